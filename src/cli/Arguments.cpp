@@ -1,0 +1,54 @@
+#include "cli/Arguments.h"
+
+#include "cli/Command.h"
+
+namespace pandolin::cli {
+
+Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
+                     const std::set<std::string>& flags)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            m_positionals.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (valueOptions.count(name)) {
+            if (equals != std::string::npos)
+                m_values[name] = argument.substr(equals + 1);
+            else if (i + 1 < arguments.size())
+                m_values[name] = arguments[++i];
+            else
+                throw UsageError("option " + name + " needs a value");
+        } else if (flags.count(argument)) {
+            m_flags.insert(argument);
+        } else {
+            throw UsageError("unknown option " + argument);
+        }
+    }
+}
+
+std::optional<std::string> Arguments::value(const std::string& option) const
+{
+    const auto found = m_values.find(option);
+    if (found == m_values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void Arguments::expectPositionals(std::size_t min, std::size_t max) const
+{
+    if (m_positionals.size() < min)
+        throw UsageError("missing arguments");
+    if (m_positionals.size() > max)
+        throw UsageError("unexpected argument " + m_positionals[max]);
+}
+
+}  // namespace pandolin::cli

@@ -1,0 +1,76 @@
+#include "cli/CommandLine.h"
+
+#include "cli/ConvertCommand.h"
+#include "cli/ReadMeCommand.h"
+
+#include <algorithm>
+
+namespace pandolin::cli {
+namespace {
+
+constexpr const char* kProgram = "pandolin-cli";
+
+bool isHelp(const std::string& argument)
+{
+    return argument == "--help" || argument == "-h";
+}
+
+}  // namespace
+
+CommandLine::CommandLine()
+{
+    m_commands.push_back(std::make_unique<ReadMeCommand>());
+    m_commands.push_back(std::make_unique<ConvertCommand>());
+}
+
+const Command* CommandLine::find(const std::string& name) const
+{
+    for (const auto& command : m_commands) {
+        if (command->name() == name)
+            return command.get();
+    }
+    return nullptr;
+}
+
+void CommandLine::printOverview(std::ostream& out) const
+{
+    out << "usage: " << kProgram << " COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const auto& command : m_commands)
+        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary()
+            << '\n';
+    out << "\n" << kProgram << " COMMAND --help shows the arguments of a command.\n";
+}
+
+int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams) const
+{
+    if (arguments.empty()) {
+        printOverview(streams.err);
+        return 2;
+    }
+    if (isHelp(arguments[0])) {
+        printOverview(streams.out);
+        return 0;
+    }
+    const Command* command = find(arguments[0]);
+    if (!command) {
+        streams.err << kProgram << ": unknown command '" << arguments[0] << "'\n";
+        printOverview(streams.err);
+        return 2;
+    }
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+        streams.out << command->usage();
+        return 0;
+    }
+    try {
+        return command->run(rest, streams);
+    } catch (const UsageError& error) {
+        streams.err << kProgram << " " << command->name() << ": " << error.what() << '\n' << command->usage();
+        return 2;
+    } catch (const CommandFailure& error) {
+        streams.err << kProgram << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace pandolin::cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/AuthorInfo.h"
+#include "model/FileTree.h"
+#include "model/HistoryRow.h"
+#include "model/Layout.h"
+#include "model/LayoutSequence.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pandolin {
+
+// Everything one project is. Every text is Shift-JIS bytes; a multi-line
+// value holds CR LF between its lines.
+struct Project {
+    // The form's fields.
+    std::string m_strNotes;
+    std::string m_strDataName;
+    std::string m_strDate;
+    std::string m_strUsage;
+    std::string m_strName;
+    std::string m_strSummary;
+    std::string m_strRegName;
+
+    // The folder whose contents fill the file tree; empty when none was chosen.
+    std::string m_strFolderPath;
+
+    AuthorInfo author;
+    Layout layout;
+    LayoutSequence sequence;
+    std::vector<HistoryRow> history;
+    FileTree files;
+
+    bool operator==(const Project&) const = default;
+};
+
+// Items 20 to 22 take their headings from the user item names.
+void refreshUserItemNames(Project& project);
+
+// The headings a freshly shown form gives: the fixed table for items 0 to 19,
+// the user item names for 20 to 22.
+void applyStandardHeadings(Project& project);
+
+// The text that fills a single-line or multi-line layout item.
+const std::string& layoutItemText(const Project& project, int item);
+
+// The heading written for an item: items 20 to 22 always follow the current
+// user item names, the others are the layout's heading texts.
+const std::string& layoutItemHeading(const Project& project, int item);
+
+}  // namespace pandolin

@@ -1,0 +1,71 @@
+#include "readme/FileTreeListing.h"
+
+#include "readme/ReadMeBuffer.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kBranch = "\x84\xA5";      // ├ : an item with a next sibling
+constexpr std::string_view kLastBranch = "\x84\xA4";  // └ : the last item of its group
+constexpr std::string_view kPipe = "\x84\xA0";        // │ : below an item with a next sibling
+constexpr std::string_view kGap = "  ";               // below the last item of its group
+constexpr std::size_t kMinDots = 3;
+
+std::size_t groupWidth(const FileTree& tree, FileTree::Index first)
+{
+    std::size_t width = 0;
+    for (auto item = first; item != FileTree::kNone; item = tree[item].nextSibling)
+        width = std::max(width, tree[item].text.size());
+    return width;
+}
+
+struct Group {
+    FileTree::Index next;      // the next item of the group still to be written
+    std::size_t width;         // the longest name of the group
+    std::size_t prefixLength;  // the group's prefix is this long
+};
+
+void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& item, std::size_t width)
+{
+    out.text(prefix);
+    out.text(item.nextSibling != FileTree::kNone ? kBranch : kLastBranch);
+    out.text(item.text);
+    if (!item.comment.empty()) {
+        out.repeat(".", width - item.text.size() + kMinDots);
+        out.text(item.comment);
+    }
+    out.lineEnd();
+}
+
+}  // namespace
+
+// Depth first with an explicit stack of sibling groups, so that the depth of
+// the tree never reaches the call stack.
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix)
+{
+    if (first == FileTree::kNone)
+        return;
+    std::vector<Group> groups{{first, groupWidth(tree, first), prefix.size()}};
+    while (!groups.empty()) {
+        Group& group = groups.back();
+        if (group.next == FileTree::kNone) {
+            groups.pop_back();
+            continue;
+        }
+        const FileTreeItem& item = tree[group.next];
+        const bool hasNext = item.nextSibling != FileTree::kNone;
+        prefix.resize(group.prefixLength);
+        writeLine(out, prefix, item, group.width);
+        group.next = item.nextSibling;
+        if (item.firstChild != FileTree::kNone) {
+            prefix += hasNext ? kPipe : kGap;
+            groups.push_back({item.firstChild, groupWidth(tree, item.firstChild), prefix.size()});
+        }
+    }
+}
+
+}  // namespace pandolin

@@ -1,0 +1,68 @@
+#include "readme/ReadMeBuffer.h"
+
+#include <algorithm>
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::uint64_t translatedSize(std::string_view bytes)
+{
+    return bytes.size() + static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+}  // namespace
+
+ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
+    : std::runtime_error("the ReadMe would be larger than " + std::to_string(limit >> 20) +
+                         " MiB; the line counts or repeat counts of the layout are too large")
+{
+}
+
+void ReadMeBuffer::makeRoom(std::uint64_t count, std::uint64_t unitSize)
+{
+    const std::uint64_t left = m_limit - m_bytes.size();
+    if (unitSize != 0 && count > left / unitSize)
+        throw ReadMeTooLarge(m_limit);
+}
+
+void ReadMeBuffer::appendTranslated(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto lineFeed = bytes.find('\n');
+        m_bytes.append(bytes.substr(0, lineFeed));
+        if (lineFeed == std::string_view::npos)
+            break;
+        m_bytes.append(kLineEnd);
+        bytes.remove_prefix(lineFeed + 1);
+    }
+}
+
+void ReadMeBuffer::text(std::string_view bytes)
+{
+    makeRoom(1, translatedSize(bytes));
+    appendTranslated(bytes);
+}
+
+void ReadMeBuffer::repeat(std::string_view unit, std::uint64_t count)
+{
+    makeRoom(count, translatedSize(unit));
+    for (std::uint64_t i = 0; i < count; ++i)
+        appendTranslated(unit);
+}
+
+void ReadMeBuffer::spaces(std::uint64_t count)
+{
+    makeRoom(count, 1);
+    m_bytes.append(static_cast<std::size_t>(count), ' ');
+}
+
+void ReadMeBuffer::lineEnds(std::uint64_t count)
+{
+    makeRoom(count, kLineEnd.size());
+    for (std::uint64_t i = 0; i < count; ++i)
+        m_bytes.append(kLineEnd);
+}
+
+}  // namespace pandolin

@@ -1,0 +1,147 @@
+#include "readme/ReadMeGenerator.h"
+
+#include "model/JoinedList.h"
+#include "readme/FileTreeListing.h"
+#include "readme/ReadMeBuffer.h"
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kRuleUnit = "_/";
+constexpr std::uint64_t kRuleRepeat = 40;
+constexpr std::string_view kHistoryGap = "  ";
+// このReadMeはPandolinで作成しました。
+constexpr std::string_view kCreditLine =
+    "\x82\xB1\x82\xCC" "ReadMe" "\x82\xCD" "Pandolin" "\x82\xC5\x8D\xEC\x90\xAC\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42";
+// DownLoadはこちらから、
+constexpr std::string_view kDownloadLead = "DownLoad" "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
+
+class Generator {
+public:
+    Generator(const Project& project, std::size_t sizeLimit) : m_project(project), m_out(sizeLimit) {}
+
+    void writeEntry(int code);
+    void writeClosingBlock(std::string_view downloadUrl);
+    std::string take() { return m_out.take(); }
+
+private:
+    void writeItem(int item);
+    void writeHeadingBlock(int item);
+    void writeMultiLine(std::string_view value, std::uint32_t indent);
+    void writeHistory(std::uint32_t indent);
+
+    const Layout& layout() const { return m_project.layout; }
+
+    const Project& m_project;
+    ReadMeBuffer m_out;
+};
+
+void Generator::writeEntry(int code)
+{
+    switch (code) {
+    case kCodeLineEnd:
+        m_out.lineEnd();
+        break;
+    case kCodeLine1:
+        m_out.repeat(layout().m_strLine1, layout().m_nLine1Count);
+        m_out.lineEnd();
+        break;
+    case kCodeLine2:
+        m_out.repeat(layout().m_strLine2, layout().m_nLine2Count);
+        m_out.lineEnd();
+        break;
+    default:
+        if (isLayoutItem(code))
+            writeItem(code);
+        break;
+    }
+}
+
+void Generator::writeHeadingBlock(int item)
+{
+    m_out.text(layout().m_strBracketLeft);
+    m_out.text(layoutItemHeading(m_project, item));
+    m_out.text(layout().m_strBracketRight);
+    m_out.lineEnds(layout().m_nItemLines[static_cast<std::size_t>(item)]);
+}
+
+void Generator::writeItem(int item)
+{
+    writeHeadingBlock(item);
+    const std::uint32_t indent = layout().m_nItemIndent[static_cast<std::size_t>(item)];
+    switch (layoutItemKind(item)) {
+    case ItemKind::SingleLine:
+        m_out.spaces(indent);
+        m_out.text(layoutItemText(m_project, item));
+        m_out.lineEnd();
+        break;
+    case ItemKind::MultiLine:
+        writeMultiLine(layoutItemText(m_project, item), indent);
+        break;
+    case ItemKind::Copyright:
+        // The first line carries the indent twice.
+        m_out.spaces(indent);
+        writeMultiLine(layoutItemText(m_project, item), indent);
+        break;
+    case ItemKind::History:
+        writeHistory(indent);
+        break;
+    case ItemKind::FileComposition:
+        writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '));
+        break;
+    }
+}
+
+// Each line keeps the CR that stood before its line feed; blank lines are
+// pieces of one CR, and empty pieces are dropped.
+void Generator::writeMultiLine(std::string_view value, std::uint32_t indent)
+{
+    for (const auto& piece : splitList(value)) {
+        m_out.spaces(indent);
+        m_out.text(piece);
+        m_out.lineEnd();
+    }
+}
+
+void Generator::writeHistory(std::uint32_t indent)
+{
+    for (const auto& row : m_project.history) {
+        m_out.spaces(indent);
+        m_out.text(row.date);
+        m_out.text(kHistoryGap);
+        m_out.text(row.version);
+        m_out.lineEnd();
+        writeMultiLine(row.text, indent);
+        m_out.lineEnd();
+    }
+}
+
+void Generator::writeClosingBlock(std::string_view downloadUrl)
+{
+    m_out.lineEnd();
+    m_out.repeat(kRuleUnit, kRuleRepeat);
+    m_out.lineEnd();
+    m_out.text(kCreditLine);
+    m_out.lineEnd();
+    m_out.text(kDownloadLead);
+    m_out.text(downloadUrl);
+    m_out.lineEnd();
+    m_out.lineEnd();
+    m_out.repeat(kRuleUnit, kRuleRepeat);
+    m_out.lineEnd();
+}
+
+}  // namespace
+
+std::string generateReadMe(const Project& project, std::string_view downloadUrl, std::size_t sizeLimit)
+{
+    Generator generator(project, sizeLimit);
+    for (const auto& entry : project.sequence.codes()) {
+        if (const auto code = parseSequenceCode(entry))
+            generator.writeEntry(*code);
+    }
+    generator.writeClosingBlock(downloadUrl);
+    return generator.take();
+}
+
+}  // namespace pandolin

@@ -1,0 +1,103 @@
+#include "storage/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace pandolin {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string systemReason()
+{
+    return std::strerror(errno);
+}
+
+fs::path temporarySibling(const fs::path& path)
+{
+    static std::mt19937_64 random{std::random_device{}()};
+    auto name = path.filename().string() + ".tmp-" + std::to_string(random() % 1000000000);
+    return path.parent_path() / name;
+}
+
+void writeAll(const fs::path& path, std::string_view bytes)
+{
+    FileHandle file(std::fopen(path.c_str(), "wb"));
+    if (!file)
+        throw FileError(path, systemReason());
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        throw FileError(path, systemReason());
+    if (std::fclose(file.release()) != 0)
+        throw FileError(path, systemReason());
+}
+
+void refuseReadOnlyTarget(const fs::path& path)
+{
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    if (error || !fs::exists(status))
+        return;
+    if (fs::is_directory(status))
+        throw FileError(path, std::strerror(EISDIR));
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw FileError(path, "the file is read-only");
+}
+
+}  // namespace
+
+FileError::FileError(const fs::path& path, const std::string& reason)
+    : std::runtime_error(path.string() + ": " + reason), m_path(path), m_reason(reason)
+{
+}
+
+std::string readFileBytes(const fs::path& path)
+{
+    FileHandle file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw FileError(path, systemReason());
+    std::string bytes;
+    char chunk[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+        bytes.append(chunk, got);
+    if (std::ferror(file.get()))
+        throw FileError(path, systemReason());
+    return bytes;
+}
+
+std::optional<std::string> readFileIfExists(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::exists(path, error) && !error)
+        return std::nullopt;
+    return readFileBytes(path);
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    refuseReadOnlyTarget(path);
+    const fs::path temporary = temporarySibling(path);
+    try {
+        writeAll(temporary, bytes);
+        std::error_code error;
+        if (fs::exists(path, error))
+            fs::permissions(temporary, fs::status(path, error).permissions(), error);
+        fs::rename(temporary, path, error);
+        if (error)
+            throw FileError(path, error.message());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+}  // namespace pandolin

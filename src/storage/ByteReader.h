@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+// Reads the numbers and strings of ByteWriter back from a byte buffer. Every
+// read names what it reads, so that a file that ends early or holds a bad
+// length is reported as "what, at which byte" (FormatError).
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::int32_t readInt32(std::string_view what) { return static_cast<std::int32_t>(readUInt32(what)); }
+    std::uint32_t readUInt32(std::string_view what);
+    std::string readString(std::string_view what);
+
+    // Fails unless at least count records of at least minBytes each can
+    // still follow; checked before anything is allocated for them.
+    void requireRoomFor(std::uint64_t count, std::size_t minBytes, std::string_view what) const;
+
+    std::size_t offset() const { return m_offset; }
+    std::size_t remaining() const { return m_bytes.size() - m_offset; }
+
+    [[noreturn]] void fail(std::string_view message) const { fail(message, m_offset); }
+    [[noreturn]] static void fail(std::string_view message, std::size_t offset);
+
+private:
+    std::uint16_t readUInt16(std::string_view what);
+    std::string_view take(std::size_t count, std::string_view what);
+
+    std::string_view m_bytes;
+    std::size_t m_offset = 0;
+};
+
+}  // namespace pandolin

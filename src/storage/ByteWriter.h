@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+// Appends numbers (4 bytes, little-endian) and length-prefixed strings in
+// the encoding that both of the program's files use.
+class ByteWriter {
+public:
+    void writeInt32(std::int32_t value) { writeUInt32(static_cast<std::uint32_t>(value)); }
+    void writeUInt32(std::uint32_t value);
+    void writeString(std::string_view text);
+
+    const std::string& bytes() const { return m_bytes; }
+    std::string takeBytes() { return std::move(m_bytes); }
+
+private:
+    void writeUInt16(std::uint16_t value);
+
+    std::string m_bytes;
+};
+
+}  // namespace pandolin

@@ -1,0 +1,58 @@
+#include "storage/DefaultsFile.h"
+
+#include "storage/ByteReader.h"
+#include "storage/ByteWriter.h"
+#include "storage/RecordParts.h"
+
+namespace pandolin {
+
+std::string writeDefaultsRecord(const DefaultsRecord& record)
+{
+    ByteWriter writer;
+    writeAuthorPart(writer, record.author);
+    writeItemValues(writer, record.layoutPart.layout, ItemHeadings::Included);
+    writer.writeString(record.layoutPart.m_strSeqCodes);
+    writer.writeString(record.layoutPart.m_strSeqNames);
+    writeBracketsAndLines(writer, record.layoutPart.layout);
+    return writer.takeBytes();
+}
+
+DefaultsRecord readDefaultsRecord(std::string_view bytes)
+{
+    ByteReader reader(bytes);
+    DefaultsRecord record;
+    readAuthorPart(reader, record.author);
+    readItemValues(reader, record.layoutPart.layout, ItemHeadings::Included);
+    record.layoutPart.m_strSeqCodes = reader.readString("the sequence codes");
+    record.layoutPart.m_strSeqNames = reader.readString("the sequence names");
+    readBracketsAndLines(reader, record.layoutPart.layout);
+    return record;
+}
+
+std::string replaceAuthorPart(const std::optional<std::string>& existing, const AuthorInfo& author,
+                              const DefaultsLayoutPart& fallbackLayoutPart)
+{
+    DefaultsRecord record;
+    record.layoutPart = existing ? readDefaultsRecord(*existing).layoutPart : fallbackLayoutPart;
+    record.author = author;
+    return writeDefaultsRecord(record);
+}
+
+std::string replaceLayoutPart(const std::optional<std::string>& existing, const DefaultsLayoutPart& layoutPart)
+{
+    DefaultsRecord record;
+    if (existing)
+        record.author = readDefaultsRecord(*existing).author;
+    record.layoutPart = layoutPart;
+    return writeDefaultsRecord(record);
+}
+
+DefaultsLayoutPart headingsOnlyLayoutPart(const Layout& layout)
+{
+    DefaultsLayoutPart part;
+    for (int item = 0; item < kFixedHeadingCount; ++item)
+        part.layout.m_strItemName[static_cast<std::size_t>(item)] = layout.m_strItemName[static_cast<std::size_t>(item)];
+    return part;
+}
+
+}  // namespace pandolin

@@ -1,0 +1,170 @@
+#include "storage/ProjectFile.h"
+
+#include "storage/ByteReader.h"
+#include "storage/ByteWriter.h"
+#include "storage/RecordParts.h"
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+namespace pandolin {
+namespace {
+
+using FormField = std::string Project::*;
+
+// The form's fields and the folder, in the order the file stores them.
+constexpr std::array<std::pair<FormField, const char*>, 8> kFormFields = {{
+    {&Project::m_strNotes, "the notes"},
+    {&Project::m_strDataName, "the data name"},
+    {&Project::m_strDate, "the publication date"},
+    {&Project::m_strUsage, "the usage"},
+    {&Project::m_strName, "the name"},
+    {&Project::m_strSummary, "the summary"},
+    {&Project::m_strRegName, "the registered name"},
+    {&Project::m_strFolderPath, "the folder path"},
+}};
+
+constexpr std::size_t kMinHistoryRowBytes = 3;  // three empty strings
+constexpr std::size_t kMinTreeRecordBytes = 6;  // empty text, level, empty comment
+constexpr std::int32_t kNoTree = -1;
+
+void writeHistory(ByteWriter& writer, const std::vector<HistoryRow>& history)
+{
+    if (history.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("the update history has too many rows to store");
+    writer.writeInt32(static_cast<std::int32_t>(history.size()));
+    for (const auto& row : history) {
+        writer.writeString(row.date);
+        writer.writeString(row.text);
+        writer.writeString(row.version);
+    }
+}
+
+// Items are stored in pre-order, which is the order the tree keeps them in.
+void writeTree(ByteWriter& writer, const FileTree& tree)
+{
+    writer.writeInt32(static_cast<std::int32_t>(tree.size()));
+    for (const auto& item : tree.items()) {
+        writer.writeString(item.text);
+        writer.writeInt32(item.level);
+        writer.writeString(item.comment);
+    }
+}
+
+std::string rowLabel(std::int32_t row, const char* column)
+{
+    return std::string(column) + " of history row " + std::to_string(row + 1);
+}
+
+void readHistory(ByteReader& reader, std::vector<HistoryRow>& history)
+{
+    const std::int32_t count = reader.readInt32("the history row count");
+    if (count <= 0)
+        return;
+    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinHistoryRowBytes, "history rows");
+    history.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t row = 0; row < count; ++row) {
+        HistoryRow entry;
+        entry.date = reader.readString(rowLabel(row, "the date"));
+        entry.text = reader.readString(rowLabel(row, "the text"));
+        entry.version = reader.readString(rowLabel(row, "the version"));
+        history.push_back(std::move(entry));
+    }
+}
+
+// Rebuilds the tree from records that carry levels. A deeper level makes the
+// record the first child of the one before it (however much deeper it is); a
+// shallower one climbs from the current parent by the difference, stopping
+// at the top level.
+class TreeRebuilder {
+public:
+    explicit TreeRebuilder(FileTree& tree) : m_tree(tree) {}
+
+    void add(std::string text, std::int32_t level, std::string comment)
+    {
+        if (m_tree.empty()) {
+            m_parent = FileTree::kNone;
+        } else if (level > m_previousLevel) {
+            m_parent = m_tree.lastItem();
+        } else if (level < m_previousLevel) {
+            climb(static_cast<std::int64_t>(m_previousLevel) - level);
+        }
+        m_tree.appendChild(m_parent, std::move(text), std::move(comment));
+        m_previousLevel = level;
+    }
+
+private:
+    void climb(std::int64_t steps)
+    {
+        for (; steps > 0 && m_parent != FileTree::kNone; --steps)
+            m_parent = m_tree[m_parent].parent;
+    }
+
+    FileTree& m_tree;
+    FileTree::Index m_parent = FileTree::kNone;
+    std::int32_t m_previousLevel = 0;
+};
+
+std::string recordLabel(std::int32_t record, const char* value)
+{
+    return std::string(value) + " of tree record " + std::to_string(record + 1);
+}
+
+void readTree(ByteReader& reader, FileTree& tree)
+{
+    const std::size_t countOffset = reader.offset();
+    const std::int32_t count = reader.readInt32("the tree item count");
+    if (count == 0 || count == kNoTree)
+        return;
+    if (count < kNoTree)
+        ByteReader::fail("the tree item count " + std::to_string(count) + " is negative", countOffset);
+    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, "tree records");
+    tree.reserve(static_cast<std::size_t>(count));
+    TreeRebuilder rebuilder(tree);
+    for (std::int32_t record = 0; record < count; ++record) {
+        auto text = reader.readString(recordLabel(record, "the name"));
+        const auto level = reader.readInt32(recordLabel(record, "the level"));
+        auto comment = reader.readString(recordLabel(record, "the comment"));
+        rebuilder.add(std::move(text), level, std::move(comment));
+    }
+}
+
+}  // namespace
+
+std::string writeProjectFile(const Project& project)
+{
+    ByteWriter writer;
+    writer.writeInt32(kProjectFormatNumber);
+    writeAuthorPart(writer, project.author);
+    for (const auto& [field, label] : kFormFields)
+        writer.writeString(project.*field);
+    writeItemValues(writer, project.layout, ItemHeadings::Omitted);
+    writer.writeString(project.sequence.joinedCodes());
+    writer.writeString(project.sequence.joinedNames());
+    writeBracketsAndLines(writer, project.layout);
+    writeHistory(writer, project.history);
+    writeTree(writer, project.files);
+    return writer.takeBytes();
+}
+
+Project readProjectFile(std::string_view bytes)
+{
+    ByteReader reader(bytes);
+    Project project;
+    reader.readInt32("the format number");  // any value is accepted
+    readAuthorPart(reader, project.author);
+    for (const auto& [field, label] : kFormFields)
+        project.*field = reader.readString(label);
+    readItemValues(reader, project.layout, ItemHeadings::Omitted);
+    const auto codes = reader.readString("the sequence codes");
+    const auto names = reader.readString("the sequence names");
+    project.sequence = LayoutSequence::fromJoined(codes, names);
+    readBracketsAndLines(reader, project.layout);
+    readHistory(reader, project.history);
+    readTree(reader, project.files);
+    applyStandardHeadings(project);
+    return project;
+}
+
+}  // namespace pandolin

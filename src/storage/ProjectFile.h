@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/Project.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+inline constexpr std::int32_t kProjectFormatNumber = 111;
+
+// The bytes of a project file (.pdl).
+std::string writeProjectFile(const Project& project);
+
+// Parses a project file into a fresh project, whose headings are the
+// standard ones (the file holds none). Throws FormatError, naming what was
+// being read and the byte offset, when the bytes are cut short or damaged.
+Project readProjectFile(std::string_view bytes);
+
+}  // namespace pandolin
