@@ -1,1 +1,80 @@
+#include "storage/AtomicFile.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace pandolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("pandolin-atomic-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override
+    {
+        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_folder);
+    }
+
+    std::size_t filesInFolder() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(AtomicFileTest, WritesAndReplacesWholeFiles)
+{
+    const fs::path file = m_folder / "ReadMe.txt";
+    writeFileAtomically(file, std::string("first\0with nul", 14));
+    EXPECT_EQ(readFileBytes(file), std::string("first\0with nul", 14));
+    writeFileAtomically(file, "second");
+    EXPECT_EQ(readFileBytes(file), "second");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesTheReason)
+{
+    const fs::path file = m_folder / "project.pdl";
+    writeFileAtomically(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    try {
+        writeFileAtomically(file, "new");
+        FAIL() << "a read-only file was replaced";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), file);
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(readFileBytes(file), "old");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(AtomicFileTest, MissingFolderIsReportedWithTheSystemReason)
+{
+    const fs::path file = m_folder / "missing" / "ReadMe.txt";
+    try {
+        writeFileAtomically(file, "x");
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AtomicFileTest, ReadingTellsAMissingFileFromAnUnreadableOne)
+{
+    EXPECT_EQ(readFileIfExists(m_folder / "none.dat"), std::nullopt);
+    EXPECT_THROW(readFileBytes(m_folder / "none.dat"), FileError);
+    EXPECT_THROW(readFileIfExists(m_folder), FileError);  // a folder is no file
+}
+
+}  // namespace
+}  // namespace pandolin

@@ -1,1 +1,88 @@
+#include "TestBytes.h"
+#include "readme/FileTreeListing.h"
+#include "readme/ReadMeBuffer.h"
+
 #include <gtest/gtest.h>
+
+namespace pandolin {
+namespace {
+
+using test::repeated;
+
+const std::string kBranch = "\x84\xA5";
+const std::string kLast = "\x84\xA4";
+const std::string kPipe = "\x84\xA0";
+const std::string kExecutable = "\x8E\xC0\x8D\x73\x83\x74\x83\x40\x83\x43\x83\x8B";  // 実行ファイル
+const std::string kBody = "\x96\x7B\x91\xCC";                                      // 本体
+const std::string kManual = "\x90\xE0\x96\xBE\x8F\x91";                            // 説明書
+
+std::string listing(const FileTree& tree, std::size_t indent)
+{
+    ReadMeBuffer out(1 << 20);
+    writeFileTree(out, tree, tree.firstTopLevel(), std::string(indent, ' '));
+    return out.take();
+}
+
+TEST(FileTreeListingTest, WorkedExampleByteForByte)
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "\\Tool");
+    const auto bin = tree.appendChild(top, "bin", kExecutable);
+    tree.appendChild(bin, "tool.exe", kBody);
+    tree.appendChild(top, "readme.txt", kManual);
+    tree.appendChild(top, "src");
+
+    const std::string expected = "  " + kLast + "\\Tool\r\n" +
+                                 "    " + kBranch + "bin" + repeated(".", 10) + kExecutable + "\r\n" +
+                                 "    " + kPipe + kLast + "tool.exe..." + kBody + "\r\n" +
+                                 "    " + kBranch + "readme.txt..." + kManual + "\r\n" +
+                                 "    " + kLast + "src\r\n";
+    EXPECT_EQ(listing(tree, 2), expected);
+    EXPECT_EQ(listing(tree, 2).substr(0, 11), test::bytes({0x20, 0x20, 0x84, 0xA4, 0x5C, 0x54, 0x6F, 0x6F, 0x6C, 0x0D, 0x0A}));
+}
+
+TEST(FileTreeListingTest, EmptyTreeWritesNothing)
+{
+    EXPECT_EQ(listing(FileTree{}, 4), "");
+}
+
+TEST(FileTreeListingTest, SiblingGroupsAlignTheirOwnCommentsOnly)
+{
+    FileTree tree;
+    tree.appendChild(FileTree::kNone, "ab", "x");
+    const auto longer = tree.appendChild(FileTree::kNone, "abc", " ");  // a comment of a space counts
+    tree.appendChild(longer, "averyveryverylongname", "c");
+    tree.appendChild(FileTree::kNone, "\x8A\xBF", "k");  // one double-byte character counts 2
+    tree.appendChild(FileTree::kNone, "nocomment");
+
+    const std::string expected = kBranch + "ab" + repeated(".", 10) + "x\r\n" +
+                                 kBranch + "abc" + repeated(".", 9) + " \r\n" +
+                                 kPipe + kLast + "averyveryverylongname...c\r\n" +
+                                 kBranch + "\x8A\xBF" + repeated(".", 10) + "k\r\n" +
+                                 kLast + "nocomment\r\n";
+    EXPECT_EQ(listing(tree, 0), expected);
+}
+
+TEST(FileTreeListingTest, PrefixGrowsByTwoBytesPerLevel)
+{
+    FileTree tree;
+    auto parent = tree.appendChild(FileTree::kNone, "0");
+    for (int depth = 1; depth <= 3; ++depth)
+        parent = tree.appendChild(parent, std::to_string(depth));
+    const std::string expected = "   " + kLast + "0\r\n" + "     " + kLast + "1\r\n" + "       " + kLast + "2\r\n" +
+                                 "         " + kLast + "3\r\n";
+    EXPECT_EQ(listing(tree, 3), expected);
+}
+
+TEST(FileTreeListingTest, AMillionLevelsDeepTreeIsRefusedByTheSizeLimitNotTheStack)
+{
+    FileTree tree;
+    FileTree::Index parent = FileTree::kNone;
+    for (int i = 0; i < 1'000'000; ++i)
+        parent = tree.appendChild(parent, "d");
+    ReadMeBuffer out(std::size_t{256} << 20);
+    EXPECT_THROW(writeFileTree(out, tree, tree.firstTopLevel(), ""), ReadMeTooLarge);
+}
+
+}  // namespace
+}  // namespace pandolin

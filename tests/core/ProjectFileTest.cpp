@@ -1,1 +1,191 @@
+#include "TestBytes.h"
+#include "storage/ByteWriter.h"
+#include "storage/FormatError.h"
+#include "storage/NewProject.h"
+#include "storage/ProjectFile.h"
+
 #include <gtest/gtest.h>
+
+namespace pandolin {
+namespace {
+
+using test::bytes;
+
+Project sampleProject()
+{
+    Project project = newProject(nullptr);
+    project.m_strName = "Tool";
+    project.m_strSummary = "one\r\ntwo";
+    project.m_strFolderPath = "/home/me/Tool";
+    project.author.m_strAuthor = "\x96\xBC\x91\x4F";  // 名前
+    project.author.m_strUserItem2 = "extra";
+    project.layout.m_nItemLines[4] = 1;
+    project.layout.m_nItemIndent[4] = 2;
+    project.layout.m_nItemReserved[7] = 9;
+    project.layout.m_nLine1Count = 300;  // counts above 256 are kept as they stand
+    project.layout.m_strLine1 = "-";
+    project.layout.m_strBracketLeft = "[";
+    project.sequence.insert(-1, "1", "name");
+    project.sequence.insert(-1, "50", "\x89\xFC\x8D\x73");
+    project.history = {{"2026/12/01", "1.1", "fixed\r\nthings"}, {"2026/11/01", "1.0", ""}};
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool", "");
+    project.files.appendChild(top, "a.txt", "comment");
+    applyStandardHeadings(project);
+    return project;
+}
+
+TEST(ProjectFileTest, NewProjectWithoutDefaultsIs334Bytes)
+{
+    const std::string file = writeProjectFile(newProject(nullptr));
+    ASSERT_EQ(file.size(), 334u);
+    EXPECT_EQ(file.substr(0, 4), bytes({0x6F, 0, 0, 0}));
+    EXPECT_EQ(file.substr(4 + 8, 8), bytes({7, 'h', 't', 't', 'p', ':', '/', '/'}));
+    EXPECT_EQ(file.substr(file.size() - 8), std::string(8, '\0'));
+}
+
+TEST(ProjectFileTest, SaveAndLoadGiveTheSameProject)
+{
+    const Project project = sampleProject();
+    const Project loaded = readProjectFile(writeProjectFile(project));
+    EXPECT_EQ(loaded, project);
+    EXPECT_EQ(loaded.layout.m_nLine1Count, 300u);
+}
+
+TEST(ProjectFileTest, HistoryRowsAreStoredDateTextVersionTopRowFirst)
+{
+    Project project = newProject(nullptr);
+    project.history = {{"D1", "V1", "T1"}, {"D2", "V2", "T2"}};
+    const std::string file = writeProjectFile(project);
+    const std::string expectedTail = bytes({2, 0, 0, 0}) + "\x02" "D1" "\x02" "T1" "\x02" "V1" "\x02" "D2" "\x02" "T2" "\x02" "V2" +
+                                     bytes({0, 0, 0, 0});
+    EXPECT_EQ(file.substr(file.size() - expectedTail.size()), expectedTail);
+    EXPECT_EQ(readProjectFile(file).history, project.history);
+}
+
+TEST(ProjectFileTest, TreeIsStoredInPreOrderWithLevels)
+{
+    Project project = newProject(nullptr);
+    const auto top = project.files.appendChild(FileTree::kNone, "T");
+    const auto a = project.files.appendChild(top, "A");
+    const auto b = project.files.appendChild(a, "B");
+    project.files.appendChild(b, "f", "c");
+    project.files.appendChild(top, "g");
+    const std::string file = writeProjectFile(project);
+
+    ByteWriter records;
+    records.writeInt32(5);
+    for (const auto& [text, level, comment] : {std::tuple{"T", 1, ""}, {"A", 2, ""}, {"B", 3, ""}, {"f", 4, "c"},
+                                               {"g", 2, ""}}) {
+        records.writeString(text);
+        records.writeInt32(level);
+        records.writeString(comment);
+    }
+    EXPECT_EQ(file.substr(file.size() - records.bytes().size()), records.bytes());
+
+    const Project loaded = readProjectFile(file);
+    ASSERT_EQ(loaded.files.size(), 5u);
+    EXPECT_EQ(loaded.files[4].text, "g");
+    EXPECT_EQ(loaded.files[4].parent, 0);
+    EXPECT_EQ(loaded.files[3].comment, "c");
+}
+
+// A file with the given tree records after an otherwise empty project.
+std::string fileWithTreeRecords(std::int32_t count, const std::vector<std::pair<std::string, std::int32_t>>& records)
+{
+    std::string file = writeProjectFile(newProject(nullptr));
+    file.resize(file.size() - 4);
+    ByteWriter writer;
+    writer.writeInt32(count);
+    for (const auto& [text, level] : records) {
+        writer.writeString(text);
+        writer.writeInt32(level);
+        writer.writeString("");
+    }
+    return file + writer.bytes();
+}
+
+std::vector<std::string> parentTexts(const FileTree& tree)
+{
+    std::vector<std::string> parents;
+    for (const auto& item : tree.items())
+        parents.push_back(item.parent == FileTree::kNone ? "-" : tree[item.parent].text);
+    return parents;
+}
+
+TEST(ProjectFileTest, LoaderPlacesRecordsByTheirLevels)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::int32_t>> records;
+        std::vector<std::string> parents;
+    } cases[] = {
+        {"a rise of more than one is one step down", {{"r", 1}, {"a", 3}, {"b", 3}}, {"-", "r", "r"}},
+        {"a level below 1 is the top level", {{"r", 1}, {"a", 2}, {"b", 0}, {"c", -7}}, {"-", "r", "-", "-"}},
+        {"climbing stops at the top", {{"r", 5}, {"a", 6}, {"b", 1}}, {"-", "r", "-"}},
+        {"levels count relative to the first record", {{"r", 5}, {"s", 5}, {"a", 6}}, {"-", "-", "s"}},
+        {"a shallower level climbs by the difference", {{"r", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"d", 2}},
+         {"-", "r", "a", "b", "r"}},
+    };
+    for (const auto& c : cases) {
+        const Project loaded = readProjectFile(fileWithTreeRecords(static_cast<std::int32_t>(c.records.size()), c.records));
+        EXPECT_EQ(parentTexts(loaded.files), c.parents) << c.what;
+    }
+}
+
+TEST(ProjectFileTest, TreeCountsOfZeroAndMinusOneReadNoTree)
+{
+    EXPECT_TRUE(readProjectFile(fileWithTreeRecords(0, {})).files.empty());
+    EXPECT_TRUE(readProjectFile(fileWithTreeRecords(-1, {{"x", 1}})).files.empty());
+    EXPECT_THROW(readProjectFile(fileWithTreeRecords(-2, {{"x", 1}})), FormatError);
+}
+
+TEST(ProjectFileTest, AnyFormatNumberAndTrailingBytesAreAccepted)
+{
+    std::string file = writeProjectFile(sampleProject());
+    file[0] = 42;
+    file += "trailing";
+    EXPECT_EQ(readProjectFile(file), sampleProject());
+}
+
+TEST(ProjectFileTest, EveryCutShortFileIsRejectedWithItsOffset)
+{
+    const std::string file = writeProjectFile(sampleProject());
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        try {
+            readProjectFile(std::string_view(file).substr(0, length));
+            ADD_FAILURE() << "a file cut at " << length << " bytes was accepted";
+        } catch (const FormatError& error) {
+            EXPECT_LE(error.offset(), length);
+        }
+    }
+}
+
+TEST(ProjectFileTest, CountsTheRestOfTheFileCannotHoldAreRejected)
+{
+    std::string file = writeProjectFile(newProject(nullptr));
+    file.resize(file.size() - 8);
+    const std::string hugeHistory = file + bytes({0xFF, 0xFF, 0xFF, 0x7F}) + std::string(12, '\0');
+    try {
+        readProjectFile(hugeHistory);
+        FAIL() << "no error";
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("history rows"), std::string::npos) << error.what();
+        EXPECT_EQ(error.offset(), file.size() + 4);
+    }
+    const std::string hugeTree = file + bytes({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}) + std::string(12, '\0');
+    EXPECT_THROW(readProjectFile(hugeTree), FormatError);
+}
+
+TEST(ProjectFileTest, AMillionLevelsDeepTreeSavesAndLoads)
+{
+    Project project = newProject(nullptr);
+    FileTree::Index parent = FileTree::kNone;
+    for (int i = 0; i < 1'000'000; ++i)
+        parent = project.files.appendChild(parent, "d");
+    const Project loaded = readProjectFile(writeProjectFile(project));
+    ASSERT_EQ(loaded.files.size(), 1'000'000u);
+    EXPECT_EQ(loaded.files[loaded.files.lastItem()].level, 1'000'000);
+}
+
+}  // namespace
+}  // namespace pandolin

@@ -1,1 +1,165 @@
+#include "TestBytes.h"
+#include "readme/ReadMeBuffer.h"
+#include "readme/ReadMeGenerator.h"
+#include "storage/NewProject.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pandolin {
+namespace {
+
+using test::repeated;
+
+const std::string kRule = repeated("_/", 40);
+const std::string kCredit = "\x82\xB1\x82\xCC" "ReadMe" "\x82\xCD" "Pandolin"
+                            "\x82\xC5\x8D\xEC\x90\xAC\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42";
+const std::string kDownload = "DownLoad" "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
+
+std::string closingBlock(const std::string& url)
+{
+    return "\r\n" + kRule + "\r\n" + kCredit + "\r\n" + kDownload + url + "\r\n\r\n" + kRule + "\r\n";
+}
+
+Project projectWithSequence(std::initializer_list<const char*> codes)
+{
+    Project project = newProject(nullptr);
+    for (const char* code : codes)
+        project.sequence.insert(-1, code, "");
+    return project;
+}
+
+// The ReadMe without its closing block, which every case checks is there.
+std::string body(const Project& project)
+{
+    const std::string readMe = generateReadMe(project, "U");
+    const std::string closing = closingBlock("U");
+    EXPECT_GE(readMe.size(), closing.size());
+    EXPECT_EQ(readMe.substr(readMe.size() - closing.size()), closing);
+    return readMe.substr(0, readMe.size() - closing.size());
+}
+
+TEST(ReadMeGeneratorTest, WorkedExampleByteForByte)
+{
+    Project project = projectWithSequence({"51", "1", "50", "4", "51"});
+    project.layout.m_strBracketLeft = "[";
+    project.layout.m_strBracketRight = "]";
+    project.layout.m_nItemIndent[1] = 1;
+    project.layout.m_nItemLines[4] = 1;
+    project.layout.m_nItemIndent[4] = 2;
+    project.layout.m_strLine1 = "-";
+    project.layout.m_nLine1Count = 20;
+    project.m_strName = "Tool";
+    project.m_strSummary = "one\r\ntwo";
+
+    const std::string hyphens = repeated("-", 20);
+    const std::string expected = hyphens + "\r\n" + "[" + std::string(fixedHeading(1)) + "] Tool\r\n" + "\r\n" + "[" +
+                                 std::string(fixedHeading(4)) + "]\r\n" + "  one\r\r\n" + "  two\r\n" + hyphens +
+                                 "\r\n" + closingBlock("https://example.org/dl");
+    EXPECT_EQ(generateReadMe(project, "https://example.org/dl"), expected);
+}
+
+TEST(ReadMeGeneratorTest, EmptySequenceGivesTheClosingBlockOnly)
+{
+    EXPECT_EQ(generateReadMe(projectWithSequence({}), "U"), closingBlock("U"));
+}
+
+struct GeneratorCase {
+    const char* what;
+    std::function<void(Project&)> setUp;
+    std::string expected;
+};
+
+TEST(ReadMeGeneratorTest, EdgeCases)
+{
+    const std::string h0 = std::string(fixedHeading(0));
+    const std::string h4 = std::string(fixedHeading(4));
+    const std::string h7 = std::string(fixedHeading(7));
+    const std::string h8 = std::string(fixedHeading(8));
+    const std::string h19 = std::string(fixedHeading(19));
+    const GeneratorCase cases[] = {
+        {"empty single-line value: indent and line end",
+         [](Project& p) { p.sequence.insert(-1, "0", ""); p.layout.m_nItemLines[0] = 1; p.layout.m_nItemIndent[0] = 2; },
+         h0 + "\r\n  \r\n"},
+        {"empty multi-line value: heading block only",
+         [](Project& p) { p.sequence.insert(-1, "4", ""); p.sequence.insert(-1, "0", ""); },
+         h4 + h0 + "\r\n"},
+        {"line count 0 puts the first line on the heading's line",
+         [](Project& p) { p.sequence.insert(-1, "4", ""); p.layout.m_nItemIndent[4] = 2; p.m_strSummary = "one\r\ntwo"; },
+         h4 + "  one\r\r\n  two\r\n"},
+        {"blank lines inside a multi-line value",
+         [](Project& p) { p.sequence.insert(-1, "4", ""); p.m_strSummary = "a\r\n\r\nb\r\n"; },
+         h4 + "a\r\r\n\r\r\nb\r\r\n"},
+        {"copyright indents its first line twice",
+         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.m_nItemLines[19] = 1; p.layout.m_nItemIndent[19] = 3;
+                          p.author.m_strCopyright = "a\r\nb"; },
+         h19 + "\r\n      a\r\r\n   b\r\n"},
+        {"empty copyright leaves the single indent",
+         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.m_nItemIndent[19] = 3; },
+         h19 + "   "},
+        {"history without rows: heading block only",
+         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.m_nItemLines[7] = 1; },
+         h7 + "\r\n"},
+        {"history rows: date, two spaces, version, text, blank line",
+         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.m_nItemLines[7] = 1; p.layout.m_nItemIndent[7] = 1;
+                          p.history = {{"2026/12/01", "1.1", "x\r\ny"}, {"2026/11/01", "1.0", ""}}; },
+         h7 + "\r\n 2026/12/01  1.1\r\n x\r\r\n y\r\n\r\n 2026/11/01  1.0\r\n\r\n"},
+        {"line 1 with count 0 and line 2 with an empty unit write empty lines",
+         [](Project& p) { p.sequence.insert(-1, "51", ""); p.sequence.insert(-1, "52", ""); p.layout.m_strLine1 = "=";
+                          p.layout.m_nLine2Count = 5; },
+         "\r\n\r\n"},
+        {"repeated codes write the item each time",
+         [](Project& p) { p.sequence.insert(-1, "1", ""); p.sequence.insert(-1, "1", ""); p.m_strName = "N"; },
+         std::string(fixedHeading(1)) + "N\r\n" + std::string(fixedHeading(1)) + "N\r\n"},
+        {"unknown codes write nothing; codes are read like %d",
+         [](Project& p) { for (const char* c : {"23", "49", "53", "abc", "-1", "", " 50", "+50", "50x"})
+                              p.sequence.insert(-1, c, ""); },
+         "\r\n\r\n\r\n"},
+        {"file composition with an empty tree: heading block only",
+         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.m_nItemLines[8] = 2; },
+         h8 + "\r\n\r\n"},
+        {"file composition indents the tree",
+         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.m_nItemLines[8] = 1; p.layout.m_nItemIndent[8] = 2;
+                          p.files.appendChild(FileTree::kNone, "/T"); },
+         h8 + "\r\n  \x84\xA4/T\r\n"},
+        {"user items are headed by the current user item names",
+         [](Project& p) { p.sequence.insert(-1, "21", ""); p.author.m_strUserItem2 = "Extra";
+                          p.author.m_strUserText2 = "t"; p.layout.m_strBracketLeft = "<";
+                          p.layout.m_strBracketRight = ">"; },
+         "<Extra>t\r\n"},
+        {"line feeds inside a single-line value become CR LF, a lone CR stays",
+         [](Project& p) { p.sequence.insert(-1, "1", ""); p.m_strName = "a\nb\rc"; },
+         std::string(fixedHeading(1)) + "a\r\nb\rc\r\n"},
+    };
+    for (const auto& c : cases) {
+        Project project = newProject(nullptr);
+        c.setUp(project);
+        EXPECT_EQ(body(project), c.expected) << c.what;
+    }
+}
+
+TEST(ReadMeGeneratorTest, GeneratingLeavesTheProjectAsItWas)
+{
+    Project project = projectWithSequence({"20", "4"});
+    project.author.m_strUserItem1 = "new name";
+    const Project before = project;
+    generateReadMe(project, "U");
+    EXPECT_EQ(project, before);
+}
+
+TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
+{
+    Project project = projectWithSequence({"51"});
+    project.layout.m_strLine1 = "ab";
+    project.layout.m_nLine1Count = 0xFFFFFFFF;
+    EXPECT_THROW(generateReadMe(project, "U"), ReadMeTooLarge);
+
+    project = projectWithSequence({"0"});
+    project.layout.m_nItemLines[0] = 1000;
+    EXPECT_THROW(generateReadMe(project, "U", 1500), ReadMeTooLarge);
+    EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
+}
+
+}  // namespace
+}  // namespace pandolin
