@@ -1,0 +1,153 @@
+#include "readme/ReadMeGenerator.h"
+#include "storage/AtomicFile.h"
+#include "storage/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace pandolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
+const fs::path kSampleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe.txt";
+
+struct Run {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (const char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("pandolin-cli-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    Run run(const std::vector<std::string>& arguments) const
+    {
+        std::string command = quoted(PANDOLIN_CLI);
+        for (const auto& argument : arguments)
+            command += " " + quoted(argument);
+        const fs::path out = m_folder / "stdout";
+        const fs::path err = m_folder / "stderr";
+        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
+    }
+
+    fs::path file(const std::string& name) const { return m_folder / name; }
+
+    fs::path m_folder;
+};
+
+TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
+{
+    const Run result = run({"readme", kSample.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, readFileBytes(kSampleReadMe)) << "run `cmake --build build --target update-examples`";
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
+{
+    const Run result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--download-url",
+                            "https://example.org/t"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    const Project sample = readProjectFile(readFileBytes(kSample));
+    EXPECT_EQ(readFileBytes(file("ReadMe.txt")), generateReadMe(sample, "https://example.org/t"));
+}
+
+TEST_F(CliTest, ConvertSavesTheSameBytes)
+{
+    const Run result = run({"convert", kSample.string(), file("copy.pdl").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(readFileBytes(file("copy.pdl")), readFileBytes(kSample));
+}
+
+TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
+{
+    const std::string sample = readFileBytes(kSample);
+    writeFileAtomically(file("cut.pdl"), sample.substr(0, 100));
+    writeFileAtomically(file("empty.pdl"), "");
+    writeFileAtomically(file("old.pdl"), "old content");
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string named;
+        std::string reason;
+    } cases[] = {
+        {{"readme", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
+        {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "ends early while reading"},
+        {{"readme", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
+        {{"readme", kSample.string(), "-o", file("no/ReadMe.txt").string()}, file("no/ReadMe.txt").string(),
+         "No such file or directory"},
+        {{"convert", file("cut.pdl").string(), file("old.pdl").string()}, file("cut.pdl").string(), "at byte"},
+        {{"convert", m_folder.string(), file("x.pdl").string()}, m_folder.string(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const Run result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.arguments[1];
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_EQ(readFileBytes(file("old.pdl")), "old content");
+    EXPECT_FALSE(fs::exists(file("x.pdl")));
+}
+
+TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"readme"},
+        {"readme", "a.pdl", "b.pdl"},
+        {"readme", "a.pdl", "--colour"},
+        {"readme", "a.pdl", "-o"},
+        {"convert", "a.pdl"},
+    };
+    for (const auto& arguments : cases) {
+        const Run result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_NE(result.err.find("usage: pandolin-cli"), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(CliTest, HelpDescribesEachCommand)
+{
+    for (const std::string command : {"readme", "convert"}) {
+        const Run result = run({command, "--help"});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out.rfind("usage: pandolin-cli " + command, 0), 0u) << result.out;
+    }
+    const Run overview = run({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    EXPECT_NE(overview.out.find("readme"), std::string::npos);
+    EXPECT_NE(overview.out.find("convert"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pandolin
