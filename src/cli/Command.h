@@ -33,7 +33,7 @@ public:
 
     virtual std::string_view name() const = 0;
     virtual std::string_view summary() const = 0;
-    virtual std::string_view usage() const = 0;
+    virtual std::string usage() const = 0;
 
     // Runs with the arguments after the command's name; returns the exit code.
     // Throws UsageError or CommandFailure.

@@ -4,7 +4,7 @@
 
 namespace pandolin::cli {
 
-std::string_view ConvertCommand::usage() const
+std::string ConvertCommand::usage() const
 {
     return "usage: pandolin-cli convert IN.pdl OUT.pdl\n"
            "\n"

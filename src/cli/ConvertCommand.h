@@ -9,7 +9,7 @@ class ConvertCommand : public Command {
 public:
     std::string_view name() const override { return "convert"; }
     std::string_view summary() const override { return "load a project file and save it again"; }
-    std::string_view usage() const override;
+    std::string usage() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -6,7 +6,7 @@
 
 namespace pandolin::cli {
 
-std::string_view ReadMeCommand::usage() const
+std::string ReadMeCommand::usage() const
 {
     return "usage: pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]\n"
            "\n"

@@ -9,7 +9,7 @@ class ReadMeCommand : public Command {
 public:
     std::string_view name() const override { return "readme"; }
     std::string_view summary() const override { return "write the ReadMe of a project file"; }
-    std::string_view usage() const override;
+    std::string usage() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -28,15 +28,16 @@ fs::path temporarySibling(const fs::path& path)
     return path.parent_path() / name;
 }
 
-void writeAll(const fs::path& path, std::string_view bytes)
+// Errors name the target, not the temporary file, which the user never sees.
+void writeAll(const fs::path& temporary, std::string_view bytes, const fs::path& target)
 {
-    FileHandle file(std::fopen(path.c_str(), "wb"));
+    FileHandle file(std::fopen(temporary.c_str(), "wb"));
     if (!file)
-        throw FileError(path, systemReason());
+        throw FileError(target, systemReason());
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw FileError(path, systemReason());
+        throw FileError(target, systemReason());
     if (std::fclose(file.release()) != 0)
-        throw FileError(path, systemReason());
+        throw FileError(target, systemReason());
 }
 
 void refuseReadOnlyTarget(const fs::path& path)
@@ -86,7 +87,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
     refuseReadOnlyTarget(path);
     const fs::path temporary = temporarySibling(path);
     try {
-        writeAll(temporary, bytes);
+        writeAll(temporary, bytes, path);
         std::error_code error;
         if (fs::exists(path, error))
             fs::permissions(temporary, fs::status(path, error).permissions(), error);

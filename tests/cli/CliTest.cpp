@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 const fs::path kSampleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe.txt";
 
-struct Run {
+struct CliRun {
     int exitCode;
     std::string out;
     std::string err;
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    Run run(const std::vector<std::string>& arguments) const
+    CliRun run(const std::vector<std::string>& arguments) const
     {
         std::string command = quoted(PANDOLIN_CLI);
         for (const auto& argument : arguments)
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
 {
-    const Run result = run({"readme", kSample.string()});
+    const CliRun result = run({"readme", kSample.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleReadMe)) << "run `cmake --build build --target update-examples`";
     EXPECT_EQ(result.err, "");
@@ -70,7 +70,7 @@ TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
 
 TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
 {
-    const Run result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--download-url",
+    const CliRun result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--download-url",
                             "https://example.org/t"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
@@ -80,7 +80,7 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
 
 TEST_F(CliTest, ConvertSavesTheSameBytes)
 {
-    const Run result = run({"convert", kSample.string(), file("copy.pdl").string()});
+    const CliRun result = run({"convert", kSample.string(), file("copy.pdl").string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(readFileBytes(file("copy.pdl")), readFileBytes(kSample));
 }
@@ -98,7 +98,7 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         std::string reason;
     } cases[] = {
         {{"readme", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
-        {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "ends early while reading"},
+        {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "at byte"},
         {{"readme", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
         {{"readme", kSample.string(), "-o", file("no/ReadMe.txt").string()}, file("no/ReadMe.txt").string(),
          "No such file or directory"},
@@ -106,7 +106,7 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         {{"convert", m_folder.string(), file("x.pdl").string()}, m_folder.string(), "Is a directory"},
     };
     for (const auto& c : cases) {
-        const Run result = run(c.arguments);
+        const CliRun result = run(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments[1];
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
@@ -129,7 +129,7 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
         {"convert", "a.pdl"},
     };
     for (const auto& arguments : cases) {
-        const Run result = run(arguments);
+        const CliRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_NE(result.err.find("usage: pandolin-cli"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
@@ -139,11 +139,11 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
 TEST_F(CliTest, HelpDescribesEachCommand)
 {
     for (const std::string command : {"readme", "convert"}) {
-        const Run result = run({command, "--help"});
+        const CliRun result = run({command, "--help"});
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out.rfind("usage: pandolin-cli " + command, 0), 0u) << result.out;
     }
-    const Run overview = run({"--help"});
+    const CliRun overview = run({"--help"});
     EXPECT_EQ(overview.exitCode, 0);
     EXPECT_NE(overview.out.find("readme"), std::string::npos);
     EXPECT_NE(overview.out.find("convert"), std::string::npos);

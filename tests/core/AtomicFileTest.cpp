@@ -65,6 +65,7 @@ TEST_F(AtomicFileTest, MissingFolderIsReportedWithTheSystemReason)
         writeFileAtomically(file, "x");
         FAIL() << "no error";
     } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), file);
         EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos) << error.what();
     }
 }
