@@ -59,12 +59,17 @@ FileError::FileError(const fs::path& path, const std::string& reason)
 {
 }
 
+// Reads straight into a buffer of the file's size, then whatever may have
+// been added since.
 std::string readFileBytes(const fs::path& path)
 {
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw FileError(path, systemReason());
-    std::string bytes;
+    std::error_code sizeError;
+    const auto expected = fs::file_size(path, sizeError);
+    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(expected), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
     char chunk[65536];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)

@@ -7,6 +7,19 @@
 
 namespace pandolin {
 
+// Names the value being read, for error messages only: "the name of tree
+// record 12". Cheap to pass, as it is put into words only when a read fails.
+struct FieldName {
+    FieldName(const char* what) : what(what) {}
+    FieldName(const char* what, const char* owner, std::int64_t number) : what(what), owner(owner), number(number) {}
+
+    std::string describe() const;
+
+    const char* what;
+    const char* owner = nullptr;
+    std::int64_t number = 0;
+};
+
 // Reads the numbers and strings of ByteWriter back from a byte buffer. Every
 // read names what it reads, so that a file that ends early or holds a bad
 // length is reported as "what, at which byte" (FormatError).
@@ -14,13 +27,13 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
 
-    std::int32_t readInt32(std::string_view what) { return static_cast<std::int32_t>(readUInt32(what)); }
-    std::uint32_t readUInt32(std::string_view what);
-    std::string readString(std::string_view what);
+    std::int32_t readInt32(const FieldName& what) { return static_cast<std::int32_t>(readUInt32(what)); }
+    std::uint32_t readUInt32(const FieldName& what);
+    std::string readString(const FieldName& what);
 
     // Fails unless at least count records of at least minBytes each can
     // still follow; checked before anything is allocated for them.
-    void requireRoomFor(std::uint64_t count, std::size_t minBytes, std::string_view what) const;
+    void requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const;
 
     std::size_t offset() const { return m_offset; }
     std::size_t remaining() const { return m_bytes.size() - m_offset; }
@@ -29,8 +42,8 @@ public:
     [[noreturn]] static void fail(std::string_view message, std::size_t offset);
 
 private:
-    std::uint16_t readUInt16(std::string_view what);
-    std::string_view take(std::size_t count, std::string_view what);
+    std::uint16_t readUInt16(const FieldName& what);
+    std::string_view take(std::size_t count, const FieldName& what);
 
     std::string_view m_bytes;
     std::size_t m_offset = 0;

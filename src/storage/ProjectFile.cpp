@@ -52,9 +52,9 @@ void writeTree(ByteWriter& writer, const FileTree& tree)
     }
 }
 
-std::string rowLabel(std::int32_t row, const char* column)
+FieldName rowField(const char* column, std::int32_t row)
 {
-    return std::string(column) + " of history row " + std::to_string(row + 1);
+    return {column, "history row", row + 1};
 }
 
 void readHistory(ByteReader& reader, std::vector<HistoryRow>& history)
@@ -66,9 +66,9 @@ void readHistory(ByteReader& reader, std::vector<HistoryRow>& history)
     history.reserve(static_cast<std::size_t>(count));
     for (std::int32_t row = 0; row < count; ++row) {
         HistoryRow entry;
-        entry.date = reader.readString(rowLabel(row, "the date"));
-        entry.text = reader.readString(rowLabel(row, "the text"));
-        entry.version = reader.readString(rowLabel(row, "the version"));
+        entry.date = reader.readString(rowField("the date", row));
+        entry.text = reader.readString(rowField("the text", row));
+        entry.version = reader.readString(rowField("the version", row));
         history.push_back(std::move(entry));
     }
 }
@@ -106,9 +106,9 @@ private:
     std::int32_t m_previousLevel = 0;
 };
 
-std::string recordLabel(std::int32_t record, const char* value)
+FieldName recordField(const char* value, std::int32_t record)
 {
-    return std::string(value) + " of tree record " + std::to_string(record + 1);
+    return {value, "tree record", record + 1};
 }
 
 void readTree(ByteReader& reader, FileTree& tree)
@@ -123,9 +123,9 @@ void readTree(ByteReader& reader, FileTree& tree)
     tree.reserve(static_cast<std::size_t>(count));
     TreeRebuilder rebuilder(tree);
     for (std::int32_t record = 0; record < count; ++record) {
-        auto text = reader.readString(recordLabel(record, "the name"));
-        const auto level = reader.readInt32(recordLabel(record, "the level"));
-        auto comment = reader.readString(recordLabel(record, "the comment"));
+        auto text = reader.readString(recordField("the name", record));
+        const auto level = reader.readInt32(recordField("the level", record));
+        auto comment = reader.readString(recordField("the comment", record));
         rebuilder.add(std::move(text), level, std::move(comment));
     }
 }

@@ -3,14 +3,13 @@
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
 
-#include <string>
 
 namespace pandolin {
 namespace {
 
-std::string itemLabel(int item, const char* value)
+FieldName itemField(const char* what, int item)
 {
-    return std::string(value) + " of layout item " + std::to_string(item);
+    return {what, "layout item", item};
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ void readAuthorPart(ByteReader& reader, AuthorInfo& author)
 {
     int number = 1;
     for (const auto field : authorFieldOrder())
-        author.*field = reader.readString("author field " + std::to_string(number++));
+        author.*field = reader.readString({"the text", "author field", number++});
 }
 
 void writeItemValues(ByteWriter& writer, const Layout& layout, ItemHeadings headings)
@@ -43,11 +42,11 @@ void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings)
 {
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto i = static_cast<std::size_t>(item);
-        layout.m_nItemLines[i] = reader.readUInt32(itemLabel(item, "the line count"));
-        layout.m_nItemIndent[i] = reader.readUInt32(itemLabel(item, "the indent"));
-        layout.m_nItemReserved[i] = reader.readUInt32(itemLabel(item, "the reserved number"));
+        layout.m_nItemLines[i] = reader.readUInt32(itemField("the line count", item));
+        layout.m_nItemIndent[i] = reader.readUInt32(itemField("the indent", item));
+        layout.m_nItemReserved[i] = reader.readUInt32(itemField("the reserved number", item));
         if (headings == ItemHeadings::Included)
-            layout.m_strItemName[i] = reader.readString(itemLabel(item, "the heading"));
+            layout.m_strItemName[i] = reader.readString(itemField("the heading", item));
     }
 }
 
