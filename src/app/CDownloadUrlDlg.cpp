@@ -1,0 +1,46 @@
+#include "app/CDownloadUrlDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "ui/FormFont.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pandolin {
+
+CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CDownloadUrlDlg"));
+    setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
+    setFont(formFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(240, 62));
+
+    auto* label = new QLabel(QString::fromUtf8("ReadMeの最後の「DownLoadはこちらから、」に続けて書くｱﾄﾞﾚｽ:"), this);
+    label->setObjectName(QStringLiteral("IDC_STATIC_URL"));
+    label->setGeometry(units.rect(7, 7, 226, 10));
+
+    m_editUrl = new QLineEdit(url, this);
+    m_editUrl->setObjectName(QStringLiteral("IDC_DOWNLOAD_URL"));
+    m_editUrl->setGeometry(units.rect(7, 20, 226, 12));
+    label->setBuddy(m_editUrl);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setGeometry(units.rect(129, 41, 50, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    cancel->setGeometry(units.rect(183, 41, 50, 14));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString CDownloadUrlDlg::url() const
+{
+    return m_editUrl->text();
+}
+
+} // namespace pandolin

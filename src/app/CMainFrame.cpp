@@ -1,0 +1,282 @@
+#include "app/CMainFrame.h"
+
+#include "app/CommandTable.h"
+#include "app/HelpWindow.h"
+#include "app/ToolBarIcons.h"
+#include "ui/CPandolinView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include <array>
+
+namespace pandolin {
+namespace {
+
+const char* const kAppTitle = "Pandolin";
+const char* const kIdleText = "ﾍﾙﾌﾟを表示するには [F1] を押してください。";
+const char* const kContextHelpText = "ﾍﾙﾌﾟのﾄﾋﾟｯｸを指定してください。";
+const std::array<std::pair<const char*, const char*>, 4> kIndicators = {{
+    {"ID_INDICATOR_KANA", "ｶﾅ"},
+    {"ID_INDICATOR_CAPS", "CAP"},
+    {"ID_INDICATOR_NUM", "NUM"},
+    {"ID_INDICATOR_SCRL", "SCRL"},
+}};
+
+QList<QKeySequence> keySequences(const char* keys)
+{
+    QList<QKeySequence> sequences;
+    if (!keys)
+        return sequences;
+    for (const QString& key : QString::fromLatin1(keys).split(QLatin1Char(';')))
+        sequences << QKeySequence(key, QKeySequence::PortableText);
+    return sequences;
+}
+
+// The prompt's text before "\n" is the status bar text, the text after it the tool tip.
+void applyPrompt(QAction* action, const char* prompt)
+{
+    if (!prompt)
+        return;
+    const QStringList parts = QString::fromUtf8(prompt).split(QLatin1Char('\n'));
+    action->setStatusTip(parts.value(0));
+    action->setWhatsThis(parts.value(0));
+    action->setToolTip(parts.size() > 1 ? parts.value(1) : parts.value(0));
+}
+
+// The edit commands go to whichever widget has the keyboard focus; only the
+// form's edit boxes take them, every other control ignores them.
+template <typename LineEditCommand, typename TextEditCommand>
+void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(focus))
+        (lineEdit->*onLineEdit)();
+    else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(focus))
+        (textEdit->*onTextEdit)();
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(applicationIcon());
+    resize(1000, 1000);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createView();
+    connectFrameCommands();
+}
+
+void CMainFrame::createActions()
+{
+    for (const CommandInfo& command : commandTable()) {
+        auto* action = new QAction(command.menuText ? QString::fromUtf8(command.menuText) : QString(), this);
+        const QString id = QString::fromLatin1(command.id);
+        action->setObjectName(id);
+        action->setShortcuts(keySequences(command.keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setIcon(toolBarIcon(id));
+        applyPrompt(action, command.prompt);
+        addAction(action);
+        m_actions[id] = action;
+    }
+    // Nothing prints; the button stays greyed.
+    action(QStringLiteral("ID_FILE_PRINT"))->setEnabled(false);
+    m_pRecentPlaceholder = action(QString::fromLatin1(kRecentFilePlaceholder));
+    m_pRecentPlaceholder->setEnabled(false);
+    action(QStringLiteral("ID_VIEW_TOOLBAR"))->setCheckable(true);
+    action(QStringLiteral("ID_VIEW_TOOLBAR"))->setChecked(true);
+}
+
+QAction* CMainFrame::action(const QString& commandId) const
+{
+    const auto found = m_actions.find(commandId);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::createMenus()
+{
+    for (const MenuInfo& info : menuTable()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
+        menu->setObjectName(QString::fromLatin1(info.id));
+        for (const char* item : info.items) {
+            if (item)
+                menu->addAction(action(QString::fromLatin1(item)));
+            else
+                menu->addSeparator();
+        }
+        if (!m_pFileMenu)
+            m_pFileMenu = menu;
+    }
+}
+
+void CMainFrame::createToolBar()
+{
+    m_wndToolBar = addToolBar(QStringLiteral("ToolBar"));
+    m_wndToolBar->setObjectName(QStringLiteral("m_wndToolBar"));
+    m_wndToolBar->setIconSize(QSize(16, 15));
+    for (const char* button : toolBarTable()) {
+        if (button)
+            m_wndToolBar->addAction(action(QString::fromLatin1(button)));
+        else
+            m_wndToolBar->addSeparator();
+    }
+    QAction* toggle = action(QStringLiteral("ID_VIEW_TOOLBAR"));
+    connect(toggle, &QAction::toggled, m_wndToolBar, &QToolBar::setVisible);
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("m_wndStatusBar"));
+    m_pIdleText = new QLabel(QString::fromUtf8(kIdleText), bar);
+    m_pIdleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
+    bar->addWidget(m_pIdleText, 1);
+    // The indicators show greyed, as when the keys they stand for are off.
+    for (const auto& [id, text] : kIndicators) {
+        auto* indicator = new QLabel(QString::fromUtf8(text), bar);
+        indicator->setObjectName(QString::fromLatin1(id));
+        indicator->setEnabled(false);
+        indicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addPermanentWidget(indicator);
+    }
+}
+
+void CMainFrame::createView()
+{
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("formScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    m_pView = new CPandolinView(m_services, scroller);
+    scroller->setWidget(m_pView);
+    setCentralWidget(scroller);
+}
+
+void CMainFrame::connectFrameCommands()
+{
+    connect(action(QStringLiteral("ID_EDIT_UNDO")), &QAction::triggered, this, &CMainFrame::OnEditUndo);
+    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &CMainFrame::OnEditCut);
+    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &CMainFrame::OnEditCopy);
+    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &CMainFrame::OnEditPaste);
+    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &CMainFrame::OnHelp);
+    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &CMainFrame::OnHelp);
+    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &CMainFrame::OnContextHelp);
+    connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
+    connect(m_pView, &CPandolinView::statusMessage, this, &CMainFrame::showStatusMessage);
+}
+
+void CMainFrame::OnEditUndo()
+{
+    sendToFocus(&QLineEdit::undo, &QPlainTextEdit::undo);
+}
+
+void CMainFrame::OnEditCut()
+{
+    sendToFocus(&QLineEdit::cut, &QPlainTextEdit::cut);
+}
+
+void CMainFrame::OnEditCopy()
+{
+    sendToFocus(&QLineEdit::copy, &QPlainTextEdit::copy);
+}
+
+void CMainFrame::OnEditPaste()
+{
+    sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
+}
+
+void CMainFrame::OnHelp()
+{
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new HelpWindow(this);
+    m_pHelpWindow->show();
+    m_pHelpWindow->raise();
+    m_pHelpWindow->activateWindow();
+}
+
+void CMainFrame::OnContextHelp()
+{
+    QWhatsThis::enterWhatsThisMode();
+}
+
+void CMainFrame::setRecentFiles(const QStringList& paths)
+{
+    for (QAction* entry : std::as_const(m_recentActions)) {
+        m_pFileMenu->removeAction(entry);
+        entry->deleteLater();
+    }
+    m_recentActions.clear();
+    m_pRecentPlaceholder->setVisible(paths.isEmpty());
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* entry = recentFileAction(i + 1, paths[i]);
+        m_pFileMenu->insertAction(m_pRecentPlaceholder, entry);
+        m_recentActions << entry;
+    }
+}
+
+QAction* CMainFrame::recentFileAction(int number, const QString& path)
+{
+    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)), this);
+    entry->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(number));
+    entry->setStatusTip(m_pRecentPlaceholder->statusTip());
+    connect(entry, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });
+    return entry;
+}
+
+void CMainFrame::setDocumentTitle(const QString& title)
+{
+    setWindowTitle(title + QStringLiteral(" - ") + QString::fromLatin1(kAppTitle));
+}
+
+void CMainFrame::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void CMainFrame::fitToForm()
+{
+    layout()->activate();
+    const QSize chrome = size() - centralWidget()->size();
+    resize(size().boundedTo(m_pView->formSize() + chrome));
+}
+
+void CMainFrame::setCloseGuard(std::function<bool()> guard)
+{
+    m_closeGuard = std::move(guard);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    m_services.settings.setWindowState(saveGeometry());
+    event->accept();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::EnterWhatsThisMode)
+        statusBar()->showMessage(QString::fromUtf8(kContextHelpText));
+    else if (event->type() == QEvent::LeaveWhatsThisMode)
+        statusBar()->clearMessage();
+    return QMainWindow::event(event);
+}
+
+} // namespace pandolin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/AppServices.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace pandolin {
+
+class CPandolinView;
+class HelpWindow;
+
+// The main window: menus, keys, tool bar and status bar around the form.
+// It carries out the edit and help commands itself; the others are wired
+// up by the application to the document and the form.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(AppServices& services, QWidget* parent = nullptr);
+
+    QAction* action(const QString& commandId) const;
+    CPandolinView* view() const { return m_pView; }
+
+    // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
+    void setRecentFiles(const QStringList& paths);
+    void setDocumentTitle(const QString& title);
+    void showStatusMessage(const QString& text);
+    // Shrinks the window to show the whole form and nothing more.
+    void fitToForm();
+
+    // Asked before the window closes; returning false keeps it open.
+    void setCloseGuard(std::function<bool()> guard);
+
+signals:
+    void recentFileChosen(const QString& path);
+
+public slots:
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnHelp();
+    void OnContextHelp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createView();
+    void connectFrameCommands();
+    QAction* recentFileAction(int number, const QString& path);
+
+    AppServices& m_services;
+    std::map<QString, QAction*> m_actions;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentPlaceholder = nullptr;
+    QList<QAction*> m_recentActions;
+    QToolBar* m_wndToolBar = nullptr;
+    QLabel* m_pIdleText = nullptr;
+    CPandolinView* m_pView = nullptr;
+    QPointer<HelpWindow> m_pHelpWindow;
+    std::function<bool()> m_closeGuard;
+};
+
+} // namespace pandolin

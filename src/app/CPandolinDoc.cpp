@@ -1,0 +1,191 @@
+#include "app/CPandolinDoc.h"
+
+#include "app/DefaultReadMePath.h"
+#include "platform/FileSystemPath.h"
+#include "platform/ShiftJis.h"
+#include "readme/ReadMeBuffer.h"
+#include "readme/ReadMeGenerator.h"
+#include "storage/AtomicFile.h"
+#include "storage/FormatError.h"
+#include "storage/NewProject.h"
+#include "storage/ProjectFile.h"
+
+#include <QFileInfo>
+
+namespace pandolin {
+namespace {
+
+const char* const kUntitled = "Untitled";
+const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
+const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
+const char* const kTextFilter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)";
+const char* const kSaveCaption = "名前を付けて保存";
+const char* const kAskToSave = "%1 への変更を保存しますか?";
+const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
+const char* const kNotProjectFile = "Pandolin ﾌｧｲﾙとして読めません: %1";
+const char* const kEmptyFile = "ﾌｧｲﾙが空です。";
+const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
+const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
+const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString fromLocal(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
+
+// The reason a project file cannot be loaded, or an empty string when the
+// project was read.
+QString loadProject(const QString& path, Project& project)
+{
+    try {
+        const std::string bytes = readFileBytes(toFileSystemPath(path));
+        if (bytes.empty())
+            return utf8(kEmptyFile);
+        project = readProjectFile(bytes);
+        return {};
+    } catch (const FileError& error) {
+        return fromLocal(error.reason());
+    } catch (const FormatError& error) {
+        return utf8(kNotProjectFile).arg(fromLocal(error.what()));
+    }
+}
+
+} // namespace
+
+CPandolinDoc::CPandolinDoc(AppServices& services, QObject* parent) : QObject(parent), m_services(services) {}
+
+QString CPandolinDoc::title() const
+{
+    return m_strPathName.isEmpty() ? utf8(kUntitled) : QFileInfo(m_strPathName).fileName();
+}
+
+void CPandolinDoc::SetModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+}
+
+void CPandolinDoc::OnNewDocument()
+{
+    const QString defaultsPath = m_services.paths.defaultsFile();
+    std::optional<std::string> defaultsBytes;
+    QString problem;
+    try {
+        defaultsBytes = readFileIfExists(toFileSystemPath(defaultsPath));
+    } catch (const FileError& error) {
+        problem = fromLocal(error.reason());
+    }
+    NewProjectSetUp setUp = setUpNewProject(defaultsBytes);
+    if (!setUp.defaultsError.empty())
+        problem = fromLocal(setUp.defaultsError);
+    replaceProject(std::move(setUp.project), {});
+    if (!problem.isEmpty())
+        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problem));
+}
+
+bool CPandolinDoc::OnOpenDocument(const QString& path)
+{
+    Project loaded;
+    const QString problem = loadProject(path, loaded);
+    if (!problem.isEmpty()) {
+        showError(utf8(kCannotOpen).arg(path, problem));
+        return false;
+    }
+    refreshUserItemNames(loaded);
+    replaceProject(std::move(loaded), QFileInfo(path).absoluteFilePath());
+    emit fileNamed(m_strPathName);
+    return true;
+}
+
+void CPandolinDoc::replaceProject(Project project, const QString& path)
+{
+    m_project = std::move(project);
+    m_strPathName = path;
+    m_bModified = false;
+    emit projectReplaced();
+    emit titleChanged();
+}
+
+bool CPandolinDoc::OnFileSave()
+{
+    if (m_strPathName.isEmpty())
+        return OnFileSaveAs();
+    return DoSave(m_strPathName);
+}
+
+bool CPandolinDoc::OnFileSaveAs()
+{
+    const QString proposed = m_strPathName.isEmpty() ? title() + QStringLiteral(".pdl") : m_strPathName;
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_pDialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+    if (path.isEmpty())
+        return false;
+    return DoSave(path);
+}
+
+bool CPandolinDoc::DoSave(const QString& path)
+{
+    try {
+        writeFileAtomically(toFileSystemPath(path), writeProjectFile(m_project));
+    } catch (const FileError& error) {
+        showError(utf8(kCannotSave).arg(path, fromLocal(error.reason())));
+        return false;
+    }
+    m_strPathName = QFileInfo(path).absoluteFilePath();
+    m_bModified = false;
+    emit titleChanged();
+    emit fileNamed(m_strPathName);
+    return true;
+}
+
+bool CPandolinDoc::SaveModified()
+{
+    if (!m_bModified)
+        return true;
+    switch (m_services.prompts.askYesNoCancel(m_pDialogParent, utf8(kAskToSave).arg(title()))) {
+    case Prompts::Answer::Yes:
+        return OnFileSave();
+    case Prompts::Answer::No:
+        return true;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString CPandolinDoc::defaultReadMePath() const
+{
+    const ProgramPaths& paths = m_services.paths;
+    return pandolin::defaultReadMePath({fromShiftJis(m_project.m_strFolderPath).text, paths.programFolder(),
+                                        paths.programFolderWritable(), m_strPathName});
+}
+
+// The ReadMe is built whole and written at once; the project is read, not
+// changed, so it is not marked modified.
+void CPandolinDoc::OnReadMeOutput()
+{
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_pDialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
+    if (path.isEmpty())
+        return;
+    refreshUserItemNames(m_project);
+    try {
+        const std::string downloadUrl = toShiftJis(m_services.settings.downloadUrl()).bytes;
+        writeFileAtomically(toFileSystemPath(path), generateReadMe(m_project, downloadUrl));
+    } catch (const FileError& error) {
+        showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
+    } catch (const ReadMeTooLarge& error) {
+        showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.what())));
+    }
+}
+
+void CPandolinDoc::showError(const QString& text)
+{
+    m_services.prompts.showError(m_pDialogParent, text);
+}
+
+} // namespace pandolin

@@ -1,0 +1,64 @@
+#include "app/CommandTable.h"
+
+namespace pandolin {
+
+const std::vector<CommandInfo>& commandTable()
+{
+    static const std::vector<CommandInfo> commands = {
+        {"ID_FILE_NEW", "新規作成(&N)\tCtrl+N", "Ctrl+N", "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ"},
+        {"ID_FILE_OPEN", "開く(&O)...\tCtrl+O", "Ctrl+O", "既存のﾌｧｲﾙを開く\n開く"},
+        {"ID_FILE_SAVE", "上書き保存(&S)\tCtrl+S", "Ctrl+S", "作業中のﾌｧｲﾙを保存\n保存"},
+        {"ID_FILE_SAVE_AS", "名前を付けて保存(&A)...", nullptr, "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存"},
+        {"ID_README_OUTPUT", "ReadMe出力(&R)\tCtrl+R", "Ctrl+R", "ReadMeﾌｧｲﾙの出力\nReadMe出力"},
+        {kRecentFilePlaceholder, "最新のﾌｧｲﾙ", nullptr, "指定のﾌｧｲﾙを開く"},
+        {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", nullptr, "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了"},
+        {"ID_EDIT_UNDO", "元に戻す(&U)\tCtrl+Z", "Ctrl+Z;Alt+Backspace", "直前に行った動作を元に戻す\n元に戻す"},
+        {"ID_EDIT_CUT", "切り取り(&T)\tCtrl+X", "Ctrl+X;Shift+Del", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\n切り取り"},
+        {"ID_EDIT_COPY", "ｺﾋﾟｰ(&C)\tCtrl+C", "Ctrl+C;Ctrl+Ins", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\nｺﾋﾟ-"},
+        {"ID_EDIT_PASTE", "貼り付け(&P)\tCtrl+V", "Ctrl+V;Shift+Ins", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け\n貼り付け"},
+        {"ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰ(&T)", nullptr, "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示"},
+        {"ID_HISTORY_ADD", "更新履歴(&H)\tCtrl+H", "Ctrl+H", "更新履歴を追加\n更新履歴"},
+        {"ID_USER_INFO", "ﾕｰｻﾞｰ情報(&U)", nullptr, "ユーザー情報ダイアログを開く\nﾕｰｻﾞｰ情報"},
+        {"ID_README_SETTING", "ReadMe.txt設定(&R)", nullptr, "ReadMe.txt設定ダイアログを開く\nReadMe.txt設定"},
+        {"ID_DOWNLOAD_URL", "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...", nullptr, "ReadMeの最後に書くﾀﾞｳﾝﾛｰﾄﾞ先を設定\nﾀﾞｳﾝﾛｰﾄﾞ先"},
+        {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索(&H)", nullptr, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索"},
+        {"ID_APP_ABOUT", "ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...", nullptr,
+         "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
+        {"ID_HELP", nullptr, "F1", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+        {"ID_CONTEXT_HELP", nullptr, "Shift+F1", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+        {"ID_NEXT_PANE", nullptr, "F6", "次のｳｨﾝﾄﾞｳに切り替える\n次ﾍﾟｰｼﾞ"},
+        {"ID_PREV_PANE", nullptr, "Shift+F6", "前のｳｨﾝﾄﾞｳに切り替える\n前ﾍﾟｰｼﾞ"},
+        {"ID_FILE_PRINT", nullptr, nullptr, nullptr},
+    };
+    return commands;
+}
+
+// The download address sits below the layout commands, where the ReadMe's
+// other settings are.
+const std::vector<MenuInfo>& menuTable()
+{
+    static const std::vector<MenuInfo> menus = {
+        {"menuFile",
+         "ﾌｧｲﾙ(&F)",
+         {"ID_FILE_NEW", "ID_FILE_OPEN", "ID_FILE_SAVE", "ID_FILE_SAVE_AS", nullptr, "ID_README_OUTPUT", nullptr,
+          kRecentFilePlaceholder, nullptr, "ID_APP_EXIT"}},
+        {"menuEdit", "編集(&E)", {"ID_EDIT_UNDO", nullptr, "ID_EDIT_CUT", "ID_EDIT_COPY", "ID_EDIT_PASTE"}},
+        {"menuView", "表示(&V)", {"ID_VIEW_TOOLBAR"}},
+        {"menuOptions",
+         "ｵﾌﾟｼｮﾝ(&O)",
+         {"ID_HISTORY_ADD", "ID_USER_INFO", "ID_README_SETTING", nullptr, "ID_DOWNLOAD_URL"}},
+        {"menuHelp", "ﾍﾙﾌﾟ(&H)", {"ID_HELP_FINDER", nullptr, "ID_APP_ABOUT"}},
+    };
+    return menus;
+}
+
+const std::vector<const char*>& toolBarTable()
+{
+    static const std::vector<const char*> buttons = {
+        "ID_FILE_NEW",  "ID_FILE_OPEN",  "ID_FILE_SAVE", "ID_README_OUTPUT", nullptr,        "ID_EDIT_CUT",
+        "ID_EDIT_COPY", "ID_EDIT_PASTE", nullptr,        "ID_FILE_PRINT",    "ID_APP_ABOUT", "ID_CONTEXT_HELP",
+    };
+    return buttons;
+}
+
+} // namespace pandolin

@@ -1,0 +1,29 @@
+#include "app/DefaultReadMePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pandolin {
+namespace {
+
+const char* const kReadMeFileName = "ReadMe.txt";
+
+QString outputFolder(const ReadMeFolders& folders)
+{
+    if (!folders.scannedFolder.isEmpty() && QFileInfo(folders.scannedFolder).isDir())
+        return folders.scannedFolder;
+    if (folders.programFolderWritable)
+        return folders.programFolder;
+    if (!folders.projectFile.isEmpty())
+        return QFileInfo(folders.projectFile).absolutePath();
+    return QDir::homePath();
+}
+
+} // namespace
+
+QString defaultReadMePath(const ReadMeFolders& folders)
+{
+    return QDir(outputFolder(folders)).filePath(QString::fromLatin1(kReadMeFileName));
+}
+
+} // namespace pandolin

@@ -1,0 +1,63 @@
+#include "platform/IniSettings.h"
+
+#include "readme/ReadMeGenerator.h"
+
+namespace pandolin {
+namespace {
+
+constexpr const char* kRecentGroup = "Recent File List";
+constexpr const char* kRecentKey = "File%1";
+constexpr int kRecentSlots = 4;
+constexpr const char* kWindowStateKey = "Window/State";
+constexpr const char* kDownloadUrlKey = "ReadMe/DownloadUrl";
+
+} // namespace
+
+IniSettings::IniSettings(const QString& path) : m_settings(path, QSettings::IniFormat) {}
+
+QStringList IniSettings::recentFiles() const
+{
+    QStringList paths;
+    for (int slot = 1; slot <= kRecentSlots; ++slot) {
+        const QString path = m_settings.value(QString(kRecentGroup) + '/' + QString(kRecentKey).arg(slot)).toString();
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+void IniSettings::setRecentFiles(const QStringList& paths)
+{
+    m_settings.remove(kRecentGroup);
+    m_settings.beginGroup(kRecentGroup);
+    for (int slot = 1; slot <= kRecentSlots && slot <= paths.size(); ++slot)
+        m_settings.setValue(QString(kRecentKey).arg(slot), paths[slot - 1]);
+    m_settings.endGroup();
+    m_settings.sync();
+}
+
+QByteArray IniSettings::windowState() const
+{
+    return m_settings.value(kWindowStateKey).toByteArray();
+}
+
+void IniSettings::setWindowState(const QByteArray& state)
+{
+    m_settings.setValue(kWindowStateKey, state);
+    m_settings.sync();
+}
+
+QString IniSettings::downloadUrl() const
+{
+    return m_settings
+        .value(kDownloadUrlKey, QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()))
+        .toString();
+}
+
+void IniSettings::setDownloadUrl(const QString& url)
+{
+    m_settings.setValue(kDownloadUrlKey, url);
+    m_settings.sync();
+}
+
+} // namespace pandolin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Settings.h"
+
+#include <QSettings>
+
+namespace pandolin {
+
+// The profile as an INI file.
+class IniSettings : public Settings {
+public:
+    explicit IniSettings(const QString& path);
+
+    QStringList recentFiles() const override;
+    void setRecentFiles(const QStringList& paths) override;
+
+    QByteArray windowState() const override;
+    void setWindowState(const QByteArray& state) override;
+
+    QString downloadUrl() const override;
+    void setDownloadUrl(const QString& url) override;
+
+private:
+    QSettings m_settings;
+};
+
+} // namespace pandolin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pandolin {
+
+struct FileDialogRequest {
+    QString caption;
+    QString proposedPath;  // folder and file name the dialog starts with
+    QStringList filters;   // "Description (*.ext)", the first one selected
+    QString defaultSuffix; // added to a name typed without an extension
+};
+
+// Every choice the program asks of the user (files, folders, questions) and
+// every message it shows goes through here, so that tests can answer them.
+class Prompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Prompts() = default;
+
+    // The chosen path, or an empty string when the user cancels.
+    virtual QString chooseOpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // Asks before an existing file is replaced.
+    virtual QString chooseSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder) = 0;
+
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+};
+
+} // namespace pandolin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+#include <deque>
+#include <vector>
+
+namespace pandolin {
+
+// Prompts answered from a script, for tests: each request takes the next
+// queued answer of its kind and is recorded. A request with no answer
+// queued counts as cancelled and is listed in unscripted().
+class ScriptedPrompts : public Prompts {
+public:
+    enum class Kind { OpenFile, SaveFile, Folder, Question, Error };
+
+    struct Request {
+        Kind kind;
+        FileDialogRequest file; // for the three file and folder kinds
+        QString text;           // for questions and errors
+    };
+
+    void queueFile(const QString& path); // for open, save and folder; empty cancels
+    void queueAnswer(Answer answer);
+
+    const std::vector<Request>& requests() const { return m_requests; }
+    QStringList texts(Kind kind) const;
+    QStringList unscripted() const { return m_unscripted; }
+    bool allAnswersUsed() const { return m_files.empty() && m_answers.empty(); }
+    void clear();
+
+    QString chooseOpenFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString chooseSaveFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder) override;
+
+    Answer askYesNoCancel(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+
+private:
+    QString nextFile(Kind kind, const FileDialogRequest& request);
+
+    std::deque<QString> m_files;
+    std::deque<Answer> m_answers;
+    std::vector<Request> m_requests;
+    QStringList m_unscripted;
+};
+
+} // namespace pandolin

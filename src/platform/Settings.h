@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace pandolin {
+
+// The program's profile: what it remembers between runs.
+class Settings {
+public:
+    virtual ~Settings() = default;
+
+    virtual QStringList recentFiles() const = 0; // most recent first
+    virtual void setRecentFiles(const QStringList& paths) = 0;
+
+    virtual QByteArray windowState() const = 0; // empty until first saved
+    virtual void setWindowState(const QByteArray& state) = 0;
+
+    virtual QString downloadUrl() const = 0; // the address in every ReadMe's closing block
+    virtual void setDownloadUrl(const QString& url) = 0;
+};
+
+} // namespace pandolin

@@ -1,0 +1,10 @@
+#include "platform/SystemClock.h"
+
+namespace pandolin {
+
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
+
+} // namespace pandolin

@@ -1,0 +1,270 @@
+#include "ui/CPandolinView.h"
+
+#include "platform/DialogUnits.h"
+#include "platform/ShiftJis.h"
+#include "ui/FormFont.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <array>
+
+namespace pandolin {
+namespace {
+
+struct Placement {
+    int x, y, width, height;
+};
+
+// The seven edits of the form's fields, in tab order.
+struct FormEdit {
+    const char* objectName;
+    std::string Project::*field;
+    Placement place;
+    bool multiLine;
+};
+
+const std::array<FormEdit, 7> kFormEdits = {{
+    {"IDC_DATA_NAME", &Project::m_strDataName, {48, 10, 107, 12}, false},
+    {"IDC_NAME", &Project::m_strName, {48, 30, 107, 12}, false},
+    {"IDC_REG_NAME", &Project::m_strRegName, {48, 49, 107, 12}, false},
+    {"IDC_DATE", &Project::m_strDate, {48, 69, 107, 12}, false},
+    {"IDC_SUMMARY", &Project::m_strSummary, {202, 10, 161, 32}, true},
+    {"IDC_NOTES", &Project::m_strNotes, {202, 48, 161, 33}, true},
+    {"IDC_USAGE", &Project::m_strUsage, {15, 100, 258, 49}, true},
+}};
+
+struct FormLabel {
+    const char* objectName;
+    const char* text;
+    int x, y;
+};
+
+const std::array<FormLabel, 10> kFormLabels = {{
+    {"IDC_STATIC_DATA_NAME", "データ名", 15, 13},
+    {"IDC_STATIC_DATE", "掲 載 日", 15, 72},
+    {"IDC_STATIC_NAME", "名     称", 15, 33},
+    {"IDC_STATIC_NOTES", "注意事項", 166, 48},
+    {"IDC_STATIC_REG_NAME", "登 録 名", 15, 52},
+    {"IDC_STATIC_USAGE", "使用方法", 15, 89},
+    {"IDC_STATIC_SUMMARY", "概      要", 165, 12},
+    {"IDC_STATIC_FILE_TREE", "ﾌｧｲﾙ構成", 287, 88},
+    {"IDC_STATIC_HISTORY", "更新履歴", 15, 154},
+    {"IDC_STATIC_FILE_COMMENT", "ファイルのコメント", 287, 204},
+}};
+
+constexpr Placement kFormSize = {0, 0, 377, 259};
+constexpr Placement kNewHistoryButton = {15, 236, 75, 16};
+constexpr Placement kFileTree = {287, 99, 76, 104};
+constexpr Placement kFileComment = {287, 215, 76, 14};
+constexpr Placement kFileCompositionButton = {287, 236, 54, 16};
+constexpr Placement kHistoryList = {15, 165, 259, 65};
+constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
+
+const char* const kUnmappableMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。";
+const char* const kNotYetAvailableMessage = "この機能はまだ使えません。";
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void place(QWidget* widget, const DialogUnits& units, const Placement& at)
+{
+    widget->setGeometry(units.rect(at.x, at.y, at.width, at.height));
+}
+
+QPlainTextEdit* createMultiLineEdit(QWidget* parent)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+} // namespace
+
+CPandolinView::CPandolinView(AppServices& services, QWidget* parent) : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("CPandolinView"));
+    setFont(formFont());
+    const DialogUnits units(font());
+    m_formSize = units.size(kFormSize.width, kFormSize.height);
+    setFixedSize(m_formSize);
+    createEdits();
+    createOtherControls();
+    createLabels();
+    setTabOrder();
+}
+
+QSize CPandolinView::formSize() const
+{
+    return m_formSize;
+}
+
+void CPandolinView::createEdits()
+{
+    const DialogUnits units(font());
+    for (const FormEdit& form : kFormEdits) {
+        QWidget* edit = nullptr;
+        if (form.multiLine) {
+            auto* multiLine = createMultiLineEdit(this);
+            connect(multiLine, &QPlainTextEdit::textChanged, this,
+                    [this, field = form.field, multiLine] { OnChangeFormField(field, multiLine); });
+            edit = multiLine;
+        } else {
+            auto* singleLine = new QLineEdit(this);
+            connect(singleLine, &QLineEdit::textChanged, this,
+                    [this, field = form.field, singleLine] { OnChangeFormField(field, singleLine); });
+            edit = singleLine;
+        }
+        edit->setObjectName(QString::fromLatin1(form.objectName));
+        place(edit, units, form.place);
+    }
+}
+
+void CPandolinView::createOtherControls()
+{
+    const DialogUnits units(font());
+    m_btnNewHistory = new QPushButton(text("新規履歴(Ctrl + H )"), this);
+    m_btnNewHistory->setObjectName(QStringLiteral("IDC_NEW_HISTORY"));
+    place(m_btnNewHistory, units, kNewHistoryButton);
+    connect(m_btnNewHistory, &QPushButton::clicked, this, &CPandolinView::OnNewHistory);
+
+    m_treeFiles = new QTreeView(this);
+    m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
+    m_treeFiles->setHeaderHidden(true);
+    m_treeFiles->setUniformRowHeights(true);
+    m_treeFiles->setModel(&m_fileTreeModel);
+    place(m_treeFiles, units, kFileTree);
+
+    m_editFileComment = new QLineEdit(this);
+    m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
+    place(m_editFileComment, units, kFileComment);
+
+    m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
+    m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
+    place(m_btnFileComposition, units, kFileCompositionButton);
+    connect(m_btnFileComposition, &QPushButton::clicked, this, &CPandolinView::OnFileComposition);
+
+    m_listHistory = new QTreeView(this);
+    m_listHistory->setObjectName(QStringLiteral("m_listHistory"));
+    m_listHistory->setRootIsDecorated(false);
+    m_listHistory->setUniformRowHeights(true);
+    m_listHistory->setModel(&m_historyModel);
+    m_listHistory->header()->setStretchLastSection(false);
+    for (std::size_t column = 0; column < kHistoryColumnWidths.size(); ++column)
+        m_listHistory->setColumnWidth(static_cast<int>(column), kHistoryColumnWidths[column]);
+    place(m_listHistory, units, kHistoryList);
+}
+
+void CPandolinView::createLabels()
+{
+    const DialogUnits units(font());
+    for (const FormLabel& form : kFormLabels) {
+        auto* label = new QLabel(text(form.text), this);
+        label->setObjectName(QString::fromLatin1(form.objectName));
+        label->move(units.x(form.x), units.y(form.y));
+        label->adjustSize();
+    }
+}
+
+void CPandolinView::setTabOrder()
+{
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const FormEdit& form : kFormEdits)
+        chain(findChild<QWidget*>(QString::fromLatin1(form.objectName)));
+    for (QWidget* control : std::initializer_list<QWidget*>{m_btnNewHistory, m_treeFiles, m_editFileComment,
+                                                            m_btnFileComposition, m_listHistory})
+        chain(control);
+}
+
+void CPandolinView::ShowProject(Project* project)
+{
+    m_pProject = project;
+    m_bShowing = true;
+    for (const FormEdit& form : kFormEdits) {
+        QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
+        showStoredText(edit, project->*form.field);
+    }
+    m_editFileComment->clear();
+    m_historyModel.setRows(&project->history);
+    m_fileTreeModel.setTree(&project->files);
+    m_bShowing = false;
+}
+
+// What was typed goes into the project as Shift-JIS. A character that code
+// page 932 cannot hold is stored as '?'; the edit then shows what was stored,
+// so that the user sees it, and the status bar says why.
+void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
+{
+    if (m_bShowing || !m_pProject)
+        return;
+    const auto* multiLine = qobject_cast<QPlainTextEdit*>(edit);
+    const QString shown = multiLine ? multiLine->toPlainText() : static_cast<QLineEdit*>(edit)->text();
+    ShiftJisText stored = toProjectText(shown);
+    m_pProject->*field = std::move(stored.bytes);
+    if (stored.replaced > 0) {
+        m_bShowing = true;
+        showStoredText(edit, m_pProject->*field);
+        m_bShowing = false;
+        emit statusMessage(text(kUnmappableMessage));
+    }
+    emit modified();
+}
+
+void CPandolinView::showStoredText(QWidget* edit, const std::string& stored)
+{
+    const QString shown = toWidgetText(stored);
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit)) {
+        const int position = multiLine->textCursor().position();
+        multiLine->setPlainText(shown);
+        QTextCursor cursor = multiLine->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(shown.size())));
+        multiLine->setTextCursor(cursor);
+        return;
+    }
+    auto* singleLine = static_cast<QLineEdit*>(edit);
+    const int position = singleLine->cursorPosition();
+    singleLine->setText(shown);
+    singleLine->setCursorPosition(std::min(position, static_cast<int>(shown.size())));
+}
+
+void CPandolinView::notYetAvailable()
+{
+    emit statusMessage(text(kNotYetAvailableMessage));
+}
+
+void CPandolinView::OnUserInfo()
+{
+    notYetAvailable();
+}
+
+void CPandolinView::OnReadMeSetting()
+{
+    notYetAvailable();
+}
+
+void CPandolinView::OnNewHistory()
+{
+    notYetAvailable();
+}
+
+void CPandolinView::OnFileComposition()
+{
+    notYetAvailable();
+}
+
+} // namespace pandolin

@@ -1,0 +1,64 @@
+#include "ui/HistoryModel.h"
+
+#include "platform/ShiftJis.h"
+
+#include <array>
+
+namespace pandolin {
+namespace {
+
+const std::array<const char*, 3> kColumnTitles = {"日付", "Version", "更新履歴"};
+
+const std::string& cellText(const HistoryRow& row, int column)
+{
+    switch (column) {
+    case 0:
+        return row.date;
+    case 1:
+        return row.version;
+    default:
+        return row.text;
+    }
+}
+
+} // namespace
+
+HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void HistoryModel::setRows(const std::vector<HistoryRow>* rows)
+{
+    beginResetModel();
+    m_pRows = rows;
+    endResetModel();
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_pRows)
+        return 0;
+    return static_cast<int>(m_pRows->size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(kColumnTitles.size());
+}
+
+// A multi-line text shows on one line, as a report list shows it.
+QVariant HistoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    const HistoryRow& row = (*m_pRows)[static_cast<std::size_t>(index.row())];
+    return toWidgetText(cellText(row, index.column())).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(kColumnTitles.size()))
+        return {};
+    return QString::fromUtf8(kColumnTitles[static_cast<std::size_t>(section)]);
+}
+
+} // namespace pandolin
