@@ -2,6 +2,7 @@
 
 #include "cli/ConvertCommand.h"
 #include "cli/ReadMeCommand.h"
+#include "cli/ScanCommand.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ CommandLine::CommandLine()
 {
     m_commands.push_back(std::make_unique<ReadMeCommand>());
     m_commands.push_back(std::make_unique<ConvertCommand>());
+    m_commands.push_back(std::make_unique<ScanCommand>());
 }
 
 const Command* CommandLine::find(const std::string& name) const

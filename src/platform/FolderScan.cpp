@@ -1,0 +1,383 @@
+#include "platform/FolderScan.h"
+
+#include "platform/ShiftJis.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <compare>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pandolin {
+namespace {
+
+// Folders still to be continued keep their handle open only up to this many;
+// beyond that the shallowest are closed and reopened from an open ancestor
+// when one of their sub-folders is reached, so a deep tree never runs out of
+// file descriptors.
+constexpr int kMaxOpenFolders = 64;
+
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    auto operator<=>(const FolderId&) const = default;
+};
+
+struct CloseFolder {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+using FolderHandle = std::unique_ptr<DIR, CloseFolder>;
+
+// A name as the tree shows it and as the scan sorts it.
+struct ScannedName {
+    std::string text;     // Shift-JIS
+    std::u16string key;   // UTF-16 code units in simple uppercase
+    bool changed = false; // some character became '?'
+};
+
+struct Entry {
+    std::string name; // the bytes the file system holds
+    ScannedName scanned;
+    bool folder = false;
+};
+
+// Printable ASCII is the same byte in code page 932, so most names need no
+// converter at all.
+bool isPrintableAscii(std::string_view name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+char16_t upperAscii(char c)
+{
+    return static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+std::u16string sortKey(const QString& name)
+{
+    std::u16string key(static_cast<std::size_t>(name.size()), u'\0');
+    for (qsizetype i = 0; i < name.size(); ++i)
+        key[static_cast<std::size_t>(i)] = static_cast<char16_t>(QChar::toUpper(char32_t(name.at(i).unicode())));
+    return key;
+}
+
+// A line feed or another control character in a name would break the lines
+// of the ReadMe.
+bool replaceControlCharacters(QString& name)
+{
+    bool replaced = false;
+    for (QChar& character : name) {
+        if (character.category() == QChar::Other_Control) {
+            character = QLatin1Char('?');
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
+// On the Qt this is built with, toShiftJis turns everything after the first
+// character code page 932 cannot hold into '?' as well, so such a name is
+// converted again one character at a time.
+ShiftJisText toShiftJisEach(const QString& name)
+{
+    ShiftJisText result;
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const ShiftJisText character = toShiftJis(name.mid(i, length));
+        result.bytes += character.bytes;
+        result.replaced += character.replaced;
+        i += length;
+    }
+    return result;
+}
+
+ShiftJisText toShiftJisName(const QString& name)
+{
+    ShiftJisText converted = toShiftJis(name);
+    return converted.replaced == 0 ? converted : toShiftJisEach(name);
+}
+
+ScannedName scanName(std::string_view name)
+{
+    if (isPrintableAscii(name)) {
+        std::u16string key(name.size(), u'\0');
+        std::transform(name.begin(), name.end(), key.begin(), upperAscii);
+        return {std::string(name), std::move(key), false};
+    }
+    QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    std::u16string key = sortKey(unicode);
+    const bool controlReplaced = replaceControlCharacters(unicode);
+    ShiftJisText converted = toShiftJisName(unicode);
+    return {std::move(converted.bytes), std::move(key), controlReplaced || converted.replaced > 0};
+}
+
+bool listsBefore(const Entry& left, const Entry& right)
+{
+    return std::tie(left.scanned.key, left.name) < std::tie(right.scanned.key, right.name);
+}
+
+FolderHandle openFolderAt(int parent, const char* name)
+{
+    const int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    DIR* dir = fdopendir(descriptor);
+    if (!dir)
+        close(descriptor);
+    return FolderHandle(dir);
+}
+
+std::optional<FolderId> identify(DIR* dir)
+{
+    struct stat status {};
+    if (fstat(dirfd(dir), &status) != 0)
+        return std::nullopt;
+    return FolderId{status.st_dev, status.st_ino};
+}
+
+// A link is a folder when it leads to one.
+bool isFolder(int parent, const dirent& entry)
+{
+    switch (entry.d_type) {
+    case DT_DIR:
+        return true;
+    case DT_LNK:
+    case DT_UNKNOWN: {
+        struct stat status {};
+        return fstatat(parent, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+    }
+    default:
+        return false;
+    }
+}
+
+bool isDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// The folder's entries in listing order, or nothing when it cannot be read.
+std::optional<std::vector<Entry>> readEntries(DIR* dir)
+{
+    std::vector<Entry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* found = readdir(dir);
+        if (!found) {
+            if (errno != 0)
+                return std::nullopt;
+            break;
+        }
+        if (isDotOrDotDot(found->d_name))
+            continue;
+        Entry entry;
+        entry.name = found->d_name;
+        entry.scanned = scanName(entry.name);
+        entry.folder = isFolder(dirfd(dir), *found);
+        entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(), listsBefore);
+    return entries;
+}
+
+// One folder whose entries are being added to the tree.
+struct Frame {
+    std::vector<Entry> entries;
+    std::size_t next = 0;
+    FileTree::Index item = FileTree::kNone;
+    std::string name; // relative to the parent frame's folder; the full path for the top folder
+    FolderId id;
+    FolderHandle handle; // null when closed; only a folder with sub-folders needs it
+};
+
+// Depth first over an explicit stack of frames, adding items in pre-order.
+class FolderWalk {
+public:
+    FolderWalk(FolderScanResult& result, const std::atomic<bool>& cancelled, const FolderScan::Progress& progress)
+        : m_result(result), m_cancelled(cancelled), m_progress(progress)
+    {
+    }
+
+    // False when the scan was cancelled.
+    bool run(const std::string& fullPath, FileTree::Index top)
+    {
+        enter(top, fullPath);
+        while (!m_frames.empty()) {
+            if (m_cancelled.load(std::memory_order_relaxed))
+                return false;
+            Frame& frame = m_frames.back();
+            if (frame.next == frame.entries.size()) {
+                leave();
+                continue;
+            }
+            addEntry(frame.item, frame.entries[frame.next++]);
+        }
+        return true;
+    }
+
+private:
+    void addEntry(FileTree::Index parent, Entry& entry)
+    {
+        const auto item = m_result.tree.appendChild(parent, std::move(entry.scanned.text));
+        if (entry.scanned.changed)
+            ++m_result.changedNames;
+        if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)
+            m_progress(m_entriesFound);
+        if (entry.folder) {
+            const std::string name = std::move(entry.name); // entering may move the frames
+            enter(item, name);
+        }
+    }
+
+    void enter(FileTree::Index item, const std::string& name)
+    {
+        const int parent = m_frames.empty() ? AT_FDCWD : parentDescriptor();
+        FolderHandle handle = parent == -1 ? nullptr : openFolderAt(parent, name.c_str());
+        const auto id = handle ? identify(handle.get()) : std::nullopt;
+        if (!id) {
+            ++m_result.unreadableFolders;
+            return;
+        }
+        if (m_onPath.count(*id) != 0)
+            return; // a link back into a folder being scanned: listed, never entered again
+        auto entries = readEntries(handle.get());
+        if (!entries) {
+            ++m_result.unreadableFolders;
+            return;
+        }
+        const bool hasFolders = std::any_of(entries->begin(), entries->end(), [](const Entry& e) { return e.folder; });
+        if (!hasFolders)
+            handle.reset();
+        push({std::move(*entries), 0, item, name, *id, std::move(handle)});
+    }
+
+    void push(Frame frame)
+    {
+        if (frame.handle)
+            keepOpen();
+        m_onPath.insert(frame.id);
+        m_frames.push_back(std::move(frame));
+    }
+
+    void leave()
+    {
+        if (m_frames.back().handle)
+            --m_openFolders;
+        m_onPath.erase(m_frames.back().id);
+        m_frames.pop_back();
+    }
+
+    // The descriptor of the innermost folder, reopened if it was closed; -1
+    // when it cannot be reopened.
+    int parentDescriptor()
+    {
+        if (!m_frames.back().handle)
+            reopen(m_frames.size() - 1);
+        const auto& handle = m_frames.back().handle;
+        return handle ? dirfd(handle.get()) : -1;
+    }
+
+    // Opens the frame's folder again, name by name from its nearest open
+    // ancestor, keeping each folder on the way open for the siblings still to
+    // come, and only while it is still the folder first scanned there.
+    void reopen(std::size_t depth)
+    {
+        std::size_t start = depth;
+        while (start > 0 && !m_frames[start - 1].handle)
+            --start;
+        for (std::size_t i = start; i <= depth; ++i) {
+            const int from = i == 0 ? AT_FDCWD : dirfd(m_frames[i - 1].handle.get());
+            FolderHandle handle = openFolderAt(from, m_frames[i].name.c_str());
+            if (!handle || identify(handle.get()) != m_frames[i].id)
+                return;
+            keepOpen();
+            m_frames[i].handle = std::move(handle);
+        }
+    }
+
+    // Counts one more open folder, closing the shallowest if that is too many.
+    void keepOpen()
+    {
+        if (m_openFolders >= kMaxOpenFolders) {
+            const auto shallowest = std::find_if(m_frames.begin(), m_frames.end(),
+                                                 [](const Frame& frame) { return frame.handle != nullptr; });
+            shallowest->handle.reset();
+            --m_openFolders;
+        }
+        ++m_openFolders;
+    }
+
+    FolderScanResult& m_result;
+    const std::atomic<bool>& m_cancelled;
+    const FolderScan::Progress& m_progress;
+    std::vector<Frame> m_frames;
+    std::set<FolderId> m_onPath;
+    int m_openFolders = 0;
+    std::size_t m_entriesFound = 0;
+};
+
+// Absolute, without "." and ".." steps and without a trailing separator;
+// links are kept as they were given.
+std::filesystem::path fullPathOf(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(folder, error);
+    if (error)
+        throw FolderScanError(folder, error.message());
+    full = full.lexically_normal();
+    if (!full.has_filename() && full.has_relative_path())
+        full = full.parent_path();
+    return full;
+}
+
+void requireFolder(const std::filesystem::path& full)
+{
+    struct stat status {};
+    if (stat(full.c_str(), &status) != 0)
+        throw FolderScanError(full, std::strerror(errno));
+    if (!S_ISDIR(status.st_mode))
+        throw FolderScanError(full, "not a folder");
+}
+
+} // namespace
+
+FolderScanError::FolderScanError(const std::filesystem::path& folder, const std::string& reason)
+    : std::runtime_error(folder.string() + ": " + reason)
+{
+}
+
+FolderScan::FolderScan(Progress progress) : m_progress(std::move(progress)) {}
+
+std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& folder)
+{
+    const std::filesystem::path full = fullPathOf(folder);
+    requireFolder(full);
+
+    FolderScanResult result;
+    result.folderPath = scanName(full.native()).text;
+    ScannedName top = scanName(full.filename().native());
+    result.changedNames = top.changed ? 1 : 0;
+    const auto topItem = result.tree.appendChild(FileTree::kNone, "/" + top.text);
+
+    FolderWalk walk(result, m_cancelled, m_progress);
+    if (!walk.run(full.native(), topItem))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace pandolin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/FileTree.h"
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace pandolin {
+
+// A folder that cannot be scanned at all: it does not exist or is no folder.
+class FolderScanError : public std::runtime_error {
+public:
+    FolderScanError(const std::filesystem::path& folder, const std::string& reason);
+};
+
+struct FolderScanResult {
+    // One top item, "/" and the folder's name ("/" alone for the root folder),
+    // and below it everything in the folder, in pre-order, every comment empty.
+    FileTree tree;
+    std::string folderPath;    // the folder's full path, Shift-JIS
+    int changedNames = 0;      // names in which '?' took the place of characters
+    int unreadableFolders = 0; // folders whose entries could not be read; they have no children
+};
+
+// Reads a folder and everything below it into a file composition tree.
+//
+// Each folder's entries are listed as the original platform lists them: by
+// name, ignoring case, files and folders mixed. Two names are compared by
+// their UTF-16 code units, each first mapped to its simple uppercase form;
+// where one name is a prefix of the other the shorter comes first, and names
+// that are equal that way are ordered by their bytes. "." and ".." are never
+// items; hidden entries are taken like any other. A link to a folder is
+// followed, except into a folder that is already on the path being scanned
+// (same device and inode), which stays an item without children. A folder
+// that cannot be read gets no children and the scan goes on.
+//
+// Names become Shift-JIS: a character that code page 932 cannot hold, a byte
+// that is no UTF-8 and a control character each become '?'.
+//
+// The walk keeps its own stack, so any depth is scanned, and opens folders
+// relative to their parent, so any path length is scanned.
+class FolderScan {
+public:
+    // Called on the scanning thread every kProgressInterval entries.
+    using Progress = std::function<void(std::size_t entriesFound)>;
+    static constexpr std::size_t kProgressInterval = 1000;
+
+    explicit FolderScan(Progress progress = {});
+
+    // The scan of folder, or nothing when it was cancelled. Throws
+    // FolderScanError when folder is missing or no folder.
+    std::optional<FolderScanResult> run(const std::filesystem::path& folder);
+
+    // Makes a running scan stop soon; safe to call from any thread.
+    void cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
+
+private:
+    Progress m_progress;
+    std::atomic<bool> m_cancelled = false;
+};
+
+} // namespace pandolin

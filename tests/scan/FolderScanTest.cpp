@@ -1,0 +1,286 @@
+#include "platform/FolderScan.h"
+
+#include "TemporaryFolder.h"
+#include "platform/ShiftJis.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pandolin {
+namespace {
+
+using test::TemporaryFolder;
+
+struct Line {
+    int level;
+    std::string text;
+
+    bool operator==(const Line&) const = default;
+};
+
+void PrintTo(const Line& line, std::ostream* out)
+{
+    *out << line.level << ':' << line.text;
+}
+
+// The tree as (level, text) in pre-order, the way the listing shows it.
+std::vector<Line> linesOf(const FileTree& tree)
+{
+    std::vector<Line> lines;
+    for (const FileTreeItem& item : tree.items())
+        lines.push_back({item.level, item.text});
+    return lines;
+}
+
+std::string sjis(const char* utf8)
+{
+    return toShiftJis(QString::fromUtf8(utf8)).bytes;
+}
+
+FolderScanResult scan(const std::filesystem::path& folder)
+{
+    auto result = FolderScan().run(folder);
+    if (!result)
+        throw std::logic_error("a scan nobody cancelled returned nothing");
+    return std::move(*result);
+}
+
+TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/b.txt");
+    temporary.file("Tool/A.txt");
+    temporary.file("Tool/.hidden");
+    temporary.file("Tool/docs/guide/intro.txt");
+    temporary.file("Tool/docs/readme.txt");
+    temporary.folder("Tool/empty");
+    temporary.link("Tool/docs/guide/back", "../.."); // leads back to Tool: a loop
+    temporary.file("shared/data.bin");
+    temporary.link("Tool/elsewhere", temporary.path() / "shared");
+    temporary.link("Tool/mirror", "../shared"); // the same folder again, not on the path
+    temporary.file("Tool/\xC3\x9Cn\xC3\xAF"
+                   "code.txt"); // "Ünïcode.txt": no such letters in code page 932
+    temporary.file("Tool/line\nfeed");
+    temporary.file("Tool/\xE6\x97\xA5\xE6\x9C\xAC.txt"); // "日本.txt" converts as it is
+
+    const FolderScanResult result = scan(temporary.path() / "Tool");
+
+    const std::vector<Line> expected{
+        {1, "/Tool"},     {2, ".hidden"},   {2, "A.txt"},      {2, "b.txt"},       {2, "docs"},           {3, "guide"},
+        {4, "back"},      {4, "intro.txt"}, {3, "readme.txt"}, {2, "elsewhere"},   {3, "data.bin"},       {2, "empty"},
+        {2, "line?feed"}, {2, "mirror"},    {3, "data.bin"},   {2, "?n?code.txt"}, {2, sjis("日本.txt")},
+    };
+    EXPECT_EQ(linesOf(result.tree), expected);
+    EXPECT_TRUE(std::all_of(result.tree.items().begin(), result.tree.items().end(),
+                            [](const FileTreeItem& item) { return item.comment.empty(); }));
+    EXPECT_EQ(result.changedNames, 2);
+    EXPECT_EQ(result.unreadableFolders, 0);
+    EXPECT_EQ(result.folderPath, (temporary.path() / "Tool").string());
+}
+
+TEST(FolderScanTest, EntriesAreOrderedByUppercaseUtf16ThenByBytes)
+{
+    TemporaryFolder temporary;
+    // Files and folders mixed; each pair of names equal but for case is
+    // ordered by bytes (capital first); "_" (0x5F) sorts after every letter
+    // because letters compare as capitals; a character beyond U+FFFF sorts
+    // by its surrogates, before U+E000 to U+FFFF.
+    const std::vector<const char*> names{"b",       "A",          "a",      "B/",     "_x",          "Z",
+                                         "[",       "10",         "9",      "z~/",    "\u03B1",      "\u0392",
+                                         "\u03B2/", "\U0001F600", "\uFF5A", "\uFF3A", "\u65E5\u672C"};
+    for (const char* name : names) {
+        const std::string relative = std::string("Order/") + name;
+        if (relative.back() == '/')
+            temporary.folder(relative);
+        else
+            temporary.file(relative);
+    }
+
+    const FolderScanResult result = scan(temporary.path() / "Order");
+
+    std::vector<std::string> texts;
+    for (FileTree::Index item = result.tree[0].firstChild; item != FileTree::kNone;
+         item = result.tree[item].nextSibling)
+        texts.push_back(result.tree[item].text);
+    const std::vector<std::string> expected{
+        "10",
+        "9",
+        "A",
+        "a",
+        "B",
+        "b",
+        "Z",
+        "z~",
+        "[",
+        "_x",
+        sjis("\u03B1"),
+        sjis("\u0392"),
+        sjis("\u03B2"),
+        sjis("\u65E5\u672C"),
+        "?",
+        sjis("\uFF3A"),
+        sjis("\uFF5A"),
+    };
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(FolderScanTest, PrintableAsciiNamesKeepTheirBytes)
+{
+    std::string name;
+    for (char c = 0x20; c <= 0x7E; ++c) {
+        if (c != '/')
+            name += c;
+    }
+    TemporaryFolder temporary;
+    temporary.file("Ascii/" + name);
+
+    const FolderScanResult result = scan(temporary.path() / "Ascii");
+
+    ASSERT_EQ(result.tree.size(), 2u);
+    EXPECT_EQ(result.tree[1].text, name);
+    EXPECT_EQ(toShiftJis(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))).bytes, name);
+    EXPECT_EQ(result.changedNames, 0);
+}
+
+TEST(FolderScanTest, NameThatIsNoUtf8BecomesQuestionMarks)
+{
+    TemporaryFolder temporary;
+    temporary.file("Bytes/a\xFF"
+                   "b");
+
+    const FolderScanResult result = scan(temporary.path() / "Bytes");
+
+    ASSERT_EQ(result.tree.size(), 2u);
+    EXPECT_EQ(result.tree[1].text, "a?b");
+    EXPECT_EQ(result.changedNames, 1);
+}
+
+TEST(FolderScanTest, SpellingsOfTheFolderGiveTheSameTopItemAndFullPath)
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/x");
+    const std::string full = (temporary.path() / "Tool").string();
+
+    for (const std::string& spelling : {full, full + "/", full + "/.", full + "/../Tool", full + "//"}) {
+        SCOPED_TRACE(spelling);
+        const FolderScanResult result = scan(spelling);
+        EXPECT_EQ(result.tree[0].text, "/Tool");
+        EXPECT_EQ(result.folderPath, full);
+        EXPECT_EQ(result.tree.size(), 2u);
+    }
+}
+
+TEST(FolderScanTest, EmptyFolderGivesTheTopItemAlone)
+{
+    TemporaryFolder temporary;
+    const FolderScanResult result = scan(temporary.folder("Empty"));
+
+    EXPECT_EQ(linesOf(result.tree), (std::vector<Line>{{1, "/Empty"}}));
+}
+
+TEST(FolderScanTest, UnreadableFolderHasNoChildrenAndTheScanGoesOn)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads folders whatever their rights";
+    TemporaryFolder temporary;
+    temporary.file("Tool/a/inside");
+    temporary.file("Tool/locked/secret");
+    temporary.file("Tool/z/inside");
+    chmod((temporary.path() / "Tool/locked").c_str(), 0);
+
+    const FolderScanResult result = scan(temporary.path() / "Tool");
+
+    const std::vector<Line> expected{{1, "/Tool"}, {2, "a"}, {3, "inside"}, {2, "locked"}, {2, "z"}, {3, "inside"}};
+    EXPECT_EQ(linesOf(result.tree), expected);
+    EXPECT_EQ(result.unreadableFolders, 1);
+}
+
+TEST(FolderScanTest, MissingFolderOrFileIsAnErrorNamingIt)
+{
+    TemporaryFolder temporary;
+    const auto file = temporary.file("plain.txt");
+    for (const auto& [path, reason] :
+         {std::pair{temporary.path() / "missing", "No such file"}, std::pair{file, "not a folder"}}) {
+        try {
+            FolderScan().run(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const FolderScanError& error) {
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(FolderScanTest, ProgressReportsEntriesFoundSoFar)
+{
+    TemporaryFolder temporary;
+    for (int i = 0; i < 2500; ++i)
+        temporary.file("Many/f" + std::to_string(i));
+    std::vector<std::size_t> reports;
+    FolderScan folderScan([&](std::size_t found) { reports.push_back(found); });
+
+    const auto result = folderScan.run(temporary.path() / "Many");
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->tree.size(), 2501u);
+    EXPECT_EQ(reports, (std::vector<std::size_t>{1000, 2000}));
+}
+
+TEST(FolderScanTest, CancelledScanReturnsNothingAndStopsSoon)
+{
+    TemporaryFolder temporary;
+    for (int i = 0; i < 2500; ++i)
+        temporary.file("Many/f" + std::to_string(i));
+    std::vector<std::size_t> reports;
+    FolderScan* running = nullptr;
+    FolderScan folderScan([&](std::size_t found) {
+        reports.push_back(found);
+        running->cancel();
+    });
+    running = &folderScan;
+
+    EXPECT_FALSE(folderScan.run(temporary.path() / "Many"));
+    EXPECT_EQ(reports, (std::vector<std::size_t>{1000}));
+}
+
+TEST(FolderScanTest, DeepFolderChainIsScannedWithoutRecursion)
+{
+    // 3,000 levels, far past what a path can spell out at once and past the
+    // folders kept open, each level also holding a folder "e" that is reached
+    // only after the whole chain below its sibling.
+    constexpr int kDepth = 3000;
+    TemporaryFolder temporary;
+    temporary.chain("Deep", kDepth, "d", "e");
+
+    const FolderScanResult result = scan(temporary.path() / "Deep");
+
+    ASSERT_EQ(result.tree.size(), 1u + 2u * kDepth);
+    EXPECT_EQ(result.unreadableFolders, 0);
+    int deepest = 0;
+    int siblingsAfterTheirChain = 0;
+    for (FileTree::Index index = 0; index <= result.tree.lastItem(); ++index) {
+        const FileTreeItem& item = result.tree[index];
+        deepest = std::max(deepest, item.level);
+        if (item.text != "e")
+            continue;
+        const FileTreeItem& parent = result.tree[item.parent];
+        const FileTree::Index before = parent.firstChild;
+        if (result.tree[before].text == "d" && result.tree[before].nextSibling == index &&
+            item.firstChild == FileTree::kNone)
+            ++siblingsAfterTheirChain;
+    }
+    EXPECT_EQ(deepest, kDepth + 1);
+    EXPECT_EQ(siblingsAfterTheirChain, kDepth);
+}
+
+} // namespace
+} // namespace pandolin
