@@ -47,6 +47,8 @@ void ReadMeBuffer::text(std::string_view bytes)
 
 void ReadMeBuffer::repeat(std::string_view unit, std::uint64_t count)
 {
+    if (unit.empty())
+        return;
     makeRoom(count, translatedSize(unit));
     for (std::uint64_t i = 0; i < count; ++i)
         appendTranslated(unit);

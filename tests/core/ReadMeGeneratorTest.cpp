@@ -105,9 +105,9 @@ TEST(ReadMeGeneratorTest, EdgeCases)
          [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.m_nItemLines[7] = 1; p.layout.m_nItemIndent[7] = 1;
                           p.history = {{"2026/12/01", "1.1", "x\r\ny"}, {"2026/11/01", "1.0", ""}}; },
          h7 + "\r\n 2026/12/01  1.1\r\n x\r\r\n y\r\n\r\n 2026/11/01  1.0\r\n\r\n"},
-        {"line 1 with count 0 and line 2 with an empty unit write empty lines",
+        {"line 1 with count 0 and line 2 with an empty unit and the largest count write empty lines",
          [](Project& p) { p.sequence.insert(-1, "51", ""); p.sequence.insert(-1, "52", ""); p.layout.m_strLine1 = "=";
-                          p.layout.m_nLine2Count = 5; },
+                          p.layout.m_nLine2Count = 0xFFFFFFFF; },
          "\r\n\r\n"},
         {"repeated codes write the item each time",
          [](Project& p) { p.sequence.insert(-1, "1", ""); p.sequence.insert(-1, "1", ""); p.m_strName = "N"; },
