@@ -31,6 +31,8 @@ namespace {
 // file descriptors.
 constexpr int kMaxOpenFolders = 64;
 
+constexpr std::size_t kReadBufferSize = 256 * 1024;
+
 struct FolderId {
     dev_t device = 0;
     ino_t inode = 0;
@@ -38,10 +40,35 @@ struct FolderId {
     auto operator<=>(const FolderId&) const = default;
 };
 
-struct CloseFolder {
-    void operator()(DIR* dir) const { closedir(dir); }
+// An open folder's descriptor, closed when the handle goes.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    explicit FolderHandle(int descriptor) : m_descriptor(descriptor) {}
+    FolderHandle(FolderHandle&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FolderHandle& operator=(FolderHandle&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_descriptor = std::exchange(other.m_descriptor, -1);
+        }
+        return *this;
+    }
+    ~FolderHandle() { reset(); }
+
+    explicit operator bool() const { return m_descriptor >= 0; }
+    int descriptor() const { return m_descriptor; }
+
+    void reset()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+        m_descriptor = -1;
+    }
+
+private:
+    int m_descriptor = -1;
 };
-using FolderHandle = std::unique_ptr<DIR, CloseFolder>;
 
 // A name as the tree shows it and as the scan sorts it.
 struct ScannedName {
@@ -133,25 +160,19 @@ bool listsBefore(const Entry& left, const Entry& right)
 
 FolderHandle openFolderAt(int parent, const char* name)
 {
-    const int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return nullptr;
-    DIR* dir = fdopendir(descriptor);
-    if (!dir)
-        close(descriptor);
-    return FolderHandle(dir);
+    return FolderHandle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-std::optional<FolderId> identify(DIR* dir)
+std::optional<FolderId> identify(const FolderHandle& folder)
 {
     struct stat status {};
-    if (fstat(dirfd(dir), &status) != 0)
+    if (fstat(folder.descriptor(), &status) != 0)
         return std::nullopt;
     return FolderId{status.st_dev, status.st_ino};
 }
 
 // A link is a folder when it leads to one.
-bool isFolder(int parent, const dirent& entry)
+bool isFolder(int parent, const dirent64& entry)
 {
     switch (entry.d_type) {
     case DT_DIR:
@@ -172,24 +193,28 @@ bool isDotOrDotDot(const char* name)
 }
 
 // The folder's entries in listing order, or nothing when it cannot be read.
-std::optional<std::vector<Entry>> readEntries(DIR* dir)
+// Reads the raw directory records into buffer: with a large buffer that is
+// two system calls for most folders.
+std::optional<std::vector<Entry>> readEntries(const FolderHandle& folder, std::vector<char>& buffer)
 {
     std::vector<Entry> entries;
     for (;;) {
-        errno = 0;
-        const dirent* found = readdir(dir);
-        if (!found) {
-            if (errno != 0)
-                return std::nullopt;
+        const ssize_t filled = getdents64(folder.descriptor(), buffer.data(), buffer.size());
+        if (filled < 0)
+            return std::nullopt;
+        if (filled == 0)
             break;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto* found = reinterpret_cast<const dirent64*>(buffer.data() + offset);
+            offset += found->d_reclen;
+            if (isDotOrDotDot(found->d_name))
+                continue;
+            Entry entry;
+            entry.name = found->d_name;
+            entry.scanned = scanName(entry.name);
+            entry.folder = isFolder(folder.descriptor(), *found);
+            entries.push_back(std::move(entry));
         }
-        if (isDotOrDotDot(found->d_name))
-            continue;
-        Entry entry;
-        entry.name = found->d_name;
-        entry.scanned = scanName(entry.name);
-        entry.folder = isFolder(dirfd(dir), *found);
-        entries.push_back(std::move(entry));
     }
     std::sort(entries.begin(), entries.end(), listsBefore);
     return entries;
@@ -247,15 +272,15 @@ private:
     void enter(FileTree::Index item, const std::string& name)
     {
         const int parent = m_frames.empty() ? AT_FDCWD : parentDescriptor();
-        FolderHandle handle = parent == -1 ? nullptr : openFolderAt(parent, name.c_str());
-        const auto id = handle ? identify(handle.get()) : std::nullopt;
+        FolderHandle handle = parent == -1 ? FolderHandle() : openFolderAt(parent, name.c_str());
+        const auto id = handle ? identify(handle) : std::nullopt;
         if (!id) {
             ++m_result.unreadableFolders;
             return;
         }
         if (m_onPath.count(*id) != 0)
             return; // a link back into a folder being scanned: listed, never entered again
-        auto entries = readEntries(handle.get());
+        auto entries = readEntries(handle, m_buffer);
         if (!entries) {
             ++m_result.unreadableFolders;
             return;
@@ -289,7 +314,7 @@ private:
         if (!m_frames.back().handle)
             reopen(m_frames.size() - 1);
         const auto& handle = m_frames.back().handle;
-        return handle ? dirfd(handle.get()) : -1;
+        return handle ? handle.descriptor() : -1;
     }
 
     // Opens the frame's folder again, name by name from its nearest open
@@ -301,9 +326,9 @@ private:
         while (start > 0 && !m_frames[start - 1].handle)
             --start;
         for (std::size_t i = start; i <= depth; ++i) {
-            const int from = i == 0 ? AT_FDCWD : dirfd(m_frames[i - 1].handle.get());
+            const int from = i == 0 ? AT_FDCWD : m_frames[i - 1].handle.descriptor();
             FolderHandle handle = openFolderAt(from, m_frames[i].name.c_str());
-            if (!handle || identify(handle.get()) != m_frames[i].id)
+            if (!handle || identify(handle) != m_frames[i].id)
                 return;
             keepOpen();
             m_frames[i].handle = std::move(handle);
@@ -315,7 +340,7 @@ private:
     {
         if (m_openFolders >= kMaxOpenFolders) {
             const auto shallowest = std::find_if(m_frames.begin(), m_frames.end(),
-                                                 [](const Frame& frame) { return frame.handle != nullptr; });
+                                                 [](const Frame& frame) { return static_cast<bool>(frame.handle); });
             shallowest->handle.reset();
             --m_openFolders;
         }
@@ -326,6 +351,7 @@ private:
     const std::atomic<bool>& m_cancelled;
     const FolderScan::Progress& m_progress;
     std::vector<Frame> m_frames;
+    std::vector<char> m_buffer = std::vector<char>(kReadBufferSize);
     std::set<FolderId> m_onPath;
     int m_openFolders = 0;
     std::size_t m_entriesFound = 0;
