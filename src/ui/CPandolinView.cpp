@@ -27,16 +27,17 @@ struct FormEdit {
     std::string Project::*field;
     Placement place;
     bool multiLine;
+    const char* whatsThis;
 };
 
 const std::array<FormEdit, 7> kFormEdits = {{
-    {"IDC_DATA_NAME", &Project::m_strDataName, {48, 10, 107, 12}, false},
-    {"IDC_NAME", &Project::m_strName, {48, 30, 107, 12}, false},
-    {"IDC_REG_NAME", &Project::m_strRegName, {48, 49, 107, 12}, false},
-    {"IDC_DATE", &Project::m_strDate, {48, 69, 107, 12}, false},
-    {"IDC_SUMMARY", &Project::m_strSummary, {202, 10, 161, 32}, true},
-    {"IDC_NOTES", &Project::m_strNotes, {202, 48, 161, 33}, true},
-    {"IDC_USAGE", &Project::m_strUsage, {15, 100, 258, 49}, true},
+    {"IDC_DATA_NAME", &Project::m_strDataName, {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
+    {"IDC_NAME", &Project::m_strName, {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
+    {"IDC_REG_NAME", &Project::m_strRegName, {48, 49, 107, 12}, false, "登録するときの名前"},
+    {"IDC_DATE", &Project::m_strDate, {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
+    {"IDC_SUMMARY", &Project::m_strSummary, {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
+    {"IDC_NOTES", &Project::m_strNotes, {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
+    {"IDC_USAGE", &Project::m_strUsage, {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
 }};
 
 struct FormLabel {
@@ -126,6 +127,7 @@ void CPandolinView::createEdits()
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
+        edit->setWhatsThis(text(form.whatsThis));
         place(edit, units, form.place);
     }
 }
@@ -135,6 +137,7 @@ void CPandolinView::createOtherControls()
     const DialogUnits units(font());
     m_btnNewHistory = new QPushButton(text("新規履歴(Ctrl + H )"), this);
     m_btnNewHistory->setObjectName(QStringLiteral("IDC_NEW_HISTORY"));
+    m_btnNewHistory->setWhatsThis(text("更新履歴に新しい行を加えます"));
     place(m_btnNewHistory, units, kNewHistoryButton);
     connect(m_btnNewHistory, &QPushButton::clicked, this, &CPandolinView::OnNewHistory);
 
@@ -143,14 +146,17 @@ void CPandolinView::createOtherControls()
     m_treeFiles->setHeaderHidden(true);
     m_treeFiles->setUniformRowHeights(true);
     m_treeFiles->setModel(&m_fileTreeModel);
+    m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
     place(m_treeFiles, units, kFileTree);
 
     m_editFileComment = new QLineEdit(this);
     m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
+    m_editFileComment->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
     place(m_editFileComment, units, kFileComment);
 
     m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
     m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
+    m_btnFileComposition->setWhatsThis(text("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を作ります"));
     place(m_btnFileComposition, units, kFileCompositionButton);
     connect(m_btnFileComposition, &QPushButton::clicked, this, &CPandolinView::OnFileComposition);
 
@@ -159,6 +165,7 @@ void CPandolinView::createOtherControls()
     m_listHistory->setRootIsDecorated(false);
     m_listHistory->setUniformRowHeights(true);
     m_listHistory->setModel(&m_historyModel);
+    m_listHistory->setWhatsThis(text("更新履歴: 日付、Version、内容"));
     m_listHistory->header()->setStretchLastSection(false);
     for (std::size_t column = 0; column < kHistoryColumnWidths.size(); ++column)
         m_listHistory->setColumnWidth(static_cast<int>(column), kHistoryColumnWidths[column]);

@@ -1,0 +1,116 @@
+#include "AppFixture.h"
+
+#include "platform/FileSystemPath.h"
+#include "storage/AtomicFile.h"
+#include "storage/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
+using namespace pandolin;
+
+namespace {
+
+constexpr const char* kDefaultsVariable = "PANDOLIN_DEFAULTS_FILE";
+
+} // namespace
+
+AppFixture::AppFixture() : m_clock(QDate(2024, 5, 6))
+{
+    m_previousDefaults = qgetenv(kDefaultsVariable);
+    qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
+    m_pSettings = std::make_unique<IniSettings>(path(QStringLiteral("config/pandolin.ini")));
+    m_pServices = std::make_unique<AppServices>(
+        AppServices{prompts, *m_pSettings, m_clock,
+                    ProgramPaths(path(QStringLiteral("pandolin")), path(QStringLiteral("config")))});
+}
+
+AppFixture::~AppFixture()
+{
+    m_pApp.reset();
+    qputenv(kDefaultsVariable, m_previousDefaults);
+}
+
+void AppFixture::start(const QStringList& arguments)
+{
+    m_pApp = std::make_unique<CPandolinApp>(*m_pServices);
+    m_pApp->InitInstance(arguments);
+}
+
+bool AppFixture::activate()
+{
+    frame().activateWindow();
+    return QTest::qWaitForWindowActive(&frame());
+}
+
+QString AppFixture::path(const QString& name) const
+{
+    return m_folder.filePath(name);
+}
+
+QString AppFixture::writeProject(const QString& name, const Project& project) const
+{
+    const QString file = path(name);
+    writeBytes(file, writeProjectFile(project));
+    return file;
+}
+
+void AppFixture::writeBytes(const QString& path, const std::string& bytes)
+{
+    writeFileAtomically(toFileSystemPath(path), bytes);
+}
+
+std::string AppFixture::readBytes(const QString& path)
+{
+    return readFileBytes(toFileSystemPath(path));
+}
+
+QAction* AppFixture::action(const char* id) const
+{
+    return frame().action(QString::fromLatin1(id));
+}
+
+void AppFixture::trigger(const char* id) const
+{
+    action(id)->trigger();
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(character));
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(character));
+        QCoreApplication::sendEvent(widget, &commit);
+    }
+}
+
+Project sampleProject()
+{
+    Project project;
+    project.m_strDataName = "tool.lzh";
+    project.m_strName = "Tool";
+    project.m_strRegName = "\x83\x63\x81\x5b\x83\x8b"; // ツール
+    project.m_strDate = "2024/05/06";
+    project.m_strSummary = "one\r\ntwo";
+    project.m_strNotes = "note";
+    project.m_strUsage = "run it";
+    project.author.m_strUserItem1 = "Extra";
+    project.history = {{"2024/01/01", "1.00", "first"}, {"2024/02/02", "1.01", "fixed\r\nbugs"}};
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool", "top");
+    const auto folder = project.files.appendChild(top, "A", "folder");
+    project.files.appendChild(folder, "f.txt", "file");
+    project.files.appendChild(top, "g.txt", "readme");
+    project.sequence.insert(-1, "1", "name");
+    project.sequence.insert(-1, "4", "summary");
+    project.sequence.insert(-1, "7", "history");
+    project.sequence.insert(-1, "20", "extra");
+    project.layout.m_strBracketLeft = "[";
+    project.layout.m_strBracketRight = "]";
+    applyStandardHeadings(project);
+    return project;
+}

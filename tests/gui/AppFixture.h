@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FixedClock.h"
+#include "app/CMainFrame.h"
+#include "app/CPandolinApp.h"
+#include "app/CPandolinDoc.h"
+#include "model/Project.h"
+#include "platform/AppServices.h"
+#include "platform/IniSettings.h"
+#include "platform/ScriptedPrompts.h"
+#include "ui/CPandolinView.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+// The whole program in a temporary folder: the executable's folder, the
+// defaults file and the profile all live there, prompts are scripted and the
+// date is fixed.
+class AppFixture {
+public:
+    AppFixture();
+    ~AppFixture();
+
+    // Creates the window as the program starts it, with these arguments.
+    void start(const QStringList& arguments = {});
+    // Makes the window the active one, as keyboard focus needs.
+    bool activate();
+
+    QString path(const QString& name) const;
+    QString defaultsPath() const { return path(QStringLiteral("Pandolin.dat")); }
+    QString writeProject(const QString& name, const pandolin::Project& project) const;
+    static void writeBytes(const QString& path, const std::string& bytes);
+    static std::string readBytes(const QString& path);
+
+    pandolin::CMainFrame& frame() const { return *m_pApp->mainFrame(); }
+    pandolin::CPandolinDoc& doc() const { return *m_pApp->document(); }
+    pandolin::CPandolinView& view() const { return *frame().view(); }
+    pandolin::CPandolinApp& app() const { return *m_pApp; }
+    pandolin::IniSettings& settings() const { return *m_pSettings; }
+    QAction* action(const char* id) const;
+    void trigger(const char* id) const;
+    template <typename T> T* find(const char* objectName) const
+    {
+        return frame().findChild<T*>(QString::fromLatin1(objectName));
+    }
+
+    pandolin::ScriptedPrompts prompts;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previousDefaults;
+    FixedClock m_clock;
+    std::unique_ptr<pandolin::IniSettings> m_pSettings;
+    std::unique_ptr<pandolin::AppServices> m_pServices;
+    std::unique_ptr<pandolin::CPandolinApp> m_pApp;
+};
+
+// Types the text into the widget as the user would: Latin letters as key
+// presses, anything else as input method commits, as Japanese input arrives.
+void typeText(QWidget* widget, const QString& text);
+
+// A small project with something in every part the form shows.
+pandolin::Project sampleProject();

@@ -1,0 +1,311 @@
+#include "AppFixture.h"
+
+#include "platform/DialogUnits.h"
+#include "ui/FormFont.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <map>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const std::map<QString, std::string Project::*>& formFields()
+{
+    static const std::map<QString, std::string Project::*> fields = {
+        {"IDC_DATA_NAME", &Project::m_strDataName}, {"IDC_NAME", &Project::m_strName},
+        {"IDC_REG_NAME", &Project::m_strRegName},   {"IDC_DATE", &Project::m_strDate},
+        {"IDC_SUMMARY", &Project::m_strSummary},    {"IDC_NOTES", &Project::m_strNotes},
+        {"IDC_USAGE", &Project::m_strUsage},
+    };
+    return fields;
+}
+
+QString shownText(QWidget* edit)
+{
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit))
+        return multiLine->toPlainText();
+    return static_cast<QLineEdit*>(edit)->text();
+}
+
+} // namespace
+
+class FormViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void labelsStandAtTheirPlacesAndShowWhole();
+    void tabVisitsTheControlsInOrder();
+    void typingInAnEditUpdatesTheProjectAndMarksItModified_data();
+    void typingInAnEditUpdatesTheProjectAndMarksItModified();
+    void multiLineEditsBreakLinesOnEnterWithoutWrapping();
+    void characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained_data();
+    void characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained();
+    void showingALoadedOrNewProjectDoesNotMarkItModified();
+    void historyListShowsTheRowsInThreeColumns();
+    void fileTreeShowsTheProjectsTree();
+    void historyKeyWorksFromAnEdit();
+};
+
+void FormViewTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("dialogUnits");
+    QTest::newRow("1030") << "IDC_DATA_NAME" << QRect(48, 10, 107, 12);
+    QTest::newRow("1031") << "IDC_NAME" << QRect(48, 30, 107, 12);
+    QTest::newRow("1032") << "IDC_REG_NAME" << QRect(48, 49, 107, 12);
+    QTest::newRow("1017") << "IDC_DATE" << QRect(48, 69, 107, 12);
+    QTest::newRow("1026") << "IDC_SUMMARY" << QRect(202, 10, 161, 32);
+    QTest::newRow("1027") << "IDC_NOTES" << QRect(202, 48, 161, 33);
+    QTest::newRow("1025") << "IDC_USAGE" << QRect(15, 100, 258, 49);
+    QTest::newRow("1012") << "IDC_NEW_HISTORY" << QRect(15, 236, 75, 16);
+    QTest::newRow("1047") << "m_treeFiles" << QRect(287, 99, 76, 104);
+    QTest::newRow("1028") << "IDC_FILE_COMMENT" << QRect(287, 215, 76, 14);
+    QTest::newRow("1048") << "IDC_FILE_COMPOSITION" << QRect(287, 236, 54, 16);
+    QTest::newRow("1029") << "m_listHistory" << QRect(15, 165, 259, 65);
+}
+
+void FormViewTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, dialogUnits);
+    AppFixture fixture;
+    fixture.start();
+    const DialogUnits units(formFont());
+    auto* widget = fixture.view().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(),
+             units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
+    QVERIFY(fixture.view().rect().contains(widget->geometry()));
+}
+
+void FormViewTest::labelsStandAtTheirPlacesAndShowWhole()
+{
+    AppFixture fixture;
+    fixture.start();
+    const DialogUnits units(formFont());
+    const struct {
+        const char* text;
+        int x, y;
+    } labels[] = {
+        {"データ名", 15, 13},    {"掲 載 日", 15, 72},
+        {"名     称", 15, 33},   {"注意事項", 166, 48},
+        {"登 録 名", 15, 52},    {"使用方法", 15, 89},
+        {"概      要", 165, 12}, {"ﾌｧｲﾙ構成", 287, 88},
+        {"更新履歴", 15, 154},   {"ファイルのコメント", 287, 204},
+    };
+    const QList<QLabel*> shown = fixture.view().findChildren<QLabel*>();
+    QCOMPARE(shown.size(), 10);
+    for (const auto& label : labels) {
+        const auto found =
+            std::find_if(shown.begin(), shown.end(), [&](QLabel* l) { return l->text() == u(label.text); });
+        QVERIFY2(found != shown.end(), label.text);
+        QCOMPARE((*found)->pos(), QPoint(units.x(label.x), units.y(label.y)));
+        QVERIFY((*found)->width() >= (*found)->sizeHint().width());
+        QVERIFY(fixture.view().rect().contains((*found)->geometry()));
+    }
+    for (const char* button : {"IDC_NEW_HISTORY", "IDC_FILE_COMPOSITION"}) {
+        auto* widget = fixture.find<QPushButton>(button);
+        QVERIFY2(widget->fontMetrics().horizontalAdvance(widget->text()) < widget->width(), button);
+    }
+    QCOMPARE(fixture.find<QPushButton>("IDC_NEW_HISTORY")->text(), u("新規履歴(Ctrl + H )"));
+    QCOMPARE(fixture.find<QPushButton>("IDC_FILE_COMPOSITION")->text(), u("ﾌｧｲﾙ構成"));
+}
+
+void FormViewTest::tabVisitsTheControlsInOrder()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QWidget* first = fixture.find<QWidget>("IDC_DATA_NAME");
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QStringList visited{first->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"IDC_DATA_NAME", "IDC_NAME", "IDC_REG_NAME", "IDC_DATE", "IDC_SUMMARY", "IDC_NOTES",
+                                   "IDC_USAGE", "IDC_NEW_HISTORY", "m_treeFiles", "IDC_FILE_COMMENT",
+                                   "IDC_FILE_COMPOSITION", "m_listHistory"}));
+}
+
+void FormViewTest::typingInAnEditUpdatesTheProjectAndMarksItModified_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    const QByteArray japanese("\x93\xfa\x96\x7b\xb6\xc5"); // 日本ｶﾅ
+    for (const auto& [edit, field] : formFields()) {
+        QTest::addRow("%s ascii", qPrintable(edit)) << edit << "Tool 1" << QByteArray("Tool 1");
+        QTest::addRow("%s japanese", qPrintable(edit)) << edit << u("日本ｶﾅ") << japanese;
+    }
+}
+
+void FormViewTest::typingInAnEditUpdatesTheProjectAndMarksItModified()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* widget = fixture.find<QWidget>(qPrintable(edit));
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    QVERIFY(!fixture.doc().isModified());
+
+    typeText(widget, typed);
+
+    QCOMPARE(QByteArray::fromStdString(fixture.doc().project().*formFields().at(edit)), stored);
+    QVERIFY(fixture.doc().isModified());
+    for (const auto& [other, field] : formFields()) {
+        if (other != edit)
+            QVERIFY2((fixture.doc().project().*field).empty(), qPrintable(other));
+    }
+}
+
+void FormViewTest::multiLineEditsBreakLinesOnEnterWithoutWrapping()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    for (const char* name : {"IDC_SUMMARY", "IDC_NOTES", "IDC_USAGE"}) {
+        auto* edit = fixture.find<QPlainTextEdit>(name);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("one"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("two"));
+        QCOMPARE(fixture.doc().project().*formFields().at(QString::fromLatin1(name)), std::string("one\r\ntwo"));
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+}
+
+void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("single-line") << "IDC_NAME";
+    QTest::addRow("multi-line") << "IDC_NOTES";
+}
+
+void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained()
+{
+    QFETCH(QString, edit);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* widget = fixture.find<QWidget>(qPrintable(edit));
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+
+    typeText(widget, u("a한b"));
+
+    QCOMPARE(fixture.doc().project().*formFields().at(edit), std::string("a?b"));
+    QCOMPARE(shownText(widget), QStringLiteral("a?b"));
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
+    QVERIFY(fixture.doc().isModified());
+}
+
+void FormViewTest::showingALoadedOrNewProjectDoesNotMarkItModified()
+{
+    AppFixture fixture;
+    const Project sample = sampleProject();
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sample);
+    fixture.start();
+    QTest::keyClicks(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("typed"));
+    fixture.doc().SetModifiedFlag(false);
+
+    fixture.prompts.queueFile(file);
+    fixture.trigger("ID_FILE_OPEN");
+
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(shownText(fixture.find<QWidget>("IDC_NAME")), QStringLiteral("Tool"));
+    QCOMPARE(shownText(fixture.find<QWidget>("IDC_REG_NAME")), u("ツール"));
+    QCOMPARE(shownText(fixture.find<QWidget>("IDC_SUMMARY")), QStringLiteral("one\ntwo"));
+    for (const auto& [edit, field] : formFields())
+        QCOMPARE(fixture.doc().project().*field, sample.*field);
+
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(!fixture.doc().isModified());
+    for (const auto& [edit, field] : formFields())
+        QVERIFY2(shownText(fixture.find<QWidget>(qPrintable(edit))).isEmpty(), qPrintable(edit));
+}
+
+void FormViewTest::historyListShowsTheRowsInThreeColumns()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    auto* list = fixture.find<QTreeView>("m_listHistory");
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(model->columnCount(), 3);
+    QStringList titles;
+    QList<int> widths;
+    for (int column = 0; column < 3; ++column) {
+        titles << model->headerData(column, Qt::Horizontal).toString();
+        widths << list->columnWidth(column);
+    }
+    QCOMPARE(titles, (QStringList{u("日付"), "Version", u("更新履歴")}));
+    QCOMPARE(widths, (QList<int>{100, 100, 300}));
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("2024/01/01"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("1.00"));
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("first"));
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("1.01"));
+
+    fixture.trigger("ID_FILE_NEW");
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(model->columnCount(), 3);
+}
+
+void FormViewTest::fileTreeShowsTheProjectsTree()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    const QAbstractItemModel* model = fixture.find<QTreeView>("m_treeFiles")->model();
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex top = model->index(0, 0);
+    QCOMPARE(top.data().toString(), QStringLiteral("/Tool"));
+    QCOMPARE(model->rowCount(top), 2);
+    QCOMPARE(model->index(0, 0, model->index(0, 0, top)).data().toString(), QStringLiteral("f.txt"));
+    QCOMPARE(model->index(1, 0, top).data().toString(), QStringLiteral("g.txt"));
+}
+
+// The history command's key is the program's, also while an edit has the focus.
+void FormViewTest::historyKeyWorksFromAnEdit()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* edit = fixture.find<QLineEdit>("IDC_NAME");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QSignalSpy triggered(fixture.action("ID_HISTORY_ADD"), &QAction::triggered);
+    QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+}
+
+QTEST_MAIN(FormViewTest)
+#include "FormViewTest.moc"

@@ -1,0 +1,448 @@
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <QWhatsThis>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// "-" stands for a separator; an item is "OBJECT_NAME=text".
+QStringList itemsOf(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + '=' + item->text());
+    return items;
+}
+
+QMenu* menuOf(QAction* action)
+{
+    for (QObject* object : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(object))
+            return menu;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menusHoldTheirItemsInOrder_data();
+    void menusHoldTheirItemsInOrder();
+    void commandsShowTheirPromptAndToolTip_data();
+    void commandsShowTheirPromptAndToolTip();
+    void toolBarHoldsTheButtonsInOrderWithPrintGreyed();
+    void statusBarShowsIdleTextAndIndicators();
+    void acceleratorsTriggerTheirCommands_data();
+    void acceleratorsTriggerTheirCommands();
+    void editCommandsActOnTheFocusedEdit_data();
+    void editCommandsActOnTheFocusedEdit();
+    void editCommandsIgnoreTheTreeAndTheList_data();
+    void editCommandsIgnoreTheTreeAndTheList();
+    void nextAndPreviousPaneKeysDoNothing();
+    void captionNamesTheDocument();
+    void toolBarCommandShowsAndHidesTheToolBar();
+    void helpKeyOpensTheBundledHelp();
+    void contextHelpKeyEntersWhatsThisMode();
+    void aboutBoxShowsItsCaption();
+    void windowFitsTheForm();
+};
+
+void MainFrameTest::menusHoldTheirItemsInOrder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("file") << u("ﾌｧｲﾙ(&F)")
+                          << QStringList{u("ID_FILE_NEW=新規作成(&N)\tCtrl+N"),
+                                         u("ID_FILE_OPEN=開く(&O)...\tCtrl+O"),
+                                         u("ID_FILE_SAVE=上書き保存(&S)\tCtrl+S"),
+                                         u("ID_FILE_SAVE_AS=名前を付けて保存(&A)..."),
+                                         "-",
+                                         u("ID_README_OUTPUT=ReadMe出力(&R)\tCtrl+R"),
+                                         "-",
+                                         u("ID_FILE_MRU_FILE1=最新のﾌｧｲﾙ"),
+                                         "-",
+                                         u("ID_APP_EXIT=ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")};
+    QTest::newRow("edit") << u("編集(&E)")
+                          << QStringList{u("ID_EDIT_UNDO=元に戻す(&U)\tCtrl+Z"), "-",
+                                         u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"), u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
+                                         u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
+    QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)")};
+    QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
+                             << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"), u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
+                                            u("ID_README_SETTING=ReadMe.txt設定(&R)"), "-",
+                                            u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...")};
+    QTest::newRow("help") << u("ﾍﾙﾌﾟ(&H)")
+                          << QStringList{u("ID_HELP_FINDER=ﾄﾋﾟｯｸの検索(&H)"), "-",
+                                         u("ID_APP_ABOUT=ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...")};
+}
+
+void MainFrameTest::menusHoldTheirItemsInOrder()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    AppFixture fixture;
+    fixture.start();
+    const QList<QAction*> menus = fixture.frame().menuBar()->actions();
+    QCOMPARE(menus.size(), 5);
+    const QAction* found = nullptr;
+    for (const QAction* menu : menus) {
+        if (menu->text() == title)
+            found = menu;
+    }
+    QVERIFY2(found, qPrintable(title));
+    QCOMPARE(itemsOf(found->menu()), items);
+    QVERIFY(!fixture.action("ID_FILE_MRU_FILE1")->isEnabled());
+}
+
+void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("statusText");
+    QTest::addColumn<QString>("toolTip");
+    const std::vector<std::array<const char*, 3>> rows = {
+        {"ID_FILE_NEW", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ"},
+        {"ID_FILE_OPEN", "既存のﾌｧｲﾙを開く", "開く"},
+        {"ID_FILE_SAVE", "作業中のﾌｧｲﾙを保存", "保存"},
+        {"ID_FILE_SAVE_AS", "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
+        {"ID_README_OUTPUT", "ReadMeﾌｧｲﾙの出力", "ReadMe出力"},
+        {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了"},
+        {"ID_EDIT_UNDO", "直前に行った動作を元に戻す", "元に戻す"},
+        {"ID_EDIT_CUT", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り"},
+        {"ID_EDIT_COPY", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟ-"},
+        {"ID_EDIT_PASTE", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け"},
+        {"ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰの表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示/非表示"},
+        {"ID_HISTORY_ADD", "更新履歴を追加", "更新履歴"},
+        {"ID_USER_INFO", "ユーザー情報ダイアログを開く", "ﾕｰｻﾞｰ情報"},
+        {"ID_README_SETTING", "ReadMe.txt設定ダイアログを開く", "ReadMe.txt設定"},
+        {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
+        {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},
+        {"ID_CONTEXT_HELP", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ"},
+    };
+    for (const auto& [id, statusText, toolTip] : rows)
+        QTest::newRow(id) << QString::fromLatin1(id) << u(statusText) << u(toolTip);
+}
+
+// Highlighting a command puts the text before "\n" of its prompt into the
+// status bar; the text after it is the tool tip.
+void MainFrameTest::commandsShowTheirPromptAndToolTip()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, statusText);
+    QFETCH(QString, toolTip);
+    AppFixture fixture;
+    fixture.start();
+    QAction* command = fixture.frame().action(id);
+    QVERIFY(command);
+    QMenu* menu = menuOf(command);
+    if (menu) {
+        menu->popup(fixture.frame().geometry().center());
+        menu->setActiveAction(command);
+    } else {
+        QVERIFY(fixture.activate());
+        auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+        QTest::mouseMove(toolBar->widgetForAction(command));
+    }
+    QTRY_COMPARE(fixture.frame().statusBar()->currentMessage(), statusText);
+    if (menu)
+        menu->hide();
+    QCOMPARE(command->toolTip(), toolTip);
+}
+
+void MainFrameTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
+{
+    AppFixture fixture;
+    fixture.start();
+    auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+    QVERIFY(toolBar);
+    QStringList buttons;
+    for (const QAction* button : toolBar->actions())
+        buttons << (button->isSeparator() ? QStringLiteral("-") : button->objectName());
+    QCOMPARE(buttons,
+             (QStringList{"ID_FILE_NEW", "ID_FILE_OPEN", "ID_FILE_SAVE", "ID_README_OUTPUT", "-", "ID_EDIT_CUT",
+                          "ID_EDIT_COPY", "ID_EDIT_PASTE", "-", "ID_FILE_PRINT", "ID_APP_ABOUT", "ID_CONTEXT_HELP"}));
+    QVERIFY(!fixture.action("ID_FILE_PRINT")->isEnabled());
+    for (const QAction* button : toolBar->actions())
+        QVERIFY2(button->isSeparator() || !button->icon().isNull(), qPrintable(button->objectName()));
+}
+
+void MainFrameTest::statusBarShowsIdleTextAndIndicators()
+{
+    AppFixture fixture;
+    fixture.start();
+    QStatusBar* bar = fixture.frame().statusBar();
+    auto* idle = bar->findChild<QLabel*>(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
+    QVERIFY(idle && idle->isVisible());
+    QCOMPARE(idle->text(), u("ﾍﾙﾌﾟを表示するには [F1] を押してください。"));
+    QStringList indicators;
+    for (const char* id : {"ID_INDICATOR_KANA", "ID_INDICATOR_CAPS", "ID_INDICATOR_NUM", "ID_INDICATOR_SCRL"}) {
+        auto* indicator = bar->findChild<QLabel*>(QString::fromLatin1(id));
+        QVERIFY2(indicator, id);
+        indicators << indicator->text();
+    }
+    QCOMPARE(indicators, (QStringList{u("ｶﾅ"), "CAP", "NUM", "SCRL"}));
+    QList<int> order;
+    for (const char* id :
+         {"AFX_IDS_IDLEMESSAGE", "ID_INDICATOR_KANA", "ID_INDICATOR_CAPS", "ID_INDICATOR_NUM", "ID_INDICATOR_SCRL"})
+        order << bar->findChild<QLabel*>(QString::fromLatin1(id))->x();
+    QVERIFY(std::is_sorted(order.begin(), order.end()));
+}
+
+void MainFrameTest::acceleratorsTriggerTheirCommands_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QKeySequence>("keys");
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"ID_FILE_NEW", "Ctrl+N"},       {"ID_FILE_OPEN", "Ctrl+O"},
+        {"ID_FILE_SAVE", "Ctrl+S"},      {"ID_README_OUTPUT", "Ctrl+R"},
+        {"ID_EDIT_UNDO", "Ctrl+Z"},      {"ID_EDIT_UNDO", "Alt+Backspace"},
+        {"ID_EDIT_CUT", "Ctrl+X"},       {"ID_EDIT_CUT", "Shift+Del"},
+        {"ID_EDIT_COPY", "Ctrl+C"},      {"ID_EDIT_COPY", "Ctrl+Ins"},
+        {"ID_EDIT_PASTE", "Ctrl+V"},     {"ID_EDIT_PASTE", "Shift+Ins"},
+        {"ID_HISTORY_ADD", "Ctrl+H"},    {"ID_HELP", "F1"},
+        {"ID_CONTEXT_HELP", "Shift+F1"}, {"ID_NEXT_PANE", "F6"},
+        {"ID_PREV_PANE", "Shift+F6"},
+    };
+    for (const auto& [id, keys] : rows)
+        QTest::addRow("%s %s", id, keys) << QString::fromLatin1(id) << QKeySequence(QString::fromLatin1(keys));
+}
+
+// Pressed on the file tree, which takes no keys of its own, every key reaches
+// its command. The prompts that the commands raise stay unanswered (cancel).
+void MainFrameTest::acceleratorsTriggerTheirCommands()
+{
+    QFETCH(QString, id);
+    QFETCH(QKeySequence, keys);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* tree = fixture.find<QTreeView>("m_treeFiles");
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    QSignalSpy triggered(fixture.frame().action(id), &QAction::triggered);
+    QTest::keySequence(tree, keys);
+    QCOMPARE(triggered.count(), 1);
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+void MainFrameTest::editCommandsActOnTheFocusedEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeySequence>("keys"); // empty: the menu command
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    // Each starts with "abc" typed and "bc" selected, the clipboard holding "X".
+    const struct {
+        const char* edit;
+        const char* command;
+        const char* keys;
+        const char* textAfter;
+        const char* clipboardAfter;
+    } rows[] = {
+        {"IDC_NAME", "ID_EDIT_UNDO", "", "", "X"},
+        {"IDC_NAME", "ID_EDIT_UNDO", "Ctrl+Z", "", "X"},
+        {"IDC_NAME", "ID_EDIT_UNDO", "Alt+Backspace", "", "X"},
+        {"IDC_NAME", "ID_EDIT_CUT", "", "a", "bc"},
+        {"IDC_NAME", "ID_EDIT_CUT", "Ctrl+X", "a", "bc"},
+        {"IDC_NAME", "ID_EDIT_CUT", "Shift+Del", "a", "bc"},
+        {"IDC_NAME", "ID_EDIT_COPY", "", "abc", "bc"},
+        {"IDC_NAME", "ID_EDIT_COPY", "Ctrl+C", "abc", "bc"},
+        {"IDC_NAME", "ID_EDIT_COPY", "Ctrl+Ins", "abc", "bc"},
+        {"IDC_NAME", "ID_EDIT_PASTE", "", "aX", "X"},
+        {"IDC_NAME", "ID_EDIT_PASTE", "Ctrl+V", "aX", "X"},
+        {"IDC_NAME", "ID_EDIT_PASTE", "Shift+Ins", "aX", "X"},
+        {"IDC_USAGE", "ID_EDIT_UNDO", "", "", "X"},
+        {"IDC_USAGE", "ID_EDIT_UNDO", "Alt+Backspace", "", "X"},
+        {"IDC_USAGE", "ID_EDIT_CUT", "", "a", "bc"},
+        {"IDC_USAGE", "ID_EDIT_CUT", "Shift+Del", "a", "bc"},
+        {"IDC_USAGE", "ID_EDIT_COPY", "Ctrl+Ins", "abc", "bc"},
+        {"IDC_USAGE", "ID_EDIT_PASTE", "", "aX", "X"},
+        {"IDC_USAGE", "ID_EDIT_PASTE", "Shift+Ins", "aX", "X"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s %s %s", row.edit, row.command, row.keys)
+            << row.edit << row.command << QKeySequence(QString::fromLatin1(row.keys)) << row.textAfter
+            << row.clipboardAfter;
+    }
+}
+
+void MainFrameTest::editCommandsActOnTheFocusedEdit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, command);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, clipboardAfter);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* target = fixture.frame().findChild<QWidget*>(edit);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClicks(target, QStringLiteral("abc"));
+    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(target, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+
+    if (keys.isEmpty())
+        fixture.frame().action(command)->trigger();
+    else
+        QTest::keySequence(target, keys);
+
+    auto* multiLine = qobject_cast<QPlainTextEdit*>(target);
+    const QString text = multiLine ? multiLine->toPlainText() : static_cast<QLineEdit*>(target)->text();
+    QCOMPARE(text, textAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+}
+
+void MainFrameTest::editCommandsIgnoreTheTreeAndTheList_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const char* control : {"m_treeFiles", "m_listHistory"}) {
+        for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins"})
+            QTest::addRow("%s %s", control, keys) << control << QKeySequence(QString::fromLatin1(keys));
+    }
+}
+
+// With a row selected, the tree and the list would copy its text; the
+// commands leave both the control and the clipboard alone.
+void MainFrameTest::editCommandsIgnoreTheTreeAndTheList()
+{
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, keys);
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    QVERIFY(fixture.activate());
+    auto* view = fixture.frame().findChild<QTreeView*>(control);
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTRY_VERIFY(view->hasFocus());
+    QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+    const Project before = fixture.doc().project();
+
+    QTest::keySequence(view, keys);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X"));
+    QVERIFY(fixture.doc().project() == before);
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(view->model()->rowCount(), control == "m_treeFiles" ? 1 : 2);
+}
+
+void MainFrameTest::nextAndPreviousPaneKeysDoNothing()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    auto* name = fixture.find<QLineEdit>("IDC_NAME");
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_F6);
+    QTest::keyClick(name, Qt::Key_F6, Qt::ShiftModifier);
+    QVERIFY(name->hasFocus());
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void MainFrameTest::captionNamesTheDocument()
+{
+    AppFixture fixture;
+    fixture.start();
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject());
+    fixture.prompts.queueFile(file);
+    fixture.trigger("ID_FILE_OPEN");
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("tool.pdl - Pandolin"));
+    fixture.trigger("ID_FILE_NEW");
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+}
+
+void MainFrameTest::toolBarCommandShowsAndHidesTheToolBar()
+{
+    AppFixture fixture;
+    fixture.start();
+    auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+    QAction* command = fixture.action("ID_VIEW_TOOLBAR");
+    QVERIFY(toolBar->isVisible() && command->isChecked());
+    command->trigger();
+    QVERIFY(!toolBar->isVisible());
+    QVERIFY(!command->isChecked());
+    command->trigger();
+    QVERIFY(toolBar->isVisible());
+}
+
+void MainFrameTest::helpKeyOpensTheBundledHelp()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.trigger("ID_HELP");
+    auto* help = fixture.frame().findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help && help->isVisible());
+    auto* text = help->findChild<QTextEdit*>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QVERIFY(text->toPlainText().contains(u("Pandolin の使い方")));
+    QVERIFY(text->toPlainText().contains(u("ReadMe出力")));
+}
+
+void MainFrameTest::contextHelpKeyEntersWhatsThisMode()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.trigger("ID_CONTEXT_HELP");
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾍﾙﾌﾟのﾄﾋﾟｯｸを指定してください。"));
+    QWhatsThis::leaveWhatsThisMode();
+    QVERIFY(fixture.frame().statusBar()->currentMessage().isEmpty());
+    QVERIFY(!fixture.find<QWidget>("IDC_NAME")->whatsThis().isEmpty());
+}
+
+void MainFrameTest::aboutBoxShowsItsCaption()
+{
+    AppFixture fixture;
+    fixture.start();
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        caption = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+    fixture.trigger("ID_APP_ABOUT");
+    QCOMPARE(caption, u("Pandolinのﾊﾞｰｼﾞｮﾝ情報"));
+}
+
+void MainFrameTest::windowFitsTheForm()
+{
+    AppFixture fixture;
+    fixture.start();
+    const QWidget* form = &fixture.view();
+    const QWidget* area = fixture.frame().centralWidget();
+    QCOMPARE(area->size(), form->size());
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"
