@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <compare>
 #include <cstring>
-#include <memory>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -31,6 +30,7 @@ namespace {
 // file descriptors.
 constexpr int kMaxOpenFolders = 64;
 
+// Room for the records of a folder of a few thousand entries in one read.
 constexpr std::size_t kReadBufferSize = 256 * 1024;
 
 struct FolderId {
