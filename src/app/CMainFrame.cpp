@@ -105,6 +105,12 @@ void CMainFrame::createActions()
 QAction* CMainFrame::action(const QString& commandId) const
 {
     const auto found = m_actions.find(commandId);
+    if (found != m_actions.end() && found->second->isVisible())
+        return found->second;
+    for (QAction* entry : m_recentActions) {
+        if (entry->objectName() == commandId)
+            return entry;
+    }
     return found == m_actions.end() ? nullptr : found->second;
 }
 

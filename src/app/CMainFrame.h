@@ -25,6 +25,8 @@ class CMainFrame : public QMainWindow {
 public:
     explicit CMainFrame(AppServices& services, QWidget* parent = nullptr);
 
+    // The command's action; the recent-file entries stand in for the
+    // placeholder ID_FILE_MRU_FILE1 while the list is not empty.
     QAction* action(const QString& commandId) const;
     CPandolinView* view() const { return m_pView; }
 

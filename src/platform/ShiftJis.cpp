@@ -8,23 +8,29 @@ namespace {
 
 constexpr const char* kCodePage932 = "windows-31j";
 constexpr char kReplacement = '?';
-constexpr char16_t kSubstitute = 0x1A;  // what ICU puts in place of a byte it cannot decode
+constexpr char16_t kSubstitute = 0x1A; // what ICU puts in place of a byte it cannot decode
 
 bool isLeadByte(unsigned char byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+bool isTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
 // One character at a time, for text that did not convert cleanly as a whole.
 ShiftJisText encodeEachCharacter(const QString& text)
 {
     ShiftJisText result;
-    QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        // A fresh encoder each time: resetting one after an error drops its
+        // converter, and every later character would fail too.
+        QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);
         const QByteArray bytes = encoder.encode(QStringView(text).mid(i, length));
         if (encoder.hasError() || bytes.isEmpty()) {
-            encoder.resetState();
             result.bytes += kReplacement;
             ++result.replaced;
         } else {
@@ -38,17 +44,20 @@ ShiftJisText encodeEachCharacter(const QString& text)
 UnicodeText decodeEachCharacter(std::string_view bytes)
 {
     UnicodeText result;
-    QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length =
-            isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
+        const std::size_t length = isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
         const QByteArray unit(bytes.data() + i, static_cast<qsizetype>(length));
+        QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
         const QString character = decoder.decode(unit);
         const bool substituted = character.contains(QChar(kSubstitute)) && !unit.contains('\x1A');
         if (decoder.hasError() || character.isEmpty() || substituted) {
-            decoder.resetState();
             result.text += QChar::ReplacementCharacter;
             ++result.invalid;
+            // A byte that cannot follow a lead byte starts a character of its own.
+            if (length == 2 && !isTrailByte(static_cast<unsigned char>(unit[1]))) {
+                ++i;
+                continue;
+            }
         } else {
             result.text += character;
         }
@@ -57,7 +66,7 @@ UnicodeText decodeEachCharacter(std::string_view bytes)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 ShiftJisText toShiftJis(const QString& text)
 {
@@ -93,4 +102,4 @@ QString toWidgetText(std::string_view projectText)
     return text;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -22,7 +22,10 @@ quintptr idOf(FileTree::Index item)
 
 } // namespace
 
-FileTreeModel::FileTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+FileTreeModel::FileTreeModel(QObject* parent) : QAbstractItemModel(parent)
+{
+    buildIndex();
+}
 
 void FileTreeModel::setTree(const FileTree* tree)
 {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace pandolin;
@@ -87,6 +88,13 @@ void typeText(QWidget* widget, const QString& text)
         commit.setCommitString(QString(character));
         QCoreApplication::sendEvent(widget, &commit);
     }
+}
+
+void appendText(QWidget* widget, const QString& text)
+{
+    const bool multiLine = qobject_cast<QPlainTextEdit*>(widget);
+    QTest::keyClick(widget, Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+    typeText(widget, text);
 }
 
 Project sampleProject()

@@ -61,6 +61,8 @@ private:
 // Types the text into the widget as the user would: Latin letters as key
 // presses, anything else as input method commits, as Japanese input arrives.
 void typeText(QWidget* widget, const QString& text);
+// Types the text at the end of what the edit holds.
+void appendText(QWidget* widget, const QString& text);
 
 // A small project with something in every part the form shows.
 pandolin::Project sampleProject();

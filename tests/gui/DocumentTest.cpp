@@ -1,0 +1,442 @@
+#include "AppFixture.h"
+
+#include "app/DefaultReadMePath.h"
+#include "readme/ReadMeGenerator.h"
+#include "storage/DefaultsFile.h"
+#include "storage/NewProject.h"
+#include "storage/ProjectFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace pandolin;
+using Kind = ScriptedPrompts::Kind;
+using Answer = Prompts::Answer;
+
+Q_DECLARE_METATYPE(pandolin::Prompts::Answer)
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+std::string readMeOf(const Project& project, std::string_view url = kDefaultDownloadUrl)
+{
+    return generateReadMe(project, url);
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newProjectStartsFromTheDefaultsFile();
+    void damagedDefaultsFileGivesTheResetProjectAndSaysSo();
+    void saveAsThenOpenRoundTripsTheProject();
+    void saveWritesTheNamedFileWithoutAsking();
+    void cancelledSaveAsWritesNothing();
+    void failedSaveIsReportedAndChangesNothing();
+    void unreadableProjectFileIsReportedAndTheCurrentProjectKept_data();
+    void unreadableProjectFileIsReportedAndTheCurrentProjectKept();
+    void modifiedProjectIsOfferedForSavingBeforeItIsReplaced_data();
+    void modifiedProjectIsOfferedForSavingBeforeItIsReplaced();
+    void unmodifiedProjectIsReplacedWithoutAsking();
+    void commandLineProjectIsOpenedIntoTheForm();
+    void commandLineProjectThatCannotBeReadLeavesANewProject();
+    void readMeCommandWritesTheCoresBytes();
+    void readMeCommandProposesReadMeInTheScannedFolder_data();
+    void readMeCommandProposesReadMeInTheScannedFolder();
+    void readMeDefaultPathRule_data();
+    void readMeDefaultPathRule();
+    void cancelledReadMeWritesNothing();
+    void failedReadMeWriteIsReportedAndKeepsTheOldFile();
+    void downloadAddressIsChangedInItsDialogAndUsedInTheReadMe();
+};
+
+void DocumentTest::newProjectStartsFromTheDefaultsFile()
+{
+    AppFixture fixture;
+    DefaultsRecord defaults;
+    defaults.author.m_strAuthor = "Author";
+    defaults.author.m_strURL = "";
+    defaults.layoutPart.layout.m_strBracketLeft = "<";
+    defaults.layoutPart.layout.m_strItemName[1] = "renamed";
+    defaults.layoutPart.m_strSeqCodes = "1\n50\n";
+    defaults.layoutPart.m_strSeqNames = "name\nline\n";
+    AppFixture::writeBytes(fixture.defaultsPath(), writeDefaultsRecord(defaults));
+    fixture.start();
+    typeText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("x"));
+    fixture.prompts.queueAnswer(Answer::No);
+
+    fixture.trigger("ID_FILE_NEW");
+
+    const Project& project = fixture.doc().project();
+    QCOMPARE(project.author.m_strAuthor, std::string("Author"));
+    QCOMPARE(project.author.m_strURL, std::string());
+    QCOMPARE(project.layout.m_strBracketLeft, std::string("<"));
+    QCOMPARE(project.sequence.codes(), (std::vector<std::string>{"1", "50"}));
+    QCOMPARE(project.layout.m_strItemName[1], std::string(fixedHeading(1)));
+    QVERIFY(project.m_strName.empty());
+    QVERIFY(!fixture.doc().isModified());
+    QVERIFY(fixture.doc().pathName().isEmpty());
+}
+
+void DocumentTest::damagedDefaultsFileGivesTheResetProjectAndSaysSo()
+{
+    AppFixture fixture;
+    AppFixture::writeBytes(fixture.defaultsPath(), std::string("\x05"
+                                                               "abc",
+                                                               4));
+    fixture.start();
+    QVERIFY(fixture.doc().project() == newProject(nullptr));
+    const QString message = fixture.frame().statusBar()->currentMessage();
+    QVERIFY2(message.contains(fixture.defaultsPath()), qPrintable(message));
+    QVERIFY2(message.contains(u("既定値ﾌｧｲﾙ")), qPrintable(message));
+    QCOMPARE(AppFixture::readBytes(fixture.defaultsPath()), std::string("\x05"
+                                                                        "abc",
+                                                                        4));
+}
+
+void DocumentTest::saveAsThenOpenRoundTripsTheProject()
+{
+    AppFixture fixture;
+    const QString opened = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({opened});
+    appendText(fixture.find<QWidget>("IDC_NOTES"), u("追記"));
+    const Project edited = fixture.doc().project();
+    const QString saved = fixture.path(QStringLiteral("copy.pdl"));
+    fixture.prompts.queueFile(saved);
+
+    fixture.trigger("ID_FILE_SAVE_AS");
+
+    const auto& request = fixture.prompts.requests().back();
+    QCOMPARE(request.kind, Kind::SaveFile);
+    QCOMPARE(request.file.filters.value(0), u("Pandolin ﾌｧｲﾙ (*.pdl)"));
+    QCOMPARE(request.file.defaultSuffix, QStringLiteral("pdl"));
+    QCOMPARE(AppFixture::readBytes(saved), writeProjectFile(edited));
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("copy.pdl - Pandolin"));
+
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(fixture.doc().project().m_strNotes.empty());
+    fixture.prompts.queueFile(saved);
+    fixture.trigger("ID_FILE_OPEN");
+    QVERIFY(fixture.doc().project() == edited);
+    QCOMPARE(fixture.doc().pathName(), saved);
+    QCOMPARE(fixture.find<QWidget>("IDC_NOTES")->property("plainText").toString(), u("note追記"));
+    QVERIFY(fixture.prompts.unscripted().isEmpty());
+}
+
+void DocumentTest::saveWritesTheNamedFileWithoutAsking()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    appendText(fixture.find<QWidget>("IDC_DATE"), QStringLiteral("!"));
+
+    fixture.trigger("ID_FILE_SAVE");
+
+    QVERIFY(fixture.prompts.requests().empty());
+    QCOMPARE(readProjectFile(AppFixture::readBytes(file)).m_strDate, std::string("2024/05/06!"));
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void DocumentTest::cancelledSaveAsWritesNothing()
+{
+    AppFixture fixture;
+    fixture.start();
+    typeText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("x"));
+    fixture.prompts.queueFile({});
+    fixture.trigger("ID_FILE_SAVE");
+    QCOMPARE(fixture.prompts.requests().size(), std::size_t{1});
+    QCOMPARE(fixture.prompts.requests()[0].file.proposedPath, QStringLiteral("Untitled.pdl"));
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(QDir(fixture.path({})).entryList({"*.pdl"}), QStringList());
+}
+
+void DocumentTest::failedSaveIsReportedAndChangesNothing()
+{
+    AppFixture fixture;
+    fixture.start();
+    typeText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("x"));
+    const QString target = fixture.path(QStringLiteral("missing/folder/tool.pdl"));
+    fixture.prompts.queueFile(target);
+
+    fixture.trigger("ID_FILE_SAVE_AS");
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(target), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("No such file or directory")), qPrintable(errors[0]));
+    QVERIFY(fixture.doc().isModified());
+    QVERIFY(fixture.doc().pathName().isEmpty());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+}
+
+void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
+    QTest::addColumn<QString>("reason");
+    const std::string whole = writeProjectFile(sampleProject());
+    QTest::newRow("cut short") << "cut.pdl" << QByteArray::fromStdString(whole.substr(0, whole.size() / 2))
+                               << "at byte";
+    QTest::newRow("empty") << "empty.pdl" << QByteArray("") << u("ﾌｧｲﾙが空です。");
+    QTest::newRow("missing") << "missing.pdl" << QByteArray() << "No such file or directory";
+    QTest::newRow("folder") << "" << QByteArray() << "directory";
+}
+
+void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString damaged = fixture.path(name);
+    if (!bytes.isNull())
+        AppFixture::writeBytes(damaged, bytes.toStdString());
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral(" 2"));
+    const Project before = fixture.doc().project();
+    fixture.prompts.queueAnswer(Answer::No);
+    fixture.prompts.queueFile(damaged);
+
+    fixture.trigger("ID_FILE_OPEN");
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(damaged), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
+    QVERIFY(fixture.doc().project() == before);
+    QCOMPARE(fixture.doc().pathName(), current);
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool 2"));
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+}
+
+void DocumentTest::modifiedProjectIsOfferedForSavingBeforeItIsReplaced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("replaced");
+    for (const char* command : {"ID_FILE_NEW", "ID_FILE_OPEN", "ID_APP_EXIT"}) {
+        QTest::addRow("%s yes", command) << command << Answer::Yes << true << true;
+        QTest::addRow("%s no", command) << command << Answer::No << false << true;
+        QTest::addRow("%s cancel", command) << command << Answer::Cancel << false << false;
+    }
+}
+
+void DocumentTest::modifiedProjectIsOfferedForSavingBeforeItIsReplaced()
+{
+    QFETCH(QString, command);
+    QFETCH(Answer, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, replaced);
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString other = fixture.writeProject(QStringLiteral("other.pdl"), Project{});
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    fixture.prompts.queueAnswer(answer);
+    if (command == "ID_FILE_OPEN" && replaced)
+        fixture.prompts.queueFile(other);
+
+    fixture.frame().action(command)->trigger();
+
+    QCOMPARE(fixture.prompts.texts(Kind::Question), QStringList{u("current.pdl への変更を保存しますか?")});
+    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).m_strName, std::string(saved ? "Tool!" : "Tool"));
+    if (command == "ID_APP_EXIT")
+        QCOMPARE(fixture.frame().isVisible(), !replaced);
+    else
+        QCOMPARE(fixture.doc().project().m_strName, std::string(replaced ? "" : "Tool!"));
+    QCOMPARE(fixture.doc().isModified(),
+             answer == Answer::Cancel || (answer == Answer::No && command == "ID_APP_EXIT"));
+    QVERIFY(fixture.prompts.allAnswersUsed());
+}
+
+void DocumentTest::unmodifiedProjectIsReplacedWithoutAsking()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(fixture.prompts.requests().empty());
+    QVERIFY(fixture.doc().project().m_strName.empty());
+    fixture.frame().close();
+    QVERIFY(!fixture.frame().isVisible());
+}
+
+void DocumentTest::commandLineProjectIsOpenedIntoTheForm()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject());
+    fixture.start({file});
+    QVERIFY(fixture.doc().project() == sampleProject());
+    QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool"));
+    QCOMPARE(fixture.find<QLineEdit>("IDC_DATA_NAME")->text(), QStringLiteral("tool.lzh"));
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("tool.pdl - Pandolin"));
+    QVERIFY(fixture.frame().isVisible());
+    QVERIFY(fixture.prompts.requests().empty());
+}
+
+void DocumentTest::commandLineProjectThatCannotBeReadLeavesANewProject()
+{
+    AppFixture fixture;
+    const QString missing = fixture.path(QStringLiteral("gone.pdl"));
+    fixture.start({missing});
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].contains(missing));
+    QVERIFY(fixture.frame().isVisible());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+}
+
+void DocumentTest::readMeCommandWritesTheCoresBytes()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({file});
+    appendText(fixture.find<QWidget>("IDC_NAME"), u("２"));
+    fixture.doc().SetModifiedFlag(false);
+    const QString readMe = fixture.path(QStringLiteral("out/ReadMe.txt"));
+    QDir().mkpath(fixture.path(QStringLiteral("out")));
+    AppFixture::writeBytes(readMe, std::string(10000, 'x'));
+    fixture.prompts.queueFile(readMe);
+
+    fixture.trigger("ID_README_OUTPUT");
+
+    const std::string written = AppFixture::readBytes(readMe);
+    QCOMPARE(written, readMeOf(fixture.doc().project()));
+    QVERIFY(written.find("Tool\x82\x51") != std::string::npos);
+    QVERIFY(written.find("[Extra") != std::string::npos);
+    QVERIFY(!fixture.doc().isModified());
+    const auto& request = fixture.prompts.requests().back().file;
+    QCOMPARE(request.filters, (QStringList{u("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)"), u("全てのﾌｧｲﾙ (*.*)")}));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("txt"));
+}
+
+void DocumentTest::readMeCommandProposesReadMeInTheScannedFolder_data()
+{
+    QTest::addColumn<QString>("scanned");
+    QTest::addColumn<QString>("proposedFolder");
+    QTest::newRow("existing folder") << "tool"
+                                     << "tool";
+    QTest::newRow("missing folder") << "gone"
+                                    << "";
+    QTest::newRow("a file, not a folder") << "sample.pdl"
+                                          << "";
+    QTest::newRow("no folder") << ""
+                               << "";
+}
+
+void DocumentTest::readMeCommandProposesReadMeInTheScannedFolder()
+{
+    QFETCH(QString, scanned);
+    QFETCH(QString, proposedFolder);
+    AppFixture fixture;
+    QDir().mkpath(fixture.path(QStringLiteral("tool")));
+    Project project = sampleProject();
+    project.m_strFolderPath = scanned.isEmpty() ? std::string() : fixture.path(scanned).toStdString();
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), project);
+    fixture.start({file});
+    fixture.prompts.queueFile({});
+
+    fixture.trigger("ID_README_OUTPUT");
+
+    QCOMPARE(fixture.prompts.requests().back().file.proposedPath,
+             QDir(fixture.path(proposedFolder)).filePath(QStringLiteral("ReadMe.txt")));
+}
+
+void DocumentTest::readMeDefaultPathRule_data()
+{
+    QTest::addColumn<bool>("scannedExists");
+    QTest::addColumn<bool>("programWritable");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("expectedFolder"); // "home" for the home folder
+    QTest::newRow("scanned folder wins") << true << false << true << "scanned";
+    QTest::newRow("program folder") << false << true << true << "program";
+    QTest::newRow("beside the project file") << false << false << true << "project";
+    QTest::newRow("home folder") << false << false << false << "home";
+}
+
+void DocumentTest::readMeDefaultPathRule()
+{
+    QFETCH(bool, scannedExists);
+    QFETCH(bool, programWritable);
+    QFETCH(bool, saved);
+    QFETCH(QString, expectedFolder);
+    QTemporaryDir root;
+    for (const char* folder : {"program", "project"})
+        QDir(root.path()).mkdir(QString::fromLatin1(folder));
+    if (scannedExists)
+        QDir(root.path()).mkdir(QStringLiteral("scanned"));
+    const ReadMeFolders folders{root.filePath(QStringLiteral("scanned")), root.filePath(QStringLiteral("program")),
+                                programWritable, saved ? root.filePath(QStringLiteral("project/tool.pdl")) : ""};
+    const QString folder = expectedFolder == "home" ? QDir::homePath() : root.filePath(expectedFolder);
+    QCOMPARE(defaultReadMePath(folders), QDir(folder).filePath(QStringLiteral("ReadMe.txt")));
+}
+
+void DocumentTest::cancelledReadMeWritesNothing()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.prompts.queueFile({});
+    fixture.trigger("ID_README_OUTPUT");
+    QCOMPARE(QDir(fixture.path({})).entryList(QDir::Files), QStringList());
+    QVERIFY(fixture.prompts.texts(Kind::Error).isEmpty());
+}
+
+void DocumentTest::failedReadMeWriteIsReportedAndKeepsTheOldFile()
+{
+    AppFixture fixture;
+    fixture.start();
+    const QString folderInTheWay = fixture.path(QStringLiteral("ReadMe.txt"));
+    QDir().mkpath(folderInTheWay);
+    fixture.prompts.queueFile(folderInTheWay);
+
+    fixture.trigger("ID_README_OUTPUT");
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(folderInTheWay), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("directory")), qPrintable(errors[0]));
+    QVERIFY(QFileInfo(folderInTheWay).isDir());
+}
+
+void DocumentTest::downloadAddressIsChangedInItsDialogAndUsedInTheReadMe()
+{
+    AppFixture fixture;
+    fixture.start();
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("IDC_DOWNLOAD_URL"));
+        shown = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("https://example.org/tool/"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+    fixture.trigger("ID_DOWNLOAD_URL");
+    QCOMPARE(shown, QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()));
+    QCOMPARE(fixture.settings().downloadUrl(), QStringLiteral("https://example.org/tool/"));
+
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+    QCOMPARE(AppFixture::readBytes(readMe), readMeOf(fixture.doc().project(), "https://example.org/tool/"));
+}
+
+QTEST_MAIN(DocumentTest)
+#include "DocumentTest.moc"

@@ -1,0 +1,128 @@
+#include "platform/DialogUnits.h"
+#include "platform/IniSettings.h"
+#include "platform/ProgramPaths.h"
+#include "readme/ReadMeGenerator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace pandolin;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultsFileSitsBesideTheExecutable();
+    void defaultsFileMovesToTheConfigurationFolderWhereTheProgramCannotWrite();
+    void defaultsFileAlreadyBesideAnUnwritableProgramStaysThere();
+    void environmentVariableOverridesTheDefaultsFile();
+    void dialogUnitsScaleByTheFontsAverageCharacter_data();
+    void dialogUnitsScaleByTheFontsAverageCharacter();
+    void settingsKeepFourRecentFilesAndTheDownloadAddress();
+
+private:
+    QByteArray m_previousDefaults;
+};
+
+void PlatformTest::init()
+{
+    m_previousDefaults = qgetenv("PANDOLIN_DEFAULTS_FILE");
+    qunsetenv("PANDOLIN_DEFAULTS_FILE");
+}
+
+void PlatformTest::cleanup()
+{
+    if (!m_previousDefaults.isNull())
+        qputenv("PANDOLIN_DEFAULTS_FILE", m_previousDefaults);
+}
+
+void PlatformTest::defaultsFileSitsBesideTheExecutable()
+{
+    QTemporaryDir folder;
+    const ProgramPaths paths(folder.filePath(QStringLiteral("Pandolin.exe")), folder.filePath(QStringLiteral("cfg")));
+    QCOMPARE(paths.programFolder(), folder.path());
+    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("Pandolin.dat")));
+    QCOMPARE(paths.settingsFile(), folder.filePath(QStringLiteral("cfg/pandolin.ini")));
+}
+
+void PlatformTest::defaultsFileMovesToTheConfigurationFolderWhereTheProgramCannotWrite()
+{
+    QTemporaryDir folder;
+    const ProgramPaths paths(folder.filePath(QStringLiteral("no such folder/pandolin")),
+                             folder.filePath(QStringLiteral("cfg")));
+    QVERIFY(!paths.programFolderWritable());
+    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("cfg/pandolin.dat")));
+}
+
+void PlatformTest::defaultsFileAlreadyBesideAnUnwritableProgramStaysThere()
+{
+    if (geteuid() == 0)
+        QSKIP("the super-user can write to every folder");
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(program));
+    QFile existing(program + QStringLiteral("/pandolin.dat"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    const ProgramPaths paths(program + QStringLiteral("/pandolin"), folder.filePath(QStringLiteral("cfg")));
+    QVERIFY(!paths.programFolderWritable());
+    QCOMPARE(paths.defaultsFile(), existing.fileName());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void PlatformTest::environmentVariableOverridesTheDefaultsFile()
+{
+    QTemporaryDir folder;
+    const QString overridden = folder.filePath(QStringLiteral("elsewhere/my.dat"));
+    qputenv("PANDOLIN_DEFAULTS_FILE", overridden.toLocal8Bit());
+    const ProgramPaths paths(folder.filePath(QStringLiteral("pandolin")), folder.filePath(QStringLiteral("cfg")));
+    QCOMPARE(paths.defaultsFile(), overridden);
+}
+
+void PlatformTest::dialogUnitsScaleByTheFontsAverageCharacter_data()
+{
+    QTest::addColumn<QRect>("units");
+    QTest::addColumn<QRect>("pixels");
+    // An average character of 6 x 13 pixels: 4 units across, 8 down.
+    QTest::newRow("form edit") << QRect(48, 10, 107, 12) << QRect(72, 16, 161, 20);
+    QTest::newRow("whole form") << QRect(0, 0, 377, 259) << QRect(0, 0, 566, 421);
+    QTest::newRow("one unit rounds") << QRect(1, 1, 2, 3) << QRect(2, 2, 3, 5);
+}
+
+void PlatformTest::dialogUnitsScaleByTheFontsAverageCharacter()
+{
+    QFETCH(QRect, units);
+    QFETCH(QRect, pixels);
+    const DialogUnits converter(6, 13);
+    QCOMPARE(converter.rect(units.x(), units.y(), units.width(), units.height()), pixels);
+}
+
+void PlatformTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cfg/pandolin.ini"));
+    {
+        IniSettings settings(file);
+        QCOMPARE(settings.downloadUrl(), QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()));
+        QVERIFY(settings.recentFiles().isEmpty());
+        settings.setRecentFiles({"/a.pdl", "/b.pdl", "/c.pdl", "/d.pdl", "/e.pdl"});
+        settings.setDownloadUrl(QStringLiteral("https://example.org/"));
+        settings.setWindowState(QByteArray("state"));
+    }
+    IniSettings reread(file);
+    QCOMPARE(reread.recentFiles(), (QStringList{"/a.pdl", "/b.pdl", "/c.pdl", "/d.pdl"}));
+    QCOMPARE(reread.downloadUrl(), QStringLiteral("https://example.org/"));
+    QCOMPARE(reread.windowState(), QByteArray("state"));
+    reread.setRecentFiles({"/b.pdl"});
+    QCOMPARE(IniSettings(file).recentFiles(), QStringList{"/b.pdl"});
+}
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"
