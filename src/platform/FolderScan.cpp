@@ -117,28 +117,6 @@ bool replaceControlCharacters(QString& name)
     return replaced;
 }
 
-// On the Qt this is built with, toShiftJis turns everything after the first
-// character code page 932 cannot hold into '?' as well, so such a name is
-// converted again one character at a time.
-ShiftJisText toShiftJisEach(const QString& name)
-{
-    ShiftJisText result;
-    for (qsizetype i = 0; i < name.size();) {
-        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const ShiftJisText character = toShiftJis(name.mid(i, length));
-        result.bytes += character.bytes;
-        result.replaced += character.replaced;
-        i += length;
-    }
-    return result;
-}
-
-ShiftJisText toShiftJisName(const QString& name)
-{
-    ShiftJisText converted = toShiftJis(name);
-    return converted.replaced == 0 ? converted : toShiftJisEach(name);
-}
-
 ScannedName scanName(std::string_view name)
 {
     if (isPrintableAscii(name)) {
@@ -149,7 +127,7 @@ ScannedName scanName(std::string_view name)
     QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     std::u16string key = sortKey(unicode);
     const bool controlReplaced = replaceControlCharacters(unicode);
-    ShiftJisText converted = toShiftJisName(unicode);
+    ShiftJisText converted = toShiftJis(unicode);
     return {std::move(converted.bytes), std::move(key), controlReplaced || converted.replaced > 0};
 }
 
