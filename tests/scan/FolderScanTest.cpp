@@ -8,11 +8,13 @@
 #include <QString>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace pandolin {
@@ -187,21 +189,51 @@ TEST(FolderScanTest, EmptyFolderGivesTheTopItemAlone)
     EXPECT_EQ(linesOf(result.tree), (std::vector<Line>{{1, "/Empty"}}));
 }
 
-TEST(FolderScanTest, UnreadableFolderHasNoChildrenAndTheScanGoesOn)
+// Scans a folder holding one folder without rights; says what went wrong on
+// the error stream, as it may run in a child process.
+bool unreadableFolderIsListedWithoutChildren()
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads folders whatever their rights";
     TemporaryFolder temporary;
     temporary.file("Tool/a/inside");
     temporary.file("Tool/locked/secret");
     temporary.file("Tool/z/inside");
-    chmod((temporary.path() / "Tool/locked").c_str(), 0);
+    const auto locked = temporary.path() / "Tool/locked";
+    chmod(locked.c_str(), 0);
 
     const FolderScanResult result = scan(temporary.path() / "Tool");
+    chmod(locked.c_str(), 0700);
 
     const std::vector<Line> expected{{1, "/Tool"}, {2, "a"}, {3, "inside"}, {2, "locked"}, {2, "z"}, {3, "inside"}};
-    EXPECT_EQ(linesOf(result.tree), expected);
-    EXPECT_EQ(result.unreadableFolders, 1);
+    const bool ok = linesOf(result.tree) == expected && result.unreadableFolders == 1;
+    if (!ok)
+        std::cerr << "tree of " << result.tree.size() << " items, " << result.unreadableFolders
+                  << " unreadable folders\n";
+    return ok;
+}
+
+// Root reads every folder whatever its rights, so as root the check runs in
+// a child process that has given root up.
+template <typename Check>
+bool runWithoutRoot(Check check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FolderScanTest, UnreadableFolderHasNoChildrenAndTheScanGoesOn)
+{
+    if (geteuid() == 0)
+        EXPECT_TRUE(runWithoutRoot(unreadableFolderIsListedWithoutChildren));
+    else
+        EXPECT_TRUE(unreadableFolderIsListedWithoutChildren());
 }
 
 TEST(FolderScanTest, MissingFolderOrFileIsAnErrorNamingIt)
