@@ -196,6 +196,7 @@ void FormViewTest::multiLineEditsBreakLinesOnEnterWithoutWrapping()
         QCOMPARE(fixture.doc().project().*formFields().at(QString::fromLatin1(name)), std::string("one\r\ntwo"));
         QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 }
 

@@ -26,7 +26,7 @@ void ShiftJisTest::textBecomesShiftJisBytes_data()
                                     << QByteArray("\x93\xfa\x96\x7b\x8c\xea\x82\xa9\x82\xc8") << 0;
     QTest::newRow("half-width kana") << QString::fromUtf8("ｶﾅ") << QByteArray("\xb6\xc5") << 0;
     QTest::newRow("wave dash of code page 932") << QString::fromUtf8("～") << QByteArray("\x81\x60") << 0;
-    QTest::newRow("NEC special") << QString::fromUtf8("①") << QByteArray("\x87\x40") << 0;
+    QTest::newRow("circled digit") << QString::fromUtf8("①") << QByteArray("\x87\x40") << 0;
     QTest::newRow("hangul") << QString::fromUtf8("a한b") << QByteArray("a?b") << 1;
     QTest::newRow("emoji, one character of two units") << QString::fromUtf8("x😀y") << QByteArray("x?y") << 1;
     QTest::newRow("several") << QString::fromUtf8("é日ß") << QByteArray("?\x93\xfa?") << 2;
