@@ -1,0 +1,79 @@
+#include "platform/DefaultsFileStore.h"
+
+#include "platform/FileSystemPath.h"
+#include "platform/Prompts.h"
+#include "storage/AtomicFile.h"
+#include "storage/FormatError.h"
+
+#include <QDir>
+
+namespace pandolin {
+namespace {
+
+const char* const kCannotRead = "既定値ﾌｧｲﾙ %1 を読めませんでした。\n%2";
+const char* const kDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため読めません。\n%2";
+const char* const kNotSavedCannotRead = "既定値ﾌｧｲﾙ %1 を読めないため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
+const char* const kNotSavedDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
+const char* const kCannotWrite = "既定値ﾌｧｲﾙ %1 に保存できませんでした。ﾌｧｲﾙは元のままです。\n%2";
+
+} // namespace
+
+DefaultsFileStore::DefaultsFileStore(QString path, Prompts& prompts) : m_strPath(std::move(path)), m_prompts(prompts) {}
+
+std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
+{
+    try {
+        const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_strPath));
+        return bytes ? readDefaultsRecord(*bytes) : DefaultsRecord{};
+    } catch (const FileError& error) {
+        tell(parent, kCannotRead, error.reason());
+    } catch (const FormatError& error) {
+        tell(parent, kDamaged, error.what());
+    }
+    return std::nullopt;
+}
+
+bool DefaultsFileStore::saveAuthorPart(QWidget* parent, const AuthorInfo& author,
+                                       const DefaultsLayoutPart& fallbackLayoutPart) const
+{
+    return save(parent, [&](const std::optional<std::string>& existing) {
+        return replaceAuthorPart(existing, author, fallbackLayoutPart);
+    });
+}
+
+bool DefaultsFileStore::saveLayoutPart(QWidget* parent, const DefaultsLayoutPart& layoutPart) const
+{
+    return save(parent,
+                [&](const std::optional<std::string>& existing) { return replaceLayoutPart(existing, layoutPart); });
+}
+
+bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) const
+{
+    const std::filesystem::path path = toFileSystemPath(m_strPath);
+    std::string bytes;
+    try {
+        bytes = replacePart(readFileIfExists(path));
+    } catch (const FileError& error) {
+        tell(parent, kNotSavedCannotRead, error.reason());
+        return false;
+    } catch (const FormatError& error) {
+        tell(parent, kNotSavedDamaged, error.what());
+        return false;
+    }
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const FileError& error) {
+        tell(parent, kCannotWrite, error.reason());
+        return false;
+    }
+    return true;
+}
+
+void DefaultsFileStore::tell(QWidget* parent, const char* message, const std::string& detail) const
+{
+    const QString text =
+        QString::fromUtf8(message).arg(QDir::toNativeSeparators(m_strPath), QString::fromLocal8Bit(detail.c_str()));
+    m_prompts.showError(parent, text);
+}
+
+} // namespace pandolin

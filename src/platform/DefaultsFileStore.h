@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/DefaultsFile.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace pandolin {
+
+class Prompts;
+
+// The defaults file as the Save and Default buttons of the author and layout
+// dialogs use it. Every failure is told to the user, naming the file and what
+// is wrong; the file then keeps what it held.
+class DefaultsFileStore {
+public:
+    DefaultsFileStore(QString path, Prompts& prompts);
+
+    const QString& path() const { return m_strPath; }
+
+    // The stored record, or an empty one when there is no file yet; nothing
+    // when the file cannot be read or is damaged.
+    std::optional<DefaultsRecord> load(QWidget* parent) const;
+
+    // Read, replace, write: each keeps the other part of the record as the
+    // file holds it. False when nothing was written.
+    bool saveAuthorPart(QWidget* parent, const AuthorInfo& author, const DefaultsLayoutPart& fallbackLayoutPart) const;
+    bool saveLayoutPart(QWidget* parent, const DefaultsLayoutPart& layoutPart) const;
+
+private:
+    using ReplacePart = std::function<std::string(const std::optional<std::string>& existing)>;
+
+    bool save(QWidget* parent, const ReplacePart& replacePart) const;
+    void tell(QWidget* parent, const char* message, const std::string& detail) const;
+
+    QString m_strPath;
+    Prompts& m_prompts;
+};
+
+} // namespace pandolin

@@ -1,0 +1,122 @@
+#include "DialogFixture.h"
+
+#include "platform/Clock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QTest>
+
+using namespace pandolin;
+
+namespace {
+
+constexpr const char* kDefaultsVariable = "PANDOLIN_DEFAULTS_FILE";
+
+class FixedClock : public Clock {
+public:
+    QDate today() const override { return QDate(2024, 5, 6); }
+};
+
+QString folderPath(const QTemporaryDir& folder, const char* name)
+{
+    return folder.filePath(QString::fromLatin1(name));
+}
+
+} // namespace
+
+DialogFixture::DialogFixture()
+    : m_previousDefaultsVariable(qgetenv(kDefaultsVariable)),
+      m_bHadDefaultsVariable(qEnvironmentVariableIsSet(kDefaultsVariable)),
+      m_pSettings(std::make_unique<IniSettings>(folderPath(m_folder, "pandolin.ini"))),
+      m_pClock(std::make_unique<FixedClock>()), m_store(folderPath(m_folder, "Pandolin.dat"), prompts)
+{
+    qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
+    m_pServices.reset(new AppServices{prompts, *m_pSettings, *m_pClock,
+                                      ProgramPaths(folderPath(m_folder, "Pandolin"), m_folder.path())});
+}
+
+DialogFixture::~DialogFixture()
+{
+    if (m_bHadDefaultsVariable)
+        qputenv(kDefaultsVariable, m_previousDefaultsVariable);
+    else
+        qunsetenv(kDefaultsVariable);
+}
+
+QString DialogFixture::defaultsPath() const
+{
+    return folderPath(m_folder, "Pandolin.dat");
+}
+
+bool DialogFixture::defaultsExist() const
+{
+    return QFile::exists(defaultsPath());
+}
+
+void DialogFixture::writeDefaults(const std::string& bytes) const
+{
+    QFile file(defaultsPath());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        qFatal("cannot write the test's defaults file");
+}
+
+std::string DialogFixture::defaultsBytes() const
+{
+    QFile file(defaultsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+DefaultsRecord sampleRecord()
+{
+    DefaultsRecord record;
+    AuthorInfo& author = record.author;
+    author.m_strAuthor = "\x8e\x52\x93\x63"; // 山田
+    author.m_strSoftType = "Freeware";
+    author.m_strMail = "taro@example.jp";
+    author.m_strURL = "http://example.jp/";
+    author.m_strDevEnv = "Windows 98\r\nVC++ 6.0";
+    author.m_strCopyright = "(C) 2001\r\nTaro";
+    author.m_strUserItem1 = "Extra";
+    author.m_strUserText1 = "extra text";
+    Layout& layout = record.layoutPart.layout;
+    for (std::size_t item = 0; item < layout.m_nItemLines.size(); ++item) {
+        layout.m_nItemLines[item] = static_cast<std::uint32_t>(item % 3);
+        layout.m_nItemIndent[item] = static_cast<std::uint32_t>(item % 5);
+        layout.m_nItemReserved[item] = static_cast<std::uint32_t>(1000 + item);
+        layout.m_strItemName[item] = "Stored " + std::to_string(item);
+    }
+    layout.m_strBracketLeft = "\x81\x79";  // 【
+    layout.m_strBracketRight = "\x81\x7a"; // 】
+    layout.m_strLine1 = "-";
+    layout.m_strLine2 = "=";
+    layout.m_nLine1Count = 40;
+    layout.m_nLine2Count = 20;
+    record.layoutPart.m_strSeqCodes = "0\n50\n4\n";
+    record.layoutPart.m_strSeqNames = "Stored 0\n\n\x89\xfc\x8d\x73\nStored 4\n"; // an empty piece, 改行
+    return record;
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\n')) {
+            QTest::keyClick(widget, Qt::Key_Return);
+        } else if (character.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(character));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(character));
+            QCoreApplication::sendEvent(widget, &commit);
+        }
+    }
+}
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}

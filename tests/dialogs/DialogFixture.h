@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/AppServices.h"
+#include "platform/DefaultsFileStore.h"
+#include "platform/IniSettings.h"
+#include "platform/ScriptedPrompts.h"
+#include "storage/DefaultsFile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A temporary folder that holds the defaults file (through
+// PANDOLIN_DEFAULTS_FILE) and the profile, scripted prompts and a fixed date:
+// what the author and layout dialogs and their commands need.
+class DialogFixture {
+public:
+    DialogFixture();
+    ~DialogFixture();
+
+    QString defaultsPath() const;
+    bool defaultsExist() const;
+    void writeDefaults(const std::string& bytes) const;
+    std::string defaultsBytes() const;
+
+    pandolin::AppServices& services() { return *m_pServices; }
+    const pandolin::DefaultsFileStore& store() const { return m_store; }
+
+    pandolin::ScriptedPrompts prompts;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previousDefaultsVariable;
+    bool m_bHadDefaultsVariable = false;
+    std::unique_ptr<pandolin::IniSettings> m_pSettings;
+    std::unique_ptr<pandolin::Clock> m_pClock;
+    std::unique_ptr<pandolin::AppServices> m_pServices;
+    pandolin::DefaultsFileStore m_store;
+};
+
+// Author details and a layout with something in every field: multi-line
+// values, Japanese text, reserved numbers, and a joined name list with an
+// empty piece that must be kept byte for byte.
+pandolin::DefaultsRecord sampleRecord();
+
+// Types as the user would: Latin letters and Enter as key presses, anything
+// else as input method commits, as Japanese input arrives.
+void typeText(QWidget* widget, const QString& text);
+
+QString u(const char* utf8);
+
+// Runs the action on the modal dialog of that type once it is running. A
+// dialog the action leaves open is cancelled, so that a failing test never
+// hangs; whether the action found its dialog is in the returned flag.
+template <typename Dialog> std::shared_ptr<bool> whenDialogRuns(std::function<void(Dialog&)> action)
+{
+    auto found = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [found, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        *found = true;
+        action(*dialog);
+        if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
+            dialog->reject();
+    });
+    return found;
+}
