@@ -1,0 +1,74 @@
+#include "ui/CSettingInputDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "ui/CountEdit.h"
+#include "ui/DialogPlacement.h"
+#include "ui/FormFont.h"
+#include "ui/ShiftJisEdits.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pandolin {
+namespace {
+
+constexpr Placement kDialogSize = {0, 0, 98, 101};
+constexpr Placement kNameEdit = {7, 7, 53, 12};
+constexpr Placement kLinesEdit = {34, 29, 40, 14};
+constexpr Placement kIndentEdit = {34, 50, 40, 14};
+constexpr Placement kOKButton = {7, 80, 39, 14};
+constexpr Placement kCancelButton = {54, 80, 37, 14};
+
+const char* const kCaption = "設定入力";
+
+} // namespace
+
+CSettingInputDlg::CSettingInputDlg(Prompts& prompts, QWidget* parent) : QDialog(parent), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("CSettingInputDlg"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setFont(formFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
+
+    m_editName = addLineEdit(this, units, "m_strInputName", kNameEdit);
+    m_editName->setReadOnly(true);
+    addLabel(this, units, "IDC_STATIC_LINES", "改行数", 7, 31);
+    m_editLines = addLineEdit(this, units, "m_nInputLines", kLinesEdit);
+    addLabel(this, units, "IDC_STATIC_INDENT", "ｲﾝﾃﾞﾝﾄ", 7, 52);
+    m_editIndent = addLineEdit(this, units, "m_nInputIndent", kIndentEdit);
+    auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
+    ok->setDefault(true);
+    auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    connect(ok, &QPushButton::clicked, this, &CSettingInputDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CSettingInputDlg::reject);
+    chainTabOrder({m_editName, m_editLines, m_editIndent, ok, cancel});
+}
+
+void CSettingInputDlg::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialized) {
+        m_bInitialized = true;
+        showStoredText(m_editName, m_strInputName);
+        showCount(m_editLines, m_nInputLines);
+        showCount(m_editIndent, m_nInputIndent);
+        m_editName->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
+void CSettingInputDlg::accept()
+{
+    const std::optional<std::uint32_t> lines = takeCount(m_editLines, m_prompts, this);
+    if (!lines)
+        return;
+    const std::optional<std::uint32_t> indent = takeCount(m_editIndent, m_prompts, this);
+    if (!indent)
+        return;
+    m_nInputLines = *lines;
+    m_nInputIndent = *indent;
+    m_strInputName = takeStoredText(m_editName, m_strInputName);
+    QDialog::accept();
+}
+
+} // namespace pandolin

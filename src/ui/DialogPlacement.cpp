@@ -1,0 +1,52 @@
+#include "ui/DialogPlacement.h"
+
+#include "platform/DialogUnits.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pandolin {
+
+void place(QWidget* widget, const DialogUnits& units, const Placement& at)
+{
+    widget->setGeometry(units.rect(at.x, at.y, at.width, at.height));
+}
+
+QLabel* addLabel(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text, int x, int y)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->move(units.x(x), units.y(y));
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
+                       const Placement& at)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    place(button, units, at);
+    return button;
+}
+
+QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    place(edit, units, at);
+    return edit;
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+} // namespace pandolin
