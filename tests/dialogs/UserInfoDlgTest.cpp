@@ -1,0 +1,366 @@
+#include "DialogFixture.h"
+
+#include "platform/DialogUnits.h"
+#include "platform/ShiftJis.h"
+#include "ui/CUserInfoDlg.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pandolin;
+
+namespace {
+
+QString shown(QWidget* edit)
+{
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit))
+        return multiLine->toPlainText();
+    return qobject_cast<QLineEdit*>(edit)->text();
+}
+
+// Selects everything in the edit and types the text over it.
+void retype(QWidget* edit, const QString& text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, text);
+}
+
+std::string sjis(const char* utf8)
+{
+    return toShiftJis(QString::fromUtf8(utf8)).bytes;
+}
+
+// The dialog as the command sets it up: the project's details, the headings,
+// the not-saved mark.
+struct OpenDialog {
+    explicit OpenDialog(DialogFixture& fixture, const AuthorInfo& author = sampleRecord().author)
+        : dialog(fixture.store(), fixture.prompts)
+    {
+        dialog.m_author = author;
+        dialog.m_bNotSaved = true;
+        for (std::size_t item = 0; item < dialog.m_strItemName.size(); ++item)
+            dialog.m_strItemName[item] = "Heading " + std::to_string(item);
+        dialog.show();
+    }
+
+    template <typename T = QWidget> T* find(const char* name)
+    {
+        auto* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+
+    CUserInfoDlg dialog;
+};
+
+} // namespace
+
+class UserInfoDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void labelsAndButtonsShowTheirTextsWhole_data();
+    void labelsAndButtonsShowTheirTextsWhole();
+    void tabVisitsTheControlsInOrder();
+    void okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte();
+    void enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere();
+    void cancelLeavesTheValuesAsHandedIn();
+    void saveWithoutFileCreatesOneWithOnlyTheFixedHeadings();
+    void saveWithFileKeepsItsLayoutPartByteForByte();
+    void saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault();
+    void defaultLoadsTheStoredAuthorPart();
+    void defaultWithoutFileEmptiesEveryField();
+    void multiLineValueSurvivesSaveThenDefault();
+    void damagedFileIsReportedAndNeitherSavedNorLoaded();
+    void characterOutsideCodePage932BecomesQuestionMarkAndIsExplained();
+};
+
+void UserInfoDlgTest::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("dialogUnits");
+    QTest::newRow("1010") << "m_strAuthor" << QRect(44, 7, 107, 12);
+    QTest::newRow("1015") << "m_strSoftType" << QRect(44, 22, 107, 12);
+    QTest::newRow("1011") << "m_strMail" << QRect(44, 37, 107, 12);
+    QTest::newRow("1012") << "m_strURL" << QRect(44, 51, 107, 12);
+    QTest::newRow("1018") << "m_strDevEnv" << QRect(44, 66, 107, 24);
+    QTest::newRow("1024") << "m_strRunEnv" << QRect(44, 92, 107, 24);
+    QTest::newRow("1020") << "m_strTested" << QRect(44, 119, 107, 24);
+    QTest::newRow("1021") << "m_strRunCond" << QRect(44, 146, 107, 24);
+    QTest::newRow("1022") << "m_strReprint" << QRect(199, 11, 107, 24);
+    QTest::newRow("1023") << "m_strDisclaimer" << QRect(199, 38, 107, 24);
+    QTest::newRow("1019") << "m_strCopyright" << QRect(199, 66, 107, 24);
+    QTest::newRow("1034") << "m_strUserItem1" << QRect(161, 94, 35, 14);
+    QTest::newRow("1027") << "m_strUserText1" << QRect(199, 93, 107, 24);
+    QTest::newRow("1035") << "m_strUserItem2" << QRect(161, 120, 35, 14);
+    QTest::newRow("1028") << "m_strUserText2" << QRect(199, 119, 107, 24);
+    QTest::newRow("1036") << "m_strUserItem3" << QRect(161, 147, 35, 14);
+    QTest::newRow("1029") << "m_strUserText3" << QRect(199, 146, 107, 24);
+    QTest::newRow("OK") << "IDOK" << QRect(45, 176, 33, 14);
+    QTest::newRow("Cancel") << "IDCANCEL" << QRect(82, 176, 33, 14);
+    QTest::newRow("Save") << "m_btnSave" << QRect(118, 176, 33, 14);
+    QTest::newRow("Default") << "IDC_DEFAULT" << QRect(155, 176, 33, 14);
+}
+
+void UserInfoDlgTest::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, dialogUnits);
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    const DialogUnits units(open.dialog.font());
+    QCOMPARE(open.find(control.toLatin1().constData())->geometry(),
+             units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
+    QCOMPARE(open.dialog.size(), units.size(313, 197));
+    QCOMPARE(open.dialog.windowTitle(), u("ユーザー情報"));
+}
+
+void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("besideEdit");
+    QTest::newRow("author") << "IDC_STATIC_AUTHOR" << u("制作者名") << "m_strAuthor";
+    QTest::newRow("soft type") << "IDC_STATIC_SOFT_TYPE" << u("ソフト種別") << "m_strSoftType";
+    QTest::newRow("mail") << "IDC_STATIC_MAIL" << u("Ｍａｉｌ") << "m_strMail";
+    QTest::newRow("url") << "IDC_STATIC_URL" << u("ＵＲＬ") << "m_strURL";
+    QTest::newRow("dev env") << "IDC_STATIC_DEV_ENV" << u("制作環境") << "m_strDevEnv";
+    QTest::newRow("run env") << "IDC_STATIC_RUN_ENV" << u("動作環境") << "m_strRunEnv";
+    QTest::newRow("tested") << "IDC_STATIC_TESTED" << u("動作確認") << "m_strTested";
+    QTest::newRow("run cond") << "IDC_STATIC_RUN_COND" << u("動作条件") << "m_strRunCond";
+    QTest::newRow("reprint") << "IDC_STATIC_REPRINT" << u("転載条件") << "m_strReprint";
+    QTest::newRow("disclaimer") << "IDC_STATIC_DISCLAIMER" << u("免責") << "m_strDisclaimer";
+    QTest::newRow("copyright") << "IDC_STATIC_COPYRIGHT" << u("著作権") << "m_strCopyright";
+    QTest::newRow("OK") << "IDOK" << u("OK") << "";
+    QTest::newRow("Cancel") << "IDCANCEL" << u("ｷｬﾝｾﾙ") << "";
+    QTest::newRow("Save") << "m_btnSave" << u("保存") << "";
+    QTest::newRow("Default") << "IDC_DEFAULT" << u("ﾃﾞﾌｫﾙﾄ") << "";
+}
+
+void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, besideEdit);
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    QWidget* widget = open.find(control.toLatin1().constData());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+        const QRect edit = open.find(besideEdit.toLatin1().constData())->geometry();
+        QVERIFY2(label->geometry().right() < edit.left(), "the label runs into its edit");
+        QVERIFY(label->geometry().top() >= edit.top());
+        QVERIFY(label->geometry().top() < edit.bottom());
+        QVERIFY(label->geometry().left() >= 0);
+    } else {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        QCOMPARE(button->text(), text);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), "the caption does not fit");
+    }
+}
+
+void UserInfoDlgTest::tabVisitsTheControlsInOrder()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&open.dialog));
+    const QStringList order = {
+        "m_strAuthor",    "m_strSoftType",  "m_strMail",      "m_strURL",        "m_strDevEnv",    "m_strRunEnv",
+        "m_strTested",    "m_strRunCond",   "m_strReprint",   "m_strDisclaimer", "m_strCopyright", "m_strUserItem1",
+        "m_strUserText1", "m_strUserItem2", "m_strUserText2", "m_strUserItem3",  "m_strUserText3", "IDOK",
+        "IDCANCEL",       "m_btnSave",      "IDC_DEFAULT",    "m_strAuthor"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[step]);
+    }
+}
+
+void UserInfoDlgTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
+{
+    DialogFixture fixture;
+    AuthorInfo author = sampleRecord().author;
+    author.m_strReprint = "\x81\xff bytes no character stands for";
+    OpenDialog open(fixture, author);
+    QCOMPARE(shown(open.find("m_strDevEnv")), u("Windows 98\nVC++ 6.0"));
+    QCOMPARE(shown(open.find("m_strAuthor")), u("山田"));
+
+    retype(open.find("m_strAuthor"), u("鈴木"));
+    retype(open.find("m_strUserItem2"), u("特記"));
+    open.click("IDOK");
+
+    QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
+    AuthorInfo expected = author;
+    expected.m_strAuthor = sjis("鈴木");
+    expected.m_strUserItem2 = sjis("特記");
+    QVERIFY(open.dialog.m_author == expected);
+    QVERIFY(!fixture.defaultsExist());
+}
+
+void UserInfoDlgTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture, AuthorInfo{});
+    typeText(open.find("m_strTested"), u("XP\n動作確認済み"));
+    QVERIFY(open.dialog.isVisible());
+    QCOMPARE(shown(open.find("m_strTested")), u("XP\n動作確認済み"));
+
+    QTest::keyClick(open.find("m_strMail"), Qt::Key_Return);
+
+    QVERIFY(!open.dialog.isVisible());
+    QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(open.dialog.m_author.m_strTested, "XP\r\n" + sjis("動作確認済み"));
+}
+
+void UserInfoDlgTest::cancelLeavesTheValuesAsHandedIn()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    retype(open.find("m_strCopyright"), u("changed"));
+    open.click("IDCANCEL");
+    QCOMPARE(open.dialog.result(), int(QDialog::Rejected));
+    QVERIFY(open.dialog.m_author == sampleRecord().author);
+    QVERIFY(open.dialog.m_bNotSaved);
+}
+
+void UserInfoDlgTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    retype(open.find("m_strSoftType"), u("Shareware"));
+    open.click("m_btnSave");
+
+    DefaultsRecord expected;
+    expected.author = sampleRecord().author;
+    expected.author.m_strSoftType = "Shareware";
+    for (std::size_t item = 0; item < 20; ++item)
+        expected.layoutPart.layout.m_strItemName[item] = "Heading " + std::to_string(item);
+    QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord(expected));
+    QVERIFY(!open.dialog.m_bNotSaved);
+    QVERIFY(open.dialog.isVisible());
+    QCOMPARE(shown(open.find("m_strSoftType")), u("Shareware"));
+    QVERIFY(fixture.prompts.requests().empty());
+}
+
+void UserInfoDlgTest::saveWithFileKeepsItsLayoutPartByteForByte()
+{
+    DialogFixture fixture;
+    const DefaultsRecord stored = sampleRecord();
+    const std::string before = writeDefaultsRecord(stored);
+    // An empty author part is 17 empty strings of one length byte each.
+    const std::size_t layoutPartSize = writeDefaultsRecord({AuthorInfo{}, stored.layoutPart}).size() - 17;
+    const std::string storedLayoutBytes = before.substr(before.size() - layoutPartSize);
+    fixture.writeDefaults(before + "bytes after the record");
+    OpenDialog open(fixture, AuthorInfo{});
+    typeText(open.find("m_strURL"), u("http://new.example/"));
+    open.click("m_btnSave");
+
+    AuthorInfo typed;
+    typed.m_strURL = "http://new.example/";
+    const std::string after = fixture.defaultsBytes();
+    QCOMPARE(after, writeDefaultsRecord({typed, stored.layoutPart}));
+    QVERIFY(after.ends_with(storedLayoutBytes));
+}
+
+void UserInfoDlgTest::saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    auto* save = open.find<QPushButton>("m_btnSave");
+    QVERIFY(save->isEnabled());
+    open.click("m_btnSave");
+    QVERIFY(!save->isEnabled());
+    typeText(open.find("m_strUserText3"), u("x"));
+    QVERIFY(save->isEnabled());
+    open.click("m_btnSave");
+    QVERIFY(!save->isEnabled());
+    open.click("IDC_DEFAULT");
+    QVERIFY(save->isEnabled());
+}
+
+void UserInfoDlgTest::defaultLoadsTheStoredAuthorPart()
+{
+    DialogFixture fixture;
+    fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
+    OpenDialog open(fixture, AuthorInfo{});
+    open.click("IDC_DEFAULT");
+
+    QCOMPARE(shown(open.find("m_strAuthor")), u("山田"));
+    QCOMPARE(shown(open.find("m_strCopyright")), u("(C) 2001\nTaro"));
+    QCOMPARE(shown(open.find("m_strUserItem1")), u("Extra"));
+    QVERIFY(open.dialog.m_bNotSaved);
+    open.click("IDOK");
+    QVERIFY(open.dialog.m_author == sampleRecord().author);
+}
+
+void UserInfoDlgTest::defaultWithoutFileEmptiesEveryField()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.click("IDC_DEFAULT");
+    for (QWidget* edit : open.dialog.findChildren<QWidget*>(QRegularExpression("^m_str")))
+        QVERIFY2(shown(edit).isEmpty(), qPrintable(edit->objectName()));
+    open.click("IDOK");
+    QVERIFY(open.dialog.m_author == AuthorInfo{});
+    QVERIFY(!fixture.defaultsExist());
+}
+
+void UserInfoDlgTest::multiLineValueSurvivesSaveThenDefault()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture, AuthorInfo{});
+    typeText(open.find("m_strDisclaimer"), u("無保証です。\n\n自己責任で"));
+    open.click("m_btnSave");
+    retype(open.find("m_strDisclaimer"), u("other"));
+    open.click("IDC_DEFAULT");
+    QCOMPARE(shown(open.find("m_strDisclaimer")), u("無保証です。\n\n自己責任で"));
+    open.click("IDOK");
+    QCOMPARE(open.dialog.m_author.m_strDisclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
+}
+
+void UserInfoDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
+{
+    DialogFixture fixture;
+    const std::string damaged = writeDefaultsRecord(sampleRecord()).substr(0, 40);
+    fixture.writeDefaults(damaged);
+    OpenDialog open(fixture, AuthorInfo{});
+    typeText(open.find("m_strAuthor"), u("typed"));
+
+    open.click("m_btnSave");
+    QVERIFY(open.dialog.isVisible());
+    QVERIFY(!open.find<QPushButton>("m_btnSave")->isEnabled());
+    QVERIFY(!open.dialog.m_bNotSaved);
+    open.click("IDC_DEFAULT");
+    QCOMPARE(shown(open.find("m_strAuthor")), u("typed"));
+
+    const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 2);
+    for (const QString& error : errors)
+        QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.defaultsPath())), qPrintable(error));
+    QCOMPARE(fixture.defaultsBytes(), damaged);
+}
+
+void UserInfoDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture, AuthorInfo{});
+    typeText(open.find("m_strRunEnv"), u("Linux 🐧 ok"));
+    QCOMPARE(shown(open.find("m_strRunEnv")), u("Linux ? ok"));
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error),
+             QStringList{u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。")});
+    open.click("IDOK");
+    QCOMPARE(open.dialog.m_author.m_strRunEnv, "Linux ? ok");
+}
+
+QTEST_MAIN(UserInfoDlgTest)
+#include "UserInfoDlgTest.moc"
