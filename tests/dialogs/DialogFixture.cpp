@@ -123,3 +123,9 @@ QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
+
+void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseClick(widget, button, {}, at);
+    QTest::mouseDClick(widget, button, {}, at);
+}

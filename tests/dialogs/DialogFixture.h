@@ -54,6 +54,10 @@ void typeText(QWidget* widget, const QString& text);
 
 QString u(const char* utf8);
 
+// A double-click as the user makes it: press, release, then the double-click
+// (QTest's double-click alone sends only the last).
+void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at);
+
 // Runs the action on the modal dialog of that type once it is running. A
 // dialog the action leaves open is cancelled, so that a failing test never
 // hangs; whether the action found its dialog is in the returned flag.
