@@ -1,0 +1,136 @@
+#include "DialogFixture.h"
+
+#include "model/Project.h"
+#include "ui/CReadMeSettingDlg.h"
+#include "ui/ReadMeSettingCommand.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace pandolin;
+
+namespace {
+
+void click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+Project sampleProject()
+{
+    Project project;
+    project.author.m_strUserItem1 = "Extra";
+    applyStandardHeadings(project);
+    project.layout.m_strItemName[20] = "stale";
+    for (std::size_t item = 0; item < project.layout.m_nItemLines.size(); ++item) {
+        project.layout.m_nItemLines[item] = 1;
+        project.layout.m_nItemIndent[item] = 2;
+        project.layout.m_nItemReserved[item] = 7;
+    }
+    project.sequence.insert(-1, "0", std::string(fixedHeading(0)));
+    project.sequence.insert(-1, "20", "stale");
+    project.layout.m_strBracketLeft = "[";
+    project.layout.m_strLine1 = "-";
+    project.layout.m_nLine1Count = 8;
+    return project;
+}
+
+} // namespace
+
+class ReadMeSettingCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void okWithoutChangeMarksTheDocumentAndKeepsTheLayout();
+    void cancelAndSaveThenCancelLeaveTheProjectAsItWas_data();
+    void cancelAndSaveThenCancelLeaveTheProjectAsItWas();
+    void okHandsTheEditedLayoutBackButNotTheHeadings();
+};
+
+void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout()
+{
+    DialogFixture fixture;
+    Project project = sampleProject();
+    QString shownHeading;
+    const auto found = whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+        shownHeading = dialog.findChild<QTreeWidget*>("m_listItems")->topLevelItem(20)->text(0);
+        click(dialog, "IDOK");
+    });
+
+    QVERIFY(runReadMeSettingCommand(nullptr, project, fixture.services()));
+
+    QVERIFY(*found);
+    QCOMPARE(shownHeading, u("Extra"));
+    Project expected = sampleProject();
+    refreshUserItemNames(expected);
+    QVERIFY(project == expected);
+}
+
+void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel") << QStringList{"IDCANCEL"} << false;
+    QTest::newRow("Save then Cancel") << QStringList{"m_btnSave", "IDCANCEL"} << true;
+}
+
+// The user clears the sequence and changes a bracket first.
+void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, saved);
+    DialogFixture fixture;
+    Project project = sampleProject();
+    whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+        click(dialog, "IDC_CLEAR");
+        typeText(dialog.findChild<QLineEdit*>("m_strBracketRight"), u("]"));
+        for (const QString& button : buttons)
+            click(dialog, button.toLatin1().constData());
+    });
+
+    QVERIFY(!runReadMeSettingCommand(nullptr, project, fixture.services()));
+
+    Project expected = sampleProject();
+    refreshUserItemNames(expected);
+    QVERIFY(project == expected);
+    QCOMPARE(fixture.defaultsExist(), saved);
+    if (saved) {
+        const DefaultsLayoutPart stored = readDefaultsRecord(fixture.defaultsBytes()).layoutPart;
+        QCOMPARE(stored.m_strSeqCodes, "");
+        QCOMPARE(stored.layout.m_strBracketRight, "]");
+        QCOMPARE(stored.layout.m_strItemName[20], "Extra");
+    }
+}
+
+void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
+{
+    DialogFixture fixture;
+    fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
+    Project project = sampleProject();
+    whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+        click(dialog, "IDC_DEFAULT");
+        click(dialog, "IDC_ADD_LINE2");
+        click(dialog, "IDOK");
+    });
+
+    QVERIFY(runReadMeSettingCommand(nullptr, project, fixture.services()));
+
+    const DefaultsRecord stored = sampleRecord();
+    const Layout& storedLayout = stored.layoutPart.layout;
+    QCOMPARE(project.layout.m_nItemLines, storedLayout.m_nItemLines);
+    QCOMPARE(project.layout.m_nItemIndent, storedLayout.m_nItemIndent);
+    QCOMPARE(project.layout.m_nItemReserved[3], 7u);
+    QCOMPARE(project.layout.m_strItemName[0], std::string(fixedHeading(0)));
+    QCOMPARE(project.layout.m_strItemName[20], "Extra");
+    QCOMPARE(project.sequence.codes(), (std::vector<std::string>{"0", "50", "4", "52"}));
+    QCOMPARE(project.sequence.names().size(), project.sequence.codes().size());
+    QCOMPARE(project.layout.m_strBracketLeft, storedLayout.m_strBracketLeft);
+    QCOMPARE(project.layout.m_nLine1Count, storedLayout.m_nLine1Count);
+    QCOMPARE(project.layout.m_strLine2, storedLayout.m_strLine2);
+}
+
+QTEST_MAIN(ReadMeSettingCommandTest)
+#include "ReadMeSettingCommandTest.moc"

@@ -1,0 +1,101 @@
+#include "DialogFixture.h"
+
+#include "model/Project.h"
+#include "ui/CUserInfoDlg.h"
+#include "ui/UserInfoCommand.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pandolin;
+
+namespace {
+
+void click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+Project sampleProject()
+{
+    Project project;
+    project.author = sampleRecord().author;
+    applyStandardHeadings(project);
+    project.layout.m_strItemName[21] = "stale";
+    return project;
+}
+
+} // namespace
+
+class UserInfoCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay_data();
+    void runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay();
+    void okLetsTheUserItemHeadingsFollowTheirNames();
+};
+
+void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("OK without a change") << QStringList{"IDOK"} << true << true << false;
+    QTest::newRow("Cancel") << QStringList{"IDCANCEL"} << false << false << false;
+    QTest::newRow("Save then Cancel") << QStringList{"m_btnSave", "IDCANCEL"} << true << false << true;
+    QTest::newRow("Save then OK") << QStringList{"m_btnSave", "IDOK"} << true << true << true;
+    QTest::newRow("Default then Cancel") << QStringList{"IDC_DEFAULT", "IDCANCEL"} << false << false << false;
+}
+
+// The user types a new author name, then presses the buttons in turn.
+void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, modified);
+    QFETCH(bool, taken);
+    QFETCH(bool, saved);
+    DialogFixture fixture;
+    Project project = sampleProject();
+    QString shownAuthor;
+    const auto found = whenDialogRuns<CUserInfoDlg>([&](CUserInfoDlg& dialog) {
+        auto* author = dialog.findChild<QLineEdit*>("m_strAuthor");
+        shownAuthor = author->text();
+        author->selectAll();
+        typeText(author, u("Hanako"));
+        for (const QString& button : buttons)
+            click(dialog, button.toLatin1().constData());
+    });
+
+    QCOMPARE(runUserInfoCommand(nullptr, project, fixture.services()), modified);
+
+    QVERIFY(*found);
+    QCOMPARE(shownAuthor, u("山田"));
+    Project expected = sampleProject();
+    if (taken)
+        expected.author.m_strAuthor = "Hanako";
+    QCOMPARE(project.author.m_strAuthor, expected.author.m_strAuthor);
+    QVERIFY(project.author == expected.author);
+    QCOMPARE(fixture.defaultsExist(), saved);
+    if (saved)
+        QCOMPARE(readDefaultsRecord(fixture.defaultsBytes()).author.m_strAuthor, "Hanako");
+}
+
+void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
+{
+    DialogFixture fixture;
+    Project project = sampleProject();
+    whenDialogRuns<CUserInfoDlg>([&](CUserInfoDlg& dialog) {
+        typeText(dialog.findChild<QLineEdit*>("m_strUserItem2"), u("Notes"));
+        click(dialog, "IDOK");
+    });
+    QVERIFY(runUserInfoCommand(nullptr, project, fixture.services()));
+    QCOMPARE(project.layout.m_strItemName[20], "Extra");
+    QCOMPARE(project.layout.m_strItemName[21], "Notes");
+    QCOMPARE(project.layout.m_strItemName[22], "");
+}
+
+QTEST_MAIN(UserInfoCommandTest)
+#include "UserInfoCommandTest.moc"
