@@ -3,6 +3,8 @@
 #include "platform/DialogUnits.h"
 #include "platform/ShiftJis.h"
 #include "ui/FormFont.h"
+#include "ui/ReadMeSettingCommand.h"
+#include "ui/UserInfoCommand.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -256,12 +258,14 @@ void CPandolinView::notYetAvailable()
 
 void CPandolinView::OnUserInfo()
 {
-    notYetAvailable();
+    if (m_pProject && runUserInfoCommand(this, *m_pProject, m_services))
+        emit modified();
 }
 
 void CPandolinView::OnReadMeSetting()
 {
-    notYetAvailable();
+    if (m_pProject && runReadMeSettingCommand(this, *m_pProject, m_services))
+        emit modified();
 }
 
 void CPandolinView::OnNewHistory()
