@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace pandolin {
 namespace {
@@ -54,6 +58,32 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesTheReason)
         EXPECT_EQ(error.path(), file);
         EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
     }
+    EXPECT_EQ(readFileBytes(file), "old");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// A write that fails part-way, as on a full disk: in a child process whose
+// file size limit lets only the first bytes through.
+TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const fs::path file = m_folder / "project.pdl";
+    writeFileAtomically(file, "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            writeFileAtomically(file, std::string(100'000, 'x'));
+        } catch (const FileError& error) {
+            _exit(error.path() == file && std::string(error.what()).find("too large") != std::string::npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done; 2: the error did not say why";
     EXPECT_EQ(readFileBytes(file), "old");
     EXPECT_EQ(filesInFolder(), 1u);
 }
