@@ -1,13 +1,12 @@
+#include "CliRunner.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace pandolin {
@@ -18,19 +17,7 @@ namespace fs = std::filesystem;
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 const fs::path kSampleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe.txt";
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& argument)
-{
-    std::string result = "'";
-    for (const char c : argument)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
+using test::CliRun;
 
 class CliTest : public ::testing::Test {
 protected:
@@ -43,17 +30,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    CliRun run(const std::vector<std::string>& arguments) const
-    {
-        std::string command = quoted(PANDOLIN_CLI);
-        for (const auto& argument : arguments)
-            command += " " + quoted(argument);
-        const fs::path out = m_folder / "stdout";
-        const fs::path err = m_folder / "stderr";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
-    }
+    CliRun run(const std::vector<std::string>& arguments) const { return test::runCli(m_folder, arguments); }
 
     fs::path file(const std::string& name) const { return m_folder / name; }
 

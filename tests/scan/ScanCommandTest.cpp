@@ -1,44 +1,22 @@
+#include "CliRunner.h"
 #include "TemporaryFolder.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include <sys/wait.h>
 
 namespace pandolin {
 namespace {
 
+using test::CliRun;
 using test::TemporaryFolder;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& argument)
-{
-    std::string result = "'";
-    for (char c : argument)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-// Runs the built pandolin-cli with the arguments, its output caught in files.
 CliRun runCli(const TemporaryFolder& temporary, const std::vector<std::string>& arguments)
 {
-    const auto out = temporary.path() / "stdout.txt";
-    const auto err = temporary.path() / "stderr.txt";
-    std::string command = quoted(PANDOLIN_CLI);
-    for (const std::string& argument : arguments)
-        command += " " + quoted(argument);
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
+    return test::runCli(temporary.path(), arguments);
 }
 
 class ScanCommandTest : public ::testing::Test {

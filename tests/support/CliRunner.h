@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storage/AtomicFile.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pandolin::test {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+inline std::string shellQuoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (const char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs the built pandolin-cli (PANDOLIN_CLI) with the arguments, as a script
+// would; standard output and error are caught in files of the folder.
+inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments)
+{
+    std::string command = shellQuoted(PANDOLIN_CLI);
+    for (const auto& argument : arguments)
+        command += " " + shellQuoted(argument);
+    const auto out = folder / "stdout";
+    const auto err = folder / "stderr";
+    command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string()) + " </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
+}
+
+}  // namespace pandolin::test
