@@ -28,28 +28,48 @@ fs::path temporarySibling(const fs::path& path)
     return path.parent_path() / name;
 }
 
-// Errors name the target, not the temporary file, which the user never sees.
-void writeAll(const fs::path& temporary, std::string_view bytes, const fs::path& target)
+// Errors name the file the user asked for, not the temporary file.
+void writeAll(const fs::path& file, std::string_view bytes, const fs::path& named)
 {
-    FileHandle file(std::fopen(temporary.c_str(), "wb"));
-    if (!file)
-        throw FileError(target, systemReason());
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw FileError(target, systemReason());
-    if (std::fclose(file.release()) != 0)
-        throw FileError(target, systemReason());
+    FileHandle handle(std::fopen(file.c_str(), "wb"));
+    if (!handle)
+        throw FileError(named, systemReason());
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), handle.get()) != bytes.size())
+        throw FileError(named, systemReason());
+    if (std::fclose(handle.release()) != 0)
+        throw FileError(named, systemReason());
 }
 
-void refuseReadOnlyTarget(const fs::path& path)
+// Where the bytes go: a link is followed, so that it stays a link to the new
+// file; a directory or a read-only file is refused, as opening it for writing
+// would be.
+fs::path writableTarget(const fs::path& path, const fs::file_status& status)
 {
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    if (error || !fs::exists(status))
-        return;
     if (fs::is_directory(status))
         throw FileError(path, std::strerror(EISDIR));
     if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
         throw FileError(path, "the file is read-only");
+    std::error_code error;
+    const fs::path resolved = fs::canonical(path, error);
+    return error ? path : resolved;
+}
+
+void replaceAtomically(const fs::path& target, std::string_view bytes, const fs::path& named)
+{
+    const fs::path temporary = temporarySibling(target);
+    try {
+        writeAll(temporary, bytes, named);
+        std::error_code error;
+        if (fs::exists(target, error))
+            fs::permissions(temporary, fs::status(target, error).permissions(), error);
+        fs::rename(temporary, target, error);
+        if (error)
+            throw FileError(named, error.message());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
 }
 
 }  // namespace
@@ -89,21 +109,18 @@ std::optional<std::string> readFileIfExists(const fs::path& path)
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
-    refuseReadOnlyTarget(path);
-    const fs::path temporary = temporarySibling(path);
-    try {
-        writeAll(temporary, bytes, path);
-        std::error_code error;
-        if (fs::exists(path, error))
-            fs::permissions(temporary, fs::status(path, error).permissions(), error);
-        fs::rename(temporary, path, error);
-        if (error)
-            throw FileError(path, error.message());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        replaceAtomically(path, bytes, path);
+        return;
     }
+    // A device or a pipe is written into; renaming over it would replace it.
+    if (!fs::is_regular_file(status) && !fs::is_directory(status)) {
+        writeAll(path, bytes, path);
+        return;
+    }
+    replaceAtomically(writableTarget(path, status), bytes, path);
 }
 
 }  // namespace pandolin

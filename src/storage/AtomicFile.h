@@ -29,7 +29,8 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 
 // Writes the whole file to a temporary file in the same folder and renames it
 // over the target, so that a failed write leaves the old file as it was.
-// A read-only target is refused, as opening it for writing would be.
+// A read-only target is refused, as opening it for writing would be; a link
+// is followed; a device or pipe (such as /dev/full) is written into directly.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace pandolin

@@ -1,3 +1,4 @@
+#include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace pandolin {
 namespace {
@@ -86,6 +88,58 @@ TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFi
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done; 2: the error did not say why";
     EXPECT_EQ(readFileBytes(file), "old");
     EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(AtomicFileTest, AFullDeviceIsWrittenIntoAndItsErrorReported)
+{
+    try {
+        writeFileAtomically("/dev/full", "bytes");
+        FAIL() << "writing to a full device was reported as done";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(AtomicFileTest, ALinkStaysALinkToTheNewFile)
+{
+    const fs::path file = m_folder / "real.txt";
+    const fs::path link = m_folder / "link.txt";
+    writeFileAtomically(file, "old");
+    fs::create_symlink(file, link);
+    writeFileAtomically(link, "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFileBytes(file), "new");
+}
+
+// Makes its own folder, as it may run as another user than the fixture's.
+bool readOnlyFolderKeepsItsFile()
+{
+    char name[] = "/tmp/pandolin-read-only-XXXXXX";
+    if (!mkdtemp(name))
+        return false;
+    const fs::path folder = name;
+    writeFileAtomically(folder / "ReadMe.txt", "old");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    bool held = false;
+    try {
+        writeFileAtomically(folder / "ReadMe.txt", "new");
+        std::cerr << "writing into a read-only folder was reported as done\n";
+    } catch (const FileError& error) {
+        held = std::string(error.what()).find("Permission denied") != std::string::npos;
+        if (!held)
+            std::cerr << error.what() << '\n';
+    }
+    held = held && readFileBytes(folder / "ReadMe.txt") == "old" &&
+           std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 1;
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+    return held;
+}
+
+TEST_F(AtomicFileTest, AReadOnlyFolderKeepsItsFile)
+{
+    EXPECT_TRUE(test::holdsWithoutRoot(readOnlyFolderKeepsItsFile));
 }
 
 TEST_F(AtomicFileTest, MissingFolderIsReportedWithTheSystemReason)

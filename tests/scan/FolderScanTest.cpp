@@ -1,6 +1,7 @@
 #include "platform/FolderScan.h"
 
 #include "TemporaryFolder.h"
+#include "WithoutRoot.h"
 #include "platform/ShiftJis.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace pandolin {
@@ -211,29 +211,9 @@ bool unreadableFolderIsListedWithoutChildren()
     return ok;
 }
 
-// Root reads every folder whatever its rights, so as root the check runs in
-// a child process that has given root up.
-template <typename Check>
-bool runWithoutRoot(Check check)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        constexpr uid_t kNobody = 65534;
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(FolderScanTest, UnreadableFolderHasNoChildrenAndTheScanGoesOn)
 {
-    if (geteuid() == 0)
-        EXPECT_TRUE(runWithoutRoot(unreadableFolderIsListedWithoutChildren));
-    else
-        EXPECT_TRUE(unreadableFolderIsListedWithoutChildren());
+    EXPECT_TRUE(test::holdsWithoutRoot(unreadableFolderIsListedWithoutChildren));
 }
 
 TEST(FolderScanTest, MissingFolderOrFileIsAnErrorNamingIt)
