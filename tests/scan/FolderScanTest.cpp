@@ -269,7 +269,7 @@ TEST(FolderScanTest, DeepFolderChainIsScannedWithoutRecursion)
     // 3,000 levels, far past what a path can spell out at once and past the
     // folders kept open, each level also holding a folder "e" that is reached
     // only after the whole chain below its sibling.
-    constexpr int kDepth = 3000;
+    constexpr int kDepth = 10000;
     TemporaryFolder temporary;
     temporary.chain("Deep", kDepth, "d", "e");
 
