@@ -80,12 +80,16 @@ FileError::FileError(const fs::path& path, const std::string& reason)
 }
 
 // Reads straight into a buffer of the file's size, then whatever may have
-// been added since.
+// been added since. Only plain files are read: a device or a pipe may never end.
 std::string readFileBytes(const fs::path& path)
 {
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw FileError(path, systemReason());
+    std::error_code statusError;
+    const auto status = fs::status(path, statusError);
+    if (!statusError && !fs::is_regular_file(status) && !fs::is_directory(status))
+        throw FileError(path, "not a regular file");
     std::error_code sizeError;
     const auto expected = fs::file_size(path, sizeError);
     std::string bytes(sizeError ? 0 : static_cast<std::size_t>(expected), '\0');

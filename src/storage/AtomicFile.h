@@ -22,6 +22,7 @@ private:
     std::string m_reason;
 };
 
+// The bytes of a plain file; a device or pipe is refused, as it may never end.
 std::string readFileBytes(const std::filesystem::path& path);
 
 // The file's bytes, or nothing when there is no such file.

@@ -159,6 +159,7 @@ TEST_F(AtomicFileTest, ReadingTellsAMissingFileFromAnUnreadableOne)
     EXPECT_EQ(readFileIfExists(m_folder / "none.dat"), std::nullopt);
     EXPECT_THROW(readFileBytes(m_folder / "none.dat"), FileError);
     EXPECT_THROW(readFileIfExists(m_folder), FileError);  // a folder is no file
+    EXPECT_THROW(readFileBytes("/dev/zero"), FileError);   // nor is a device that never ends
 }
 
 }  // namespace
