@@ -1,0 +1,51 @@
+#include "AppFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace pandolin;
+using Kind = ScriptedPrompts::Kind;
+
+// A write that fails (here into a device that is always full) is reported
+// with the file and the system's reason, and leaves the project, its name
+// and its modified flag as they were.
+class WriteFailureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedWriteIsReportedAndLosesNothing_data();
+    void failedWriteIsReportedAndLosesNothing();
+};
+
+void WriteFailureTest::failedWriteIsReportedAndLosesNothing_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("project, save as") << QByteArray("ID_FILE_SAVE_AS");
+    QTest::newRow("ReadMe") << QByteArray("ID_README_OUTPUT");
+}
+
+void WriteFailureTest::failedWriteIsReportedAndLosesNothing()
+{
+    QFETCH(QByteArray, command);
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral(" 2"));
+    const Project before = fixture.doc().project();
+    const QString full = QStringLiteral("/dev/full");
+    fixture.prompts.queueFile(full);
+
+    fixture.trigger(command.constData());
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(full), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("No space left on device")), qPrintable(errors[0]));
+    QVERIFY(fixture.doc().project() == before);
+    QCOMPARE(fixture.doc().pathName(), current);
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+}
+
+QTEST_MAIN(WriteFailureTest)
+#include "WriteFailureTest.moc"
