@@ -56,7 +56,12 @@ void CPandolinApp::connectDocument()
     CPandolinDoc* doc = m_pDocument.get();
     CMainFrame* frame = m_pMainFrame.get();
     CPandolinView* view = frame->view();
-    connect(doc, &CPandolinDoc::projectReplaced, view, [doc, view] { view->ShowProject(&doc->project()); });
+    connect(doc, &CPandolinDoc::projectReplaced, view, [doc, view] {
+        // Only a project read from a file has a path when it is shown.
+        const auto source = doc->pathName().isEmpty() ? CPandolinView::ProjectSource::New
+                                                      : CPandolinView::ProjectSource::File;
+        view->ShowProject(&doc->project(), source);
+    });
     connect(doc, &CPandolinDoc::titleChanged, frame, [doc, frame] { frame->setDocumentTitle(doc->title()); });
     connect(doc, &CPandolinDoc::statusMessage, frame, &CMainFrame::showStatusMessage);
     connect(doc, &CPandolinDoc::fileNamed, this, &CPandolinApp::addRecentFile);

@@ -1,7 +1,9 @@
 #include "ui/CPandolinView.h"
 
 #include "platform/DialogUnits.h"
+#include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
+#include "ui/CHistoryDlg.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
 #include "ui/UserInfoCommand.h"
@@ -9,11 +11,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <array>
 
 namespace pandolin {
@@ -70,7 +74,11 @@ constexpr Placement kHistoryList = {15, 165, 259, 65};
 constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
 
 const char* const kUnmappableMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。";
-const char* const kNotYetAvailableMessage = "この機能はまだ使えません。";
+const char* const kChooseFolderCaption = "フォルダの選択";
+const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
+const char* const kChangedNamesMessage =
+    "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
+const char* const kHistoryDateFormat = "yyyy/MM/dd";
 
 QString text(const char* utf8)
 {
@@ -90,6 +98,11 @@ QPlainTextEdit* createMultiLineEdit(QWidget* parent)
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setTabChangesFocus(true);
     return edit;
+}
+
+bool isEmptyRow(const HistoryRow& row)
+{
+    return row.date.empty() && row.version.empty() && row.text.empty();
 }
 
 } // namespace
@@ -148,6 +161,8 @@ void CPandolinView::createOtherControls()
     m_treeFiles->setHeaderHidden(true);
     m_treeFiles->setUniformRowHeights(true);
     m_treeFiles->setModel(&m_fileTreeModel);
+    connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CPandolinView::OnSelChangedFileTree);
     m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
     place(m_treeFiles, units, kFileTree);
 
@@ -155,6 +170,7 @@ void CPandolinView::createOtherControls()
     m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
     m_editFileComment->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
     place(m_editFileComment, units, kFileComment);
+    connect(m_editFileComment, &QLineEdit::textChanged, this, &CPandolinView::OnChangeFileComment);
 
     m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
     m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
@@ -167,6 +183,9 @@ void CPandolinView::createOtherControls()
     m_listHistory->setRootIsDecorated(false);
     m_listHistory->setUniformRowHeights(true);
     m_listHistory->setModel(&m_historyModel);
+    m_listHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_listHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listHistory->viewport()->installEventFilter(this);
     m_listHistory->setWhatsThis(text("更新履歴: 日付、Version、内容"));
     m_listHistory->header()->setStretchLastSection(false);
     for (std::size_t column = 0; column < kHistoryColumnWidths.size(); ++column)
@@ -200,15 +219,18 @@ void CPandolinView::setTabOrder()
         chain(control);
 }
 
-void CPandolinView::ShowProject(Project* project)
+void CPandolinView::ShowProject(Project* project, ProjectSource source)
 {
     m_pProject = project;
+    m_nCommentIndex = -1;
+    if (source == ProjectSource::New)
+        m_strFileComment.clear();
     m_bShowing = true;
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
         showStoredText(edit, project->*form.field);
     }
-    m_editFileComment->clear();
+    showStoredText(m_editFileComment, m_strFileComment);
     m_historyModel.setRows(&project->history);
     m_fileTreeModel.setTree(&project->files);
     m_bShowing = false;
@@ -221,17 +243,25 @@ void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
 {
     if (m_bShowing || !m_pProject)
         return;
+    m_pProject->*field = takeTypedText(edit);
+    // A change of any field takes the whole form in, the comment box too: after
+    // a scan emptied the comment, the box's text is the comment again.
+    m_strFileComment = toProjectText(m_editFileComment->text()).bytes;
+    emit modified();
+}
+
+std::string CPandolinView::takeTypedText(QWidget* edit)
+{
     const auto* multiLine = qobject_cast<QPlainTextEdit*>(edit);
     const QString shown = multiLine ? multiLine->toPlainText() : static_cast<QLineEdit*>(edit)->text();
     ShiftJisText stored = toProjectText(shown);
-    m_pProject->*field = std::move(stored.bytes);
     if (stored.replaced > 0) {
         m_bShowing = true;
-        showStoredText(edit, m_pProject->*field);
+        showStoredText(edit, stored.bytes);
         m_bShowing = false;
         emit statusMessage(text(kUnmappableMessage));
     }
-    emit modified();
+    return std::move(stored.bytes);
 }
 
 void CPandolinView::showStoredText(QWidget* edit, const std::string& stored)
@@ -251,11 +281,6 @@ void CPandolinView::showStoredText(QWidget* edit, const std::string& stored)
     singleLine->setCursorPosition(std::min(position, static_cast<int>(shown.size())));
 }
 
-void CPandolinView::notYetAvailable()
-{
-    emit statusMessage(text(kNotYetAvailableMessage));
-}
-
 void CPandolinView::OnUserInfo()
 {
     if (m_pProject && runUserInfoCommand(this, *m_pProject, m_services))
@@ -268,14 +293,144 @@ void CPandolinView::OnReadMeSetting()
         emit modified();
 }
 
-void CPandolinView::OnNewHistory()
+bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
 {
-    notYetAvailable();
+    if (watched != m_listHistory->viewport() || event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button == Qt::LeftButton)
+        OnDblClkHistory();
+    else if (button == Qt::RightButton)
+        OnRDblClkHistory();
+    // The rows may have changed under the pointer; the list must not take
+    // the click as a new selection.
+    return true;
 }
 
+void CPandolinView::OnNewHistory()
+{
+    if (!m_pProject)
+        return;
+    const QString today = m_services.clock.today().toString(QString::fromLatin1(kHistoryDateFormat));
+    std::optional<HistoryRow> entered = runHistoryDialog({toShiftJis(today).bytes, {}, {}});
+    if (!entered)
+        return;
+    emit modified();
+    if (!isEmptyRow(*entered))
+        m_historyModel.addRowAtTop(std::move(*entered));
+}
+
+void CPandolinView::OnDblClkHistory()
+{
+    const int position = selectedHistoryRow();
+    if (position < 0)
+        return;
+    std::optional<HistoryRow> entered = runHistoryDialog(m_historyModel.row(position));
+    if (!entered)
+        return;
+    emit modified();
+    if (!isEmptyRow(*entered))
+        m_historyModel.setRow(position, std::move(*entered));
+}
+
+void CPandolinView::OnRDblClkHistory()
+{
+    const int position = selectedHistoryRow();
+    if (position < 0)
+        return;
+    m_historyModel.deleteRow(position);
+    emit modified();
+}
+
+// The selected row nearest the top; -1 when none is selected.
+int CPandolinView::selectedHistoryRow() const
+{
+    if (!m_pProject)
+        return -1;
+    const QModelIndexList selected = m_listHistory->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return -1;
+    return std::min_element(selected.begin(), selected.end(),
+                            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
+        ->row();
+}
+
+// The row as the dialog delivers it, or nothing when it is not to be taken.
+std::optional<HistoryRow> CPandolinView::runHistoryDialog(const HistoryRow& shown)
+{
+    CHistoryDlg dialog(window());
+    connect(&dialog, &CHistoryDlg::statusMessage, this, &CPandolinView::statusMessage);
+    dialog.m_strHistDate = shown.date;
+    dialog.m_strHistVersion = shown.version;
+    dialog.m_strHistText = shown.text;
+    dialog.m_bNotUpdated = true;
+    if (!dialog.isAccepted(dialog.exec()))
+        return std::nullopt;
+    return HistoryRow{dialog.m_strHistDate, dialog.m_strHistVersion, dialog.m_strHistText};
+}
+
+// A cancelled choice or scan leaves the tree, its comments and the folder
+// path as they were. The comment box keeps its text until the next
+// selection, though no item's comment is edited any more.
 void CPandolinView::OnFileComposition()
 {
-    notYetAvailable();
+    if (!m_pProject)
+        return;
+    const QString folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), {});
+    if (folder.isEmpty())
+        return;
+    std::optional<FolderScanResult> scanned = ScanFolder(folder);
+    if (!scanned)
+        return;
+    m_strFileComment.clear();
+    m_nCommentIndex = -1;
+    m_pProject->m_strFolderPath = std::move(scanned->folderPath);
+    m_fileTreeModel.replaceTree(m_pProject->files, std::move(scanned->tree));
+    if (scanned->changedNames > 0)
+        emit statusMessage(text(kChangedNamesMessage).arg(scanned->changedNames));
+    emit modified();
+}
+
+std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
+{
+    try {
+        return m_scanRunner.run(window(), toFileSystemPath(folder));
+    } catch (const FolderScanError& error) {
+        m_services.prompts.showError(window(),
+                                     text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
+        return std::nullopt;
+    }
+}
+
+// A notification that leaves no item selected keeps the comment index and
+// the box as they are.
+void CPandolinView::OnSelChangedFileTree()
+{
+    const QModelIndexList selected = m_treeFiles->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || !m_pProject)
+        return;
+    m_nCommentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
+    m_strFileComment = m_pProject->files[m_nCommentIndex].comment;
+    showFileComment();
+}
+
+// Typing marks the project modified even while no item's comment is edited.
+void CPandolinView::OnChangeFileComment()
+{
+    if (m_bShowing || !m_pProject)
+        return;
+    m_strFileComment = takeTypedText(m_editFileComment);
+    emit modified();
+    if (m_nCommentIndex == -1)
+        return;
+    m_pProject->files.setComment(m_nCommentIndex, m_strFileComment);
+}
+
+void CPandolinView::showFileComment()
+{
+    m_bShowing = true;
+    showStoredText(m_editFileComment, m_strFileComment);
+    m_bShowing = false;
 }
 
 } // namespace pandolin

@@ -2,11 +2,14 @@
 
 #include "model/Project.h"
 #include "platform/AppServices.h"
+#include "platform/FolderScan.h"
 #include "ui/FileTreeModel.h"
+#include "ui/FolderScanRunner.h"
 #include "ui/HistoryModel.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -25,9 +28,16 @@ class CPandolinView : public QWidget {
 public:
     explicit CPandolinView(AppServices& services, QWidget* parent = nullptr);
 
+    enum class ProjectSource { New, File };
+
     // Shows the project (a new or loaded one) in every control. What is shown
-    // this way is no change of the user's and does not mark it modified.
-    void ShowProject(Project* project);
+    // this way is no change of the user's and does not mark it modified. A
+    // new project empties the file comment box; a loaded one shows in it the
+    // comment last taken from the box or from a selection.
+    void ShowProject(Project* project, ProjectSource source = ProjectSource::New);
+
+    // How the file composition button runs its scan.
+    FolderScanRunner& folderScanRunner() { return m_scanRunner; }
 
     // The form's size in pixels, as laid out in dialog units.
     QSize formSize() const;
@@ -43,6 +53,9 @@ public slots:
     void OnNewHistory();
     void OnFileComposition();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     using TextField = std::string Project::*;
 
@@ -51,8 +64,19 @@ private:
     void createLabels();
     void setTabOrder();
     void OnChangeFormField(TextField field, QWidget* edit);
+    std::string takeTypedText(QWidget* edit);
     void showStoredText(QWidget* edit, const std::string& stored);
     void notYetAvailable();
+
+    void OnDblClkHistory();
+    void OnRDblClkHistory();
+    int selectedHistoryRow() const;
+    std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
+
+    std::optional<FolderScanResult> ScanFolder(const QString& folder);
+    void OnSelChangedFileTree();
+    void OnChangeFileComment();
+    void showFileComment();
 
     AppServices& m_services;
     Project* m_pProject = nullptr;
@@ -66,6 +90,12 @@ private:
     QTreeView* m_listHistory = nullptr;
     FileTreeModel m_fileTreeModel;
     HistoryModel m_historyModel;
+    FolderScanRunner m_scanRunner;
+
+    // The comment of the selected tree item as the box last showed or took
+    // it, and that item's index; -1 while no item's comment is edited.
+    std::string m_strFileComment;
+    int m_nCommentIndex = -1;
 };
 
 } // namespace pandolin

@@ -2,6 +2,8 @@
 
 #include "platform/ShiftJis.h"
 
+#include <utility>
+
 namespace pandolin {
 namespace {
 
@@ -31,6 +33,15 @@ void FileTreeModel::setTree(const FileTree* tree)
 {
     beginResetModel();
     m_pTree = tree;
+    buildIndex();
+    endResetModel();
+}
+
+void FileTreeModel::replaceTree(FileTree& shown, FileTree tree)
+{
+    beginResetModel();
+    shown = std::move(tree);
+    m_pTree = &shown;
     buildIndex();
     endResetModel();
 }

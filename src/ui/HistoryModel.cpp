@@ -3,6 +3,7 @@
 #include "platform/ShiftJis.h"
 
 #include <array>
+#include <utility>
 
 namespace pandolin {
 namespace {
@@ -25,11 +26,36 @@ const std::string& cellText(const HistoryRow& row, int column)
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void HistoryModel::setRows(const std::vector<HistoryRow>* rows)
+void HistoryModel::setRows(std::vector<HistoryRow>* rows)
 {
     beginResetModel();
     m_pRows = rows;
     endResetModel();
+}
+
+const HistoryRow& HistoryModel::row(int position) const
+{
+    return (*m_pRows)[static_cast<std::size_t>(position)];
+}
+
+void HistoryModel::addRowAtTop(HistoryRow row)
+{
+    beginInsertRows({}, 0, 0);
+    m_pRows->insert(m_pRows->begin(), std::move(row));
+    endInsertRows();
+}
+
+void HistoryModel::setRow(int position, HistoryRow row)
+{
+    (*m_pRows)[static_cast<std::size_t>(position)] = std::move(row);
+    emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+}
+
+void HistoryModel::deleteRow(int position)
+{
+    beginRemoveRows({}, position, position);
+    m_pRows->erase(m_pRows->begin() + position);
+    endRemoveRows();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
@@ -49,8 +75,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    const HistoryRow& row = (*m_pRows)[static_cast<std::size_t>(index.row())];
-    return toWidgetText(cellText(row, index.column())).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return toWidgetText(cellText(row(index.row()), index.column())).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -9,15 +9,22 @@
 namespace pandolin {
 
 // The update history rows of the project as the three columns of the
-// history list: date, version, text.
+// history list: date, version, text. Rows change through the model, so that
+// the list keeps its selection on the rows that stay.
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit HistoryModel(QObject* parent = nullptr);
 
-    // Shows the given rows (none for an empty list); call again after they changed.
-    void setRows(const std::vector<HistoryRow>* rows);
+    // Shows the given rows (none for an empty list); call again after they
+    // were replaced.
+    void setRows(std::vector<HistoryRow>* rows);
+
+    const HistoryRow& row(int position) const;
+    void addRowAtTop(HistoryRow row);
+    void setRow(int position, HistoryRow row);
+    void deleteRow(int position);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const std::vector<HistoryRow>* m_pRows = nullptr;
+    std::vector<HistoryRow>* m_pRows = nullptr;
 };
 
 } // namespace pandolin

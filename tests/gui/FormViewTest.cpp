@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "WhenModalRuns.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/FormFont.h"
@@ -303,8 +304,10 @@ void FormViewTest::historyKeyWorksFromAnEdit()
     QTRY_VERIFY(edit->hasFocus());
     QTest::keyClicks(edit, QStringLiteral("abc"));
     QSignalSpy triggered(fixture.action("ID_HISTORY_ADD"), &QAction::triggered);
+    WhenModalRuns<QDialog> historyDialog([](QDialog& dialog) { dialog.reject(); });
     QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(triggered.count(), 1);
+    QVERIFY(historyDialog.ran());
     QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 

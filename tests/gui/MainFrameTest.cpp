@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "WhenModalRuns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -231,7 +232,7 @@ void MainFrameTest::acceleratorsTriggerTheirCommands_data()
 }
 
 // Pressed on the file tree, which takes no keys of its own, every key reaches
-// its command. The prompts that the commands raise stay unanswered (cancel).
+// its command. The prompts and dialogs that the commands raise are cancelled.
 void MainFrameTest::acceleratorsTriggerTheirCommands()
 {
     QFETCH(QString, id);
@@ -243,6 +244,7 @@ void MainFrameTest::acceleratorsTriggerTheirCommands()
     tree->setFocus();
     QTRY_VERIFY(tree->hasFocus());
     QSignalSpy triggered(fixture.frame().action(id), &QAction::triggered);
+    WhenModalRuns<QDialog> cancelDialog([](QDialog& dialog) { dialog.reject(); });
     QTest::keySequence(tree, keys);
     QCOMPARE(triggered.count(), 1);
     QWhatsThis::leaveWhatsThisMode();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pandolin {
+
+// The dialog that enters or edits one update history row: date, version and
+// text. "更新" takes the fields as they stand without closing the dialog, so
+// that a later Cancel still delivers them; a change of any field enables it
+// again. The caller fills the members, sets m_bNotUpdated and runs it.
+class CHistoryDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CHistoryDlg(QWidget* parent = nullptr);
+
+    // True until "更新" is pressed; the caller sets it right before the run.
+    bool m_bNotUpdated = true;
+    std::string m_strHistDate;
+    std::string m_strHistText;
+    std::string m_strHistVersion;
+
+    // Whether the caller takes the values: after OK, or after any run in
+    // which "更新" was pressed.
+    bool isAccepted(int result) const;
+
+    void accept() override;
+
+signals:
+    // A typed character that Shift-JIS cannot hold was replaced by '?'.
+    void statusMessage(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void UpdateData(bool saveAndValidate);
+    void OnUpdateButton();
+    void OnUpdateField(QWidget* edit);
+
+    bool m_bInitialized = false;
+    bool m_bShowing = false;
+    QLineEdit* m_editDate = nullptr;
+    QLineEdit* m_editVersion = nullptr;
+    QPlainTextEdit* m_editText = nullptr;
+    QPushButton* m_btnUpdate = nullptr;
+};
+
+} // namespace pandolin

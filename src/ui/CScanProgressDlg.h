@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
+
+namespace pandolin {
+
+// Shows how many entries a running folder scan has found so far. Cancel
+// asks the scan to stop; the dialog stays until the scan has ended, so that
+// nothing of the scan is left running behind it.
+class CScanProgressDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CScanProgressDlg(QWidget* parent = nullptr);
+
+    void setEntriesFound(std::size_t entriesFound);
+    // Closes the dialog.
+    void scanEnded();
+
+    // Cancel, Escape and the window's close button come here.
+    void reject() override;
+
+signals:
+    void cancelRequested();
+
+private:
+    QLabel* m_pStateText = nullptr;
+    QLabel* m_pCountText = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+};
+
+} // namespace pandolin

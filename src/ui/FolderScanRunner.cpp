@@ -1,0 +1,90 @@
+#include "ui/FolderScanRunner.h"
+
+#include "ui/CScanProgressDlg.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <exception>
+#include <thread>
+
+namespace pandolin {
+
+FolderScanRunner::FolderScanRunner(QObject* parent) : QObject(parent) {}
+
+std::optional<FolderScanResult> FolderScanRunner::run(QWidget* dialogParent, const std::filesystem::path& folder)
+{
+    m_bEnded = false;
+    m_nEntriesFound = 0;
+    FolderScan scan([this](std::size_t entriesFound) { reportProgress(entriesFound); });
+    std::optional<FolderScanResult> result;
+    std::exception_ptr failure;
+    bool cancelled = false;
+    {
+        std::jthread worker([&] {
+            try {
+                result = scan.run(folder);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            reportEnd();
+        });
+        cancelled = waitForEnd(dialogParent, scan);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (cancelled)
+        return std::nullopt;
+    return result;
+}
+
+// On the scanning thread: the count travels to the user-interface thread.
+void FolderScanRunner::reportProgress(std::size_t entriesFound)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, entriesFound] {
+            m_nEntriesFound = entriesFound;
+            emit progressed(entriesFound);
+        },
+        Qt::QueuedConnection);
+    if (m_progressObserver)
+        m_progressObserver(entriesFound);
+}
+
+void FolderScanRunner::reportEnd()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bEnded = true;
+            emit scanEnded();
+        },
+        Qt::QueuedConnection);
+}
+
+// Returns once the scan has ended; true when the user cancelled it.
+bool FolderScanRunner::waitForEnd(QWidget* dialogParent, FolderScan& scan)
+{
+    {
+        QEventLoop loop;
+        connect(this, &FolderScanRunner::scanEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(m_progressDelay, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (m_bEnded)
+        return false;
+    CScanProgressDlg dialog(dialogParent);
+    dialog.setEntriesFound(m_nEntriesFound);
+    connect(this, &FolderScanRunner::progressed, &dialog, &CScanProgressDlg::setEntriesFound);
+    connect(this, &FolderScanRunner::scanEnded, &dialog, &CScanProgressDlg::scanEnded);
+    bool cancelled = false;
+    connect(&dialog, &CScanProgressDlg::cancelRequested, this, [&] {
+        cancelled = true;
+        scan.cancel();
+    });
+    dialog.exec();
+    return cancelled;
+}
+
+} // namespace pandolin
