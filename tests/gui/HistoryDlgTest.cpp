@@ -76,7 +76,8 @@ void HistoryDlgTest::controlsStandAtTheirPlaces()
     QCOMPARE(shown.dialog.size(), units.size(177, 143));
     auto* widget = shown.dialog.findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
+    QCOMPARE(widget->geometry(),
+             units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
 }
 
 void HistoryDlgTest::captionLabelsAndButtonsShowTheirTexts()
@@ -91,12 +92,14 @@ void HistoryDlgTest::captionLabelsAndButtonsShowTheirTexts()
     const QList<QLabel*> found = shown.dialog.findChildren<QLabel*>();
     QCOMPARE(found.size(), 3);
     for (const auto& label : labels) {
-        const auto match = std::find_if(found.begin(), found.end(), [&](QLabel* l) { return l->text() == u(label.text); });
+        const auto match =
+            std::find_if(found.begin(), found.end(), [&](QLabel* l) { return l->text() == u(label.text); });
         QVERIFY2(match != found.end(), label.text);
         QCOMPARE((*match)->pos(), QPoint(units.x(label.x), units.y(label.y)));
         QVERIFY(shown.dialog.rect().contains((*match)->geometry()));
     }
-    const std::pair<const char*, const char*> buttons[] = {{"IDOK", "OK"}, {"IDCANCEL", "ｷｬﾝｾﾙ"}, {"m_btnUpdate", "更新"}};
+    const std::pair<const char*, const char*> buttons[] = {
+        {"IDOK", "OK"}, {"IDCANCEL", "ｷｬﾝｾﾙ"}, {"m_btnUpdate", "更新"}};
     for (const auto& [name, text] : buttons) {
         QPushButton* button = shown.button(name);
         QCOMPARE(button->text(), u(text));

@@ -1,0 +1,303 @@
+#include "AppFixture.h"
+#include "WhenModalRuns.h"
+
+#include "ui/CHistoryDlg.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QLineEdit* dateEdit(CHistoryDlg& dialog)
+{
+    return dialog.findChild<QLineEdit*>("m_strHistDate");
+}
+
+QLineEdit* versionEdit(CHistoryDlg& dialog)
+{
+    return dialog.findChild<QLineEdit*>("m_strHistVersion");
+}
+
+QPlainTextEdit* textEdit(CHistoryDlg& dialog)
+{
+    return dialog.findChild<QPlainTextEdit*>("m_strHistText");
+}
+
+void press(CHistoryDlg& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void clearAll(CHistoryDlg& dialog)
+{
+    dateEdit(dialog)->clear();
+    versionEdit(dialog)->clear();
+    textEdit(dialog)->clear();
+}
+
+// What the user does in the dialog, one step a word: "version=TEXT" and
+// "text=TEXT" append to a field ('|' in a text is Enter), "clear" empties the
+// date, "clearAll" all three fields, and "update", "ok" and "cancel" press
+// the buttons.
+void act(CHistoryDlg& dialog, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("version=")))
+            appendText(versionEdit(dialog), step.mid(8));
+        else if (step.startsWith(QLatin1String("text="))) {
+            const QStringList lines = step.mid(5).split(QLatin1Char('|'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(textEdit(dialog), Qt::Key_Return);
+                appendText(textEdit(dialog), lines[i]);
+            }
+        } else if (step == QLatin1String("clear"))
+            dateEdit(dialog)->clear();
+        else if (step == QLatin1String("clearAll"))
+            clearAll(dialog);
+        else if (step == QLatin1String("update"))
+            press(dialog, "m_btnUpdate");
+        else if (step == QLatin1String("ok"))
+            press(dialog, "IDOK");
+        else if (step == QLatin1String("cancel"))
+            press(dialog, "IDCANCEL");
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+Project projectWithRows(int count)
+{
+    Project project;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        project.history.push_back({"2024/01/0" + n, "v" + n, "row " + n});
+    }
+    return project;
+}
+
+QTreeView* historyList(const AppFixture& fixture)
+{
+    return fixture.find<QTreeView>("m_listHistory");
+}
+
+QPoint rowCenter(const AppFixture& fixture, int row)
+{
+    QTreeView* list = historyList(fixture);
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+void clickRow(const AppFixture& fixture, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(historyList(fixture)->viewport(), Qt::LeftButton, modifiers, rowCenter(fixture, row));
+}
+
+// Press, release, then the double-click, as a double-click arrives.
+void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(widget, button, modifiers, at);
+    QTest::mouseDClick(widget, button, modifiers, at);
+}
+
+QList<int> selectedRows(const AppFixture& fixture)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : historyList(fixture)->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+class HistoryCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyMenuAndButtonOpenTheDialogWithTodaysDate_data();
+    void keyMenuAndButtonOpenTheDialogWithTodaysDate();
+    void newRowGoesOnTopAndTheDialogsOutcomeDecides_data();
+    void newRowGoesOnTopAndTheDialogsOutcomeDecides();
+    void doubleClickEditsTheTopmostSelectedRow();
+    void editedRowWithAllFieldsEmptyStaysAsItWas();
+    void rightDoubleClickDeletesTheTopmostSelectedRowWithoutAsking();
+    void doubleClicksWithNoRowSelectedDoNothing();
+};
+
+void HistoryCommandsTest::keyMenuAndButtonOpenTheDialogWithTodaysDate_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+H") << "key";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("button 1012") << "button";
+}
+
+void HistoryCommandsTest::keyMenuAndButtonOpenTheDialogWithTodaysDate()
+{
+    QFETCH(QString, way);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QStringList shown;
+    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) {
+        shown << history.windowTitle() << dateEdit(history)->text() << versionEdit(history)->text()
+              << textEdit(history)->toPlainText();
+        press(history, "IDOK");
+    });
+    if (way == "key") {
+        auto* edit = fixture.find<QLineEdit>("IDC_NAME");
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
+    } else if (way == "menu") {
+        fixture.trigger("ID_HISTORY_ADD");
+    } else {
+        QTest::mouseClick(fixture.find<QPushButton>("IDC_NEW_HISTORY"), Qt::LeftButton);
+    }
+    QVERIFY(dialog.ran());
+    QCOMPARE(shown, (QStringList{u("更新履歴"), "2024/05/06", "", ""}));
+    QCOMPARE(fixture.doc().project().history, (std::vector<HistoryRow>{{"2024/05/06", "", ""}}));
+    QVERIFY(fixture.doc().isModified());
+}
+
+void HistoryCommandsTest::newRowGoesOnTopAndTheDialogsOutcomeDecides_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<HistoryRow>("row");
+    QTest::addColumn<bool>("modified");
+    const std::string today = "2024/05/06";
+    QTest::newRow("OK") << QStringList{"version=1.0", "text=日本", "ok"} << true
+                        << HistoryRow{today, "1.0", "\x93\xfa\x96\x7b"} << true;
+    QTest::newRow("text of two lines") << QStringList{"text=one|two", "ok"} << true
+                                       << HistoryRow{today, "", "one\r\ntwo"} << true;
+    QTest::newRow("Cancel") << QStringList{"version=1.0", "cancel"} << false << HistoryRow{} << false;
+    QTest::newRow("update, change, Cancel") << QStringList{"version=1.0", "update", "version=x", "text=later", "cancel"}
+                                            << true << HistoryRow{today, "1.0", ""} << true;
+    QTest::newRow("update twice, Cancel") << QStringList{"version=1", "update", "version=2", "update", "cancel"} << true
+                                          << HistoryRow{today, "12", ""} << true;
+    QTest::newRow("update, change, OK") << QStringList{"version=1.0", "update", "version=x", "ok"} << true
+                                        << HistoryRow{today, "1.0x", ""} << true;
+    QTest::newRow("all empty, OK") << QStringList{"clear", "ok"} << false << HistoryRow{} << true;
+    QTest::newRow("all empty, update, Cancel")
+        << QStringList{"clear", "update", "cancel"} << false << HistoryRow{} << true;
+}
+
+void HistoryCommandsTest::newRowGoesOnTopAndTheDialogsOutcomeDecides()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, added);
+    QFETCH(HistoryRow, row);
+    QFETCH(bool, modified);
+    AppFixture fixture;
+    const Project before = projectWithRows(2);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) { act(history, steps); });
+
+    fixture.trigger("ID_HISTORY_ADD");
+
+    QVERIFY(dialog.ran());
+    std::vector<HistoryRow> expected = before.history;
+    if (added)
+        expected.insert(expected.begin(), row);
+    QCOMPARE(fixture.doc().project().history, expected);
+    QCOMPARE(fixture.doc().isModified(), modified);
+    const QAbstractItemModel* shown = historyList(fixture)->model();
+    QCOMPARE(shown->rowCount(), static_cast<int>(expected.size()));
+    QCOMPARE(shown->index(0, 1).data().toString(), QString::fromStdString(expected.front().version));
+}
+
+void HistoryCommandsTest::doubleClickEditsTheTopmostSelectedRow()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(4);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    clickRow(fixture, 1);
+    clickRow(fixture, 2, Qt::ControlModifier);
+    QStringList shown;
+    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) {
+        shown << dateEdit(history)->text() << versionEdit(history)->text() << textEdit(history)->toPlainText();
+        act(history, {"version=b", "ok"});
+    });
+
+    doubleClick(historyList(fixture)->viewport(), Qt::LeftButton, rowCenter(fixture, 3), Qt::ControlModifier);
+
+    QVERIFY(dialog.ran());
+    QCOMPARE(selectedRows(fixture), (QList<int>{1, 2, 3}));
+    QCOMPARE(shown, (QStringList{"2024/01/01", "v1", "row 1"}));
+    std::vector<HistoryRow> expected = before.history;
+    expected[1].version = "v1b";
+    QCOMPARE(fixture.doc().project().history, expected);
+    QCOMPARE(historyList(fixture)->model()->index(1, 1).data().toString(), QStringLiteral("v1b"));
+    QVERIFY(fixture.doc().isModified());
+}
+
+void HistoryCommandsTest::editedRowWithAllFieldsEmptyStaysAsItWas()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(2);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) { act(history, {"clearAll", "ok"}); });
+
+    doubleClick(historyList(fixture)->viewport(), Qt::LeftButton, rowCenter(fixture, 1));
+
+    QVERIFY(dialog.ran());
+    QCOMPARE(fixture.doc().project().history, before.history);
+    QVERIFY(fixture.doc().isModified());
+}
+
+// A right press on a selected row keeps the other selected rows, so the row
+// clicked is not the one deleted.
+void HistoryCommandsTest::rightDoubleClickDeletesTheTopmostSelectedRowWithoutAsking()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(4);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    clickRow(fixture, 1);
+    clickRow(fixture, 3, Qt::ControlModifier);
+    WhenModalRuns<QDialog> anyDialog([](QDialog& dialog) { dialog.reject(); });
+
+    doubleClick(historyList(fixture)->viewport(), Qt::RightButton, rowCenter(fixture, 3));
+
+    std::vector<HistoryRow> expected = before.history;
+    expected.erase(expected.begin() + 1);
+    QCOMPARE(fixture.doc().project().history, expected);
+    QCOMPARE(historyList(fixture)->model()->rowCount(), 3);
+    QCOMPARE(selectedRows(fixture), (QList<int>{2}));
+    QVERIFY(fixture.doc().isModified());
+    QVERIFY(!anyDialog.ran());
+    QVERIFY(fixture.prompts.requests().empty());
+}
+
+void HistoryCommandsTest::doubleClicksWithNoRowSelectedDoNothing()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(2);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QWidget* viewport = historyList(fixture)->viewport();
+    const QPoint belowTheRows(rowCenter(fixture, 0).x(), viewport->height() - 2);
+    QVERIFY(!historyList(fixture)->indexAt(belowTheRows).isValid());
+    clickRow(fixture, 0);
+    WhenModalRuns<QDialog> anyDialog([](QDialog& dialog) { dialog.reject(); });
+
+    doubleClick(viewport, Qt::LeftButton, belowTheRows);
+    QVERIFY(selectedRows(fixture).isEmpty());
+    doubleClick(viewport, Qt::RightButton, belowTheRows);
+
+    QVERIFY(!anyDialog.ran());
+    QCOMPARE(fixture.doc().project().history, before.history);
+    QVERIFY(!fixture.doc().isModified());
+}
+
+QTEST_MAIN(HistoryCommandsTest)
+#include "HistoryCommandsTest.moc"
