@@ -1,0 +1,390 @@
+#include "AppFixture.h"
+#include "WhenModalRuns.h"
+
+#include "platform/FileSystemPath.h"
+#include "platform/ShiftJis.h"
+#include "ui/CHistoryDlg.h"
+#include "ui/CScanProgressDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <filesystem>
+#include <semaphore>
+#include <utility>
+#include <vector>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+void makeFile(const QString& path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+// Tool/ with a hidden file, nested folders, an empty folder, a link back up
+// into Tool, and names in and outside code page 932.
+QString makeToolFolder(const QTemporaryDir& root)
+{
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    QDir(root.path()).mkpath(QStringLiteral("Tool/A/Empty"));
+    makeFile(tool + QStringLiteral("/b.txt"));
+    makeFile(tool + QStringLiteral("/.hidden"));
+    makeFile(tool + u("/日本語.txt"));
+    makeFile(tool + u("/한.txt"));
+    makeFile(tool + QStringLiteral("/A/c.txt"));
+    std::filesystem::create_directory_symlink("..", toFileSystemPath(tool + QStringLiteral("/A/up")));
+    return tool;
+}
+
+// Each item's level and text, in pre-order.
+using Outline = std::vector<std::pair<int, std::string>>;
+
+Outline outlineOf(const FileTree& tree)
+{
+    Outline outline;
+    for (const FileTreeItem& item : tree.items())
+        outline.emplace_back(item.level, item.text);
+    return outline;
+}
+
+std::vector<std::string> commentsOf(const FileTree& tree)
+{
+    std::vector<std::string> comments;
+    for (const FileTreeItem& item : tree.items())
+        comments.push_back(item.comment);
+    return comments;
+}
+
+QTreeView* fileTree(const AppFixture& fixture)
+{
+    return fixture.find<QTreeView>("m_treeFiles");
+}
+
+QLineEdit* commentBox(const AppFixture& fixture)
+{
+    return fixture.find<QLineEdit>("IDC_FILE_COMMENT");
+}
+
+void clickFileCompositionButton(const AppFixture& fixture)
+{
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+}
+
+// The sample project: /Tool "top", A "folder" holding f.txt "file", g.txt "readme".
+QModelIndex sampleItem(const AppFixture& fixture, const char* name)
+{
+    const QAbstractItemModel* model = fileTree(fixture)->model();
+    const QModelIndex top = model->index(0, 0);
+    const QModelIndex a = model->index(0, 0, top);
+    if (qstrcmp(name, "A") == 0)
+        return a;
+    if (qstrcmp(name, "f.txt") == 0)
+        return model->index(0, 0, a);
+    return model->index(1, 0, top);
+}
+
+void clickItem(const AppFixture& fixture, const QModelIndex& item, Qt::KeyboardModifiers modifiers = {})
+{
+    QTreeView* tree = fileTree(fixture);
+    tree->expandAll();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, tree->visualRect(item).center());
+}
+
+} // namespace
+
+class FileCompositionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scanThroughTheButtonBuildsTheTreeWithEmptyComments();
+    void cancellingTheFolderChoiceChangesNothing();
+    void folderThatCannotBeScannedIsToldAndChangesNothing();
+    void selectingAnItemShowsItsCommentAndTypingChangesOnlyThatComment();
+    void typingWhileNoItemIsSelectedStoresNoComment();
+    void deselectingKeepsTheCommentBeingEdited();
+    void newProjectEmptiesTheBoxAndOpenKeepsIt();
+    void scanThatShowsItsProgress_data();
+    void scanThatShowsItsProgress();
+    void savedAndReopenedProjectKeepsHistoryAndComments();
+};
+
+void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = makeToolFolder(root);
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    QSignalSpy resets(fileTree(fixture)->model(), &QAbstractItemModel::modelReset);
+    fixture.prompts.queueFile(tool);
+
+    clickFileCompositionButton(fixture);
+
+    QCOMPARE(fixture.prompts.requests().size(), 1u);
+    QCOMPARE(fixture.prompts.requests().front().kind, ScriptedPrompts::Kind::Folder);
+    QCOMPARE(fixture.prompts.requests().front().file.caption, u("フォルダの選択"));
+    const Project& project = fixture.doc().project();
+    const Outline expected = {
+        {1, "/Tool"}, {2, ".hidden"}, {2, "A"},     {3, "c.txt"},
+        {3, "Empty"}, {3, "up"},      {2, "b.txt"}, {2, "\x93\xfa\x96\x7b\x8c\xea.txt"},
+        {2, "?.txt"},
+    };
+    QCOMPARE(outlineOf(project.files), expected);
+    QCOMPARE(commentsOf(project.files), std::vector<std::string>(expected.size()));
+    QCOMPARE(project.m_strFolderPath, toShiftJis(tool).bytes);
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
+
+    QCOMPARE(resets.count(), 1);
+    QTreeView* tree = fileTree(fixture);
+    const QModelIndex top = tree->model()->index(0, 0);
+    QCOMPARE(top.data().toString(), QStringLiteral("/Tool"));
+    QCOMPARE(tree->model()->rowCount(top), 5);
+    QVERIFY(!tree->isExpanded(top));
+    QVERIFY(!tree->selectionModel()->hasSelection());
+}
+
+void FileCompositionTest::cancellingTheFolderChoiceChangesNothing()
+{
+    AppFixture fixture;
+    Project sample = sampleProject();
+    sample.m_strFolderPath = "/somewhere/Tool";
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    fixture.prompts.queueFile(QString());
+
+    clickFileCompositionButton(fixture);
+
+    QCOMPARE(fixture.prompts.requests().size(), 1u);
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QCOMPARE(fixture.doc().project().m_strFolderPath, sample.m_strFolderPath);
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void FileCompositionTest::folderThatCannotBeScannedIsToldAndChangesNothing()
+{
+    AppFixture fixture;
+    const Project sample = sampleProject();
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    const QString gone = fixture.path(QStringLiteral("gone"));
+    fixture.prompts.queueFile(gone);
+
+    clickFileCompositionButton(fixture);
+
+    const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(gone), qPrintable(errors.front()));
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void FileCompositionTest::selectingAnItemShowsItsCommentAndTypingChangesOnlyThatComment()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+
+    clickItem(fixture, sampleItem(fixture, "A"));
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
+    QVERIFY(!fixture.doc().isModified());
+
+    appendText(commentBox(fixture), u("ｘ"));
+    QCOMPARE(commentsOf(fixture.doc().project().files),
+             (std::vector<std::string>{"top", "folder\x82\x98", "file", "readme"}));
+    QVERIFY(fixture.doc().isModified());
+
+    clickItem(fixture, sampleItem(fixture, "g.txt"));
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("readme"));
+    clickItem(fixture, sampleItem(fixture, "A"));
+    QCOMPARE(commentBox(fixture)->text(), u("folderｘ"));
+
+    appendText(commentBox(fixture), u("한"));
+    QCOMPARE(commentBox(fixture)->text(), u("folderｘ?"));
+    QCOMPARE(fixture.doc().project().files[1].comment, "folder\x82\x98?");
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
+}
+
+// After a load and after a scan no item's comment is edited; the box keeps
+// what it showed before a scan.
+void FileCompositionTest::typingWhileNoItemIsSelectedStoresNoComment()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = makeToolFolder(root);
+    const Project sample = sampleProject();
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+
+    typeText(commentBox(fixture), QStringLiteral("lost"));
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QVERIFY(fixture.doc().isModified());
+
+    clickItem(fixture, sampleItem(fixture, "A"));
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
+    fixture.prompts.queueFile(tool);
+    clickFileCompositionButton(fixture);
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
+
+    appendText(commentBox(fixture), QStringLiteral("!"));
+    QCOMPARE(commentsOf(fixture.doc().project().files), std::vector<std::string>(9));
+}
+
+// Ctrl+click on the selected item leaves nothing selected: the notification
+// neither reads a comment nor moves the comment index.
+void FileCompositionTest::deselectingKeepsTheCommentBeingEdited()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    clickItem(fixture, sampleItem(fixture, "f.txt"));
+    QSignalSpy selectionChanges(fileTree(fixture)->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    clickItem(fixture, sampleItem(fixture, "f.txt"), Qt::ControlModifier);
+
+    QCOMPARE(selectionChanges.count(), 1);
+    QVERIFY(!fileTree(fixture)->selectionModel()->hasSelection());
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("file"));
+    appendText(commentBox(fixture), QStringLiteral("s"));
+    QCOMPARE(commentsOf(fixture.doc().project().files), (std::vector<std::string>{"top", "folder", "files", "readme"}));
+}
+
+void FileCompositionTest::newProjectEmptiesTheBoxAndOpenKeepsIt()
+{
+    AppFixture fixture;
+    const Project sample = sampleProject();
+    const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sample);
+    fixture.start({file});
+
+    clickItem(fixture, sampleItem(fixture, "A"));
+    fixture.prompts.queueFile(file);
+    fixture.trigger("ID_FILE_OPEN");
+    QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
+    appendText(commentBox(fixture), QStringLiteral("!"));
+    QCOMPARE(fixture.doc().project().files, sample.files);
+
+    fixture.doc().SetModifiedFlag(false);
+    clickItem(fixture, sampleItem(fixture, "g.txt"));
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(commentBox(fixture)->text().isEmpty());
+    QVERIFY(fixture.doc().project().files.empty());
+    typeText(commentBox(fixture), QStringLiteral("nowhere"));
+    QVERIFY(fixture.doc().project().files.empty());
+    QVERIFY(fixture.doc().isModified());
+}
+
+void FileCompositionTest::scanThatShowsItsProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("left to end") << false;
+}
+
+// The scan stops at its first progress step until the dialog has been dealt
+// with, so the dialog is sure to come up and the outcome does not hang on
+// timing.
+void FileCompositionTest::scanThatShowsItsProgress()
+{
+    QFETCH(bool, cancel);
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString many = root.filePath(QStringLiteral("Many"));
+    QDir(root.path()).mkdir(QStringLiteral("Many"));
+    constexpr int kFiles = 1500;
+    for (int i = 0; i < kFiles; ++i)
+        makeFile(many + QStringLiteral("/f%1").arg(i));
+    const Project sample = sampleProject();
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    std::binary_semaphore dialogDone(0);
+    FolderScanRunner& runner = fixture.view().folderScanRunner();
+    runner.setProgressDelay(std::chrono::milliseconds(0));
+    runner.setProgressObserver([&](std::size_t found) {
+        if (found == FolderScan::kProgressInterval)
+            dialogDone.acquire();
+    });
+    QString countShown;
+    bool cancelDisabled = false;
+    WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
+        auto releaseScanOnFailure = qScopeGuard([&] { dialogDone.release(); });
+        auto* count = dialog.findChild<QLabel*>("IDC_SCAN_COUNT");
+        QTRY_COMPARE(count->text(), u("1000 個見つかりました"));
+        countShown = count->text();
+        if (cancel) {
+            auto* button = dialog.findChild<QPushButton*>("IDCANCEL");
+            QTest::mouseClick(button, Qt::LeftButton);
+            cancelDisabled = !button->isEnabled() && dialog.isVisible();
+        }
+        releaseScanOnFailure.dismiss();
+        dialogDone.release();
+        QTRY_VERIFY(!dialog.isVisible());
+    });
+    fixture.prompts.queueFile(many);
+
+    clickFileCompositionButton(fixture);
+
+    QVERIFY(progress.ran());
+    QCOMPARE(countShown, u("1000 個見つかりました"));
+    const Project& project = fixture.doc().project();
+    if (cancel) {
+        QVERIFY(cancelDisabled);
+        QCOMPARE(project.files, sample.files);
+        QCOMPARE(project.m_strFolderPath, sample.m_strFolderPath);
+        QVERIFY(!fixture.doc().isModified());
+    } else {
+        QCOMPARE(project.files.size(), std::size_t(kFiles + 1));
+        QCOMPARE(project.files[0].text, "/Many");
+        QVERIFY(fixture.doc().isModified());
+    }
+}
+
+void FileCompositionTest::savedAndReopenedProjectKeepsHistoryAndComments()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = makeToolFolder(root);
+    fixture.start();
+    fixture.prompts.queueFile(tool);
+    clickFileCompositionButton(fixture);
+    const QModelIndex a = fileTree(fixture)->model()->index(1, 0, fileTree(fixture)->model()->index(0, 0));
+    clickItem(fixture, a);
+    typeText(commentBox(fixture), u("ﾌｫﾙﾀﾞｰ"));
+    WhenModalRuns<CHistoryDlg> history([](CHistoryDlg& dialog) {
+        appendText(dialog.findChild<QLineEdit*>("m_strHistVersion"), QStringLiteral("1.00"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+    fixture.trigger("ID_HISTORY_ADD");
+    QVERIFY(history.ran());
+    const Project saved = fixture.doc().project();
+    QCOMPARE(saved.files[2].comment, "\xcc\xab\xd9\xc0\xde\xb0");
+    const QString file = fixture.path(QStringLiteral("saved.pdl"));
+    fixture.prompts.queueFile(file);
+    fixture.trigger("ID_FILE_SAVE_AS");
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(fixture.doc().project().files.empty());
+
+    fixture.prompts.queueFile(file);
+    fixture.trigger("ID_FILE_OPEN");
+
+    const Project& reopened = fixture.doc().project();
+    QCOMPARE(reopened.history, (std::vector<HistoryRow>{{"2024/05/06", "1.00", ""}}));
+    QCOMPARE(reopened.files, saved.files);
+    QCOMPARE(reopened.m_strFolderPath, saved.m_strFolderPath);
+    clickItem(fixture, fileTree(fixture)->model()->index(1, 0, fileTree(fixture)->model()->index(0, 0)));
+    QCOMPARE(commentBox(fixture)->text(), u("ﾌｫﾙﾀﾞｰ"));
+}
+
+QTEST_MAIN(FileCompositionTest)
+#include "FileCompositionTest.moc"
