@@ -159,6 +159,9 @@ void CPandolinView::createOtherControls()
     m_treeFiles = new QTreeView(this);
     m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
     m_treeFiles->setHeaderHidden(true);
+    // Long names scroll sideways instead of being cut short.
+    m_treeFiles->header()->setStretchLastSection(false);
+    m_treeFiles->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_treeFiles->setUniformRowHeights(true);
     m_treeFiles->setModel(&m_fileTreeModel);
     connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
