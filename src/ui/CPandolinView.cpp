@@ -239,9 +239,6 @@ void CPandolinView::ShowProject(Project* project, ProjectSource source)
     m_bShowing = false;
 }
 
-// What was typed goes into the project as Shift-JIS. A character that code
-// page 932 cannot hold is stored as '?'; the edit then shows what was stored,
-// so that the user sees it, and the status bar says why.
 void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
 {
     if (m_bShowing || !m_pProject)
@@ -253,6 +250,9 @@ void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
     emit modified();
 }
 
+// What was typed goes into the project as Shift-JIS. A character that code
+// page 932 cannot hold is stored as '?'; the edit then shows what was stored,
+// so that the user sees it, and the status bar says why.
 std::string CPandolinView::takeTypedText(QWidget* edit)
 {
     const auto* multiLine = qobject_cast<QPlainTextEdit*>(edit);
