@@ -52,7 +52,8 @@ TEST(ByteEncodingTest, StringPrefixesGrowWithTheLength)
 
 TEST(ByteEncodingTest, SixteenBitStringMarkerIsRefused)
 {
-    ByteReader reader(bytes({0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00}));
+    const std::string file = bytes({0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00});
+    ByteReader reader(file);
     try {
         reader.readString("the name");
         FAIL() << "no error";
@@ -64,7 +65,8 @@ TEST(ByteEncodingTest, SixteenBitStringMarkerIsRefused)
 
 TEST(ByteEncodingTest, ALengthBeyondTheEndIsAnErrorNamingWhatAndWhere)
 {
-    ByteReader reader(bytes({0x00, 0x05, 0x41, 0x42}));
+    const std::string file = bytes({0x00, 0x05, 0x41, 0x42});
+    ByteReader reader(file);
     reader.readString("first");
     try {
         reader.readString("the summary");
@@ -79,7 +81,8 @@ TEST(ByteEncodingTest, ALengthBeyondTheEndIsAnErrorNamingWhatAndWhere)
 
 TEST(ByteEncodingTest, AFourByteLengthOfFourGigabytesIsRejectedWithoutAllocating)
 {
-    ByteReader reader(bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    const std::string file = bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    ByteReader reader(file);
     EXPECT_THROW(reader.readString("the notes"), FormatError);
 }
 
