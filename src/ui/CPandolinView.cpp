@@ -4,8 +4,10 @@
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
 #include "ui/CHistoryDlg.h"
+#include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
+#include "ui/ShiftJisEdits.h"
 #include "ui/UserInfoCommand.h"
 
 #include <QHeaderView>
@@ -22,10 +24,6 @@
 
 namespace pandolin {
 namespace {
-
-struct Placement {
-    int x, y, width, height;
-};
 
 // The seven edits of the form's fields, in tab order.
 struct FormEdit {
@@ -73,7 +71,6 @@ constexpr Placement kFileCompositionButton = {287, 236, 54, 16};
 constexpr Placement kHistoryList = {15, 165, 259, 65};
 constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
 
-const char* const kUnmappableMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。";
 const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
 const char* const kChangedNamesMessage =
@@ -83,21 +80,6 @@ const char* const kHistoryDateFormat = "yyyy/MM/dd";
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-void place(QWidget* widget, const DialogUnits& units, const Placement& at)
-{
-    widget->setGeometry(units.rect(at.x, at.y, at.width, at.height));
-}
-
-QPlainTextEdit* createMultiLineEdit(QWidget* parent)
-{
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setTabChangesFocus(true);
-    return edit;
 }
 
 bool isEmptyRow(const HistoryRow& row)
@@ -131,7 +113,7 @@ void CPandolinView::createEdits()
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = nullptr;
         if (form.multiLine) {
-            auto* multiLine = createMultiLineEdit(this);
+            auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this,
                     [this, field = form.field, multiLine] { OnChangeFormField(field, multiLine); });
             edit = multiLine;
@@ -255,33 +237,14 @@ void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
 // so that the user sees it, and the status bar says why.
 std::string CPandolinView::takeTypedText(QWidget* edit)
 {
-    const auto* multiLine = qobject_cast<QPlainTextEdit*>(edit);
-    const QString shown = multiLine ? multiLine->toPlainText() : static_cast<QLineEdit*>(edit)->text();
-    ShiftJisText stored = toProjectText(shown);
+    ShiftJisText stored = toProjectText(editText(edit));
     if (stored.replaced > 0) {
         m_bShowing = true;
         showStoredText(edit, stored.bytes);
         m_bShowing = false;
-        emit statusMessage(text(kUnmappableMessage));
+        emit statusMessage(unstorableCharactersMessage());
     }
     return std::move(stored.bytes);
-}
-
-void CPandolinView::showStoredText(QWidget* edit, const std::string& stored)
-{
-    const QString shown = toWidgetText(stored);
-    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit)) {
-        const int position = multiLine->textCursor().position();
-        multiLine->setPlainText(shown);
-        QTextCursor cursor = multiLine->textCursor();
-        cursor.setPosition(std::min(position, static_cast<int>(shown.size())));
-        multiLine->setTextCursor(cursor);
-        return;
-    }
-    auto* singleLine = static_cast<QLineEdit*>(edit);
-    const int position = singleLine->cursorPosition();
-    singleLine->setText(shown);
-    singleLine->setCursorPosition(std::min(position, static_cast<int>(shown.size())));
 }
 
 void CPandolinView::OnUserInfo()

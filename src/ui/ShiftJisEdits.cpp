@@ -31,12 +31,12 @@ void replaceText(QWidget* edit, const QString& text)
 
 } // namespace
 
-QPlainTextEdit* createMultiLineEdit(QWidget* parent)
+QPlainTextEdit* createMultiLineEdit(QWidget* parent, Qt::ScrollBarPolicy horizontalScrollBar)
 {
     auto* edit = new QPlainTextEdit(parent);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edit->setHorizontalScrollBarPolicy(horizontalScrollBar);
     edit->setTabChangesFocus(true);
     return edit;
 }

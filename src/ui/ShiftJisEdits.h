@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <string>
 
@@ -13,8 +14,9 @@ namespace pandolin {
 // hand them back as Shift-JIS, with CR LF between the lines of a multi-line value.
 
 // A multi-line edit: scrolls both ways without wrapping, Enter breaks the
-// line, Tab moves on to the next control.
-QPlainTextEdit* createMultiLineEdit(QWidget* parent);
+// line, Tab moves on to the next control. The form shows no horizontal
+// scroll bar; its edits still scroll sideways with the cursor.
+QPlainTextEdit* createMultiLineEdit(QWidget* parent, Qt::ScrollBarPolicy horizontalScrollBar = Qt::ScrollBarAsNeeded);
 
 QString editText(const QWidget* edit);
 void showStoredText(QWidget* edit, const std::string& stored);
