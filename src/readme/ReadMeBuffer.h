@@ -26,7 +26,6 @@ public:
     void lineEnds(std::uint64_t count);
     void lineEnd() { lineEnds(1); }
 
-    std::size_t size() const { return m_bytes.size(); }
     std::string take() { return std::move(m_bytes); }
 
 private:
