@@ -20,11 +20,16 @@ ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
 {
 }
 
-void ReadMeBuffer::makeRoom(std::uint64_t count, std::uint64_t unitSize)
+void ReadMeBuffer::checkRoom(std::uint64_t count, std::uint64_t unitSize) const
 {
     const std::uint64_t left = m_limit - m_bytes.size();
     if (unitSize != 0 && count > left / unitSize)
         throw ReadMeTooLarge(m_limit);
+}
+
+void ReadMeBuffer::requireRoom(std::uint64_t count) const
+{
+    checkRoom(count, 1);
 }
 
 void ReadMeBuffer::appendTranslated(std::string_view bytes)
@@ -41,7 +46,7 @@ void ReadMeBuffer::appendTranslated(std::string_view bytes)
 
 void ReadMeBuffer::text(std::string_view bytes)
 {
-    makeRoom(1, translatedSize(bytes));
+    checkRoom(1, translatedSize(bytes));
     appendTranslated(bytes);
 }
 
@@ -49,20 +54,20 @@ void ReadMeBuffer::repeat(std::string_view unit, std::uint64_t count)
 {
     if (unit.empty())
         return;
-    makeRoom(count, translatedSize(unit));
+    checkRoom(count, translatedSize(unit));
     for (std::uint64_t i = 0; i < count; ++i)
         appendTranslated(unit);
 }
 
 void ReadMeBuffer::spaces(std::uint64_t count)
 {
-    makeRoom(count, 1);
+    checkRoom(count, 1);
     m_bytes.append(static_cast<std::size_t>(count), ' ');
 }
 
 void ReadMeBuffer::lineEnds(std::uint64_t count)
 {
-    makeRoom(count, kLineEnd.size());
+    checkRoom(count, kLineEnd.size());
     for (std::uint64_t i = 0; i < count; ++i)
         m_bytes.append(kLineEnd);
 }

@@ -26,10 +26,13 @@ public:
     void lineEnds(std::uint64_t count);
     void lineEnd() { lineEnds(1); }
 
+    // Throws ReadMeTooLarge unless count more bytes still fit.
+    void requireRoom(std::uint64_t count) const;
+
     std::string take() { return std::move(m_bytes); }
 
 private:
-    void makeRoom(std::uint64_t count, std::uint64_t unitSize);
+    void checkRoom(std::uint64_t count, std::uint64_t unitSize) const;
     void appendTranslated(std::string_view bytes);
 
     std::size_t m_limit;

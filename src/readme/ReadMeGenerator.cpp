@@ -87,7 +87,12 @@ void Generator::writeItem(int item)
         writeHistory(indent);
         break;
     case ItemKind::FileComposition:
-        writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '));
+        // Every line of the tree starts with the indent: a hand-made indent
+        // too large for the ReadMe is refused before the prefix is built.
+        if (!m_project.files.empty()) {
+            m_out.requireRoom(indent);
+            writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '));
+        }
         break;
     }
 }

@@ -156,6 +156,12 @@ TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
     EXPECT_THROW(generateReadMe(project, "U"), ReadMeTooLarge);
 
     project = projectWithSequence({"0"});
+    project = projectWithSequence({"8"});
+    project.files.appendChild(FileTree::kNone, "/T");
+    project.layout.m_nItemIndent[8] = 0xFFFFFFFF;
+    EXPECT_THROW(generateReadMe(project, "U"), ReadMeTooLarge);
+
+    project = projectWithSequence({"0"});
     project.layout.m_nItemLines[0] = 1000;
     EXPECT_THROW(generateReadMe(project, "U", 1500), ReadMeTooLarge);
     EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
