@@ -11,7 +11,6 @@
 #include "ui/UserInfoCommand.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -44,13 +43,7 @@ const std::array<FormEdit, 7> kFormEdits = {{
     {"IDC_USAGE", &Project::m_strUsage, {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
 }};
 
-struct FormLabel {
-    const char* objectName;
-    const char* text;
-    int x, y;
-};
-
-const std::array<FormLabel, 10> kFormLabels = {{
+const std::array<LabelAt, 10> kFormLabels = {{
     {"IDC_STATIC_DATA_NAME", "データ名", 15, 13},
     {"IDC_STATIC_DATE", "掲 載 日", 15, 72},
     {"IDC_STATIC_NAME", "名     称", 15, 33},
@@ -180,28 +173,16 @@ void CPandolinView::createOtherControls()
 
 void CPandolinView::createLabels()
 {
-    const DialogUnits units(font());
-    for (const FormLabel& form : kFormLabels) {
-        auto* label = new QLabel(text(form.text), this);
-        label->setObjectName(QString::fromLatin1(form.objectName));
-        label->move(units.x(form.x), units.y(form.y));
-        label->adjustSize();
-    }
+    addLabels(this, DialogUnits(font()), kFormLabels);
 }
 
 void CPandolinView::setTabOrder()
 {
-    QWidget* previous = nullptr;
-    auto chain = [&previous](QWidget* next) {
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
+    std::vector<QWidget*> order;
     for (const FormEdit& form : kFormEdits)
-        chain(findChild<QWidget*>(QString::fromLatin1(form.objectName)));
-    for (QWidget* control : std::initializer_list<QWidget*>{m_btnNewHistory, m_treeFiles, m_editFileComment,
-                                                            m_btnFileComposition, m_listHistory})
-        chain(control);
+        order.push_back(findChild<QWidget*>(QString::fromLatin1(form.objectName)));
+    order.insert(order.end(), {m_btnNewHistory, m_treeFiles, m_editFileComment, m_btnFileComposition, m_listHistory});
+    chainTabOrder(order);
 }
 
 void CPandolinView::ShowProject(Project* project, ProjectSource source)

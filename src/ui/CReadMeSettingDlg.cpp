@@ -40,12 +40,6 @@ constexpr Placement kItemList = {7, 93, 133, 123};
 constexpr Placement kSaveButton = {92, 224, 36, 14};
 constexpr Placement kDefaultButton = {133, 224, 36, 14};
 
-struct LabelAt {
-    const char* objectName;
-    const char* text;
-    int x, y;
-};
-
 const std::array<LabelAt, 8> kLabels = {{
     {"IDC_STATIC_BRACKET_LEFT", "左カッコ", 10, 10},
     {"IDC_STATIC_BRACKET_RIGHT", "右カッコ", 80, 10},
@@ -155,8 +149,7 @@ void CReadMeSettingDlg::createLists()
 void CReadMeSettingDlg::createLabels()
 {
     const DialogUnits units(font());
-    for (const LabelAt& label : kLabels)
-        addLabel(this, units, label.objectName, label.text, label.x, label.y);
+    addLabels(this, units, kLabels);
 }
 
 void CReadMeSettingDlg::setTabOrder()

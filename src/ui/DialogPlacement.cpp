@@ -22,6 +22,12 @@ QLabel* addLabel(QWidget* parent, const DialogUnits& units, const char* objectNa
     return label;
 }
 
+void addLabels(QWidget* parent, const DialogUnits& units, std::span<const LabelAt> labels)
+{
+    for (const LabelAt& label : labels)
+        addLabel(parent, units, label.objectName, label.text, label.x, label.y);
+}
+
 QPushButton* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
                        const Placement& at)
 {
@@ -39,7 +45,7 @@ QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* ob
     return edit;
 }
 
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
+void chainTabOrder(const std::vector<QWidget*>& widgets)
 {
     QWidget* previous = nullptr;
     for (QWidget* next : widgets) {

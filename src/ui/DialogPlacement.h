@@ -1,6 +1,7 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -21,12 +22,20 @@ void place(QWidget* widget, const DialogUnits& units, const Placement& at);
 // A text label whose top left corner stands at x, y dialog units, as wide as its text.
 QLabel* addLabel(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text, int x, int y);
 
+struct LabelAt {
+    const char* objectName;
+    const char* text;
+    int x, y;
+};
+
+void addLabels(QWidget* parent, const DialogUnits& units, std::span<const LabelAt> labels);
+
 QPushButton* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
                        const Placement& at);
 
 QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at);
 
 // Chains the tab order through the widgets in the order given.
-void chainTabOrder(std::initializer_list<QWidget*> widgets);
+void chainTabOrder(const std::vector<QWidget*>& widgets);
 
 } // namespace pandolin
