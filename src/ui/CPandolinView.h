@@ -65,7 +65,6 @@ private:
     void setTabOrder();
     void OnChangeFormField(TextField field, QWidget* edit);
     std::string takeTypedText(QWidget* edit);
-    void notYetAvailable();
 
     void OnDblClkHistory();
     void OnRDblClkHistory();
