@@ -15,11 +15,11 @@ constexpr std::string_view kPipe = "\x84\xA0";        // │ : below an item wit
 constexpr std::string_view kGap = "  ";               // below the last item of its group
 constexpr std::size_t kMinDots = 3;
 
-std::size_t groupWidth(const FileTree& tree, FileTree::Index first)
+std::size_t groupWidth(const FileTree& tree, FileTree::Index first, const NameWidth& nameWidth)
 {
     std::size_t width = 0;
     for (auto item = first; item != FileTree::kNone; item = tree[item].nextSibling)
-        width = std::max(width, tree[item].text.size());
+        width = std::max(width, nameWidth(tree[item].text));
     return width;
 }
 
@@ -29,13 +29,14 @@ struct Group {
     std::size_t prefixLength;  // the group's prefix is this long
 };
 
-void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& item, std::size_t width)
+void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& item, std::size_t width,
+               const NameWidth& nameWidth)
 {
     out.text(prefix);
     out.text(item.nextSibling != FileTree::kNone ? kBranch : kLastBranch);
     out.text(item.text);
     if (!item.comment.empty()) {
-        out.repeat(".", width - item.text.size() + kMinDots);
+        out.repeat(".", width - nameWidth(item.text) + kMinDots);
         out.text(item.comment);
     }
     out.lineEnd();
@@ -45,11 +46,12 @@ void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& i
 
 // Depth first with an explicit stack of sibling groups, so that the depth of
 // the tree never reaches the call stack.
-void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix)
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
+                   const NameWidth& nameWidth)
 {
     if (first == FileTree::kNone)
         return;
-    std::vector<Group> groups{{first, groupWidth(tree, first), prefix.size()}};
+    std::vector<Group> groups{{first, groupWidth(tree, first, nameWidth), prefix.size()}};
     while (!groups.empty()) {
         Group& group = groups.back();
         if (group.next == FileTree::kNone) {
@@ -59,11 +61,11 @@ void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index firs
         const FileTreeItem& item = tree[group.next];
         const bool hasNext = item.nextSibling != FileTree::kNone;
         prefix.resize(group.prefixLength);
-        writeLine(out, prefix, item, group.width);
+        writeLine(out, prefix, item, group.width, nameWidth);
         group.next = item.nextSibling;
         if (item.firstChild != FileTree::kNone) {
             prefix += hasNext ? kPipe : kGap;
-            groups.push_back({item.firstChild, groupWidth(tree, item.firstChild), prefix.size()});
+            groups.push_back({item.firstChild, groupWidth(tree, item.firstChild, nameWidth), prefix.size()});
         }
     }
 }

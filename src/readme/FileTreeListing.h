@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileTree.h"
+#include "readme/NameWidth.h"
 
 #include <string>
 
@@ -11,7 +12,8 @@ class ReadMeBuffer;
 // Draws the sibling group that starts at first, each item followed by its
 // descendants, one line per item: the prefix, a branch, the name and, where
 // the item has a comment, dots up to a column shared by the group and the
-// comment.
-void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix);
+// comment. The group's column is its widest name by the given measure.
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
+                   const NameWidth& nameWidth = byteWidth);
 
 }  // namespace pandolin

@@ -18,7 +18,10 @@ constexpr std::string_view kDownloadLead = "DownLoad" "\x82\xCD\x82\xB1\x82\xBF\
 
 class Generator {
 public:
-    Generator(const Project& project, std::size_t sizeLimit) : m_project(project), m_out(sizeLimit) {}
+    Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth)
+        : m_project(project), m_nameWidth(nameWidth), m_out(sizeLimit)
+    {
+    }
 
     void writeEntry(int code);
     void writeClosingBlock(std::string_view downloadUrl);
@@ -33,6 +36,7 @@ private:
     const Layout& layout() const { return m_project.layout; }
 
     const Project& m_project;
+    const NameWidth& m_nameWidth;
     ReadMeBuffer m_out;
 };
 
@@ -91,7 +95,8 @@ void Generator::writeItem(int item)
         // too large for the ReadMe is refused before the prefix is built.
         if (!m_project.files.empty()) {
             m_out.requireRoom(indent);
-            writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '));
+            writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '),
+                          m_nameWidth);
         }
         break;
     }
@@ -138,9 +143,10 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
 
 }  // namespace
 
-std::string generateReadMe(const Project& project, std::string_view downloadUrl, std::size_t sizeLimit)
+std::string generateReadMe(const Project& project, std::string_view downloadUrl, std::size_t sizeLimit,
+                           const NameWidth& nameWidth)
 {
-    Generator generator(project, sizeLimit);
+    Generator generator(project, sizeLimit, nameWidth);
     for (const auto& entry : project.sequence.codes()) {
         if (const auto code = parseSequenceCode(entry))
             generator.writeEntry(*code);

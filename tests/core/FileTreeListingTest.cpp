@@ -16,10 +16,10 @@ const std::string kExecutable = "\x8E\xC0\x8D\x73\x83\x74\x83\x40\x83\x43\x83\x8
 const std::string kBody = "\x96\x7B\x91\xCC";                                      // 本体
 const std::string kManual = "\x90\xE0\x96\xBE\x8F\x91";                            // 説明書
 
-std::string listing(const FileTree& tree, std::size_t indent)
+std::string listing(const FileTree& tree, std::size_t indent, const NameWidth& nameWidth = byteWidth)
 {
     ReadMeBuffer out(1 << 20);
-    writeFileTree(out, tree, tree.firstTopLevel(), std::string(indent, ' '));
+    writeFileTree(out, tree, tree.firstTopLevel(), std::string(indent, ' '), nameWidth);
     return out.take();
 }
 
@@ -61,6 +61,44 @@ TEST(FileTreeListingTest, SiblingGroupsAlignTheirOwnCommentsOnly)
                                  kBranch + "\x8A\xBF" + repeated(".", 10) + "k\r\n" +
                                  kLast + "nocomment\r\n";
     EXPECT_EQ(listing(tree, 0), expected);
+}
+
+struct WidthCase {
+    const char* name;
+    NameWidth nameWidth;
+    std::size_t dots[4];  // before the comments of ab, abc, kanji and z
+};
+
+// The measure of a name moves the dots of its group and nothing else; the
+// byte count is the measure of every other listing.
+TEST(FileTreeListingTest, NameWidthMeasurePlacesTheDotsOnly)
+{
+    const std::string kanji = "\x8A\xBF\x8E\x9A";  // 漢字
+    FileTree tree;
+    tree.appendChild(FileTree::kNone, "ab", "x");
+    const auto parent = tree.appendChild(FileTree::kNone, "abc", "y");
+    tree.appendChild(parent, kanji, "k");
+    tree.appendChild(parent, "z", "w");
+    tree.appendChild(FileTree::kNone, "nocomment");  // widens its group without a comment of its own
+
+    const WidthCase cases[] = {
+        {"byte count", byteWidth, {10, 9, 3, 6}},
+        {"two columns a byte", [](std::string_view name) { return 2 * name.size(); }, {17, 15, 3, 9}},
+        {"one column a character",
+         [](std::string_view name) { return name.size() == 4 && name[0] == '\x8A' ? std::size_t{2} : name.size(); },
+         {10, 9, 3, 4}},
+        {"every name alike", [](std::string_view) { return std::size_t{5}; }, {3, 3, 3, 3}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string expected = kBranch + "ab" + repeated(".", row.dots[0]) + "x\r\n" +
+                                     kBranch + "abc" + repeated(".", row.dots[1]) + "y\r\n" +
+                                     kPipe + kBranch + kanji + repeated(".", row.dots[2]) + "k\r\n" +
+                                     kPipe + kLast + "z" + repeated(".", row.dots[3]) + "w\r\n" +
+                                     kLast + "nocomment\r\n";
+        EXPECT_EQ(listing(tree, 0, row.nameWidth), expected);
+    }
+    EXPECT_EQ(listing(tree, 0), listing(tree, 0, byteWidth));
 }
 
 TEST(FileTreeListingTest, PrefixGrowsByTwoBytesPerLevel)

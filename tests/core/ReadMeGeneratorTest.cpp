@@ -148,6 +148,26 @@ TEST(ReadMeGeneratorTest, GeneratingLeavesTheProjectAsItWas)
     EXPECT_EQ(project, before);
 }
 
+// Every other part of the ReadMe keeps its bytes: only the tree's dots follow
+// the measure of its names.
+TEST(ReadMeGeneratorTest, NameWidthMeasureReachesTheFileTreeOnly)
+{
+    Project project = projectWithSequence({"1", "8"});
+    project.m_strName = "name";
+    project.layout.m_nItemLines[8] = 1;
+    project.files.appendChild(FileTree::kNone, "abcd", "c");
+    project.files.appendChild(FileTree::kNone, "ef", "d");
+    const auto oneColumn = [](std::string_view) { return std::size_t{1}; };
+
+    const std::string byBytes = generateReadMe(project, "U");
+    const std::string byMeasure = generateReadMe(project, "U", kMaxReadMeBytes, oneColumn);
+
+    EXPECT_EQ(byBytes, generateReadMe(project, "U", kMaxReadMeBytes, byteWidth));
+    const std::string head = std::string(fixedHeading(1)) + "name\r\n" + std::string(fixedHeading(8)) + "\r\n";
+    EXPECT_EQ(byBytes, head + "\x84\xA5" "abcd...c\r\n" "\x84\xA4" "ef.....d\r\n" + closingBlock("U"));
+    EXPECT_EQ(byMeasure, head + "\x84\xA5" "abcd...c\r\n" "\x84\xA4" "ef...d\r\n" + closingBlock("U"));
+}
+
 TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
 {
     Project project = projectWithSequence({"51"});
