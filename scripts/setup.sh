@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev googletest
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libicu-dev
   fonts-ipafont-gothic xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -10,6 +10,14 @@ constexpr const char* kRecentKey = "File%1";
 constexpr int kRecentSlots = 4;
 constexpr const char* kWindowStateKey = "Window/State";
 constexpr const char* kDownloadUrlKey = "ReadMe/DownloadUrl";
+constexpr const char* kEncodingKey = "ReadMe/Encoding";
+constexpr const char* kByteOrderMarkKey = "ReadMe/ByteOrderMark";
+constexpr const char* kLineEndKey = "ReadMe/LineEnd";
+
+QString latin1(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 } // namespace
 
@@ -57,6 +65,26 @@ QString IniSettings::downloadUrl() const
 void IniSettings::setDownloadUrl(const QString& url)
 {
     m_settings.setValue(kDownloadUrlKey, url);
+    m_settings.sync();
+}
+
+// A stored value that is not one of the names reads as the default.
+ReadMeOutputOptions IniSettings::readMeOutputOptions() const
+{
+    ReadMeOutputOptions options;
+    const std::string encoding = m_settings.value(kEncodingKey).toString().toStdString();
+    options.encoding = readMeEncodingNamed(encoding).value_or(options.encoding);
+    options.byteOrderMark = m_settings.value(kByteOrderMarkKey).toString() == QLatin1String("true");
+    const std::string lineEnd = m_settings.value(kLineEndKey).toString().toStdString();
+    options.lineEnd = readMeLineEndNamed(lineEnd).value_or(options.lineEnd);
+    return options;
+}
+
+void IniSettings::setReadMeOutputOptions(const ReadMeOutputOptions& options)
+{
+    m_settings.setValue(kEncodingKey, latin1(nameOf(options.encoding)));
+    m_settings.setValue(kByteOrderMarkKey, options.byteOrderMark);
+    m_settings.setValue(kLineEndKey, latin1(nameOf(options.lineEnd)));
     m_settings.sync();
 }
 

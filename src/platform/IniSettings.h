@@ -20,6 +20,9 @@ public:
     QString downloadUrl() const override;
     void setDownloadUrl(const QString& url) override;
 
+    ReadMeOutputOptions readMeOutputOptions() const override;
+    void setReadMeOutputOptions(const ReadMeOutputOptions& options) override;
+
 private:
     QSettings m_settings;
 };

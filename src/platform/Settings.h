@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReadMeOutputOptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,11 @@ public:
 
     virtual QString downloadUrl() const = 0; // the address in every ReadMe's closing block
     virtual void setDownloadUrl(const QString& url) = 0;
+
+    // The ReadMe file's encoding, byte-order mark and line end; Shift-JIS
+    // until the user chooses otherwise.
+    virtual ReadMeOutputOptions readMeOutputOptions() const = 0;
+    virtual void setReadMeOutputOptions(const ReadMeOutputOptions& options) = 0;
 };
 
 } // namespace pandolin

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void dialogUnitsScaleByTheFontsAverageCharacter_data();
     void dialogUnitsScaleByTheFontsAverageCharacter();
     void settingsKeepFourRecentFilesAndTheDownloadAddress();
+    void settingsKeepTheReadMeOutputOptions();
+    void unknownReadMeOutputValuesReadAsTheDefaults();
 
 private:
     QByteArray m_previousDefaults;
@@ -122,6 +125,36 @@ void PlatformTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
     QCOMPARE(reread.windowState(), QByteArray("state"));
     reread.setRecentFiles({"/b.pdl"});
     QCOMPARE(IniSettings(file).recentFiles(), QStringList{"/b.pdl"});
+}
+
+void PlatformTest::settingsKeepTheReadMeOutputOptions()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
+    const ReadMeOutputOptions utf8{ReadMeEncoding::Utf8, true, ReadMeLineEnd::Lf};
+    {
+        IniSettings settings(file);
+        QVERIFY(settings.readMeOutputOptions() == ReadMeOutputOptions{});
+        settings.setReadMeOutputOptions(utf8);
+    }
+    QVERIFY(IniSettings(file).readMeOutputOptions() == utf8);
+    QSettings stored(file, QSettings::IniFormat);
+    QCOMPARE(stored.value("ReadMe/Encoding").toString(), QStringLiteral("utf-8"));
+    QCOMPARE(stored.value("ReadMe/ByteOrderMark").toString(), QStringLiteral("true"));
+    QCOMPARE(stored.value("ReadMe/LineEnd").toString(), QStringLiteral("lf"));
+}
+
+void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
+    {
+        QSettings stored(file, QSettings::IniFormat);
+        stored.setValue("ReadMe/Encoding", "UTF-16");
+        stored.setValue("ReadMe/ByteOrderMark", "maybe");
+        stored.setValue("ReadMe/LineEnd", "cr");
+    }
+    QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
 }
 
 QTEST_MAIN(PlatformTest)
