@@ -4,7 +4,8 @@
 
 namespace pandolin::cli {
 
-// pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]
+// pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL] [--encoding shift_jis|utf-8]
+//                     [--bom] [--line-end crlf|lf]
 class ReadMeCommand : public Command {
 public:
     std::string_view name() const override { return "readme"; }

@@ -55,6 +55,45 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
     EXPECT_EQ(readFileBytes(file("ReadMe.txt")), generateReadMe(sample, "https://example.org/t"));
 }
 
+TEST_F(CliTest, ReadMeNamedShiftJisIsTheDefaultReadMe)
+{
+    const CliRun result = run({"readme", kSample.string(), "--encoding", "shift_jis"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, readFileBytes(kSampleReadMe));
+}
+
+// The sample's multi-line values end their lines in CR CR LF in the
+// Shift-JIS ReadMe: each run is one line end in UTF-8.
+TEST_F(CliTest, ReadMeInUtf8WithByteOrderMarkAndLf)
+{
+    const CliRun result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--encoding=utf-8",
+                               "--bom", "--line-end", "lf"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string readMe = readFileBytes(file("ReadMe.txt"));
+    const std::string shiftJis = readFileBytes(kSampleReadMe);
+    EXPECT_EQ(readMe.substr(0, 4), "\xEF\xBB\xBF=");
+    EXPECT_EQ(readMe.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(readMe.begin(), readMe.end(), '\n'), std::count(shiftJis.begin(), shiftJis.end(), '\n'));
+    for (const char* line : {"\n【名    称】 Pandolin ReadMe作成ツール\n", "\n    ├bin............実行ファイル\n",
+                             "\n    │└pandolin-cli...コマンドライン版\n", "\n    └ReadMe.txt.....この説明書\n",
+                             "\nDownLoadはこちらから、https://pandolin.example.jp/\n"})
+        EXPECT_NE(readMe.find(line), std::string::npos) << line;
+}
+
+TEST_F(CliTest, ReadMeInUtf8HasCrLfAndNoMarkUnlessAsked)
+{
+    const CliRun withLf = run({"readme", kSample.string(), "--encoding", "utf-8", "--line-end", "lf"});
+    const CliRun plain = run({"readme", kSample.string(), "--encoding", "utf-8"});
+    const CliRun withCrLf = run({"readme", kSample.string(), "--encoding", "utf-8", "--line-end", "crlf"});
+    ASSERT_EQ(withLf.exitCode, 0) << withLf.err;
+    std::string expected;
+    for (const char c : withLf.out)
+        expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(plain.out, expected);
+    EXPECT_EQ(withCrLf.out, expected);
+    EXPECT_EQ(plain.out.substr(0, 1), "=");
+}
+
 TEST_F(CliTest, ConvertSavesTheSameBytes)
 {
     const CliRun result = run({"convert", kSample.string(), file("copy.pdl").string()});
@@ -111,6 +150,32 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
         EXPECT_NE(result.err.find("usage: pandolin-cli"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
     }
+}
+
+// Checked before the project is read: the project need not exist.
+TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {{"--encoding", "utf-16"}, "unknown encoding 'utf-16': use shift_jis or utf-8"},
+        {{"--encoding", "UTF8"}, "unknown encoding 'UTF8': use shift_jis or utf-8"},
+        {{"--encoding", "utf-8", "--line-end", "cr"}, "unknown line end 'cr': use crlf or lf"},
+        {{"--bom"}, "--bom and --line-end need --encoding utf-8"},
+        {{"--line-end", "lf"}, "--bom and --line-end need --encoding utf-8"},
+        {{"--encoding", "shift_jis", "--line-end", "crlf"}, "--bom and --line-end need --encoding utf-8"},
+        {{"--encoding"}, "option --encoding needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"readme", file("none.pdl").string(), "-o", file("out.txt").string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_EQ(result.err.rfind("pandolin-cli readme: " + c.message + "\n", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find("--encoding shift_jis|utf-8"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(fs::exists(file("out.txt")));
 }
 
 TEST_F(CliTest, HelpDescribesEachCommand)
