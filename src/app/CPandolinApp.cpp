@@ -4,6 +4,7 @@
 #include "app/CDownloadUrlDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CPandolinDoc.h"
+#include "app/CReadMeEncodingDlg.h"
 #include "ui/CPandolinView.h"
 
 #include <QAction>
@@ -81,6 +82,7 @@ void CPandolinApp::connectCommands()
     connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &CPandolinDoc::OnReadMeOutput);
     connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &CPandolinApp::OnAppAbout);
     connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &CPandolinApp::OnDownloadUrl);
+    connect(on("ID_README_ENCODING"), &QAction::triggered, this, &CPandolinApp::OnReadMeEncoding);
     connect(on("ID_HISTORY_ADD"), &QAction::triggered, view, &CPandolinView::OnNewHistory);
     connect(on("ID_USER_INFO"), &QAction::triggered, view, &CPandolinView::OnUserInfo);
     connect(on("ID_README_SETTING"), &QAction::triggered, view, &CPandolinView::OnReadMeSetting);
@@ -126,6 +128,13 @@ void CPandolinApp::OnDownloadUrl()
     CDownloadUrlDlg dialog(m_services.settings.downloadUrl(), m_pMainFrame.get());
     if (dialog.exec() == QDialog::Accepted)
         m_services.settings.setDownloadUrl(dialog.url());
+}
+
+void CPandolinApp::OnReadMeEncoding()
+{
+    CReadMeEncodingDlg dialog(m_services.settings.readMeOutputOptions(), m_pMainFrame.get());
+    if (dialog.exec() == QDialog::Accepted)
+        m_services.settings.setReadMeOutputOptions(dialog.options());
 }
 
 void CPandolinApp::addRecentFile(const QString& path)

@@ -36,6 +36,7 @@ public slots:
     void OnOpenRecentFile(const QString& path);
     void OnAppAbout();
     void OnDownloadUrl();
+    void OnReadMeEncoding();
 
 private:
     void connectCommands();

@@ -2,9 +2,9 @@
 
 #include "app/DefaultReadMePath.h"
 #include "platform/FileSystemPath.h"
+#include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
 #include "readme/ReadMeBuffer.h"
-#include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 #include "storage/NewProject.h"
@@ -164,8 +164,8 @@ QString CPandolinDoc::defaultReadMePath() const
                                         paths.programFolderWritable(), m_strPathName});
 }
 
-// The ReadMe is built whole and written at once; the project is read, not
-// changed, so it is not marked modified.
+// The ReadMe is built whole, in the encoding the profile names, and written at
+// once; the project is read, not changed, so it is not marked modified.
 void CPandolinDoc::OnReadMeOutput()
 {
     const QString path = m_services.prompts.chooseSaveFile(
@@ -175,7 +175,8 @@ void CPandolinDoc::OnReadMeOutput()
     refreshUserItemNames(m_project);
     try {
         const std::string downloadUrl = toShiftJis(m_services.settings.downloadUrl()).bytes;
-        writeFileAtomically(toFileSystemPath(path), generateReadMe(m_project, downloadUrl));
+        const ReadMeOutputOptions options = m_services.settings.readMeOutputOptions();
+        writeFileAtomically(toFileSystemPath(path), readMeFileBytes(m_project, downloadUrl, options));
     } catch (const FileError& error) {
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
     } catch (const ReadMeTooLarge& error) {

@@ -21,6 +21,7 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_USER_INFO", "ﾕｰｻﾞｰ情報(&U)", nullptr, "ユーザー情報ダイアログを開く\nﾕｰｻﾞｰ情報"},
         {"ID_README_SETTING", "ReadMe.txt設定(&R)", nullptr, "ReadMe.txt設定ダイアログを開く\nReadMe.txt設定"},
         {"ID_DOWNLOAD_URL", "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...", nullptr, "ReadMeの最後に書くﾀﾞｳﾝﾛｰﾄﾞ先を設定\nﾀﾞｳﾝﾛｰﾄﾞ先"},
+        {"ID_README_ENCODING", "ReadMeの文字ｺｰﾄﾞ(&E)...", nullptr, "ReadMeの文字ｺｰﾄﾞと改行を設定\n文字ｺｰﾄﾞ"},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索(&H)", nullptr, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...", nullptr,
          "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報"},
@@ -33,8 +34,8 @@ const std::vector<CommandInfo>& commandTable()
     return commands;
 }
 
-// The download address sits below the layout commands, where the ReadMe's
-// other settings are.
+// The download address and the ReadMe's encoding sit below the layout
+// commands, where the ReadMe's other settings are.
 const std::vector<MenuInfo>& menuTable()
 {
     static const std::vector<MenuInfo> menus = {
@@ -46,7 +47,7 @@ const std::vector<MenuInfo>& menuTable()
         {"menuView", "表示(&V)", {"ID_VIEW_TOOLBAR"}},
         {"menuOptions",
          "ｵﾌﾟｼｮﾝ(&O)",
-         {"ID_HISTORY_ADD", "ID_USER_INFO", "ID_README_SETTING", nullptr, "ID_DOWNLOAD_URL"}},
+         {"ID_HISTORY_ADD", "ID_USER_INFO", "ID_README_SETTING", nullptr, "ID_DOWNLOAD_URL", "ID_README_ENCODING"}},
         {"menuHelp", "ﾍﾙﾌﾟ(&H)", {"ID_HELP_FINDER", nullptr, "ID_APP_ABOUT"}},
     };
     return menus;

@@ -95,7 +95,8 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
                              << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"), u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
                                             u("ID_README_SETTING=ReadMe.txt設定(&R)"), "-",
-                                            u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...")};
+                                            u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)..."),
+                                            u("ID_README_ENCODING=ReadMeの文字ｺｰﾄﾞ(&E)...")};
     QTest::newRow("help") << u("ﾍﾙﾌﾟ(&H)")
                           << QStringList{u("ID_HELP_FINDER=ﾄﾋﾟｯｸの検索(&H)"), "-",
                                          u("ID_APP_ABOUT=ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...")};
@@ -139,6 +140,7 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_HISTORY_ADD", "更新履歴を追加", "更新履歴"},
         {"ID_USER_INFO", "ユーザー情報ダイアログを開く", "ﾕｰｻﾞｰ情報"},
         {"ID_README_SETTING", "ReadMe.txt設定ダイアログを開く", "ReadMe.txt設定"},
+        {"ID_README_ENCODING", "ReadMeの文字ｺｰﾄﾞと改行を設定", "文字ｺｰﾄﾞ"},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"ID_CONTEXT_HELP", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ"},
