@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Times pandolin-cli readme and convert on generated projects of 100,000 and
-# 1,000,000 tree items, with peak memory, against cat copying the same input
-# and output bytes. Usage: bench/readme_bench.sh [BUILD_DIR]
+# Times pandolin-cli readme (Shift-JIS and UTF-8) and convert on generated
+# projects of 100,000 and 1,000,000 tree items, with peak memory, against cat
+# copying the same input and output bytes. Usage: bench/readme_bench.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -21,12 +21,14 @@ for items in 100000 1000000; do
   "$build/bench/make_large_project" "$items" "$project"
   "$cli" readme "$project" -o "$work/ReadMe.txt"
   read -r readme_s readme_kb < <(measure "$cli" readme "$project" -o "$work/ReadMe.txt")
+  read -r utf8_s utf8_kb < <(measure "$cli" readme "$project" -o "$work/ReadMe-utf8.txt" --encoding utf-8)
   read -r convert_s convert_kb < <(measure "$cli" convert "$project" "$work/copy.pdl")
   read -r cat_s _ < <(measure sh -c "cat '$project' > '$work/c1'; cat '$work/ReadMe.txt' > '$work/c2'")
   awk -v n="$items" -v p="$(stat -c %s "$project")" -v r="$(stat -c %s "$work/ReadMe.txt")" \
-      -v rs="$readme_s" -v rk="$readme_kb" -v cs="$convert_s" -v ck="$convert_kb" -v c="$cat_s" 'BEGIN {
+      -v rs="$readme_s" -v rk="$readme_kb" -v us="$utf8_s" -v uk="$utf8_kb" -v cs="$convert_s" -v ck="$convert_kb" -v c="$cat_s" 'BEGIN {
     printf "%8d items: project %.1f MB, ReadMe %.1f MB\n", n, p / 1048576, r / 1048576
     printf "   readme  %6.2f s  peak %7.1f MB\n", rs, rk / 1024
+    printf "   readme in UTF-8 %6.2f s  peak %7.1f MB\n", us, uk / 1024
     printf "   convert %6.2f s  peak %7.1f MB\n", cs, ck / 1024
     printf "   cat of input and output %6.2f s (readme takes %.1f times as long)\n", c, (c > 0 ? rs / c : 0)
   }'
