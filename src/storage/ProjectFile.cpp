@@ -3,6 +3,7 @@
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
 #include "storage/RecordParts.h"
+#include "storage/TreeRebuilder.h"
 
 #include <array>
 #include <limits>
@@ -72,39 +73,6 @@ void readHistory(ByteReader& reader, std::vector<HistoryRow>& history)
         history.push_back(std::move(entry));
     }
 }
-
-// Rebuilds the tree from records that carry levels. A deeper level makes the
-// record the first child of the one before it (however much deeper it is); a
-// shallower one climbs from the current parent by the difference, stopping
-// at the top level.
-class TreeRebuilder {
-public:
-    explicit TreeRebuilder(FileTree& tree) : m_tree(tree) {}
-
-    void add(std::string text, std::int32_t level, std::string comment)
-    {
-        if (m_tree.empty()) {
-            m_parent = FileTree::kNone;
-        } else if (level > m_previousLevel) {
-            m_parent = m_tree.lastItem();
-        } else if (level < m_previousLevel) {
-            climb(static_cast<std::int64_t>(m_previousLevel) - level);
-        }
-        m_tree.appendChild(m_parent, std::move(text), std::move(comment));
-        m_previousLevel = level;
-    }
-
-private:
-    void climb(std::int64_t steps)
-    {
-        for (; steps > 0 && m_parent != FileTree::kNone; --steps)
-            m_parent = m_tree[m_parent].parent;
-    }
-
-    FileTree& m_tree;
-    FileTree::Index m_parent = FileTree::kNone;
-    std::int32_t m_previousLevel = 0;
-};
 
 FieldName recordField(const char* value, std::int32_t record)
 {

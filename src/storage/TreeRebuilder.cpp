@@ -1,0 +1,24 @@
+#include "storage/TreeRebuilder.h"
+
+namespace pandolin {
+
+void TreeRebuilder::add(std::string text, std::int32_t level, std::string comment)
+{
+    if (m_tree.empty()) {
+        m_parent = FileTree::kNone;
+    } else if (level > m_previousLevel) {
+        m_parent = m_tree.lastItem();
+    } else if (level < m_previousLevel) {
+        climb(static_cast<std::int64_t>(m_previousLevel) - level);
+    }
+    m_tree.appendChild(m_parent, std::move(text), std::move(comment));
+    m_previousLevel = level;
+}
+
+void TreeRebuilder::climb(std::int64_t steps)
+{
+    for (; steps > 0 && m_parent != FileTree::kNone; --steps)
+        m_parent = m_tree[m_parent].parent;
+}
+
+}  // namespace pandolin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/FileTree.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pandolin {
+
+// Rebuilds a file tree from records in pre-order that carry levels. A deeper
+// level makes the record the first child of the one before it (however much
+// deeper it is); a shallower one climbs from the current parent by the
+// difference, stopping at the top level.
+class TreeRebuilder {
+public:
+    explicit TreeRebuilder(FileTree& tree) : m_tree(tree) {}
+
+    void add(std::string text, std::int32_t level, std::string comment);
+
+private:
+    void climb(std::int64_t steps);
+
+    FileTree& m_tree;
+    FileTree::Index m_parent = FileTree::kNone;
+    std::int32_t m_previousLevel = 0;
+};
+
+}  // namespace pandolin
