@@ -1,0 +1,14 @@
+#pragma once
+
+#include "storage/ProjectTextCodec.h"
+
+namespace pandolin {
+
+// The project text codec of the JSON form, over the Shift-JIS converter.
+class ShiftJisTextCodec : public ProjectTextCodec {
+public:
+    std::optional<std::u16string> decode(std::string_view bytes) const override;
+    std::optional<std::string> encode(std::u16string_view text) const override;
+};
+
+}  // namespace pandolin

@@ -1,0 +1,127 @@
+#include "storage/EscapedText.h"
+
+#include "storage/Utf16.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace pandolin {
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t kFirstEscape = 0xDC80;
+constexpr char16_t kLastEscape = 0xDCFF;
+
+bool hasLoneSurrogate(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isSurrogatePairAt(text, i))
+            ++i;
+        else if (isSurrogate(text[i]))
+            return true;
+    }
+    return false;
+}
+
+// The characters of bytes when they encode back to exactly these bytes.
+std::optional<std::u16string> decodeFaithfully(const ProjectTextCodec& codec, std::string_view bytes)
+{
+    auto text = codec.decode(bytes);
+    if (!text || hasLoneSurrogate(*text))
+        return std::nullopt;
+    const auto encoded = codec.encode(*text);
+    if (!encoded || *encoded != bytes)
+        return std::nullopt;
+    return text;
+}
+
+// A character is one byte or two; a byte that neither way gives a faithful
+// character is escaped, and the next byte starts afresh.
+std::u16string escapeEachCharacter(const ProjectTextCodec& codec, std::string_view bytes)
+{
+    std::u16string result;
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t taken = 0;
+        for (const std::size_t length : {1, 2}) {
+            if (i + length > bytes.size())
+                break;
+            const auto character = decodeFaithfully(codec, bytes.substr(i, length));
+            if (character && !character->empty()) {
+                result += *character;
+                taken = length;
+                break;
+            }
+        }
+        if (taken == 0) {
+            result += static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i]));
+            taken = 1;
+        }
+        i += taken;
+    }
+    return result;
+}
+
+std::string codePointName(std::u16string_view text, std::size_t i)
+{
+    char32_t codePoint = text[i];
+    if (isSurrogatePairAt(text, i))
+        codePoint = combineSurrogates(text[i], text[i + 1]);
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+// Runs only when a run of characters did not encode, to name the culprit.
+[[noreturn]] void failOnUnencodable(const ProjectTextCodec& codec, std::u16string_view run)
+{
+    for (std::size_t i = 0; i < run.size();) {
+        const std::size_t length = isSurrogatePairAt(run, i) ? 2 : 1;
+        if (!codec.encode(run.substr(i, length)))
+            throw UnencodableText("holds the character " + codePointName(run, i) + ", which Shift-JIS cannot hold");
+        i += length;
+    }
+    throw UnencodableText("holds characters that Shift-JIS cannot hold together");
+}
+
+void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::string& bytes)
+{
+    if (run.empty())
+        return;
+    const auto encoded = codec.encode(run);
+    if (!encoded)
+        failOnUnencodable(codec, run);
+    bytes += *encoded;
+}
+
+}  // namespace
+
+std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes)
+{
+    if (auto whole = decodeFaithfully(codec, bytes))
+        return std::move(*whole);
+    return escapeEachCharacter(codec, bytes);
+}
+
+std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text)
+{
+    std::string bytes;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isSurrogatePairAt(text, i)) {
+            ++i;
+            continue;
+        }
+        if (!isSurrogate(text[i]))
+            continue;
+        if (text[i] < kFirstEscape || text[i] > kLastEscape)
+            throw UnencodableText("holds the lone surrogate " + codePointName(text, i) +
+                                  ", which is no escaped byte (\\udc80 to \\udcff)");
+        appendEncoded(codec, text.substr(runStart, i - runStart), bytes);
+        bytes += static_cast<char>(text[i] - kEscapeBase);
+        runStart = i + 1;
+    }
+    appendEncoded(codec, text.substr(runStart), bytes);
+    return bytes;
+}
+
+}  // namespace pandolin

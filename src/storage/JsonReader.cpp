@@ -1,0 +1,291 @@
+#include "storage/JsonReader.h"
+
+#include "storage/JsonError.h"
+
+#include <algorithm>
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::uint64_t kMagnitudeLimit = 1'000'000'000'000'000'000ULL;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+void appendUtf16(std::u16string& text, char32_t character)
+{
+    if (character < 0x10000) {
+        text += static_cast<char16_t>(character);
+    } else {
+        character -= 0x10000;
+        text += static_cast<char16_t>(0xD800 + (character >> 10));
+        text += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+    }
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text) : m_text(text)
+{
+    if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        m_start = m_position = kByteOrderMark.size();
+}
+
+void JsonReader::fail(const std::string& message, std::size_t offset) const
+{
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = m_start; i < offset && i < m_text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(m_text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if (!isContinuationByte(byte)) {
+            ++column;
+        }
+    }
+    throw JsonError(line, column, message);
+}
+
+void JsonReader::skipWhiteSpace()
+{
+    while (m_position < m_text.size()) {
+        const char c = m_text[m_position];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return;
+        ++m_position;
+    }
+}
+
+std::size_t JsonReader::offset()
+{
+    skipWhiteSpace();
+    return m_position;
+}
+
+JsonReader::Kind JsonReader::peek()
+{
+    skipWhiteSpace();
+    if (m_position >= m_text.size())
+        return Kind::End;
+    const char c = m_text[m_position];
+    switch (c) {
+    case '{': return Kind::Object;
+    case '[': return Kind::Array;
+    case '"': return Kind::String;
+    case 't':
+    case 'f':
+    case 'n': return Kind::Literal;
+    default: return c == '-' || isDigit(c) ? Kind::Number : Kind::Other;
+    }
+}
+
+const char* JsonReader::describe(Kind kind)
+{
+    switch (kind) {
+    case Kind::Object: return "an object";
+    case Kind::Array: return "an array";
+    case Kind::String: return "a string";
+    case Kind::Number: return "a number";
+    case Kind::Literal: return "true, false or null";
+    case Kind::Other: return "a character that starts no value";
+    case Kind::End: return "the end of the text";
+    }
+    return "";
+}
+
+void JsonReader::expect(Kind kind)
+{
+    const Kind found = peek();
+    if (found != kind)
+        failHere(std::string("expected ") + describe(kind) + ", found " + describe(found));
+}
+
+void JsonReader::expectCharacter(char character, const char* what)
+{
+    skipWhiteSpace();
+    if (m_position >= m_text.size())
+        failHere(std::string("expected ") + what + ", found the end of the text");
+    if (m_text[m_position] != character)
+        failHere(std::string("expected ") + what);
+    ++m_position;
+}
+
+void JsonReader::beginObject()
+{
+    expect(Kind::Object);
+    ++m_position;
+    m_firstInContainer.push_back(true);
+}
+
+bool JsonReader::nextKey(std::u16string& key)
+{
+    skipWhiteSpace();
+    if (m_position < m_text.size() && m_text[m_position] == '}') {
+        ++m_position;
+        m_firstInContainer.pop_back();
+        return false;
+    }
+    if (!m_firstInContainer.back())
+        expectCharacter(',', "a comma or '}'");
+    m_firstInContainer.back() = false;
+    if (peek() != Kind::String)
+        failHere("expected a key in double quotes");
+    key = readString();
+    expectCharacter(':', "a colon after the key");
+    return true;
+}
+
+void JsonReader::beginArray()
+{
+    expect(Kind::Array);
+    ++m_position;
+    m_firstInContainer.push_back(true);
+}
+
+bool JsonReader::nextElement()
+{
+    skipWhiteSpace();
+    if (m_position < m_text.size() && m_text[m_position] == ']') {
+        ++m_position;
+        m_firstInContainer.pop_back();
+        return false;
+    }
+    if (!m_firstInContainer.back())
+        expectCharacter(',', "a comma or ']'");
+    m_firstInContainer.back() = false;
+    return true;
+}
+
+unsigned JsonReader::readHexDigits()
+{
+    unsigned value = 0;
+    for (int i = 0; i < 4; ++i, ++m_position) {
+        if (m_position >= m_text.size())
+            fail("the text ends inside an escape", m_position);
+        const char c = m_text[m_position];
+        unsigned digit = 0;
+        if (isDigit(c))
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            fail("\\u must be followed by four hexadecimal digits", m_position);
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Returns one UTF-16 code unit: a \u escape stands for a unit, and a pair of
+// them for a character beyond U+FFFF.
+char32_t JsonReader::readEscape()
+{
+    const std::size_t start = m_position++;
+    if (m_position >= m_text.size())
+        fail("the text ends inside an escape", start);
+    const char c = m_text[m_position++];
+    switch (c) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '/': return '/';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'u': return readHexDigits();
+    default: break;
+    }
+    const auto shown = static_cast<unsigned char>(c) < 0x80 && c >= 0x20 ? std::string(1, c) : std::string("?");
+    fail("bad escape \"\\" + shown + "\" in a string", start);
+}
+
+char32_t JsonReader::readUtf8Character()
+{
+    const std::size_t start = m_position;
+    const auto lead = static_cast<unsigned char>(m_text[m_position++]);
+    std::size_t length = 0;
+    char32_t character = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, character = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, character = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, character = lead & 0x07, smallest = 0x10000;
+    } else {
+        fail("invalid UTF-8", start);
+    }
+    for (std::size_t i = 1; i < length; ++i, ++m_position) {
+        if (m_position >= m_text.size() || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
+            fail("invalid UTF-8", start);
+        character = (character << 6) | (static_cast<unsigned char>(m_text[m_position]) & 0x3F);
+    }
+    if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        fail("invalid UTF-8", start);
+    return character;
+}
+
+std::u16string JsonReader::readString()
+{
+    expect(Kind::String);
+    const std::size_t start = m_position++;
+    std::u16string text;
+    for (;;) {
+        if (m_position >= m_text.size())
+            fail("the text ends inside a string", start);
+        const auto byte = static_cast<unsigned char>(m_text[m_position]);
+        if (byte == '"') {
+            ++m_position;
+            return text;
+        }
+        if (byte == '\\') {
+            text += static_cast<char16_t>(readEscape());
+        } else if (byte < 0x20) {
+            fail("a control character inside a string must be written as an escape", m_position);
+        } else if (byte < 0x80) {
+            text += static_cast<char16_t>(byte);
+            ++m_position;
+        } else {
+            appendUtf16(text, readUtf8Character());
+        }
+    }
+}
+
+JsonReader::WholeNumber JsonReader::readWholeNumber()
+{
+    expect(Kind::Number);
+    const std::size_t start = m_position;
+    const bool negative = m_text[m_position] == '-';
+    if (negative)
+        ++m_position;
+    if (m_position >= m_text.size() || !isDigit(m_text[m_position]))
+        fail("expected a digit after '-'", m_position);
+    if (m_text[m_position] == '0' && m_position + 1 < m_text.size() && isDigit(m_text[m_position + 1]))
+        fail("a number may not start with 0", start);
+    std::uint64_t magnitude = 0;
+    for (; m_position < m_text.size() && isDigit(m_text[m_position]); ++m_position)
+        magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(m_text[m_position] - '0'), kMagnitudeLimit);
+    if (m_position < m_text.size() && (m_text[m_position] == '.' || m_text[m_position] == 'e' || m_text[m_position] == 'E'))
+        fail("expected a whole number, without fraction or exponent", start);
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return {negative ? -value : value, m_text.substr(start, m_position - start)};
+}
+
+void JsonReader::expectEnd()
+{
+    if (peek() != Kind::End)
+        failHere("unexpected text after the end of the project");
+}
+
+}  // namespace pandolin

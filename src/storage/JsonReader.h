@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pandolin {
+
+// Reads JSON text token by token, in the order the caller expects the values,
+// so the caller's code is the schema: nothing is read that it does not ask
+// for, and nesting goes no deeper than it asks. Every failure throws
+// JsonError with the line and column of the offending token.
+class JsonReader {
+public:
+    enum class Kind { Object, Array, String, Number, Literal, Other, End };
+
+    explicit JsonReader(std::string_view text);
+
+    // What the next value is, judged by its first character.
+    Kind peek();
+    std::size_t offset();  // where the next token starts
+
+    void beginObject();
+    // Reads the next key of the innermost object, or returns false at its end.
+    bool nextKey(std::u16string& key);
+    void beginArray();
+    // True when the innermost array has another element to read.
+    bool nextElement();
+
+    std::u16string readString();
+    // A whole number, as the text has it and as a value; a value beyond
+    // +-10^18 (out of every range the caller has) is cut to that bound.
+    struct WholeNumber {
+        std::int64_t value;
+        std::string_view text;
+    };
+    WholeNumber readWholeNumber();
+
+    // Fails unless only white space follows.
+    void expectEnd();
+
+    // "a string", "an array", ... for messages.
+    static const char* describe(Kind kind);
+
+    [[noreturn]] void fail(const std::string& message, std::size_t offset) const;
+    [[noreturn]] void failHere(const std::string& message) { fail(message, offset()); }
+
+private:
+    void skipWhiteSpace();
+    void expect(Kind kind);
+    void expectCharacter(char character, const char* what);
+    char32_t readEscape();
+    char32_t readUtf8Character();
+    unsigned readHexDigits();
+
+    std::string_view m_text;
+    std::size_t m_start = 0;  // after a UTF-8 byte order mark, which editors may add
+    std::size_t m_position = 0;
+    std::vector<bool> m_firstInContainer;  // one per open container
+};
+
+}  // namespace pandolin

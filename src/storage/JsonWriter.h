@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pandolin {
+
+// Writes JSON text in the order the calls come, indented by two spaces per
+// level. A container either puts every element on a line of its own or keeps
+// them all on one line. Strings are UTF-16 and come out as UTF-8; control
+// characters and lone surrogates come out as escapes.
+class JsonWriter {
+public:
+    enum class Layout { Lines, OneLine };
+
+    void beginObject(Layout layout = Layout::Lines) { open('{', layout); }
+    void endObject() { close('}'); }
+    void beginArray(Layout layout = Layout::Lines) { open('[', layout); }
+    void endArray() { close(']'); }
+
+    // The next value belongs to this key. Keys are plain ASCII.
+    void key(std::string_view name);
+    void string(std::u16string_view text);
+    void number(std::int64_t value);
+
+    // The text written, ending in a line feed.
+    std::string takeText();
+
+private:
+    struct Container {
+        Layout layout;
+        bool empty = true;
+    };
+
+    void beforeValue();
+    void open(char bracket, Layout layout);
+    void close(char bracket);
+    void newLine();
+    void appendEscaped(char32_t character);
+
+    std::string m_text;
+    std::vector<Container> m_open;
+    bool m_afterKey = false;
+};
+
+}  // namespace pandolin

@@ -1,0 +1,496 @@
+#include "storage/ProjectJson.h"
+
+#include "model/JoinedList.h"
+#include "storage/EscapedText.h"
+#include "storage/JsonReader.h"
+#include "storage/JsonWriter.h"
+#include "storage/TreeRebuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kFormat = "pandolin-project";
+constexpr std::int64_t kVersion = 1;
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::int64_t kMaxUInt32 = std::numeric_limits<std::uint32_t>::max();
+constexpr std::int64_t kMaxLevel = std::numeric_limits<std::int32_t>::max();
+
+// In the order of authorFieldOrder().
+constexpr std::array<std::string_view, kAuthorFieldCount> kAuthorKeys = {
+    "run_conditions", "disclaimer",  "mail",        "development_environment",
+    "tested_on",      "author",      "reprint",     "software_type",
+    "url",            "run_environment", "user_item1", "user_item2",
+    "user_item3",     "user_text1",  "user_text2",  "user_text3",
+    "copyright",
+};
+
+using ProjectText = std::string Project::*;
+constexpr std::array<std::pair<ProjectText, std::string_view>, 8> kFormKeys = {{
+    {&Project::m_strNotes, "notes"},
+    {&Project::m_strDataName, "data_name"},
+    {&Project::m_strDate, "date"},
+    {&Project::m_strUsage, "usage"},
+    {&Project::m_strName, "name"},
+    {&Project::m_strSummary, "summary"},
+    {&Project::m_strRegName, "registered_name"},
+    {&Project::m_strFolderPath, "folder_path"},
+}};
+
+using ItemNumbers = std::array<std::uint32_t, kLayoutItemCount> Layout::*;
+constexpr std::array<std::pair<ItemNumbers, std::string_view>, 3> kItemNumberKeys = {{
+    {&Layout::m_nItemLines, "item_lines"},
+    {&Layout::m_nItemIndent, "item_indents"},
+    {&Layout::m_nItemReserved, "item_reserved"},
+}};
+
+using LayoutText = std::string Layout::*;
+constexpr std::array<std::pair<LayoutText, std::string_view>, 4> kLayoutTextKeys = {{
+    {&Layout::m_strBracketLeft, "bracket_left"},
+    {&Layout::m_strBracketRight, "bracket_right"},
+    {&Layout::m_strLine1, "line1_text"},
+    {&Layout::m_strLine2, "line2_text"},
+}};
+
+using LayoutNumber = std::uint32_t Layout::*;
+constexpr std::array<std::pair<LayoutNumber, std::string_view>, 2> kLineCountKeys = {{
+    {&Layout::m_nLine1Count, "line1_count"},
+    {&Layout::m_nLine2Count, "line2_count"},
+}};
+
+constexpr std::string_view kSequenceCodes = "sequence_codes";
+constexpr std::string_view kSequenceNames = "sequence_names";
+constexpr std::string_view kHistory = "history";
+constexpr std::string_view kFiles = "files";
+
+// History rows in the project file's order: date, text, version.
+constexpr std::array<std::string_view, 3> kRowKeys = {"date", "text", "version"};
+enum RowKey { kRowDate, kRowText, kRowVersion };
+constexpr std::array<std::string_view, 3> kFileKeys = {"level", "name", "comment"};
+enum FileKey { kFileLevel, kFileName, kFileComment };
+
+// ---- writing ----
+
+class ProjectJsonWriter {
+public:
+    explicit ProjectJsonWriter(const ProjectTextCodec& codec) : m_codec(codec) {}
+
+    std::string write(const Project& project)
+    {
+        m_json.beginObject();
+        m_json.key("format");
+        m_json.string(std::u16string(kFormat.begin(), kFormat.end()));
+        m_json.key("version");
+        m_json.number(kVersion);
+        writeAuthor(project.author);
+        for (const auto& [field, key] : kFormKeys)
+            writeText(key, project.*field);
+        for (const auto& [numbers, key] : kItemNumberKeys)
+            writeNumbers(key, project.layout.*numbers);
+        writeEntries(kSequenceCodes, splitList(project.sequence.joinedCodes()));
+        writeEntries(kSequenceNames, splitList(project.sequence.joinedNames()));
+        for (const auto& [field, key] : kLayoutTextKeys)
+            writeText(key, project.layout.*field);
+        for (const auto& [field, key] : kLineCountKeys) {
+            m_json.key(key);
+            m_json.number(project.layout.*field);
+        }
+        writeHistory(project.history);
+        writeFiles(project.files);
+        m_json.endObject();
+        return m_json.takeText();
+    }
+
+private:
+    void writeLine(std::string_view bytes) { m_json.string(escapeText(m_codec, bytes)); }
+
+    void writeText(std::string_view key, std::string_view bytes)
+    {
+        m_json.key(key);
+        if (bytes.find(kLineBreak) == std::string_view::npos) {
+            writeLine(bytes);
+            return;
+        }
+        m_json.beginArray();
+        for (std::size_t start = 0;;) {
+            const auto end = bytes.find(kLineBreak, start);
+            writeLine(bytes.substr(start, end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + kLineBreak.size();
+        }
+        m_json.endArray();
+    }
+
+    void writeAuthor(const AuthorInfo& author)
+    {
+        m_json.key("author");
+        m_json.beginObject();
+        for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
+            writeText(kAuthorKeys[i], author.*authorFieldOrder()[i]);
+        m_json.endObject();
+    }
+
+    void writeNumbers(std::string_view key, const std::array<std::uint32_t, kLayoutItemCount>& numbers)
+    {
+        m_json.key(key);
+        m_json.beginArray(JsonWriter::Layout::OneLine);
+        for (const auto number : numbers)
+            m_json.number(number);
+        m_json.endArray();
+    }
+
+    void writeEntries(std::string_view key, const std::vector<std::string>& entries)
+    {
+        m_json.key(key);
+        m_json.beginArray();
+        for (const auto& entry : entries)
+            writeLine(entry);
+        m_json.endArray();
+    }
+
+    void writeHistory(const std::vector<HistoryRow>& history)
+    {
+        m_json.key(kHistory);
+        m_json.beginArray();
+        for (const auto& row : history) {
+            m_json.beginObject();
+            writeText(kRowKeys[kRowDate], row.date);
+            writeText(kRowKeys[kRowText], row.text);
+            writeText(kRowKeys[kRowVersion], row.version);
+            m_json.endObject();
+        }
+        m_json.endArray();
+    }
+
+    // One line per file, its texts always as strings, so that each file
+    // stays on its line.
+    void writeFiles(const FileTree& files)
+    {
+        m_json.key(kFiles);
+        m_json.beginArray();
+        for (const auto& item : files.items()) {
+            m_json.beginObject(JsonWriter::Layout::OneLine);
+            m_json.key(kFileKeys[kFileLevel]);
+            m_json.number(item.level);
+            m_json.key(kFileKeys[kFileName]);
+            writeLine(item.text);
+            m_json.key(kFileKeys[kFileComment]);
+            writeLine(item.comment);
+            m_json.endObject();
+        }
+        m_json.endArray();
+    }
+
+    const ProjectTextCodec& m_codec;
+    JsonWriter m_json;
+};
+
+// ---- reading ----
+
+// The object a value belongs to, for messages: "the project", "file 12".
+struct Owner {
+    const char* name;
+    std::int64_t number = 0;
+
+    std::string describe() const { return number ? std::string(name) + " " + std::to_string(number) : name; }
+};
+
+std::string quotedKey(std::u16string_view key)
+{
+    std::string shown = "\"";
+    for (const char16_t unit : key)
+        shown += unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?';
+    return shown + "\"";
+}
+
+std::string fieldName(std::string_view key, const Owner& owner)
+{
+    return "\"" + std::string(key) + "\" of " + owner.describe();
+}
+
+bool keyIs(std::u16string_view key, std::string_view name)
+{
+    return std::equal(key.begin(), key.end(), name.begin(), name.end(),
+                      [](char16_t unit, char c) { return unit == static_cast<unsigned char>(c); });
+}
+
+class ProjectJsonReader {
+public:
+    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec) : m_reader(json), m_codec(codec) {}
+
+    Project read()
+    {
+        Project project;
+        readObject(topLevelKeys(), {"the project"},
+                   [&](std::size_t index) { topLevelFields()[index].read(*this, project); });
+        m_reader.expectEnd();
+        applyStandardHeadings(project);
+        return project;
+    }
+
+private:
+    static constexpr std::size_t kMaxKeys = 64;
+
+    using ReadField = std::function<void(ProjectJsonReader&, Project&)>;
+    struct Field {
+        std::string_view key;
+        ReadField read;
+    };
+
+    // The values of the top level, in the order the writer writes them.
+    static const std::vector<Field>& topLevelFields()
+    {
+        static const std::vector<Field> fields = [] {
+            const Owner project{"the project"};
+            std::vector<Field> list = {
+                {"format", [](ProjectJsonReader& reader, Project&) { reader.readFormat(); }},
+                {"version", [](ProjectJsonReader& reader, Project&) { reader.readVersion(); }},
+                {"author", [](ProjectJsonReader& reader, Project& p) { reader.readAuthor(p.author); }},
+            };
+            for (const auto& [field, key] : kFormKeys)
+                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+                                    p.*field = reader.readText(key, project);
+                                }});
+            for (const auto& [numbers, key] : kItemNumberKeys)
+                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+                                    reader.readItemNumbers(key, p.layout.*numbers);
+                                }});
+            for (const auto key : {kSequenceCodes, kSequenceNames})
+                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+                                    reader.readSequence(key, p.sequence);
+                                }});
+            for (const auto& [field, key] : kLayoutTextKeys)
+                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+                                    p.layout.*field = reader.readText(key, project);
+                                }});
+            for (const auto& [field, key] : kLineCountKeys)
+                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+                                    p.layout.*field = static_cast<std::uint32_t>(reader.readNumber(key, project, 0, kMaxUInt32));
+                                }});
+            list.push_back({kHistory, [](ProjectJsonReader& reader, Project& p) { reader.readHistory(p.history); }});
+            list.push_back({kFiles, [](ProjectJsonReader& reader, Project& p) { reader.readFiles(p.files); }});
+            return list;
+        }();
+        return fields;
+    }
+
+    static const std::vector<std::string_view>& topLevelKeys()
+    {
+        static const std::vector<std::string_view> keys = [] {
+            std::vector<std::string_view> list;
+            for (const auto& field : topLevelFields())
+                list.push_back(field.key);
+            return list;
+        }();
+        return keys;
+    }
+
+    // Reads an object of the given keys, each once, in any order; readValue
+    // gets the index of each key read.
+    template <typename ReadValue>
+    void readObject(std::span<const std::string_view> keys, const Owner& owner, ReadValue&& readValue)
+    {
+        requireKind(JsonReader::Kind::Object, [&] { return owner.describe(); });
+        m_reader.beginObject();
+        std::bitset<kMaxKeys> seen;
+        std::u16string key;
+        std::size_t keyOffset = m_reader.offset();
+        while (m_reader.nextKey(key)) {
+            const auto found = std::find_if(keys.begin(), keys.end(), [&](auto name) { return keyIs(key, name); });
+            if (found == keys.end())
+                m_reader.fail("unknown key " + quotedKey(key) + " in " + owner.describe(), keyOffset);
+            const auto index = static_cast<std::size_t>(found - keys.begin());
+            if (seen[index])
+                m_reader.fail("the key " + quotedKey(key) + " appears twice in " + owner.describe(), keyOffset);
+            seen.set(index);
+            readValue(index);
+            keyOffset = m_reader.offset();
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!seen[i])
+                m_reader.fail("the key \"" + std::string(keys[i]) + "\" is missing from " + owner.describe(),
+                              keyOffset);
+        }
+    }
+
+    template <typename Describe>
+    void requireKind(JsonReader::Kind kind, Describe&& what)
+    {
+        const auto found = m_reader.peek();
+        if (found != kind)
+            m_reader.failHere(what() + " must be " + JsonReader::describe(kind) + ", not " +
+                              JsonReader::describe(found));
+    }
+
+    void readFormat()
+    {
+        requireKind(JsonReader::Kind::String, [] { return std::string("\"format\""); });
+        const auto offset = m_reader.offset();
+        if (!keyIs(m_reader.readString(), kFormat))
+            m_reader.fail("\"format\" must be \"" + std::string(kFormat) + "\"", offset);
+    }
+
+    void readVersion()
+    {
+        const auto offset = m_reader.offset();
+        const auto version = readNumber("version", {"the project"}, 0, kMaxUInt32);
+        if (version != kVersion)
+            m_reader.fail("version " + std::to_string(version) + " is not known; this program reads version " +
+                              std::to_string(kVersion),
+                          offset);
+    }
+
+    void readAuthor(AuthorInfo& author)
+    {
+        const Owner owner{"the author"};
+        readObject(kAuthorKeys, owner,
+                   [&](std::size_t index) { author.*authorFieldOrder()[index] = readText(kAuthorKeys[index], owner); });
+    }
+
+    std::int64_t readNumber(std::string_view key, const Owner& owner, std::int64_t min, std::int64_t max)
+    {
+        requireKind(JsonReader::Kind::Number, [&] { return fieldName(key, owner); });
+        const auto offset = m_reader.offset();
+        const auto number = m_reader.readWholeNumber();
+        if (number.value < min || number.value > max)
+            m_reader.fail("the number " + std::string(number.text.substr(0, 24)) + " is out of range for " +
+                              fieldName(key, owner) + " (" + std::to_string(min) + " to " + std::to_string(max) + ")",
+                          offset);
+        return number.value;
+    }
+
+    std::string readLine(std::string_view key, const Owner& owner)
+    {
+        requireKind(JsonReader::Kind::String, [&] { return "a line of " + fieldName(key, owner); });
+        const auto offset = m_reader.offset();
+        const auto line = m_reader.readString();
+        try {
+            return unescapeText(m_codec, line);
+        } catch (const UnencodableText& error) {
+            m_reader.fail(fieldName(key, owner) + " " + error.what(), offset);
+        }
+    }
+
+    // A string, or an array of lines joined with CR LF.
+    std::string readText(std::string_view key, const Owner& owner)
+    {
+        const auto kind = m_reader.peek();
+        if (kind != JsonReader::Kind::Array) {
+            requireKind(JsonReader::Kind::String, [&] { return fieldName(key, owner) + " (a string or an array of lines)"; });
+            return readLine(key, owner);
+        }
+        m_reader.beginArray();
+        std::string text;
+        for (bool first = true; m_reader.nextElement(); first = false) {
+            if (!first)
+                text += kLineBreak;
+            text += readLine(key, owner);
+        }
+        return text;
+    }
+
+    void readItemNumbers(std::string_view key, std::array<std::uint32_t, kLayoutItemCount>& numbers)
+    {
+        const Owner owner{"the project"};
+        requireKind(JsonReader::Kind::Array, [&] { return fieldName(key, owner); });
+        m_reader.beginArray();
+        std::size_t count = 0;
+        while (m_reader.nextElement()) {
+            if (count == numbers.size())
+                m_reader.failHere(fieldName(key, owner) + " holds more than " + std::to_string(numbers.size()) +
+                                  " numbers");
+            numbers[count++] = static_cast<std::uint32_t>(readNumber(key, owner, 0, kMaxUInt32));
+        }
+        if (count != numbers.size())
+            m_reader.failHere(fieldName(key, owner) + " holds " + std::to_string(count) + " numbers instead of " +
+                              std::to_string(numbers.size()));
+    }
+
+    // The project file keeps each list as entries that end in a line feed,
+    // so an entry can be neither empty nor hold a line feed.
+    void readSequence(std::string_view key, LayoutSequence& sequence)
+    {
+        const Owner owner{"the project"};
+        requireKind(JsonReader::Kind::Array, [&] { return fieldName(key, owner); });
+        m_reader.beginArray();
+        std::vector<std::string> entries;
+        while (m_reader.nextElement()) {
+            const auto offset = m_reader.offset();
+            auto entry = readLine(key, owner);
+            if (entry.empty() || entry.find('\n') != std::string::npos)
+                m_reader.fail("entry " + std::to_string(entries.size() + 1) + " of " + fieldName(key, owner) +
+                                  (entry.empty() ? " is empty" : " holds a line feed") +
+                                  ", which the project file cannot keep",
+                              offset);
+            entries.push_back(std::move(entry));
+        }
+        auto codes = key == kSequenceCodes ? std::move(entries) : sequence.codes();
+        auto names = key == kSequenceNames ? std::move(entries) : sequence.names();
+        sequence = LayoutSequence(std::move(codes), std::move(names));
+    }
+
+    void readHistory(std::vector<HistoryRow>& history)
+    {
+        requireKind(JsonReader::Kind::Array, [] { return std::string("\"history\""); });
+        m_reader.beginArray();
+        while (m_reader.nextElement()) {
+            const Owner owner{"history row", static_cast<std::int64_t>(history.size()) + 1};
+            HistoryRow row;
+            readObject(kRowKeys, owner, [&](std::size_t index) {
+                auto text = readText(kRowKeys[index], owner);
+                (index == kRowDate ? row.date : index == kRowText ? row.text : row.version) = std::move(text);
+            });
+            history.push_back(std::move(row));
+        }
+    }
+
+    // Levels must describe a tree: the first file is at level 1, and each
+    // next one at most one level below the one before it.
+    void readFiles(FileTree& files)
+    {
+        requireKind(JsonReader::Kind::Array, [] { return std::string("\"files\""); });
+        m_reader.beginArray();
+        TreeRebuilder rebuilder(files);
+        std::int64_t previousLevel = 0;
+        while (m_reader.nextElement()) {
+            const Owner owner{"file", static_cast<std::int64_t>(files.size()) + 1};
+            std::int64_t level = 0;
+            std::string name;
+            std::string comment;
+            readObject(kFileKeys, owner, [&](std::size_t index) {
+                if (index == kFileLevel)
+                    level = readNumber(kFileKeys[index], owner, 1, std::min(previousLevel + 1, kMaxLevel));
+                else
+                    (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
+            });
+            rebuilder.add(std::move(name), static_cast<std::int32_t>(level), std::move(comment));
+            previousLevel = level;
+        }
+    }
+
+    JsonReader m_reader;
+    const ProjectTextCodec& m_codec;
+};
+
+}  // namespace
+
+std::string writeProjectJson(const Project& project, const ProjectTextCodec& codec)
+{
+    return ProjectJsonWriter(codec).write(project);
+}
+
+Project readProjectJson(std::string_view json, const ProjectTextCodec& codec)
+{
+    return ProjectJsonReader(json, codec).read();
+}
+
+}  // namespace pandolin

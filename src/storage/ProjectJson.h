@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Project.h"
+#include "storage/ProjectTextCodec.h"
+
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+// A project as UTF-8 JSON text, for version control and diffs. It holds
+// exactly what the project file holds, so that writing the JSON back gives
+// the same project file byte for byte.
+//
+// Layout: one object with "format": "pandolin-project" and "version": 1,
+// then the fields in the project file's order under lower-case keys, indented
+// by two spaces. A text with CR LF is an array of its lines (split at CR LF);
+// any other text is a string. The three per-item number lists are arrays of
+// 23 numbers, history rows are objects, and the file tree is a flat array of
+// one-line objects {"level", "name", "comment"} in pre-order.
+//
+// Bytes that are no Shift-JIS character, or that would not encode back to
+// the same bytes, are written one by one as the escape "\udcXX" (the lone
+// surrogate U+DC00 + byte, XX from 80 to ff); see escapeText.
+std::string writeProjectJson(const Project& project, const ProjectTextCodec& codec);
+
+// Reads the text writeProjectJson writes; keys may come in any order, a text
+// may be a string or an array of lines. Throws JsonError (line, column, what)
+// for anything else: an unknown, missing or repeated key, a value of the
+// wrong type or out of range, bad JSON, a character Shift-JIS cannot hold.
+// The project's headings are the standard ones, as when reading a project
+// file.
+Project readProjectJson(std::string_view json, const ProjectTextCodec& codec);
+
+}  // namespace pandolin

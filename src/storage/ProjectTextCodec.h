@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+// The conversion between a project's Shift-JIS bytes and UTF-16 that the
+// JSON form of a project needs. The core cannot convert code page 932
+// itself; the platform layer implements this with its converter.
+class ProjectTextCodec {
+public:
+    virtual ~ProjectTextCodec() = default;
+
+    // The characters of bytes, or nothing when some byte is no part of a
+    // character.
+    virtual std::optional<std::u16string> decode(std::string_view bytes) const = 0;
+
+    // The bytes of text, or nothing when the encoding cannot hold one of its
+    // characters.
+    virtual std::optional<std::string> encode(std::u16string_view text) const = 0;
+};
+
+}  // namespace pandolin
