@@ -139,6 +139,7 @@ bool JsonReader::nextKey(std::u16string& key)
     m_firstInContainer.back() = false;
     if (peek() != Kind::String)
         failHere("expected a key in double quotes");
+    m_keyOffset = m_position;
     key = readString();
     expectCharacter(':', "a colon after the key");
     return true;

@@ -1,6 +1,5 @@
 #include "storage/ProjectJson.h"
 
-#include "model/JoinedList.h"
 #include "storage/EscapedText.h"
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
@@ -95,8 +94,8 @@ public:
             writeText(key, project.*field);
         for (const auto& [numbers, key] : kItemNumberKeys)
             writeNumbers(key, project.layout.*numbers);
-        writeEntries(kSequenceCodes, splitList(project.sequence.joinedCodes()));
-        writeEntries(kSequenceNames, splitList(project.sequence.joinedNames()));
+        writeEntries(kSequenceCodes, project.sequence.codes());
+        writeEntries(kSequenceNames, project.sequence.names());
         for (const auto& [field, key] : kLayoutTextKeys)
             writeText(key, project.layout.*field);
         for (const auto& [field, key] : kLineCountKeys) {
@@ -217,6 +216,12 @@ std::string fieldName(std::string_view key, const Owner& owner)
     return "\"" + std::string(key) + "\" of " + owner.describe();
 }
 
+std::string shortened(std::string_view number)
+{
+    constexpr std::size_t kLongestShown = 24;
+    return number.size() <= kLongestShown ? std::string(number) : std::string(number.substr(0, kLongestShown)) + "...";
+}
+
 bool keyIs(std::u16string_view key, std::string_view name)
 {
     return std::equal(key.begin(), key.end(), name.begin(), name.end(),
@@ -303,22 +308,22 @@ private:
         m_reader.beginObject();
         std::bitset<kMaxKeys> seen;
         std::u16string key;
-        std::size_t keyOffset = m_reader.offset();
+        std::size_t end = m_reader.offset();
         while (m_reader.nextKey(key)) {
             const auto found = std::find_if(keys.begin(), keys.end(), [&](auto name) { return keyIs(key, name); });
             if (found == keys.end())
-                m_reader.fail("unknown key " + quotedKey(key) + " in " + owner.describe(), keyOffset);
+                m_reader.fail("unknown key " + quotedKey(key) + " in " + owner.describe(), m_reader.keyOffset());
             const auto index = static_cast<std::size_t>(found - keys.begin());
             if (seen[index])
-                m_reader.fail("the key " + quotedKey(key) + " appears twice in " + owner.describe(), keyOffset);
+                m_reader.fail("the key " + quotedKey(key) + " appears twice in " + owner.describe(),
+                              m_reader.keyOffset());
             seen.set(index);
             readValue(index);
-            keyOffset = m_reader.offset();
+            end = m_reader.offset();
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!seen[i])
-                m_reader.fail("the key \"" + std::string(keys[i]) + "\" is missing from " + owner.describe(),
-                              keyOffset);
+                m_reader.fail("the key \"" + std::string(keys[i]) + "\" is missing from " + owner.describe(), end);
         }
     }
 
@@ -362,7 +367,7 @@ private:
         const auto offset = m_reader.offset();
         const auto number = m_reader.readWholeNumber();
         if (number.value < min || number.value > max)
-            m_reader.fail("the number " + std::string(number.text.substr(0, 24)) + " is out of range for " +
+            m_reader.fail("the number " + shortened(number.text) + " is out of range for " +
                               fieldName(key, owner) + " (" + std::to_string(min) + " to " + std::to_string(max) + ")",
                           offset);
         return number.value;
@@ -384,10 +389,11 @@ private:
     std::string readText(std::string_view key, const Owner& owner)
     {
         const auto kind = m_reader.peek();
-        if (kind != JsonReader::Kind::Array) {
-            requireKind(JsonReader::Kind::String, [&] { return fieldName(key, owner) + " (a string or an array of lines)"; });
+        if (kind == JsonReader::Kind::String)
             return readLine(key, owner);
-        }
+        if (kind != JsonReader::Kind::Array)
+            m_reader.failHere(fieldName(key, owner) + " must be a string or an array of lines, not " +
+                              JsonReader::describe(kind));
         m_reader.beginArray();
         std::string text;
         for (bool first = true; m_reader.nextElement(); first = false) {
@@ -415,24 +421,14 @@ private:
                               std::to_string(numbers.size()));
     }
 
-    // The project file keeps each list as entries that end in a line feed,
-    // so an entry can be neither empty nor hold a line feed.
     void readSequence(std::string_view key, LayoutSequence& sequence)
     {
         const Owner owner{"the project"};
         requireKind(JsonReader::Kind::Array, [&] { return fieldName(key, owner); });
         m_reader.beginArray();
         std::vector<std::string> entries;
-        while (m_reader.nextElement()) {
-            const auto offset = m_reader.offset();
-            auto entry = readLine(key, owner);
-            if (entry.empty() || entry.find('\n') != std::string::npos)
-                m_reader.fail("entry " + std::to_string(entries.size() + 1) + " of " + fieldName(key, owner) +
-                                  (entry.empty() ? " is empty" : " holds a line feed") +
-                                  ", which the project file cannot keep",
-                              offset);
-            entries.push_back(std::move(entry));
-        }
+        while (m_reader.nextElement())
+            entries.push_back(readLine(key, owner));
         auto codes = key == kSequenceCodes ? std::move(entries) : sequence.codes();
         auto names = key == kSequenceNames ? std::move(entries) : sequence.names();
         sequence = LayoutSequence(std::move(codes), std::move(names));

@@ -1,0 +1,239 @@
+#include "Latin1TestCodec.h"
+#include "storage/JsonError.h"
+#include "storage/ProjectFile.h"
+#include "storage/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pandolin {
+namespace {
+
+const test::Latin1TestCodec kCodec;
+
+// Every kind of value: a text with CR LF, escapes, a byte that is no
+// character (0x85), the largest number, history and a two-level tree.
+Project tinyProject()
+{
+    Project project;
+    project.m_strName = "Caf\xE9";
+    project.m_strSummary = "one\r\ntwo\r\n";
+    project.m_strNotes = "tab\there \"quoted\" back\\slash lone\rCR lone\nLF \x85";
+    project.author.m_strAuthor = "me";
+    project.layout.m_nItemLines[0] = 4294967295u;
+    project.layout.m_nItemIndent[22] = 2;
+    project.layout.m_nLine1Count = 60;
+    project.layout.m_strLine1 = "=";
+    project.sequence.insert(-1, "0", "Name");
+    project.sequence.insert(-1, "50", "EOL");
+    project.history = {{"2026/12/01", "1.1", "fixed\r\nthings"}};
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool", "the tool");
+    project.files.appendChild(top, "a.txt", "");
+    applyStandardHeadings(project);
+    return project;
+}
+
+const std::string kTinyProjectJson = R"json(
+{
+  "format": "pandolin-project",
+  "version": 1,
+  "author": {
+    "run_conditions": "",
+    "disclaimer": "",
+    "mail": "",
+    "development_environment": "",
+    "tested_on": "",
+    "author": "me",
+    "reprint": "",
+    "software_type": "",
+    "url": "",
+    "run_environment": "",
+    "user_item1": "",
+    "user_item2": "",
+    "user_item3": "",
+    "user_text1": "",
+    "user_text2": "",
+    "user_text3": "",
+    "copyright": ""
+  },
+  "notes": "tab\there \"quoted\" back\\slash lone\rCR lone\nLF \udc85",
+  "data_name": "",
+  "date": "",
+  "usage": "",
+  "name": "Café",
+  "summary": [
+    "one",
+    "two",
+    ""
+  ],
+  "registered_name": "",
+  "folder_path": "",
+  "item_lines": [4294967295, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+  "item_indents": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2],
+  "item_reserved": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0],
+  "sequence_codes": [
+    "0",
+    "50"
+  ],
+  "sequence_names": [
+    "Name",
+    "EOL"
+  ],
+  "bracket_left": "",
+  "bracket_right": "",
+  "line1_text": "=",
+  "line2_text": "",
+  "line1_count": 60,
+  "line2_count": 0,
+  "history": [
+    {
+      "date": "2026/12/01",
+      "text": [
+        "fixed",
+        "things"
+      ],
+      "version": "1.1"
+    }
+  ],
+  "files": [
+    {"level": 1, "name": "/Tool", "comment": "the tool"},
+    {"level": 2, "name": "a.txt", "comment": ""}
+  ]
+}
+)json";
+
+std::string goldenJson()
+{
+    return kTinyProjectJson.substr(1);  // after the raw string's first line break
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+TEST(ProjectJsonTest, TinyProjectGivesTheGoldenText)
+{
+    EXPECT_EQ(writeProjectJson(tinyProject(), kCodec), goldenJson());
+}
+
+TEST(ProjectJsonTest, GoldenTextReadsBackAsTheProjectAndWritesAgainUnchanged)
+{
+    const Project read = readProjectJson(goldenJson(), kCodec);
+    EXPECT_EQ(read, tinyProject());
+    EXPECT_EQ(writeProjectJson(read, kCodec), goldenJson());
+}
+
+TEST(ProjectJsonTest, KeysMayComeInAnyOrderAndATextMayBeAStringOrLines)
+{
+    std::string json = replaced(goldenJson(), "  \"name\": \"Café\",\n", "");
+    json = replaced(json, "{\n", "{\n  \"name\": [\"Caf\\u00e9\"],\n");
+    json = replaced(json, "[\n    \"one\",\n    \"two\",\n    \"\"\n  ]", "\"one\\r\\ntwo\\r\\n\"");
+    json = replaced(json, "{\"level\": 2, \"name\": \"a.txt\", \"comment\": \"\"}",
+                    "{\"comment\": [], \"name\": \"a.txt\", \"level\": 2}");
+    EXPECT_EQ(readProjectJson(json, kCodec), tinyProject());
+}
+
+// The project file joins each list with line feeds, so entries that are
+// empty or hold a line feed must come back as they were to give its bytes.
+TEST(ProjectJsonTest, SequenceEntriesComeBackAsTheyAre)
+{
+    Project project = tinyProject();
+    project.sequence = LayoutSequence({"1\n2", ""}, {"a"});
+    const Project read = readProjectJson(writeProjectJson(project, kCodec), kCodec);
+    EXPECT_EQ(read.sequence, project.sequence);
+    EXPECT_EQ(writeProjectFile(read), writeProjectFile(project));
+}
+
+TEST(ProjectJsonTest, TreeOfAHundredThousandLevelsRoundTrips)
+{
+    Project project;
+    FileTree::Index parent = FileTree::kNone;
+    for (int level = 0; level < 100000; ++level)
+        parent = project.files.appendChild(parent, "d", "");
+    project.files.appendChild(FileTree::kNone, "top", "back at level 1");
+    const std::string json = writeProjectJson(project, kCodec);
+    EXPECT_EQ(writeProjectFile(readProjectJson(json, kCodec)), writeProjectFile(project));
+}
+
+struct BadJson {
+    const char* name;
+    std::string json;
+    std::string error;
+};
+
+class ProjectJsonErrorTest : public ::testing::TestWithParam<BadJson> {};
+
+TEST_P(ProjectJsonErrorTest, NamesLineColumnAndWhat)
+{
+    try {
+        readProjectJson(GetParam().json, kCodec);
+        FAIL() << "read without error";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.what(), GetParam().error);
+    }
+}
+
+const BadJson kBadJson[] = {
+    {"Empty", "", "line 1, column 1: the project must be an object, not the end of the text"},
+    {"UnknownKey", R"({"format": "pandolin-project", "colour": 1})",
+     R"(line 1, column 32: unknown key "colour" in the project)"},
+    {"UnknownKeyOfAFile", R"({"files": [{"level": 1, "nam": ""}]})", R"(line 1, column 25: unknown key "nam" in file 1)"},
+    {"MissingKey", R"({"files": [{"level": 1, "name": "a"}]})",
+     R"(line 1, column 36: the key "comment" is missing from file 1)"},
+    {"MissingKeyOfTheProject", "{\n  \"version\": 1\n}",
+     R"(line 3, column 1: the key "format" is missing from the project)"},
+    {"RepeatedKey", R"({"version": 1, "version": 1})", R"(line 1, column 16: the key "version" appears twice in the project)"},
+    {"WrongTypeOfText", "{\n  \"notes\": 5\n}",
+     R"(line 2, column 12: "notes" of the project must be a string or an array of lines, not a number)"},
+    {"WrongTypeOfLine", R"({"author": {"mail": ["a", null]}})",
+     R"(line 1, column 27: a line of "mail" of the author must be a string, not true, false or null)"},
+    {"NestingDeeperThanTheFormat", "{\"notes\": " + std::string(100000, '['),
+     R"(line 1, column 12: a line of "notes" of the project must be a string, not an array)"},
+    {"FileNotAnObject", R"({"files": [[{}]]})", "line 1, column 12: file 1 must be an object, not an array"},
+    {"NumberOutOfRange", R"({"line1_count": 4294967296})",
+     R"(line 1, column 17: the number 4294967296 is out of range for "line1_count" of the project (0 to 4294967295))"},
+    {"NegativeNumber", R"({"item_lines": [0, -1]})",
+     R"(line 1, column 20: the number -1 is out of range for "item_lines" of the project (0 to 4294967295))"},
+    {"HugeNumber", R"({"line2_count": 123456789012345678901234567890})",
+     R"(line 1, column 17: the number 123456789012345678901234... is out of range for "line2_count" of the project (0 to 4294967295))"},
+    {"Fraction", R"({"line1_count": 1.5})", "line 1, column 17: expected a whole number, without fraction or exponent"},
+    {"LeadingZero", R"({"line1_count": 01})", "line 1, column 17: a number may not start with 0"},
+    {"TooFewItemNumbers", R"({"item_lines": [1, 2]})",
+     R"(line 1, column 22: "item_lines" of the project holds 2 numbers instead of 23)"},
+    {"TooManyItemNumbers", "{\"item_indents\": [" + std::string(23 * 3, ' ').replace(0, 0, "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]"),
+     R"(line 1, column 88: "item_indents" of the project holds more than 23 numbers)"},
+    {"BadEscape", R"({"notes": "a\x"})", R"(line 1, column 13: bad escape "\x" in a string)"},
+    {"ShortUnicodeEscape", R"({"notes": "\u12"})", R"(line 1, column 16: \u must be followed by four hexadecimal digits)"},
+    {"LoneHighSurrogate", R"({"notes": "ab\ud800"})",
+     R"(line 1, column 11: "notes" of the project holds the lone surrogate U+D800, which is no escaped byte (\udc80 to \udcff))"},
+    {"EscapeOfAnAsciiByte", R"({"date": "\udc41"})",
+     R"(line 1, column 10: "date" of the project holds the lone surrogate U+DC41, which is no escaped byte (\udc80 to \udcff))"},
+    {"CharacterTheEncodingCannotHold", R"({"history": [{"date": "", "text": ["ok", "\u0100"]}]})",
+     R"(line 1, column 42: "text" of history row 1 holds the character U+0100, which Shift-JIS cannot hold)"},
+    {"InvalidUtf8", "{\"notes\": \"\xC3(\"}", "line 1, column 12: invalid UTF-8"},
+    {"EncodedSurrogate", "{\"notes\": \"\xED\xB2\x80\"}", "line 1, column 12: invalid UTF-8"},
+    {"RawControlCharacter", "{\"notes\": \"a\tb\"}",
+     "line 1, column 13: a control character inside a string must be written as an escape"},
+    {"UnterminatedString", R"({"notes": "abc)", "line 1, column 11: the text ends inside a string"},
+    {"CutShort", R"({"notes": "a")", "line 1, column 14: expected a comma or '}', found the end of the text"},
+    {"TrailingComma", R"({"version": 1,})", "line 1, column 15: expected a key in double quotes"},
+    {"ColumnsCountCharacters", R"({"notes": "é", "x": 1})", R"(line 1, column 16: unknown key "x" in the project)"},
+    {"OtherFormat", R"({"format": "other"})", R"(line 1, column 12: "format" must be "pandolin-project")"},
+    {"LaterVersion", R"({"version": 2})", "line 1, column 13: version 2 is not known; this program reads version 1"},
+    {"FirstFileBelowTheTop", R"({"files": [{"level": 2}]})",
+     R"(line 1, column 22: the number 2 is out of range for "level" of file 1 (1 to 1))"},
+    {"FileTwoLevelsDown",
+     R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})",
+     R"(line 1, column 63: the number 3 is out of range for "level" of file 2 (1 to 2))"},
+    {"TrailingGarbage", kTinyProjectJson.substr(1) + "x", "line 67, column 1: unexpected text after the end of the project"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProjectJsonErrorTest, ::testing::ValuesIn(kBadJson),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pandolin
