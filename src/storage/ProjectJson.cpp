@@ -261,25 +261,26 @@ private:
                 {"version", [](ProjectJsonReader& reader, Project&) { reader.readVersion(); }},
                 {"author", [](ProjectJsonReader& reader, Project& p) { reader.readAuthor(p.author); }},
             };
-            for (const auto& [field, key] : kFormKeys)
-                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+            for (const auto& [member, name] : kFormKeys)
+                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
                                     p.*field = reader.readText(key, project);
                                 }});
-            for (const auto& [numbers, key] : kItemNumberKeys)
-                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+            for (const auto& [member, name] : kItemNumberKeys)
+                list.push_back({name, [numbers = member, key = name](ProjectJsonReader& reader, Project& p) {
                                     reader.readItemNumbers(key, p.layout.*numbers);
                                 }});
             for (const auto key : {kSequenceCodes, kSequenceNames})
                 list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
                                     reader.readSequence(key, p.sequence);
                                 }});
-            for (const auto& [field, key] : kLayoutTextKeys)
-                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
+            for (const auto& [member, name] : kLayoutTextKeys)
+                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
                                     p.layout.*field = reader.readText(key, project);
                                 }});
-            for (const auto& [field, key] : kLineCountKeys)
-                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
-                                    p.layout.*field = static_cast<std::uint32_t>(reader.readNumber(key, project, 0, kMaxUInt32));
+            for (const auto& [member, name] : kLineCountKeys)
+                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
+                                    p.layout.*field =
+                                        static_cast<std::uint32_t>(reader.readNumber(key, project, 0, kMaxUInt32));
                                 }});
             list.push_back({kHistory, [](ProjectJsonReader& reader, Project& p) { reader.readHistory(p.history); }});
             list.push_back({kFiles, [](ProjectJsonReader& reader, Project& p) { reader.readFiles(p.files); }});
