@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ConvertCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/ReadMeCommand.h"
 #include "cli/ScanCommand.h"
 
@@ -23,6 +25,8 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<ReadMeCommand>());
     m_commands.push_back(std::make_unique<ConvertCommand>());
     m_commands.push_back(std::make_unique<ScanCommand>());
+    m_commands.push_back(std::make_unique<ExportCommand>());
+    m_commands.push_back(std::make_unique<ImportCommand>());
 }
 
 const Command* CommandLine::find(const std::string& name) const

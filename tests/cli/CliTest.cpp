@@ -101,12 +101,30 @@ TEST_F(CliTest, ConvertSavesTheSameBytes)
     EXPECT_EQ(readFileBytes(file("copy.pdl")), readFileBytes(kSample));
 }
 
+TEST_F(CliTest, ExportThenImportGivesTheSampleBackByteForByte)
+{
+    const CliRun exported = run({"export", kSample.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.err, "");
+    EXPECT_EQ(exported.out.rfind("{\n  \"format\": \"pandolin-project\",\n  \"version\": 1,\n", 0), 0u);
+    EXPECT_NE(exported.out.find("\"author\": \"Pandolin 開発チーム\""), std::string::npos) << "readable UTF-8";
+
+    ASSERT_EQ(run({"export", kSample.string(), "-o", file("sample.json").string()}).exitCode, 0);
+    EXPECT_EQ(readFileBytes(file("sample.json")), exported.out);
+    const CliRun imported = run({"import", file("sample.json").string(), "-o", file("sample.pdl").string()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out + imported.err, "");
+    EXPECT_EQ(readFileBytes(file("sample.pdl")), readFileBytes(kSample));
+}
+
 TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
 {
     const std::string sample = readFileBytes(kSample);
     writeFileAtomically(file("cut.pdl"), sample.substr(0, 100));
     writeFileAtomically(file("empty.pdl"), "");
     writeFileAtomically(file("old.pdl"), "old content");
+    writeFileAtomically(file("bad.json"), "{\n  \"version\": \"1\"\n}\n");
+    ASSERT_EQ(run({"export", kSample.string(), "-o", file("good.json").string()}).exitCode, 0);
 
     const struct {
         std::vector<std::string> arguments;
@@ -120,6 +138,16 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
          "No such file or directory"},
         {{"convert", file("cut.pdl").string(), file("old.pdl").string()}, file("cut.pdl").string(), "at byte"},
         {{"convert", m_folder.string(), file("x.pdl").string()}, m_folder.string(), "Is a directory"},
+        {{"export", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
+        {{"export", file("cut.pdl").string(), "-o", file("x.json").string()}, file("cut.pdl").string(), "at byte"},
+        {{"export", kSample.string(), "-o", file("no/x.json").string()}, file("no/x.json").string(),
+         "No such file or directory"},
+        {{"import", file("none.json").string(), "-o", file("x.pdl").string()}, file("none.json").string(),
+         "No such file or directory"},
+        {{"import", file("bad.json").string(), "-o", file("old.pdl").string()}, file("bad.json").string(),
+         "line 2, column 14: \"version\" of the project must be a number, not a string"},
+        {{"import", file("good.json").string(), "-o", file("no/x.pdl").string()}, file("no/x.pdl").string(),
+         "No such file or directory"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);
@@ -131,6 +159,8 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
     }
     EXPECT_EQ(readFileBytes(file("old.pdl")), "old content");
     EXPECT_FALSE(fs::exists(file("x.pdl")));
+    EXPECT_FALSE(fs::exists(file("x.json")));
+    EXPECT_FALSE(fs::exists(file("no")));
 }
 
 TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
@@ -143,6 +173,9 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
         {"readme", "a.pdl", "--colour"},
         {"readme", "a.pdl", "-o"},
         {"convert", "a.pdl"},
+        {"export"},
+        {"import", "a.json"},
+        {"import", "a.json", "b.json", "-o", "c.pdl"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);
@@ -180,7 +213,7 @@ TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
 
 TEST_F(CliTest, HelpDescribesEachCommand)
 {
-    for (const std::string command : {"readme", "convert"}) {
+    for (const std::string command : {"readme", "convert", "export", "import"}) {
         const CliRun result = run({command, "--help"});
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out.rfind("usage: pandolin-cli " + command, 0), 0u) << result.out;

@@ -1,0 +1,46 @@
+#include "cli/ImportCommand.h"
+
+#include "cli/Arguments.h"
+#include "platform/ShiftJisTextCodec.h"
+#include "storage/AtomicFile.h"
+#include "storage/JsonError.h"
+#include "storage/ProjectJson.h"
+
+namespace pandolin::cli {
+namespace {
+
+Project loadProjectJson(const std::string& path)
+{
+    try {
+        return readProjectJson(readFileBytes(path), ShiftJisTextCodec());
+    } catch (const FileError& error) {
+        throw CommandFailure(error.what());
+    } catch (const JsonError& error) {
+        throw CommandFailure(path + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+std::string ImportCommand::usage() const
+{
+    return "usage: pandolin-cli import FILE.json -o PROJECT.pdl\n"
+           "\n"
+           "Reads a project from the JSON text FILE.json, as export writes it, and saves\n"
+           "it as PROJECT.pdl, whole or not at all. A key, value or character that the\n"
+           "project cannot hold is an error naming its line and column.\n";
+}
+
+int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) const
+{
+    const Arguments parsed(arguments, {"-o", "--output"});
+    parsed.expectPositionals(1, 1);
+    const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
+    if (!output)
+        throw UsageError("the project file to write is missing (-o PROJECT.pdl)");
+
+    saveProjectFile(*output, loadProjectJson(parsed.positionals()[0]));
+    return 0;
+}
+
+}  // namespace pandolin::cli
