@@ -87,6 +87,15 @@ UnicodeText fromShiftJis(std::string_view bytes)
     return {text, 0};
 }
 
+std::optional<QString> fromShiftJisStrictly(std::string_view bytes)
+{
+    QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 ShiftJisText toProjectText(const QString& widgetText)
 {
     QString text = widgetText;

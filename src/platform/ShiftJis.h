@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ struct UnicodeText {
 };
 
 UnicodeText fromShiftJis(std::string_view bytes);
+
+// The characters exactly as the converter reads the bytes, or nothing when it
+// reports any byte as no character. Nothing is replaced; note that the
+// converter reads the control bytes 0x1A, 0x1C and 0x7F as U+001C, U+007F
+// and U+001A, and writes them back the same way.
+std::optional<QString> fromShiftJisStrictly(std::string_view bytes);
 
 // Widgets break lines with LF, the project with CR LF.
 ShiftJisText toProjectText(const QString& widgetText);

@@ -6,10 +6,10 @@ namespace pandolin {
 
 std::optional<std::u16string> ShiftJisTextCodec::decode(std::string_view bytes) const
 {
-    const UnicodeText decoded = fromShiftJis(bytes);
-    if (decoded.invalid != 0)
+    const auto decoded = fromShiftJisStrictly(bytes);
+    if (!decoded)
         return std::nullopt;
-    return decoded.text.toStdU16String();
+    return decoded->toStdU16String();
 }
 
 std::optional<std::string> ShiftJisTextCodec::encode(std::u16string_view text) const

@@ -1,0 +1,168 @@
+#include "platform/ShiftJisTextCodec.h"
+#include "storage/JsonError.h"
+#include "storage/ProjectFile.h"
+#include "storage/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace pandolin {
+namespace {
+
+using namespace std::string_literals;
+
+const ShiftJisTextCodec kCodec;
+
+// Seeded random projects whose texts are pieced together from the byte
+// sequences that are hardest to carry through UTF-8: line breaks of every
+// kind, bytes that are no character, lead bytes without a trail, code page
+// 932's duplicate codes, and the bytes that other Shift-JIS tables read as
+// yen and overline.
+class ProjectGenerator {
+public:
+    explicit ProjectGenerator(unsigned seed) : m_random(seed) {}
+
+    Project project(std::size_t historyRows, std::size_t treeItems)
+    {
+        Project project;
+        for (const auto field : authorFieldOrder())
+            project.author.*field = text();
+        for (auto* field : {&project.m_strNotes, &project.m_strDataName, &project.m_strDate, &project.m_strUsage,
+                            &project.m_strName, &project.m_strSummary, &project.m_strRegName, &project.m_strFolderPath})
+            *field = text();
+        Layout& layout = project.layout;
+        for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
+            layout.m_nItemLines[item] = number();
+            layout.m_nItemIndent[item] = number();
+            layout.m_nItemReserved[item] = number();
+        }
+        for (auto* field : {&layout.m_strBracketLeft, &layout.m_strBracketRight, &layout.m_strLine1, &layout.m_strLine2})
+            *field = text();
+        layout.m_nLine1Count = number();
+        layout.m_nLine2Count = number();
+        for (std::size_t entry = below(6); entry > 0; --entry)
+            project.sequence.insert(-1, text(), text());
+        for (std::size_t row = 0; row < historyRows; ++row)
+            project.history.push_back({text(), text(), text()});
+        addTree(project.files, treeItems);
+        return project;
+    }
+
+    std::string text()
+    {
+        static const std::string pieces[] = {
+            "", "abc", "\r\n", "\r", "\n", "\r\n\r\n", "\x80", "\xA0", "\xFD", "\xFE", "\xFF", "\xED\x40",
+            "\xFA\x5C", "\xEE\xEF", "\x87\x40", "\x81\xCA", "\x5C", "\x7E", "\x82\xA0", "\xB1\xDF", "\x81\x20",
+            "\x82", "\x1A\x1C\x7F", "\"\\/", "\t"s, "\0"s, "\x81\x5F\x81\x60", "\x95\x5C", "\x83\x41",
+        };
+        std::string result;
+        for (std::size_t count = below(7); count > 0; --count)
+            result += pieces[below(std::size(pieces))];
+        if (below(8) == 0)
+            result += "\x82";  // a lead byte at the very end
+        return result;
+    }
+
+private:
+    std::size_t below(std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(m_random); }
+
+    std::uint32_t number()
+    {
+        switch (below(4)) {
+        case 0: return 0;
+        case 1: return std::numeric_limits<std::uint32_t>::max();
+        default: return std::uniform_int_distribution<std::uint32_t>()(m_random);
+        }
+    }
+
+    // A random walk over levels: each item goes one level down, stays, or
+    // climbs any number of levels.
+    void addTree(FileTree& tree, std::size_t count)
+    {
+        FileTree::Index parent = FileTree::kNone;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto choice = below(3);
+            if (choice == 0 && !tree.empty())
+                parent = tree.lastItem();
+            for (auto climb = choice == 2 ? below(4) : 0; climb > 0 && parent != FileTree::kNone; --climb)
+                parent = tree[parent].parent;
+            tree.appendChild(parent, text(), text());
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+std::string roundTripped(const Project& project)
+{
+    return writeProjectFile(readProjectJson(writeProjectJson(project, kCodec), kCodec));
+}
+
+TEST(ProjectJsonRoundTripTest, GeneratedProjectsGiveTheSameProjectFile)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const Project project = ProjectGenerator(seed).project(seed % 10, seed % 40);
+        ASSERT_EQ(roundTripped(project), writeProjectFile(project)) << "seed " << seed;
+    }
+}
+
+TEST(ProjectJsonRoundTripTest, EmptyProjectAndLargeProjectsGiveTheSameProjectFile)
+{
+    EXPECT_EQ(roundTripped(Project()), writeProjectFile(Project()));
+
+    ProjectGenerator generator(7);
+    const Project manyRows = generator.project(3000, 0);
+    EXPECT_EQ(roundTripped(manyRows), writeProjectFile(manyRows));
+    const Project wide = generator.project(0, 5000);
+    EXPECT_EQ(roundTripped(wide), writeProjectFile(wide));
+
+    Project deep;
+    FileTree::Index parent = FileTree::kNone;
+    for (int level = 0; level < 5000; ++level)
+        parent = deep.files.appendChild(parent, generator.text(), generator.text());
+    EXPECT_EQ(roundTripped(deep), writeProjectFile(deep));
+}
+
+// How single texts look in the JSON: characters as themselves, other bytes
+// one escape each.
+TEST(ProjectJsonRoundTripTest, TextsAreReadableAndOtherBytesAreEscaped)
+{
+    const struct {
+        std::string bytes;
+        std::string json;
+    } cases[] = {
+        {"\x83\x70\x83\x93\x83\x68\x83\x8A\x83\x93", "パンドリン"},
+        {"\xB1\xB2\xB3", "ｱｲｳ"},
+        {"\x5C\x7E", "\\\\~"},
+        {"\xFA\x5C", "纊"},                   // IBM extension: the code the converter writes
+        {"\xED\x40", "\\udced@"},             // its NEC-selected duplicate would come back as 0xFA5C
+        {"\x87\x40", "①"},
+        {"\x1A\x1C\x7F", "\\u001c\\u007f\\u001a"},  // the converter's reading of these control bytes
+        {"a\x80\xA0\xFD\xFE\xFF", "a\\udc80\\udca0\\udcfd\\udcfe\\udcff"},
+        {"\x82\xA0\x82", "あ\\udc82"},        // a lead byte at the end
+        {"\x81\x20", "\\udc81 "},              // a lead byte before a byte that cannot trail
+    };
+    for (const auto& c : cases) {
+        Project project;
+        project.m_strName = c.bytes;
+        const std::string json = writeProjectJson(project, kCodec);
+        EXPECT_NE(json.find("\n  \"name\": \"" + c.json + "\",\n"), std::string::npos) << c.json;
+        EXPECT_EQ(readProjectJson(json, kCodec).m_strName, c.bytes) << c.json;
+    }
+}
+
+TEST(ProjectJsonRoundTripTest, ACharacterShiftJisCannotHoldIsAnErrorNamingTheField)
+{
+    try {
+        readProjectJson("{\"format\": \"pandolin-project\", \"usage\": [\"ok\", \"\xF0\x9F\x98\x80\"]}", kCodec);
+        FAIL() << "read without error";
+    } catch (const JsonError& error) {
+        EXPECT_STREQ(error.what(), "line 1, column 48: \"usage\" of the project holds the character U+1F600, "
+                                   "which Shift-JIS cannot hold");
+    }
+}
+
+}  // namespace
+}  // namespace pandolin
