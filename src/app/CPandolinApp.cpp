@@ -80,6 +80,8 @@ void CPandolinApp::connectCommands()
     connect(on("ID_FILE_SAVE"), &QAction::triggered, doc, &CPandolinDoc::OnFileSave);
     connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &CPandolinDoc::OnFileSaveAs);
     connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &CPandolinDoc::OnReadMeOutput);
+    connect(on("ID_FILE_IMPORT"), &QAction::triggered, doc, &CPandolinDoc::OnFileImport);
+    connect(on("ID_FILE_EXPORT"), &QAction::triggered, doc, &CPandolinDoc::OnFileExport);
     connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &CPandolinApp::OnAppAbout);
     connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &CPandolinApp::OnDownloadUrl);
     connect(on("ID_README_ENCODING"), &QAction::triggered, this, &CPandolinApp::OnReadMeEncoding);

@@ -4,12 +4,16 @@
 #include "platform/FileSystemPath.h"
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
+#include "platform/ShiftJisTextCodec.h"
 #include "readme/ReadMeBuffer.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
+#include "storage/JsonError.h"
 #include "storage/NewProject.h"
 #include "storage/ProjectFile.h"
+#include "storage/ProjectJson.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace pandolin {
@@ -19,12 +23,18 @@ const char* const kUntitled = "Untitled";
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
 const char* const kTextFilter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)";
+const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
+const char* const kImportCaption = "ｲﾝﾎﾟｰﾄ";
+const char* const kExportCaption = "ｴｸｽﾎﾟｰﾄ";
 const char* const kSaveCaption = "名前を付けて保存";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
 const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
 const char* const kNotProjectFile = "Pandolin ﾌｧｲﾙとして読めません: %1";
 const char* const kEmptyFile = "ﾌｧｲﾙが空です。";
 const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
+const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄできませんでした。\n%2";
+const char* const kNotProjectJson = "JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1";
+const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
 
@@ -52,6 +62,20 @@ QString loadProject(const QString& path, Project& project)
         return fromLocal(error.reason());
     } catch (const FormatError& error) {
         return utf8(kNotProjectFile).arg(fromLocal(error.what()));
+    }
+}
+
+// The reason a JSON project cannot be imported, or an empty string when the
+// project was read.
+QString importProject(const QString& path, Project& project)
+{
+    try {
+        project = readProjectJson(readFileBytes(toFileSystemPath(path)), ShiftJisTextCodec());
+        return {};
+    } catch (const FileError& error) {
+        return fromLocal(error.reason());
+    } catch (const JsonError& error) {
+        return utf8(kNotProjectJson).arg(QString::fromUtf8(error.what()));
     }
 }
 
@@ -181,6 +205,42 @@ void CPandolinDoc::OnReadMeOutput()
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
     } catch (const ReadMeTooLarge& error) {
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.what())));
+    }
+}
+
+void CPandolinDoc::OnFileImport()
+{
+    if (!SaveModified())
+        return;
+    const QString path = m_services.prompts.chooseOpenFile(
+        m_pDialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+    if (path.isEmpty())
+        return;
+    Project imported;
+    const QString problem = importProject(path, imported);
+    if (!problem.isEmpty()) {
+        showError(utf8(kCannotImport).arg(path, problem));
+        return;
+    }
+    refreshUserItemNames(imported);
+    replaceProject(std::move(imported), {});
+    m_bModified = true;
+}
+
+// The export proposes the project file's name, with .json, beside it. The
+// project is read, not changed, so it is not marked modified.
+void CPandolinDoc::OnFileExport()
+{
+    const QString name = QFileInfo(title()).completeBaseName() + QStringLiteral(".json");
+    const QString proposed = m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_pDialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+    if (path.isEmpty())
+        return;
+    try {
+        writeFileAtomically(toFileSystemPath(path), writeProjectJson(m_project, ShiftJisTextCodec()));
+    } catch (const FileError& error) {
+        showError(utf8(kCannotExport).arg(path, fromLocal(error.reason())));
     }
 }
 

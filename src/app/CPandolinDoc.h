@@ -11,7 +11,8 @@ class QWidget;
 namespace pandolin {
 
 // The one document: owns the project, the path of its file and the modified
-// flag, and carries out New, Open, Save, Save As and the ReadMe command.
+// flag, and carries out New, Open, Save, Save As, the ReadMe command and the
+// project's import from and export to JSON.
 // A command that fails tells the user which file and what went wrong, and
 // leaves the project, its path and its modified flag as they were.
 class CPandolinDoc : public QObject {
@@ -44,6 +45,10 @@ public:
 
 public slots:
     void OnReadMeOutput();
+    // Replaces the project by one read from a JSON file, after the save
+    // question; it is a new, untitled and modified project.
+    void OnFileImport();
+    void OnFileExport();
 
 signals:
     // A new or loaded project is to be shown.

@@ -84,6 +84,9 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
                                          "-",
                                          u("ID_README_OUTPUT=ReadMe出力(&R)\tCtrl+R"),
                                          "-",
+                                         u("ID_FILE_IMPORT=ｲﾝﾎﾟｰﾄ(&I)..."),
+                                         u("ID_FILE_EXPORT=ｴｸｽﾎﾟｰﾄ(&E)..."),
+                                         "-",
                                          u("ID_FILE_MRU_FILE1=最新のﾌｧｲﾙ"),
                                          "-",
                                          u("ID_APP_EXIT=ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")};
@@ -131,6 +134,8 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_FILE_SAVE", "作業中のﾌｧｲﾙを保存", "保存"},
         {"ID_FILE_SAVE_AS", "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
         {"ID_README_OUTPUT", "ReadMeﾌｧｲﾙの出力", "ReadMe出力"},
+        {"ID_FILE_IMPORT", "JSONﾌｧｲﾙからﾌﾟﾛｼﾞｪｸﾄを読み込む", "ｲﾝﾎﾟｰﾄ"},
+        {"ID_FILE_EXPORT", "ﾌﾟﾛｼﾞｪｸﾄをJSONﾌｧｲﾙに書き出す", "ｴｸｽﾎﾟｰﾄ"},
         {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了"},
         {"ID_EDIT_UNDO", "直前に行った動作を元に戻す", "元に戻す"},
         {"ID_EDIT_CUT", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り"},

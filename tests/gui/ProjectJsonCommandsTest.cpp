@@ -1,0 +1,192 @@
+#include "AppFixture.h"
+#include "CliRunner.h"
+
+#include "platform/ShiftJis.h"
+#include "platform/ShiftJisTextCodec.h"
+#include "storage/ProjectFile.h"
+#include "storage/ProjectJson.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace pandolin;
+using Kind = ScriptedPrompts::Kind;
+using Answer = Prompts::Answer;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QStringList kJsonFilters = {u("JSON ﾌｧｲﾙ (*.json)"), u("全てのﾌｧｲﾙ (*.*)")};
+
+// Another project than sampleProject(), with Japanese text, as a JSON file.
+Project importedProject()
+{
+    Project project = sampleProject();
+    project.m_strName = toShiftJis(u("取り込み")).bytes;
+    project.history.push_back({"2025/03/03", "2.00", "json"});
+    return project;
+}
+
+QString writeJson(const AppFixture& fixture, const QString& name, const std::string& json)
+{
+    const QString path = fixture.path(name);
+    AppFixture::writeBytes(path, json);
+    return path;
+}
+
+} // namespace
+
+class ProjectJsonCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportWritesWhatTheCommandLineToolWrites();
+    void failedExportIsReportedAndWritesNothing();
+    void importReplacesTheProjectAfterTheSaveQuestion();
+    void cancelAtTheSaveQuestionLeavesEverything();
+    void badJsonIsReportedAndTheProjectKept_data();
+    void badJsonIsReportedAndTheProjectKept();
+};
+
+void ProjectJsonCommandsTest::exportWritesWhatTheCommandLineToolWrites()
+{
+    AppFixture fixture;
+    const QString project = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
+    fixture.start({project});
+    const QString exported = fixture.path(QStringLiteral("exported.json"));
+    fixture.prompts.queueFile(exported);
+
+    fixture.trigger("ID_FILE_EXPORT");
+
+    QCOMPARE(fixture.prompts.requests().size(), std::size_t{1});
+    const auto& request = fixture.prompts.requests()[0];
+    QCOMPARE(request.kind, Kind::SaveFile);
+    QCOMPARE(request.file.proposedPath, fixture.path(QStringLiteral("sample.json")));
+    QCOMPARE(request.file.filters, kJsonFilters);
+    QCOMPARE(request.file.defaultSuffix, QStringLiteral("json"));
+    const auto cli = test::runCli(fixture.path({}).toStdString(), {"export", project.toStdString()});
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(AppFixture::readBytes(exported), cli.out);
+    QVERIFY(AppFixture::readBytes(exported).find("\"registered_name\": \"ツール\"") != std::string::npos);
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(fixture.doc().pathName(), project);
+}
+
+void ProjectJsonCommandsTest::failedExportIsReportedAndWritesNothing()
+{
+    AppFixture fixture;
+    fixture.start();
+    const QString target = fixture.path(QStringLiteral("missing/folder/tool.json"));
+    fixture.prompts.queueFile(target);
+
+    fixture.trigger("ID_FILE_EXPORT");
+
+    QCOMPARE(fixture.prompts.requests()[0].file.proposedPath, QStringLiteral("Untitled.json"));
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(target), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(QStringLiteral("No such file or directory")), qPrintable(errors[0]));
+    QVERIFY(!QDir(fixture.path(QStringLiteral("missing"))).exists());
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
+{
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString json =
+        writeJson(fixture, QStringLiteral("other.json"), writeProjectJson(importedProject(), ShiftJisTextCodec()));
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    fixture.prompts.queueAnswer(Answer::No);
+    fixture.prompts.queueFile(json);
+
+    fixture.trigger("ID_FILE_IMPORT");
+
+    QCOMPARE(fixture.prompts.texts(Kind::Question), QStringList{u("current.pdl への変更を保存しますか?")});
+    const auto& request = fixture.prompts.requests().back();
+    QCOMPARE(request.kind, Kind::OpenFile);
+    QCOMPARE(request.file.filters, kJsonFilters);
+    QVERIFY(fixture.doc().project() == importedProject());
+    QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), u("取り込み"));
+    QVERIFY(fixture.doc().pathName().isEmpty());
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).m_strName, std::string("Tool"));
+
+    // Save asks for a name, as for any new project.
+    const QString saved = fixture.path(QStringLiteral("imported.pdl"));
+    fixture.prompts.queueFile(saved);
+    fixture.trigger("ID_FILE_SAVE");
+    QCOMPARE(fixture.prompts.requests().back().file.proposedPath, QStringLiteral("Untitled.pdl"));
+    QCOMPARE(AppFixture::readBytes(saved), writeProjectFile(importedProject()));
+    QVERIFY(fixture.prompts.allAnswersUsed());
+}
+
+void ProjectJsonCommandsTest::cancelAtTheSaveQuestionLeavesEverything()
+{
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString json =
+        writeJson(fixture, QStringLiteral("other.json"), writeProjectJson(importedProject(), ShiftJisTextCodec()));
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    const Project before = fixture.doc().project();
+    fixture.prompts.queueAnswer(Answer::Cancel);
+    fixture.prompts.queueFile(json);
+
+    fixture.trigger("ID_FILE_IMPORT");
+
+    QCOMPARE(fixture.prompts.requests().size(), std::size_t{1});
+    QCOMPARE(fixture.prompts.requests()[0].kind, Kind::Question);
+    QVERIFY(fixture.doc().project() == before);
+    QCOMPARE(fixture.doc().pathName(), current);
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool!"));
+}
+
+void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // null: no such file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("wrong type") << "bad.json" << QByteArray("{\n  \"format\": \"pandolin-project\",\n  \"notes\": 7\n}")
+                                << u("line 3, column 12: \"notes\" of the project must be a string or an array of lines");
+    QTest::newRow("unknown key") << "key.json" << QByteArray("{\"colour\": 1}")
+                                 << u("line 1, column 2: unknown key \"colour\"");
+    QTest::newRow("empty") << "empty.json" << QByteArray("") << u("line 1, column 1:");
+    QTest::newRow("missing") << "missing.json" << QByteArray() << u("No such file or directory");
+}
+
+void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString bad = fixture.path(name);
+    if (!bytes.isNull())
+        AppFixture::writeBytes(bad, bytes.toStdString());
+    fixture.start({current});
+    fixture.prompts.queueFile(bad);
+
+    fixture.trigger("ID_FILE_IMPORT");
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(bad), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
+    QVERIFY(fixture.doc().project() == sampleProject());
+    QCOMPARE(fixture.doc().pathName(), current);
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+}
+
+QTEST_MAIN(ProjectJsonCommandsTest)
+#include "ProjectJsonCommandsTest.moc"
