@@ -277,7 +277,8 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
     std::uint64_t magnitude = 0;
     for (; m_position < m_text.size() && isDigit(m_text[m_position]); ++m_position)
         magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(m_text[m_position] - '0'), kMagnitudeLimit);
-    if (m_position < m_text.size() && (m_text[m_position] == '.' || m_text[m_position] == 'e' || m_text[m_position] == 'E'))
+    const char next = m_position < m_text.size() ? m_text[m_position] : '\0';
+    if (next == '.' || next == 'e' || next == 'E')
         fail("expected a whole number, without fraction or exponent", start);
     const auto value = static_cast<std::int64_t>(magnitude);
     return {negative ? -value : value, m_text.substr(start, m_position - start)};

@@ -1,4 +1,5 @@
 #include "Latin1TestCodec.h"
+#include "TestBytes.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
@@ -105,7 +106,7 @@ const std::string kTinyProjectJson = R"json(
 
 std::string goldenJson()
 {
-    return kTinyProjectJson.substr(1);  // after the raw string's first line break
+    return kTinyProjectJson.substr(1); // after the raw string's first line break
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -181,12 +182,14 @@ const BadJson kBadJson[] = {
     {"Empty", "", "line 1, column 1: the project must be an object, not the end of the text"},
     {"UnknownKey", R"({"format": "pandolin-project", "colour": 1})",
      R"(line 1, column 32: unknown key "colour" in the project)"},
-    {"UnknownKeyOfAFile", R"({"files": [{"level": 1, "nam": ""}]})", R"(line 1, column 25: unknown key "nam" in file 1)"},
+    {"UnknownKeyOfAFile", R"({"files": [{"level": 1, "nam": ""}]})",
+     R"(line 1, column 25: unknown key "nam" in file 1)"},
     {"MissingKey", R"({"files": [{"level": 1, "name": "a"}]})",
      R"(line 1, column 36: the key "comment" is missing from file 1)"},
     {"MissingKeyOfTheProject", "{\n  \"version\": 1\n}",
      R"(line 3, column 1: the key "format" is missing from the project)"},
-    {"RepeatedKey", R"({"version": 1, "version": 1})", R"(line 1, column 16: the key "version" appears twice in the project)"},
+    {"RepeatedKey", R"({"version": 1, "version": 1})",
+     R"(line 1, column 16: the key "version" appears twice in the project)"},
     {"WrongTypeOfText", "{\n  \"notes\": 5\n}",
      R"(line 2, column 12: "notes" of the project must be a string or an array of lines, not a number)"},
     {"WrongTypeOfLine", R"({"author": {"mail": ["a", null]}})",
@@ -204,10 +207,11 @@ const BadJson kBadJson[] = {
     {"LeadingZero", R"({"line1_count": 01})", "line 1, column 17: a number may not start with 0"},
     {"TooFewItemNumbers", R"({"item_lines": [1, 2]})",
      R"(line 1, column 22: "item_lines" of the project holds 2 numbers instead of 23)"},
-    {"TooManyItemNumbers", "{\"item_indents\": [" + std::string(23 * 3, ' ').replace(0, 0, "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]"),
+    {"TooManyItemNumbers", "{\"item_indents\": [" + test::repeated("0, ", 23) + "7]}",
      R"(line 1, column 88: "item_indents" of the project holds more than 23 numbers)"},
     {"BadEscape", R"({"notes": "a\x"})", R"(line 1, column 13: bad escape "\x" in a string)"},
-    {"ShortUnicodeEscape", R"({"notes": "\u12"})", R"(line 1, column 16: \u must be followed by four hexadecimal digits)"},
+    {"ShortUnicodeEscape", R"({"notes": "\u12"})",
+     R"(line 1, column 16: \u must be followed by four hexadecimal digits)"},
     {"LoneHighSurrogate", R"({"notes": "ab\ud800"})",
      R"(line 1, column 11: "notes" of the project holds the lone surrogate U+D800, which is no escaped byte (\udc80 to \udcff))"},
     {"EscapeOfAnAsciiByte", R"({"date": "\udc41"})",
@@ -226,14 +230,14 @@ const BadJson kBadJson[] = {
     {"LaterVersion", R"({"version": 2})", "line 1, column 13: version 2 is not known; this program reads version 1"},
     {"FirstFileBelowTheTop", R"({"files": [{"level": 2}]})",
      R"(line 1, column 22: the number 2 is out of range for "level" of file 1 (1 to 1))"},
-    {"FileTwoLevelsDown",
-     R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})",
+    {"FileTwoLevelsDown", R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})",
      R"(line 1, column 63: the number 3 is out of range for "level" of file 2 (1 to 2))"},
-    {"TrailingGarbage", kTinyProjectJson.substr(1) + "x", "line 67, column 1: unexpected text after the end of the project"},
+    {"TrailingGarbage", kTinyProjectJson.substr(1) + "x",
+     "line 67, column 1: unexpected text after the end of the project"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ProjectJsonErrorTest, ::testing::ValuesIn(kBadJson),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

@@ -153,10 +153,11 @@ void ProjectJsonCommandsTest::cancelAtTheSaveQuestionLeavesEverything()
 void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");  // null: no such file
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
     QTest::addColumn<QString>("reason");
-    QTest::newRow("wrong type") << "bad.json" << QByteArray("{\n  \"format\": \"pandolin-project\",\n  \"notes\": 7\n}")
-                                << u("line 3, column 12: \"notes\" of the project must be a string or an array of lines");
+    QTest::newRow("wrong type")
+        << "bad.json" << QByteArray("{\n  \"format\": \"pandolin-project\",\n  \"notes\": 7\n}")
+        << u("line 3, column 12: \"notes\" of the project must be a string or an array of lines");
     QTest::newRow("unknown key") << "key.json" << QByteArray("{\"colour\": 1}")
                                  << u("line 1, column 2: unknown key \"colour\"");
     QTest::newRow("empty") << "empty.json" << QByteArray("") << u("line 1, column 1:");

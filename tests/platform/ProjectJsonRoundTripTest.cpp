@@ -38,7 +38,8 @@ public:
             layout.m_nItemIndent[item] = number();
             layout.m_nItemReserved[item] = number();
         }
-        for (auto* field : {&layout.m_strBracketLeft, &layout.m_strBracketRight, &layout.m_strLine1, &layout.m_strLine2})
+        for (auto* field :
+             {&layout.m_strBracketLeft, &layout.m_strBracketRight, &layout.m_strLine1, &layout.m_strLine2})
             *field = text();
         layout.m_nLine1Count = number();
         layout.m_nLine2Count = number();
@@ -53,15 +54,17 @@ public:
     std::string text()
     {
         static const std::string pieces[] = {
-            "", "abc", "\r\n", "\r", "\n", "\r\n\r\n", "\x80", "\xA0", "\xFD", "\xFE", "\xFF", "\xED\x40",
-            "\xFA\x5C", "\xEE\xEF", "\x87\x40", "\x81\xCA", "\x5C", "\x7E", "\x82\xA0", "\xB1\xDF", "\x81\x20",
-            "\x82", "\x1A\x1C\x7F", "\"\\/", "\t"s, "\0"s, "\x81\x5F\x81\x60", "\x95\x5C", "\x83\x41",
+            "",         "abc",          "\r\n",  "\r",   "\n",       "\r\n\r\n",         "\x80",
+            "\xA0",     "\xFD",         "\xFE",  "\xFF", "\xED\x40", "\xFA\x5C",         "\xEE\xEF",
+            "\x87\x40", "\x81\xCA",     "\x5C",  "\x7E", "\x82\xA0", "\xB1\xDF",         "\x81\x20",
+            "\x82",     "\x1A\x1C\x7F", "\"\\/", "\t"s,  "\0"s,      "\x81\x5F\x81\x60", "\x95\x5C",
+            "\x83\x41",
         };
         std::string result;
         for (std::size_t count = below(7); count > 0; --count)
             result += pieces[below(std::size(pieces))];
         if (below(8) == 0)
-            result += "\x82";  // a lead byte at the very end
+            result += "\x82"; // a lead byte at the very end
         return result;
     }
 
@@ -71,9 +74,12 @@ private:
     std::uint32_t number()
     {
         switch (below(4)) {
-        case 0: return 0;
-        case 1: return std::numeric_limits<std::uint32_t>::max();
-        default: return std::uniform_int_distribution<std::uint32_t>()(m_random);
+        case 0:
+            return 0;
+        case 1:
+            return std::numeric_limits<std::uint32_t>::max();
+        default:
+            return std::uniform_int_distribution<std::uint32_t>()(m_random);
         }
     }
 
@@ -136,13 +142,13 @@ TEST(ProjectJsonRoundTripTest, TextsAreReadableAndOtherBytesAreEscaped)
         {"\x83\x70\x83\x93\x83\x68\x83\x8A\x83\x93", "パンドリン"},
         {"\xB1\xB2\xB3", "ｱｲｳ"},
         {"\x5C\x7E", "\\\\~"},
-        {"\xFA\x5C", "纊"},                   // IBM extension: the code the converter writes
-        {"\xED\x40", "\\udced@"},             // its NEC-selected duplicate would come back as 0xFA5C
+        {"\xFA\x5C", "纊"},       // IBM extension: the code the converter writes
+        {"\xED\x40", "\\udced@"}, // its NEC-selected duplicate would come back as 0xFA5C
         {"\x87\x40", "①"},
-        {"\x1A\x1C\x7F", "\\u001c\\u007f\\u001a"},  // the converter's reading of these control bytes
+        {"\x1A\x1C\x7F", "\\u001c\\u007f\\u001a"}, // the converter's reading of these control bytes
         {"a\x80\xA0\xFD\xFE\xFF", "a\\udc80\\udca0\\udcfd\\udcfe\\udcff"},
-        {"\x82\xA0\x82", "あ\\udc82"},        // a lead byte at the end
-        {"\x81\x20", "\\udc81 "},              // a lead byte before a byte that cannot trail
+        {"\x82\xA0\x82", "あ\\udc82"}, // a lead byte at the end
+        {"\x81\x20", "\\udc81 "},      // a lead byte before a byte that cannot trail
     };
     for (const auto& c : cases) {
         Project project;
@@ -164,5 +170,5 @@ TEST(ProjectJsonRoundTripTest, ACharacterShiftJisCannotHoldIsAnErrorNamingTheFie
     }
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin
