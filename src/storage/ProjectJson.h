@@ -16,8 +16,10 @@ namespace pandolin {
 // then the fields in the project file's order under lower-case keys, indented
 // by two spaces. A text with CR LF is an array of its lines (split at CR LF);
 // any other text is a string. The three per-item number lists are arrays of
-// 23 numbers, history rows are objects, and the file tree is a flat array of
-// one-line objects {"level", "name", "comment"} in pre-order.
+// 23 numbers, the layout sequence's codes and names are arrays of strings,
+// history rows are objects, and the file tree is a flat array of one-line
+// objects {"level", "name", "comment"} in pre-order, so that reading it needs
+// no recursion however deep the tree is.
 //
 // Bytes that are no Shift-JIS character, or that would not encode back to
 // the same bytes, are written one by one as the escape "\udcXX" (the lone
