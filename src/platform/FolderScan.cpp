@@ -1,5 +1,6 @@
 #include "platform/FolderScan.h"
 
+#include "platform/ScanExclusions.h"
 #include "platform/ShiftJis.h"
 
 #include <QFile>
@@ -211,8 +212,9 @@ struct Frame {
 // Depth first over an explicit stack of frames, adding items in pre-order.
 class FolderWalk {
 public:
-    FolderWalk(FolderScanResult& result, const std::atomic<bool>& cancelled, const FolderScan::Progress& progress)
-        : m_result(result), m_cancelled(cancelled), m_progress(progress)
+    FolderWalk(FolderScanResult& result, const std::atomic<bool>& cancelled, const FolderScan::Progress& progress,
+               ScanExclusions* exclusions)
+        : m_result(result), m_cancelled(cancelled), m_progress(progress), m_exclusions(exclusions)
     {
     }
 
@@ -263,10 +265,20 @@ private:
             ++m_result.unreadableFolders;
             return;
         }
+        if (m_exclusions)
+            leaveOutExcluded(name, handle, *entries);
         const bool hasFolders = std::any_of(entries->begin(), entries->end(), [](const Entry& e) { return e.folder; });
         if (!hasFolders)
             handle.reset();
         push({std::move(*entries), 0, item, name, *id, std::move(handle)});
+    }
+
+    // Tells the exclusions that the folder is entered, before its frame is
+    // pushed: every frame pushed from here on is left again through leave().
+    void leaveOutExcluded(const std::string& name, const FolderHandle& handle, std::vector<Entry>& entries)
+    {
+        m_exclusions->enter(name, handle.descriptor());
+        std::erase_if(entries, [this](const Entry& entry) { return m_exclusions->excludes(entry.name, entry.folder); });
     }
 
     void push(Frame frame)
@@ -283,6 +295,8 @@ private:
             --m_openFolders;
         m_onPath.erase(m_frames.back().id);
         m_frames.pop_back();
+        if (m_exclusions)
+            m_exclusions->leave();
     }
 
     // The descriptor of the innermost folder, reopened if it was closed; -1
@@ -328,6 +342,7 @@ private:
     FolderScanResult& m_result;
     const std::atomic<bool>& m_cancelled;
     const FolderScan::Progress& m_progress;
+    ScanExclusions* m_exclusions; // none when nothing is left out
     std::vector<Frame> m_frames;
     std::vector<char> m_buffer = std::vector<char>(kReadBufferSize);
     std::set<FolderId> m_onPath;
@@ -365,7 +380,10 @@ FolderScanError::FolderScanError(const std::filesystem::path& folder, const std:
 {
 }
 
-FolderScan::FolderScan(Progress progress) : m_progress(std::move(progress)) {}
+FolderScan::FolderScan(Progress progress, ScanFilter filter)
+    : m_progress(std::move(progress)), m_filter(std::move(filter))
+{
+}
 
 std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& folder)
 {
@@ -378,7 +396,10 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     result.changedNames = top.changed ? 1 : 0;
     const auto topItem = result.tree.appendChild(FileTree::kNone, "/" + top.text);
 
-    FolderWalk walk(result, m_cancelled, m_progress);
+    std::optional<ScanExclusions> exclusions;
+    if (m_filter.active())
+        exclusions.emplace(m_filter);
+    FolderWalk walk(result, m_cancelled, m_progress, exclusions ? &*exclusions : nullptr);
     if (!walk.run(full.native(), topItem))
         return std::nullopt;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileTree.h"
+#include "platform/ScanFilter.h"
 
 #include <atomic>
 #include <cstddef>
@@ -42,6 +43,9 @@ struct FolderScanResult {
 // Names become Shift-JIS: a character that code page 932 cannot hold, a byte
 // that is no UTF-8 and a control character each become '?'.
 //
+// A filter leaves out the entries it names; a folder left out is not
+// entered. Without one, every entry is taken.
+//
 // The walk keeps its own stack, so any depth is scanned, and opens folders
 // relative to their parent, so any path length is scanned.
 class FolderScan {
@@ -50,7 +54,7 @@ public:
     using Progress = std::function<void(std::size_t entriesFound)>;
     static constexpr std::size_t kProgressInterval = 1000;
 
-    explicit FolderScan(Progress progress = {});
+    explicit FolderScan(Progress progress = {}, ScanFilter filter = {});
 
     // The scan of folder, or nothing when it was cancelled. Throws
     // FolderScanError when folder is missing or no folder.
@@ -61,6 +65,7 @@ public:
 
 private:
     Progress m_progress;
+    ScanFilter m_filter;
     std::atomic<bool> m_cancelled = false;
 };
 

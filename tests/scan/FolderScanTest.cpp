@@ -294,5 +294,109 @@ TEST(FolderScanTest, DeepFolderChainIsScannedWithoutRecursion)
     EXPECT_EQ(siblingsAfterTheirChain, kDepth);
 }
 
+// A project under git: ignored build output, a nested .gitignore that
+// re-includes what its parent leaves out, and folders every filter meets.
+class FolderScanFilterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        temporary.file("Tool/.git/HEAD", "ref: refs/heads/main\n");
+        temporary.file("Tool/.gitignore", "# build output\n*.log\n/build/\n!important.log\n");
+        temporary.file("Tool/a.log");
+        temporary.file("Tool/important.log");
+        temporary.file("Tool/main.c");
+        temporary.file("Tool/main.obj");
+        temporary.file("Tool/build/out.o");
+        temporary.file("Tool/node_modules/x/y.js");
+        temporary.file("Tool/src/.gitignore", "!debug.log\ngen/\n");
+        temporary.file("Tool/src/build/keep.c"); // "/build/" is tied to the top folder
+        temporary.file("Tool/src/debug.log");
+        temporary.file("Tool/src/gen/g.c");
+        temporary.file("Tool/src/x.log");
+    }
+
+    FolderScanResult scanWith(ScanFilter filter) const
+    {
+        auto result = FolderScan({}, std::move(filter)).run(temporary.path() / "Tool");
+        if (!result)
+            throw std::logic_error("a scan nobody cancelled returned nothing");
+        return std::move(*result);
+    }
+
+    TemporaryFolder temporary;
+};
+
+TEST_F(FolderScanFilterTest, ExcludePatternsLeaveOutMatchingNamesAtAnyDepth)
+{
+    const FolderScanResult result = scanWith({{"node_modules", "*.obj", ".git", "*.log", "gen"}, false});
+
+    const std::vector<Line> expected{
+        {1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {3, "out.o"}, {2, "main.c"}, {2, "src"},
+        {3, ".gitignore"}, {3, "build"}, {4, "keep.c"},
+    };
+    EXPECT_EQ(linesOf(result.tree), expected);
+}
+
+TEST_F(FolderScanFilterTest, GitIgnoreFilesApplyToTheirFolderAndBelowAndTheGitFolderIsLeftOut)
+{
+    const FolderScanResult result = scanWith({{}, true});
+
+    const std::vector<Line> expected{
+        {1, "/Tool"},     {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "main.obj"},
+        {2, "node_modules"}, {3, "x"},       {4, "y.js"},          {2, "src"},    {3, ".gitignore"},
+        {3, "build"},     {4, "keep.c"},     {3, "debug.log"},
+    };
+    EXPECT_EQ(linesOf(result.tree), expected);
+}
+
+TEST_F(FolderScanFilterTest, PatternsAndGitIgnoreTogether)
+{
+    const FolderScanResult result = scanWith({{"node_modules", "*.obj"}, true});
+
+    const std::vector<Line> expected{
+        {1, "/Tool"}, {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "src"},
+        {3, ".gitignore"}, {3, "build"}, {4, "keep.c"}, {3, "debug.log"},
+    };
+    EXPECT_EQ(linesOf(result.tree), expected);
+}
+
+TEST_F(FolderScanFilterTest, FilterThatIsOffTakesEveryEntry)
+{
+    const FolderScanResult unfiltered = scan(temporary.path() / "Tool");
+    const FolderScanResult filterOff = scanWith({{}, false});
+
+    EXPECT_EQ(unfiltered.tree.size(), 21u);
+    EXPECT_EQ(filterOff.tree, unfiltered.tree);
+}
+
+// A folder left out is never opened and a .gitignore that cannot be read
+// counts as empty; says what went wrong on the error stream.
+bool lockedEntriesDoNotStopAFilteredScan()
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/cache/secret");
+    temporary.file("Tool/sub/.gitignore", "*\n");
+    temporary.file("Tool/sub/kept.txt");
+    const auto cache = temporary.path() / "Tool/cache";
+    const auto gitIgnore = temporary.path() / "Tool/sub/.gitignore";
+    chmod(cache.c_str(), 0);
+    chmod(gitIgnore.c_str(), 0);
+
+    auto result = FolderScan({}, ScanFilter{{"cache"}, true}).run(temporary.path() / "Tool");
+    chmod(cache.c_str(), 0700);
+
+    const std::vector<Line> expected{{1, "/Tool"}, {2, "sub"}, {3, ".gitignore"}, {3, "kept.txt"}};
+    const bool ok = result && linesOf(result->tree) == expected && result->unreadableFolders == 0;
+    if (!ok && result)
+        std::cerr << "tree of " << result->tree.size() << " items, " << result->unreadableFolders
+                  << " unreadable folders\n";
+    return ok;
+}
+
+TEST_F(FolderScanFilterTest, ExcludedFolderIsNotEnteredAndAnUnreadableGitIgnoreIsSkipped)
+{
+    EXPECT_TRUE(test::holdsWithoutRoot(lockedEntriesDoNotStopAFilteredScan));
+}
+
 } // namespace
 } // namespace pandolin

@@ -103,11 +103,11 @@ std::filesystem::path TemporaryFolder::folder(const std::string& relative) const
     return path;
 }
 
-std::filesystem::path TemporaryFolder::file(const std::string& relative) const
+std::filesystem::path TemporaryFolder::file(const std::string& relative, const std::string& content) const
 {
     const auto path = m_path / relative;
     std::filesystem::create_directories(path.parent_path());
-    if (!std::ofstream(path))
+    if (!(std::ofstream(path, std::ios::binary) << content))
         fail("create " + path.string());
     return path;
 }

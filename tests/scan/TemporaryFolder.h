@@ -18,8 +18,8 @@ public:
 
     // Creates the folder at relative (with its parents) and returns its path.
     std::filesystem::path folder(const std::string& relative) const;
-    // Creates an empty file at relative and returns its path.
-    std::filesystem::path file(const std::string& relative) const;
+    // Creates a file at relative holding content and returns its path.
+    std::filesystem::path file(const std::string& relative, const std::string& content = {}) const;
     // Creates a symbolic link at relative that points at target.
     void link(const std::string& relative, const std::filesystem::path& target) const;
     // Creates a chain of depth folders named name below relative, each also

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace pandolin {
+
+// Whether name matches the shell-style pattern, byte by byte and with case:
+// '*' matches any run of bytes, '?' any one byte, "[abc]", "[a-z]" and
+// "[!a-z]" (or "[^a-z]") one byte of a set, and '\' makes the next byte
+// stand for itself. A '[' without its closing ']' stands for itself. A
+// pattern without any of these matches exactly its own text.
+bool matchesGlob(std::string_view pattern, std::string_view name);
+
+} // namespace pandolin

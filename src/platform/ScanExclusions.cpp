@@ -1,0 +1,79 @@
+#include "platform/ScanExclusions.h"
+
+#include "platform/NameGlob.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pandolin {
+namespace {
+
+constexpr const char* kGitIgnoreName = ".gitignore";
+constexpr std::string_view kGitFolderName = ".git";
+
+// The whole .gitignore of the folder; empty when there is none or it cannot be read.
+std::string readGitIgnore(int folderDescriptor)
+{
+    const int file = openat(folderDescriptor, kGitIgnoreName, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    std::string text;
+    std::array<char, 8192> buffer{};
+    for (;;) {
+        const ssize_t got = read(file, buffer.data(), buffer.size());
+        if (got < 0)
+            text.clear();
+        if (got <= 0)
+            break;
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    close(file);
+    return text;
+}
+
+} // namespace
+
+ScanExclusions::ScanExclusions(ScanFilter filter) : m_filter(std::move(filter)) {}
+
+void ScanExclusions::enter(std::string_view name, int folderDescriptor)
+{
+    if (!m_ignoreFiles.empty())
+        m_folderNames.emplace_back(name);
+    m_ignoreFiles.emplace_back(m_filter.useGitIgnore ? readGitIgnore(folderDescriptor) : std::string());
+}
+
+void ScanExclusions::leave()
+{
+    if (!m_folderNames.empty())
+        m_folderNames.pop_back();
+    m_ignoreFiles.pop_back();
+}
+
+bool ScanExclusions::excludes(std::string_view name, bool isFolder)
+{
+    const auto& patterns = m_filter.excludePatterns;
+    if (std::any_of(patterns.begin(), patterns.end(), [name](const std::string& p) { return matchesGlob(p, name); }))
+        return true;
+    return m_filter.useGitIgnore && (name == kGitFolderName || excludedByGitIgnore(name, isFolder));
+}
+
+// The innermost .gitignore with a rule for the entry decides.
+bool ScanExclusions::excludedByGitIgnore(std::string_view name, bool isFolder)
+{
+    m_path.assign(m_folderNames.begin(), m_folderNames.end());
+    m_path.push_back(name);
+    for (std::size_t depth = m_ignoreFiles.size(); depth-- > 0;) {
+        const GitIgnoreRules& rules = m_ignoreFiles[depth];
+        if (rules.empty())
+            continue;
+        const auto verdict = rules.verdict(std::span(m_path).subspan(depth), isFolder);
+        if (verdict != GitIgnoreRules::Verdict::NoRule)
+            return verdict == GitIgnoreRules::Verdict::Excluded;
+    }
+    return false;
+}
+
+} // namespace pandolin
