@@ -22,9 +22,9 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<s
         const std::string name = argument.substr(0, equals);
         if (valueOptions.count(name)) {
             if (equals != std::string::npos)
-                m_values[name] = argument.substr(equals + 1);
+                m_values[name].push_back(argument.substr(equals + 1));
             else if (i + 1 < arguments.size())
-                m_values[name] = arguments[++i];
+                m_values[name].push_back(arguments[++i]);
             else
                 throw UsageError("option " + name + " needs a value");
         } else if (flags.count(argument)) {
@@ -40,7 +40,13 @@ std::optional<std::string> Arguments::value(const std::string& option) const
     const auto found = m_values.find(option);
     if (found == m_values.end())
         return std::nullopt;
-    return found->second;
+    return found->second.back();
+}
+
+std::vector<std::string> Arguments::values(const std::string& option) const
+{
+    const auto found = m_values.find(option);
+    return found == m_values.end() ? std::vector<std::string>() : found->second;
 }
 
 void Arguments::expectPositionals(std::size_t min, std::size_t max) const

@@ -9,22 +9,25 @@
 namespace pandolin::cli {
 
 // The arguments of one command: options that take a value ("-o FILE",
-// "--download-url=URL" or "--download-url URL"), flags, and positional
-// arguments. Anything else throws UsageError.
+// "--download-url=URL" or "--download-url URL", each as often as wanted),
+// flags, and positional arguments. Anything else throws UsageError.
 class Arguments {
 public:
     Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags = {});
 
     bool has(const std::string& flag) const { return m_flags.count(flag) != 0; }
+    // The value given last.
     std::optional<std::string> value(const std::string& option) const;
+    // Every value given, in order.
+    std::vector<std::string> values(const std::string& option) const;
     const std::vector<std::string>& positionals() const { return m_positionals; }
 
     // Fails unless there are between min and max positional arguments.
     void expectPositionals(std::size_t min, std::size_t max) const;
 
 private:
-    std::map<std::string, std::string> m_values;
+    std::map<std::string, std::vector<std::string>> m_values;
     std::set<std::string> m_flags;
     std::vector<std::string> m_positionals;
 };

@@ -1,21 +1,36 @@
 #include "cli/ScanCommand.h"
 
 #include "cli/Arguments.h"
+#include "model/FileTreeComments.h"
+#include "platform/FileSystemPath.h"
 #include "platform/FolderScan.h"
+#include "platform/StoredFolderPath.h"
 
 namespace pandolin::cli {
 namespace {
 
-FolderScanResult scanFolder(const std::string& folder)
+FolderScanResult scanFolder(const std::filesystem::path& folder, const ScanFilter& filter)
 {
     try {
-        auto result = FolderScan().run(folder);
+        auto result = FolderScan({}, filter).run(folder);
         if (!result)
-            throw CommandFailure(folder + ": the scan was cancelled");
+            throw CommandFailure(folder.string() + ": the scan was cancelled");
         return std::move(*result);
     } catch (const FolderScanError& error) {
         throw CommandFailure(std::string("cannot scan ") + error.what());
     }
+}
+
+// The folder named on the command line, or else the one the project was
+// last scanned from.
+std::filesystem::path folderToScan(const Arguments& parsed, const Project& project, const std::string& projectPath)
+{
+    if (parsed.positionals().size() > 1)
+        return parsed.positionals()[1];
+    const QString stored = storedFolderPath(project);
+    if (stored.isEmpty())
+        throw CommandFailure(projectPath + ": the project holds no folder path; name the FOLDER to scan");
+    return toFileSystemPath(stored);
 }
 
 void reportChanges(const FolderScanResult& result, std::ostream& err)
@@ -29,28 +44,45 @@ void reportChanges(const FolderScanResult& result, std::ostream& err)
 
 std::string ScanCommand::usage() const
 {
-    return "usage: pandolin-cli scan PROJECT.pdl FOLDER [-o OUT.pdl]\n"
+    return "usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n"
+           "                        [--exclude PATTERN]... [--gitignore]\n"
            "\n"
            "Replaces the file composition of PROJECT.pdl by everything in FOLDER, as the\n"
            "program's \"file composition\" button does: every comment starts empty and the\n"
            "project remembers FOLDER's full path. Saves PROJECT.pdl, or OUT.pdl with -o.\n"
            "Tells on standard error how many file names changed because Shift-JIS cannot\n"
-           "hold some of their characters.\n";
+           "hold some of their characters.\n"
+           "\n"
+           "  --keep-comments    keep the comment of every item whose path below the top\n"
+           "                     item is unchanged; FOLDER may then be left out to scan\n"
+           "                     the folder the project remembers. Tells on standard error\n"
+           "                     how many comments were kept and how many dropped.\n"
+           "  --exclude PATTERN  leave out every file and folder whose name matches\n"
+           "                     PATTERN (* ? [...]; case counts); may be repeated\n"
+           "  --gitignore        leave out what the .gitignore files of the scanned folders\n"
+           "                     name, and the .git folder\n";
 }
 
 int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output"});
-    parsed.expectPositionals(2, 2);
+    const Arguments parsed(arguments, {"-o", "--output", "--exclude"}, {"--keep-comments", "--gitignore"});
+    const bool keepComments = parsed.has("--keep-comments");
+    parsed.expectPositionals(keepComments ? 1 : 2, 2);
     const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
     const std::string projectPath = parsed.positionals()[0];
 
     Project project = loadProjectFile(projectPath);
-    FolderScanResult scanned = scanFolder(parsed.positionals()[1]);
+    const ScanFilter filter{parsed.values("--exclude"), parsed.has("--gitignore")};
+    FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
+    CarriedComments carried;
+    if (keepComments)
+        carried = carryComments(project.files, scanned.tree);
     project.files = std::move(scanned.tree);
     project.m_strFolderPath = std::move(scanned.folderPath);
     saveProjectFile(output.value_or(projectPath), project);
     reportChanges(scanned, streams.err);
+    if (keepComments)
+        streams.err << "comments kept: " << carried.kept << ", dropped: " << carried.dropped << '\n';
     return 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace pandolin::cli {
 
-// pandolin-cli scan PROJECT.pdl FOLDER [-o OUT.pdl]
+// pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments] [--exclude PATTERN]... [--gitignore]
 class ScanCommand : public Command {
 public:
     std::string_view name() const override { return "scan"; }

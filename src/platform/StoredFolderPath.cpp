@@ -1,0 +1,12 @@
+#include "platform/StoredFolderPath.h"
+
+#include "platform/ShiftJis.h"
+
+namespace pandolin {
+
+QString storedFolderPath(const Project& project)
+{
+    return fromShiftJis(project.m_strFolderPath).text;
+}
+
+} // namespace pandolin
