@@ -18,6 +18,8 @@ QString latin1(std::string_view name)
 {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
+constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
+constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
 
 } // namespace
 
@@ -85,6 +87,28 @@ void IniSettings::setReadMeOutputOptions(const ReadMeOutputOptions& options)
     m_settings.setValue(kEncodingKey, latin1(nameOf(options.encoding)));
     m_settings.setValue(kByteOrderMarkKey, options.byteOrderMark);
     m_settings.setValue(kLineEndKey, latin1(nameOf(options.lineEnd)));
+    m_settings.sync();
+}
+
+QStringList IniSettings::scanExcludePatterns() const
+{
+    return m_settings.value(kScanExcludePatternsKey).toStringList();
+}
+
+void IniSettings::setScanExcludePatterns(const QStringList& patterns)
+{
+    m_settings.setValue(kScanExcludePatternsKey, patterns);
+    m_settings.sync();
+}
+
+bool IniSettings::scanUsesGitIgnore() const
+{
+    return m_settings.value(kScanUseGitIgnoreKey, false).toBool();
+}
+
+void IniSettings::setScanUsesGitIgnore(bool use)
+{
+    m_settings.setValue(kScanUseGitIgnoreKey, use);
     m_settings.sync();
 }
 

@@ -23,6 +23,11 @@ public:
     ReadMeOutputOptions readMeOutputOptions() const override;
     void setReadMeOutputOptions(const ReadMeOutputOptions& options) override;
 
+    QStringList scanExcludePatterns() const override;
+    void setScanExcludePatterns(const QStringList& patterns) override;
+    bool scanUsesGitIgnore() const override;
+    void setScanUsesGitIgnore(bool use) override;
+
 private:
     QSettings m_settings;
 };

@@ -26,6 +26,13 @@ public:
     // until the user chooses otherwise.
     virtual ReadMeOutputOptions readMeOutputOptions() const = 0;
     virtual void setReadMeOutputOptions(const ReadMeOutputOptions& options) = 0;
+
+    // What every folder scan leaves out: names matching these patterns, and
+    // what .gitignore files name. Both off until set.
+    virtual QStringList scanExcludePatterns() const = 0;
+    virtual void setScanExcludePatterns(const QStringList& patterns) = 0;
+    virtual bool scanUsesGitIgnore() const = 0;
+    virtual void setScanUsesGitIgnore(bool use) = 0;
 };
 
 } // namespace pandolin

@@ -28,6 +28,7 @@ private slots:
     void settingsKeepFourRecentFilesAndTheDownloadAddress();
     void settingsKeepTheReadMeOutputOptions();
     void unknownReadMeOutputValuesReadAsTheDefaults();
+    void settingsKeepTheScanFilters();
 
 private:
     QByteArray m_previousDefaults;
@@ -155,6 +156,29 @@ void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
         stored.setValue("ReadMe/LineEnd", "cr");
     }
     QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
+}
+
+// One pattern alone, a comma inside a pattern and an emptied list each come
+// back as they were stored.
+void PlatformTest::settingsKeepTheScanFilters()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cfg/pandolin.ini"));
+    {
+        IniSettings settings(file);
+        QVERIFY(settings.scanExcludePatterns().isEmpty());
+        QVERIFY(!settings.scanUsesGitIgnore());
+        settings.setScanExcludePatterns({QStringLiteral("*.obj"), QStringLiteral("a, b"), QString::fromUtf8("日本")});
+        settings.setScanUsesGitIgnore(true);
+    }
+    IniSettings reread(file);
+    QCOMPARE(reread.scanExcludePatterns(),
+             (QStringList{QStringLiteral("*.obj"), QStringLiteral("a, b"), QString::fromUtf8("日本")}));
+    QVERIFY(reread.scanUsesGitIgnore());
+    for (const QStringList& patterns : {QStringList{QStringLiteral(".git")}, QStringList{}}) {
+        reread.setScanExcludePatterns(patterns);
+        QCOMPARE(IniSettings(file).scanExcludePatterns(), patterns);
+    }
 }
 
 QTEST_MAIN(PlatformTest)
