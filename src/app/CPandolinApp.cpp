@@ -6,6 +6,7 @@
 #include "app/CPandolinDoc.h"
 #include "app/CReadMeEncodingDlg.h"
 #include "ui/CPandolinView.h"
+#include "ui/CScanFilterDlg.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -85,6 +86,8 @@ void CPandolinApp::connectCommands()
     connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &CPandolinApp::OnAppAbout);
     connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &CPandolinApp::OnDownloadUrl);
     connect(on("ID_README_ENCODING"), &QAction::triggered, this, &CPandolinApp::OnReadMeEncoding);
+    connect(on("ID_SCAN_FILTER"), &QAction::triggered, this, &CPandolinApp::OnScanFilter);
+    connect(on("ID_FILE_RESCAN"), &QAction::triggered, view, &CPandolinView::OnFileRescan);
     connect(on("ID_HISTORY_ADD"), &QAction::triggered, view, &CPandolinView::OnNewHistory);
     connect(on("ID_USER_INFO"), &QAction::triggered, view, &CPandolinView::OnUserInfo);
     connect(on("ID_README_SETTING"), &QAction::triggered, view, &CPandolinView::OnReadMeSetting);
@@ -137,6 +140,16 @@ void CPandolinApp::OnReadMeEncoding()
     CReadMeEncodingDlg dialog(m_services.settings.readMeOutputOptions(), m_pMainFrame.get());
     if (dialog.exec() == QDialog::Accepted)
         m_services.settings.setReadMeOutputOptions(dialog.options());
+}
+
+void CPandolinApp::OnScanFilter()
+{
+    Settings& settings = m_services.settings;
+    CScanFilterDlg dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), m_pMainFrame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    settings.setScanExcludePatterns(dialog.patterns());
+    settings.setScanUsesGitIgnore(dialog.useGitIgnore());
 }
 
 void CPandolinApp::addRecentFile(const QString& path)

@@ -37,6 +37,7 @@ public slots:
     void OnAppAbout();
     void OnDownloadUrl();
     void OnReadMeEncoding();
+    void OnScanFilter();
 
 private:
     void connectCommands();

@@ -22,6 +22,8 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_HISTORY_ADD", "更新履歴(&H)\tCtrl+H", "Ctrl+H", "更新履歴を追加\n更新履歴"},
         {"ID_USER_INFO", "ﾕｰｻﾞｰ情報(&U)", nullptr, "ユーザー情報ダイアログを開く\nﾕｰｻﾞｰ情報"},
         {"ID_README_SETTING", "ReadMe.txt設定(&R)", nullptr, "ReadMe.txt設定ダイアログを開く\nReadMe.txt設定"},
+        {"ID_FILE_RESCAN", "ﾌｧｲﾙ構成の再読み込み(&K)", nullptr, "同じﾌｫﾙﾀﾞｰを読み直し、ｺﾒﾝﾄを残す\n再読み込み"},
+        {"ID_SCAN_FILTER", "ﾌｧｲﾙ構成の除外設定(&F)...", nullptr, "ﾌｧｲﾙ構成に含めない名前を設定\n除外設定"},
         {"ID_DOWNLOAD_URL", "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...", nullptr, "ReadMeの最後に書くﾀﾞｳﾝﾛｰﾄﾞ先を設定\nﾀﾞｳﾝﾛｰﾄﾞ先"},
         {"ID_README_ENCODING", "ReadMeの文字ｺｰﾄﾞ(&E)...", nullptr, "ReadMeの文字ｺｰﾄﾞと改行を設定\n文字ｺｰﾄﾞ"},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索(&H)", nullptr, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索"},
@@ -36,8 +38,9 @@ const std::vector<CommandInfo>& commandTable()
     return commands;
 }
 
-// The download address and the ReadMe's encoding sit below the layout
-// commands, where the ReadMe's other settings are.
+// The file composition's scan commands come after the layout commands; the
+// download address and the ReadMe's encoding sit below them, where the
+// ReadMe's other settings are.
 const std::vector<MenuInfo>& menuTable()
 {
     static const std::vector<MenuInfo> menus = {
@@ -49,7 +52,8 @@ const std::vector<MenuInfo>& menuTable()
         {"menuView", "表示(&V)", {"ID_VIEW_TOOLBAR"}},
         {"menuOptions",
          "ｵﾌﾟｼｮﾝ(&O)",
-         {"ID_HISTORY_ADD", "ID_USER_INFO", "ID_README_SETTING", nullptr, "ID_DOWNLOAD_URL", "ID_README_ENCODING"}},
+         {"ID_HISTORY_ADD", "ID_USER_INFO", "ID_README_SETTING", nullptr, "ID_FILE_RESCAN", "ID_SCAN_FILTER", nullptr,
+          "ID_DOWNLOAD_URL", "ID_README_ENCODING"}},
         {"menuHelp", "ﾍﾙﾌﾟ(&H)", {"ID_HELP_FINDER", nullptr, "ID_APP_ABOUT"}},
     };
     return menus;

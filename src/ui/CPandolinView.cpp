@@ -2,14 +2,18 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/FileSystemPath.h"
+#include "model/FileTreeComments.h"
 #include "platform/ShiftJis.h"
+#include "platform/StoredFolderPath.h"
 #include "ui/CHistoryDlg.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
+#include "ui/ScanFilterProfile.h"
 #include "ui/ShiftJisEdits.h"
 #include "ui/UserInfoCommand.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -68,6 +72,10 @@ const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
 const char* const kChangedNamesMessage =
     "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
+const char* const kNoFolderPathMessage =
+    "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが記録されていません。\nﾌｧｲﾙ構成ﾎﾞﾀﾝでﾌｫﾙﾀﾞｰを選んでください。";
+const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
+const char* const kCommentsCarriedMessage = "ｺﾒﾝﾄを %1 個残し、%2 個削除しました。";
 const char* const kHistoryDateFormat = "yyyy/MM/dd";
 
 QString text(const char* utf8)
@@ -317,8 +325,7 @@ std::optional<HistoryRow> CPandolinView::runHistoryDialog(const HistoryRow& show
 }
 
 // A cancelled choice or scan leaves the tree, its comments and the folder
-// path as they were. The comment box keeps its text until the next
-// selection, though no item's comment is edited any more.
+// path as they were.
 void CPandolinView::OnFileComposition()
 {
     if (!m_pProject)
@@ -327,21 +334,59 @@ void CPandolinView::OnFileComposition()
     if (folder.isEmpty())
         return;
     std::optional<FolderScanResult> scanned = ScanFolder(folder);
+    if (scanned)
+        showScannedTree(std::move(*scanned), {});
+}
+
+// Scans the folder the tree was last read from and keeps the comments of
+// the items still at the same place. No folder, a folder that is gone or a
+// cancelled scan changes nothing.
+void CPandolinView::OnFileRescan()
+{
+    if (!m_pProject)
+        return;
+    const QString folder = storedFolderPath(*m_pProject);
+    if (folder.isEmpty()) {
+        m_services.prompts.showError(window(), text(kNoFolderPathMessage));
+        return;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        m_services.prompts.showError(window(), text(kFolderGoneMessage).arg(folder));
+        return;
+    }
+    std::optional<FolderScanResult> scanned = ScanFolder(folder);
     if (!scanned)
         return;
+    const CarriedComments carried = carryComments(m_pProject->files, scanned->tree);
+    showScannedTree(std::move(*scanned), text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped));
+}
+
+// The comment box keeps its text until the next selection, though no item's
+// comment is edited any more.
+void CPandolinView::showScannedTree(FolderScanResult scanned, const QString& message)
+{
     m_strFileComment.clear();
     m_nCommentIndex = -1;
-    m_pProject->m_strFolderPath = std::move(scanned->folderPath);
-    m_fileTreeModel.replaceTree(m_pProject->files, std::move(scanned->tree));
-    if (scanned->changedNames > 0)
-        emit statusMessage(text(kChangedNamesMessage).arg(scanned->changedNames));
+    m_pProject->m_strFolderPath = std::move(scanned.folderPath);
+    m_fileTreeModel.replaceTree(m_pProject->files, std::move(scanned.tree));
+    QStringList messages;
+    if (!message.isEmpty())
+        messages << message;
+    if (scanned.changedNames > 0)
+        messages << text(kChangedNamesMessage).arg(scanned.changedNames);
+    if (!messages.isEmpty())
+        emit statusMessage(messages.join(QLatin1Char(' ')));
     emit modified();
 }
 
 std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
 {
+    const ScanFilter filter = scanFilterFrom(m_services.settings);
+    const QString summary = scanFilterSummary(filter);
+    if (!summary.isEmpty())
+        emit statusMessage(summary);
     try {
-        return m_scanRunner.run(window(), toFileSystemPath(folder));
+        return m_scanRunner.run(window(), toFileSystemPath(folder), filter, summary);
     } catch (const FolderScanError& error) {
         m_services.prompts.showError(window(),
                                      text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));

@@ -52,6 +52,7 @@ public slots:
     void OnReadMeSetting();
     void OnNewHistory();
     void OnFileComposition();
+    void OnFileRescan();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +72,9 @@ private:
     int selectedHistoryRow() const;
     std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
+    // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> ScanFolder(const QString& folder);
+    void showScannedTree(FolderScanResult scanned, const QString& message);
     void OnSelChangedFileTree();
     void OnChangeFileComment();
     void showFileComment();

@@ -9,14 +9,17 @@ class QPushButton;
 
 namespace pandolin {
 
+class DialogUnits;
+
 // Shows how many entries a running folder scan has found so far. Cancel
 // asks the scan to stop; the dialog stays until the scan has ended, so that
-// nothing of the scan is left running behind it.
+// nothing of the scan is left running behind it. A scan that leaves entries
+// out shows a line that says which.
 class CScanProgressDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CScanProgressDlg(QWidget* parent = nullptr);
+    explicit CScanProgressDlg(QWidget* parent = nullptr, const QString& filterSummary = {});
 
     void setEntriesFound(std::size_t entriesFound);
     // Closes the dialog.
@@ -29,6 +32,8 @@ signals:
     void cancelRequested();
 
 private:
+    void addFilterLine(const DialogUnits& units, const QString& filterSummary);
+
     QLabel* m_pStateText = nullptr;
     QLabel* m_pCountText = nullptr;
     QPushButton* m_btnCancel = nullptr;

@@ -12,11 +12,12 @@ namespace pandolin {
 
 FolderScanRunner::FolderScanRunner(QObject* parent) : QObject(parent) {}
 
-std::optional<FolderScanResult> FolderScanRunner::run(QWidget* dialogParent, const std::filesystem::path& folder)
+std::optional<FolderScanResult> FolderScanRunner::run(QWidget* dialogParent, const std::filesystem::path& folder,
+                                                      const ScanFilter& filter, const QString& filterSummary)
 {
     m_bEnded = false;
     m_nEntriesFound = 0;
-    FolderScan scan([this](std::size_t entriesFound) { reportProgress(entriesFound); });
+    FolderScan scan([this](std::size_t entriesFound) { reportProgress(entriesFound); }, filter);
     std::optional<FolderScanResult> result;
     std::exception_ptr failure;
     bool cancelled = false;
@@ -29,7 +30,7 @@ std::optional<FolderScanResult> FolderScanRunner::run(QWidget* dialogParent, con
             }
             reportEnd();
         });
-        cancelled = waitForEnd(dialogParent, scan);
+        cancelled = waitForEnd(dialogParent, scan, filterSummary);
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -64,7 +65,7 @@ void FolderScanRunner::reportEnd()
 }
 
 // Returns once the scan has ended; true when the user cancelled it.
-bool FolderScanRunner::waitForEnd(QWidget* dialogParent, FolderScan& scan)
+bool FolderScanRunner::waitForEnd(QWidget* dialogParent, FolderScan& scan, const QString& filterSummary)
 {
     {
         QEventLoop loop;
@@ -74,7 +75,7 @@ bool FolderScanRunner::waitForEnd(QWidget* dialogParent, FolderScan& scan)
     }
     if (m_bEnded)
         return false;
-    CScanProgressDlg dialog(dialogParent);
+    CScanProgressDlg dialog(dialogParent, filterSummary);
     dialog.setEntriesFound(m_nEntriesFound);
     connect(this, &FolderScanRunner::progressed, &dialog, &CScanProgressDlg::setEntriesFound);
     connect(this, &FolderScanRunner::scanEnded, &dialog, &CScanProgressDlg::scanEnded);

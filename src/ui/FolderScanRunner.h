@@ -3,6 +3,7 @@
 #include "platform/FolderScan.h"
 
 #include <QObject>
+#include <QString>
 
 #include <chrono>
 #include <cstddef>
@@ -27,8 +28,10 @@ public:
     explicit FolderScanRunner(QObject* parent = nullptr);
 
     // The scan of folder, or nothing when the user cancelled it. Throws
-    // FolderScanError when the folder cannot be scanned at all.
-    std::optional<FolderScanResult> run(QWidget* dialogParent, const std::filesystem::path& folder);
+    // FolderScanError when the folder cannot be scanned at all. The progress
+    // dialog shows filterSummary, if any, for what the filter leaves out.
+    std::optional<FolderScanResult> run(QWidget* dialogParent, const std::filesystem::path& folder,
+                                        const ScanFilter& filter = {}, const QString& filterSummary = {});
 
     void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
     // Also told of every progress step, on the scanning thread.
@@ -41,7 +44,7 @@ signals:
 private:
     void reportProgress(std::size_t entriesFound);
     void reportEnd();
-    bool waitForEnd(QWidget* dialogParent, FolderScan& scan);
+    bool waitForEnd(QWidget* dialogParent, FolderScan& scan, const QString& filterSummary);
 
     std::chrono::milliseconds m_progressDelay{500};
     ProgressObserver m_progressObserver;

@@ -98,6 +98,8 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
                              << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"), u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
                                             u("ID_README_SETTING=ReadMe.txt設定(&R)"), "-",
+                                            u("ID_FILE_RESCAN=ﾌｧｲﾙ構成の再読み込み(&K)"),
+                                            u("ID_SCAN_FILTER=ﾌｧｲﾙ構成の除外設定(&F)..."), "-",
                                             u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)..."),
                                             u("ID_README_ENCODING=ReadMeの文字ｺｰﾄﾞ(&E)...")};
     QTest::newRow("help") << u("ﾍﾙﾌﾟ(&H)")
@@ -145,6 +147,8 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_HISTORY_ADD", "更新履歴を追加", "更新履歴"},
         {"ID_USER_INFO", "ユーザー情報ダイアログを開く", "ﾕｰｻﾞｰ情報"},
         {"ID_README_SETTING", "ReadMe.txt設定ダイアログを開く", "ReadMe.txt設定"},
+        {"ID_FILE_RESCAN", "同じﾌｫﾙﾀﾞｰを読み直し、ｺﾒﾝﾄを残す", "再読み込み"},
+        {"ID_SCAN_FILTER", "ﾌｧｲﾙ構成に含めない名前を設定", "除外設定"},
         {"ID_README_ENCODING", "ReadMeの文字ｺｰﾄﾞと改行を設定", "文字ｺｰﾄﾞ"},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},

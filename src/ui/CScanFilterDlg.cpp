@@ -1,0 +1,69 @@
+#include "ui/CScanFilterDlg.h"
+
+#include "platform/DialogUnits.h"
+#include "ui/DialogPlacement.h"
+#include "ui/FormFont.h"
+#include "ui/ShiftJisEdits.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pandolin {
+namespace {
+
+constexpr Placement kDialogSize = {0, 0, 200, 122};
+constexpr Placement kPatternsEdit = {7, 19, 186, 62};
+constexpr Placement kGitIgnoreCheck = {7, 86, 186, 10};
+constexpr Placement kOKButton = {89, 101, 50, 14};
+constexpr Placement kCancelButton = {143, 101, 50, 14};
+
+} // namespace
+
+CScanFilterDlg::CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CScanFilterDlg"));
+    setWindowTitle(QString::fromUtf8("ﾌｧｲﾙ構成の除外設定"));
+    setFont(formFont());
+    const DialogUnits units(font());
+    setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
+
+    QLabel* label =
+        addLabel(this, units, "IDC_STATIC_EXCLUDE", "除外する名前 (1行に1つ、* と ? が使えます):", 7, 7);
+    m_editPatterns = createMultiLineEdit(this);
+    m_editPatterns->setObjectName(QStringLiteral("IDC_EXCLUDE_PATTERNS"));
+    m_editPatterns->setPlainText(patterns.join(QLatin1Char('\n')));
+    place(m_editPatterns, units, kPatternsEdit);
+    label->setBuddy(m_editPatterns);
+
+    m_checkGitIgnore = new QCheckBox(QString::fromUtf8(".gitignore に従う"), this);
+    m_checkGitIgnore->setObjectName(QStringLiteral("IDC_USE_GITIGNORE"));
+    m_checkGitIgnore->setChecked(useGitIgnore);
+    place(m_checkGitIgnore, units, kGitIgnoreCheck);
+
+    auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    chainTabOrder({m_editPatterns, m_checkGitIgnore, ok, cancel});
+}
+
+QStringList CScanFilterDlg::patterns() const
+{
+    QStringList patterns;
+    for (const QString& line : m_editPatterns->toPlainText().split(QLatin1Char('\n'))) {
+        const QString pattern = line.trimmed();
+        if (!pattern.isEmpty())
+            patterns << pattern;
+    }
+    return patterns;
+}
+
+bool CScanFilterDlg::useGitIgnore() const
+{
+    return m_checkGitIgnore->isChecked();
+}
+
+} // namespace pandolin

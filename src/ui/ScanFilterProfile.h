@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ScanFilter.h"
+#include "platform/Settings.h"
+
+#include <QString>
+
+namespace pandolin {
+
+// The filter every scan of the desktop program follows, as the profile keeps it.
+ScanFilter scanFilterFrom(const Settings& settings);
+
+// The line that tells what a scan leaves out ("除外: .git, node_modules,
+// .gitignore"); empty when the filter leaves out nothing.
+QString scanFilterSummary(const ScanFilter& filter);
+
+} // namespace pandolin

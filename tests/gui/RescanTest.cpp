@@ -1,0 +1,289 @@
+#include "AppFixture.h"
+#include "WhenModalRuns.h"
+
+#include "platform/ShiftJis.h"
+#include "ui/CScanFilterDlg.h"
+#include "ui/CScanProgressDlg.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <semaphore>
+#include <string>
+#include <vector>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+void makeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+std::vector<std::string> commentsOf(const FileTree& tree)
+{
+    std::vector<std::string> comments;
+    for (const FileTreeItem& item : tree.items())
+        comments.push_back(item.comment);
+    return comments;
+}
+
+std::vector<std::string> namesOf(const FileTree& tree)
+{
+    std::vector<std::string> names;
+    for (const FileTreeItem& item : tree.items())
+        names.push_back(item.text);
+    return names;
+}
+
+// Clicks the title of the menu that holds the command, then the command.
+void clickMenuCommand(const AppFixture& fixture, const char* id)
+{
+    QAction* command = fixture.action(id);
+    QMenuBar* bar = fixture.frame().menuBar();
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || !menu->actions().contains(command))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        return;
+    }
+    QFAIL(id);
+}
+
+// The sample project (/Tool "top", A "folder" holding f.txt "file", g.txt
+// "readme") scanned from a real Tool folder that has since lost g.txt and
+// gained new.txt.
+QString startWithChangedToolFolder(AppFixture& fixture, const QTemporaryDir& root)
+{
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    makeFile(tool + QStringLiteral("/A/f.txt"));
+    makeFile(tool + QStringLiteral("/new.txt"));
+    Project sample = sampleProject();
+    sample.m_strFolderPath = toShiftJis(tool).bytes;
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    return tool;
+}
+
+} // namespace
+
+class RescanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem();
+    void rescanWithoutAFolderToScanIsToldAndChangesNothing_data();
+    void rescanWithoutAFolderToScanIsToldAndChangesNothing();
+    void scanShowsTheFilterItFollows_data();
+    void scanShowsTheFilterItFollows();
+    void filterDialogStoresTheProfileAndTheNextScanFollowsIt();
+    void cancellingTheFilterDialogChangesNothing();
+};
+
+void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = startWithChangedToolFolder(fixture, root);
+    QVERIFY(fixture.activate());
+
+    clickMenuCommand(fixture, "ID_FILE_RESCAN");
+
+    const Project& project = fixture.doc().project();
+    QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
+    QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", ""}));
+    QCOMPARE(project.m_strFolderPath, toShiftJis(tool).bytes);
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ｺﾒﾝﾄを 3 個残し、1 個削除しました。"));
+    QVERIFY(fixture.prompts.requests().empty());
+
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+
+    QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
+    QCOMPARE(commentsOf(project.files), std::vector<std::string>(4));
+}
+
+void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("folderPath");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("never scanned") << QByteArray() << u("ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが記録されていません。");
+    QTest::newRow("folder gone") << QByteArray("/nowhere/Tool")
+                                 << u("ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n/nowhere/Tool");
+}
+
+void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing()
+{
+    QFETCH(QByteArray, folderPath);
+    QFETCH(QString, told);
+    AppFixture fixture;
+    Project sample = sampleProject();
+    sample.m_strFolderPath = folderPath.toStdString();
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+
+    fixture.trigger("ID_FILE_RESCAN");
+
+    const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().startsWith(told), qPrintable(errors.front()));
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QCOMPARE(fixture.doc().project().m_strFolderPath, sample.m_strFolderPath);
+    QVERIFY(!fixture.doc().isModified());
+}
+
+void RescanTest::scanShowsTheFilterItFollows_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no filter, left to end") << false << false;
+    QTest::newRow("filter, left to end") << true << false;
+    QTest::newRow("filter, cancelled") << true << true;
+}
+
+// A re-scan of a folder big enough for the progress dialog: the scan stops
+// at its first progress step until the dialog has been looked at.
+void RescanTest::scanShowsTheFilterItFollows()
+{
+    QFETCH(bool, filtered);
+    QFETCH(bool, cancel);
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString many = root.filePath(QStringLiteral("Many"));
+    constexpr int kFiles = 1200;
+    for (int i = 0; i < kFiles; ++i)
+        makeFile(many + QStringLiteral("/f%1").arg(i));
+    makeFile(many + QStringLiteral("/.git/HEAD"));
+    makeFile(many + QStringLiteral("/node_modules/x.js"));
+    Project sample = sampleProject();
+    sample.m_strFolderPath = toShiftJis(many).bytes;
+    if (filtered) {
+        fixture.settings().setScanExcludePatterns({QStringLiteral("node_modules"), QStringLiteral("*.obj")});
+        fixture.settings().setScanUsesGitIgnore(true);
+    }
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    std::binary_semaphore dialogDone(0);
+    FolderScanRunner& runner = fixture.view().folderScanRunner();
+    runner.setProgressDelay(std::chrono::milliseconds(0));
+    runner.setProgressObserver([&](std::size_t found) {
+        if (found == FolderScan::kProgressInterval)
+            dialogDone.acquire();
+    });
+    QString statusShown;
+    QString filterShown;
+    QSize dialogSize;
+    WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
+        auto releaseScan = qScopeGuard([&] { dialogDone.release(); });
+        statusShown = fixture.frame().statusBar()->currentMessage();
+        if (auto* line = dialog.findChild<QLabel*>("IDC_SCAN_FILTER"))
+            filterShown = line->text();
+        dialogSize = dialog.size();
+        if (cancel)
+            QTest::mouseClick(dialog.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
+        releaseScan.dismiss();
+        dialogDone.release();
+        QTRY_VERIFY(!dialog.isVisible());
+    });
+
+    fixture.trigger("ID_FILE_RESCAN");
+
+    QVERIFY(progress.ran());
+    const QString summary = filtered ? u("除外: node_modules, *.obj, .gitignore") : QString();
+    QCOMPARE(statusShown, summary);
+    QCOMPARE(filterShown, summary);
+    QCOMPARE(dialogSize, CScanProgressDlg(nullptr, summary).size());
+    if (filtered)
+        QVERIFY(dialogSize.height() > CScanProgressDlg().height());
+    const Project& project = fixture.doc().project();
+    if (cancel) {
+        QCOMPARE(project.files, sample.files);
+        QVERIFY(!fixture.doc().isModified());
+        return;
+    }
+    QCOMPARE(project.files.size(), std::size_t(kFiles + 1 + (filtered ? 0 : 4)));
+    QCOMPARE(commentsOf(project.files)[0], "top");
+    QVERIFY(fixture.doc().isModified());
+}
+
+void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    for (const char* name : {"/.git/HEAD", "/.gitignore", "/main.c", "/main.obj", "/node_modules/x.js"})
+        makeFile(tool + QString::fromLatin1(name));
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QStringList shown;
+    WhenModalRuns<CScanFilterDlg> dialog([&](CScanFilterDlg& filter) {
+        auto* edit = filter.findChild<QPlainTextEdit*>("IDC_EXCLUDE_PATTERNS");
+        auto* check = filter.findChild<QCheckBox*>("IDC_USE_GITIGNORE");
+        shown << filter.windowTitle() << edit->toPlainText() << (check->isChecked() ? "checked" : "unchecked");
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("node_modules"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("  *.obj  "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        QTest::mouseClick(filter.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+
+    clickMenuCommand(fixture, "ID_SCAN_FILTER");
+
+    QVERIFY(dialog.ran());
+    QCOMPARE(shown, (QStringList{u("ﾌｧｲﾙ構成の除外設定"), QString(), "unchecked"}));
+    QCOMPARE(fixture.settings().scanExcludePatterns(), (QStringList{"node_modules", "*.obj"}));
+    QVERIFY(fixture.settings().scanUsesGitIgnore());
+
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+
+    QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/Tool", ".gitignore", "main.c"}));
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("除外: node_modules, *.obj, .gitignore"));
+}
+
+void RescanTest::cancellingTheFilterDialogChangesNothing()
+{
+    AppFixture fixture;
+    fixture.settings().setScanExcludePatterns({QStringLiteral(".git")});
+    fixture.start();
+    QString shown;
+    WhenModalRuns<CScanFilterDlg> dialog([&](CScanFilterDlg& filter) {
+        auto* edit = filter.findChild<QPlainTextEdit*>("IDC_EXCLUDE_PATTERNS");
+        shown = edit->toPlainText();
+        QTest::keyClicks(edit, QStringLiteral("more"));
+        QTest::mouseClick(filter.findChild<QCheckBox*>("IDC_USE_GITIGNORE"), Qt::LeftButton);
+        QTest::mouseClick(filter.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
+    });
+
+    fixture.trigger("ID_SCAN_FILTER");
+
+    QVERIFY(dialog.ran());
+    QCOMPARE(shown, QStringLiteral(".git"));
+    QCOMPARE(fixture.settings().scanExcludePatterns(), QStringList{".git"});
+    QVERIFY(!fixture.settings().scanUsesGitIgnore());
+    QVERIFY(!fixture.doc().isModified());
+}
+
+QTEST_MAIN(RescanTest)
+#include "RescanTest.moc"
