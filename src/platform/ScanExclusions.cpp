@@ -63,12 +63,15 @@ bool ScanExclusions::excludes(std::string_view name, bool isFolder)
 // The innermost .gitignore with a rule for the entry decides.
 bool ScanExclusions::excludedByGitIgnore(std::string_view name, bool isFolder)
 {
-    m_path.assign(m_folderNames.begin(), m_folderNames.end());
-    m_path.push_back(name);
+    m_path.clear();
     for (std::size_t depth = m_ignoreFiles.size(); depth-- > 0;) {
         const GitIgnoreRules& rules = m_ignoreFiles[depth];
         if (rules.empty())
             continue;
+        if (m_path.empty()) {
+            m_path.assign(m_folderNames.begin(), m_folderNames.end());
+            m_path.push_back(name);
+        }
         const auto verdict = rules.verdict(std::span(m_path).subspan(depth), isFolder);
         if (verdict != GitIgnoreRules::Verdict::NoRule)
             return verdict == GitIgnoreRules::Verdict::Excluded;
