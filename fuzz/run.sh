@@ -32,3 +32,4 @@ run_target fuzz_project_file "$seeds/project"
 run_target fuzz_read_generate "$seeds/project"
 run_target fuzz_defaults_file "$seeds/defaults"
 run_target fuzz_project_json fuzz/corpus/fuzz_project_json
+run_target fuzz_gitignore fuzz/corpus/fuzz_gitignore
