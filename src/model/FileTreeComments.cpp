@@ -38,8 +38,8 @@ public:
         for (Index item = 0; item <= old.lastItem(); ++item) {
             if (old[item].parent == FileTree::kNone)
                 continue;
-            const auto [found, added] = m_byName.try_emplace(SiblingKey{old[item].parent, old[item].text},
-                                                             Chain{item, item});
+            const auto [found, added] =
+                m_byName.try_emplace(SiblingKey{old[item].parent, old[item].text}, Chain{item, item});
             if (!added)
                 m_nextSameName[static_cast<std::size_t>(std::exchange(found->second.last, item))] = item;
         }

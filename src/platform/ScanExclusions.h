@@ -29,9 +29,9 @@ private:
     bool excludedByGitIgnore(std::string_view name, bool isFolder);
 
     ScanFilter m_filter;
-    std::vector<std::string> m_folderNames;     // the entered folders below the top
-    std::vector<GitIgnoreRules> m_ignoreFiles;  // one per entered folder, the top's first
-    std::vector<std::string_view> m_path;       // reused for each entry's path
+    std::vector<std::string> m_folderNames;    // the entered folders below the top
+    std::vector<GitIgnoreRules> m_ignoreFiles; // one per entered folder, the top's first
+    std::vector<std::string_view> m_path;      // reused for each entry's path
 };
 
 } // namespace pandolin

@@ -29,8 +29,7 @@ CScanFilterDlg::CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, Q
     const DialogUnits units(font());
     setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
 
-    QLabel* label =
-        addLabel(this, units, "IDC_STATIC_EXCLUDE", "除外する名前 (1行に1つ、* と ? が使えます):", 7, 7);
+    QLabel* label = addLabel(this, units, "IDC_STATIC_EXCLUDE", "除外する名前 (1行に1つ、* と ? が使えます):", 7, 7);
     m_editPatterns = createMultiLineEdit(this);
     m_editPatterns->setObjectName(QStringLiteral("IDC_EXCLUDE_PATTERNS"));
     m_editPatterns->setPlainText(patterns.join(QLatin1Char('\n')));

@@ -96,10 +96,13 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
                                          u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
     QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)")};
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
-                             << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"), u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
-                                            u("ID_README_SETTING=ReadMe.txt設定(&R)"), "-",
+                             << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"),
+                                            u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
+                                            u("ID_README_SETTING=ReadMe.txt設定(&R)"),
+                                            "-",
                                             u("ID_FILE_RESCAN=ﾌｧｲﾙ構成の再読み込み(&K)"),
-                                            u("ID_SCAN_FILTER=ﾌｧｲﾙ構成の除外設定(&F)..."), "-",
+                                            u("ID_SCAN_FILTER=ﾌｧｲﾙ構成の除外設定(&F)..."),
+                                            "-",
                                             u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)..."),
                                             u("ID_README_ENCODING=ReadMeの文字ｺｰﾄﾞ(&E)...")};
     QTest::newRow("help") << u("ﾍﾙﾌﾟ(&H)")

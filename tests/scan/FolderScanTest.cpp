@@ -331,8 +331,8 @@ TEST_F(FolderScanFilterTest, ExcludePatternsLeaveOutMatchingNamesAtAnyDepth)
     const FolderScanResult result = scanWith({{"node_modules", "*.obj", ".git", "*.log", "gen"}, false});
 
     const std::vector<Line> expected{
-        {1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {3, "out.o"}, {2, "main.c"}, {2, "src"},
-        {3, ".gitignore"}, {3, "build"}, {4, "keep.c"},
+        {1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {3, "out.o"},  {2, "main.c"},
+        {2, "src"},   {3, ".gitignore"}, {3, "build"}, {4, "keep.c"},
     };
     EXPECT_EQ(linesOf(result.tree), expected);
 }
@@ -342,9 +342,9 @@ TEST_F(FolderScanFilterTest, GitIgnoreFilesApplyToTheirFolderAndBelowAndTheGitFo
     const FolderScanResult result = scanWith({{}, true});
 
     const std::vector<Line> expected{
-        {1, "/Tool"},     {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "main.obj"},
-        {2, "node_modules"}, {3, "x"},       {4, "y.js"},          {2, "src"},    {3, ".gitignore"},
-        {3, "build"},     {4, "keep.c"},     {3, "debug.log"},
+        {1, "/Tool"},        {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "main.obj"},
+        {2, "node_modules"}, {3, "x"},          {4, "y.js"},          {2, "src"},    {3, ".gitignore"},
+        {3, "build"},        {4, "keep.c"},     {3, "debug.log"},
     };
     EXPECT_EQ(linesOf(result.tree), expected);
 }
@@ -354,8 +354,8 @@ TEST_F(FolderScanFilterTest, PatternsAndGitIgnoreTogether)
     const FolderScanResult result = scanWith({{"node_modules", "*.obj"}, true});
 
     const std::vector<Line> expected{
-        {1, "/Tool"}, {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "src"},
-        {3, ".gitignore"}, {3, "build"}, {4, "keep.c"}, {3, "debug.log"},
+        {1, "/Tool"},      {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"},    {2, "src"},
+        {3, ".gitignore"}, {3, "build"},      {4, "keep.c"},        {3, "debug.log"},
     };
     EXPECT_EQ(linesOf(result.tree), expected);
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace pandolin {
 namespace {
 
@@ -156,8 +155,8 @@ TEST_F(KeepCommentsTest, RescanOfTheStoredFolderKeepsTheCommentsOfUnchangedPaths
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("comments kept: 3, dropped: 2\n"), std::string::npos) << run.err;
-    EXPECT_EQ(savedLines(), (std::vector<std::string>{"1:/Tool=top", "2:a.txt=first", "2:new.txt=", "2:sub=folder",
-                                                      "3:d.txt="}));
+    EXPECT_EQ(savedLines(),
+              (std::vector<std::string>{"1:/Tool=top", "2:a.txt=first", "2:new.txt=", "2:sub=folder", "3:d.txt="}));
 }
 
 TEST_F(KeepCommentsTest, RenamedFolderNamedOnTheCommandLineKeepsItsTopComment)
@@ -171,8 +170,7 @@ TEST_F(KeepCommentsTest, RenamedFolderNamedOnTheCommandLineKeepsItsTopComment)
     EXPECT_NE(run.err.find("comments kept: 5, dropped: 0\n"), std::string::npos) << run.err;
     EXPECT_EQ(savedLines(), (std::vector<std::string>{"1:/Renamed=top", "2:a.txt=first", "2:b.txt=second",
                                                       "2:sub=folder", "3:c.txt=third"}));
-    EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).m_strFolderPath,
-              (temporary.path() / "Renamed").string());
+    EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).m_strFolderPath, (temporary.path() / "Renamed").string());
 }
 
 TEST_F(KeepCommentsTest, WithoutTheOptionEveryCommentStartsEmptyAndNoCountsAreTold)
@@ -181,8 +179,7 @@ TEST_F(KeepCommentsTest, WithoutTheOptionEveryCommentStartsEmptyAndNoCountsAreTo
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("comments kept"), std::string::npos) << run.err;
-    EXPECT_EQ(savedLines(),
-              (std::vector<std::string>{"1:/Tool=", "2:a.txt=", "2:b.txt=", "2:sub=", "3:c.txt="}));
+    EXPECT_EQ(savedLines(), (std::vector<std::string>{"1:/Tool=", "2:a.txt=", "2:b.txt=", "2:sub=", "3:c.txt="}));
 }
 
 TEST_F(KeepCommentsTest, MissingOrVanishedFolderPathIsAnErrorThatChangesNothing)
@@ -198,8 +195,8 @@ TEST_F(KeepCommentsTest, MissingOrVanishedFolderPathIsAnErrorThatChangesNothing)
     const CliRun gone = runCli(temporary, {"scan", projectPath(), "--keep-comments"});
 
     EXPECT_EQ(noPath.exitCode, 1);
-    EXPECT_EQ(noPath.err, "pandolin-cli: " + unscanned +
-                              ": the project holds no folder path; name the FOLDER to scan\n");
+    EXPECT_EQ(noPath.err,
+              "pandolin-cli: " + unscanned + ": the project holds no folder path; name the FOLDER to scan\n");
     EXPECT_EQ(readFileBytes(unscanned), writeProjectFile(withoutFolder));
     EXPECT_EQ(gone.exitCode, 1);
     EXPECT_NE(gone.err.find("cannot scan " + toolPath()), std::string::npos) << gone.err;
