@@ -13,13 +13,13 @@ constexpr const char* kDownloadUrlKey = "ReadMe/DownloadUrl";
 constexpr const char* kEncodingKey = "ReadMe/Encoding";
 constexpr const char* kByteOrderMarkKey = "ReadMe/ByteOrderMark";
 constexpr const char* kLineEndKey = "ReadMe/LineEnd";
+constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
+constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
 
 QString latin1(std::string_view name)
 {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
-constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
-constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
 
 } // namespace
 
