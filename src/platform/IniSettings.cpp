@@ -10,6 +10,7 @@ constexpr const char* kRecentKey = "File%1";
 constexpr int kRecentSlots = 4;
 constexpr const char* kWindowStateKey = "Window/State";
 constexpr const char* kDownloadUrlKey = "ReadMe/DownloadUrl";
+constexpr const char* kPreviewKey = "Window/Preview";
 constexpr const char* kEncodingKey = "ReadMe/Encoding";
 constexpr const char* kByteOrderMarkKey = "ReadMe/ByteOrderMark";
 constexpr const char* kLineEndKey = "ReadMe/LineEnd";
@@ -109,6 +110,17 @@ bool IniSettings::scanUsesGitIgnore() const
 void IniSettings::setScanUsesGitIgnore(bool use)
 {
     m_settings.setValue(kScanUseGitIgnoreKey, use);
+    m_settings.sync();
+}
+
+bool IniSettings::previewVisible() const
+{
+    return m_settings.value(kPreviewKey, false).toBool();
+}
+
+void IniSettings::setPreviewVisible(bool visible)
+{
+    m_settings.setValue(kPreviewKey, visible);
     m_settings.sync();
 }
 

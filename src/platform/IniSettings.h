@@ -28,6 +28,9 @@ public:
     bool scanUsesGitIgnore() const override;
     void setScanUsesGitIgnore(bool use) override;
 
+    bool previewVisible() const override;
+    void setPreviewVisible(bool visible) override;
+
 private:
     QSettings m_settings;
 };

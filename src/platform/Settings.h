@@ -33,6 +33,9 @@ public:
     virtual void setScanExcludePatterns(const QStringList& patterns) = 0;
     virtual bool scanUsesGitIgnore() const = 0;
     virtual void setScanUsesGitIgnore(bool use) = 0;
+
+    virtual bool previewVisible() const = 0; // the ReadMe preview pane; hidden until first shown
+    virtual void setPreviewVisible(bool visible) = 0;
 };
 
 } // namespace pandolin
