@@ -4,10 +4,15 @@
 #include "app/HelpWindow.h"
 #include "app/ToolBarIcons.h"
 #include "ui/CPandolinView.h"
+#include "ui/DroppedPath.h"
+#include "ui/ReadMePreviewPane.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,6 +37,15 @@ const std::array<std::pair<const char*, const char*>, 4> kIndicators = {{
     {"ID_INDICATOR_NUM", "NUM"},
     {"ID_INDICATOR_SCRL", "SCRL"},
 }};
+
+// The project file a drag carries, or an empty string.
+QString droppedProjectFile(const QMimeData* data)
+{
+    const QFileInfo file(droppedLocalPath(data));
+    if (file.filePath().isEmpty() || file.isDir() || file.suffix().compare(QLatin1String("pdl"), Qt::CaseInsensitive) != 0)
+        return {};
+    return file.filePath();
+}
 
 QList<QKeySequence> keySequences(const char* keys)
 {
@@ -100,6 +114,7 @@ void CMainFrame::createActions()
     m_pRecentPlaceholder->setEnabled(false);
     action(QStringLiteral("ID_VIEW_TOOLBAR"))->setCheckable(true);
     action(QStringLiteral("ID_VIEW_TOOLBAR"))->setChecked(true);
+    action(QStringLiteral("ID_VIEW_PREVIEW"))->setCheckable(true);
 }
 
 QAction* CMainFrame::action(const QString& commandId) const
@@ -170,7 +185,30 @@ void CMainFrame::createView()
     scroller->setFrameShape(QFrame::NoFrame);
     m_pView = new CPandolinView(m_services, scroller);
     scroller->setWidget(m_pView);
-    setCentralWidget(scroller);
+    m_pFormScroller = scroller;
+
+    m_pPreview = new ReadMePreviewPane(this);
+    const bool previewVisible = m_services.settings.previewVisible();
+    m_pPreview->setVisible(previewVisible);
+    setFormMinimumWidth(previewVisible);
+    action(QStringLiteral("ID_VIEW_PREVIEW"))->setChecked(previewVisible);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("formAndPreview"));
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(scroller, 0);
+    row->addWidget(m_pPreview, 1);
+    setCentralWidget(central);
+    setAcceptDrops(true);
+}
+
+// Beside the preview the form keeps its width; alone it may be scrolled in a
+// window smaller than itself.
+void CMainFrame::setFormMinimumWidth(bool besidePreview)
+{
+    m_pFormScroller->setMinimumWidth(besidePreview ? m_pView->formSize().width() : 0);
 }
 
 void CMainFrame::connectFrameCommands()
@@ -183,6 +221,7 @@ void CMainFrame::connectFrameCommands()
     connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &CMainFrame::OnHelp);
     connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &CMainFrame::OnContextHelp);
     connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
+    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &CMainFrame::OnViewPreview);
     connect(m_pView, &CPandolinView::statusMessage, this, &CMainFrame::showStatusMessage);
 }
 
@@ -218,6 +257,25 @@ void CMainFrame::OnHelp()
 void CMainFrame::OnContextHelp()
 {
     QWhatsThis::enterWhatsThisMode();
+}
+
+void CMainFrame::OnViewPreview(bool visible)
+{
+    m_services.settings.setPreviewVisible(visible);
+    if (m_pPreview->isVisibleTo(this) == visible)
+        return;
+    // Showing the pane may already widen the window to its new minimum; the
+    // width to grow from is the one before.
+    const int widthBefore = width();
+    const int paneWidth = visible ? m_pPreview->sizeHint().width() : m_pPreview->width();
+    setFormMinimumWidth(visible);
+    m_pPreview->setVisible(visible);
+    // The window's minimum follows the pane at once, not at the next layout pass.
+    centralWidget()->layout()->invalidate();
+    layout()->invalidate();
+    layout()->activate();
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        resize(widthBefore + (visible ? paneWidth : -paneWidth), height());
 }
 
 void CMainFrame::setRecentFiles(const QStringList& paths)
@@ -258,7 +316,11 @@ void CMainFrame::fitToForm()
 {
     layout()->activate();
     const QSize chrome = size() - centralWidget()->size();
-    resize(size().boundedTo(m_pView->formSize() + chrome));
+    const QSize fitted = m_pView->formSize() + chrome;
+    if (m_pPreview->isVisibleTo(this))
+        resize(fitted.width() + m_pPreview->sizeHint().width(), std::min(height(), fitted.height()));
+    else
+        resize(size().boundedTo(fitted));
 }
 
 void CMainFrame::setCloseGuard(std::function<bool()> guard)
@@ -283,6 +345,32 @@ bool CMainFrame::event(QEvent* event)
     else if (event->type() == QEvent::LeaveWhatsThisMode)
         statusBar()->clearMessage();
     return QMainWindow::event(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (droppedProjectFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+// The file opens once the drop has ended: the save question must not run
+// inside it while the dragging program waits.
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedProjectFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, path] { emit projectFileDropped(path); }, Qt::QueuedConnection);
 }
 
 } // namespace pandolin

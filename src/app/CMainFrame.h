@@ -15,6 +15,7 @@ namespace pandolin {
 
 class CPandolinView;
 class HelpWindow;
+class ReadMePreviewPane;
 
 // The main window: menus, keys, tool bar and status bar around the form.
 // It carries out the edit and help commands itself; the others are wired
@@ -29,12 +30,14 @@ public:
     // placeholder ID_FILE_MRU_FILE1 while the list is not empty.
     QAction* action(const QString& commandId) const;
     CPandolinView* view() const { return m_pView; }
+    ReadMePreviewPane* previewPane() const { return m_pPreview; }
 
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
     void setRecentFiles(const QStringList& paths);
     void setDocumentTitle(const QString& title);
     void showStatusMessage(const QString& text);
-    // Shrinks the window to show the whole form and nothing more.
+    // Shrinks the window to show the whole form and nothing more, and the
+    // preview pane beside it when that is shown.
     void fitToForm();
 
     // Asked before the window closes; returning false keeps it open.
@@ -42,6 +45,7 @@ public:
 
 signals:
     void recentFileChosen(const QString& path);
+    void projectFileDropped(const QString& path);
 
 public slots:
     void OnEditUndo();
@@ -50,10 +54,16 @@ public slots:
     void OnEditPaste();
     void OnHelp();
     void OnContextHelp();
+    // Shows or hides the preview pane beside the form; the window grows or
+    // shrinks by the pane's width, so that the form keeps its size.
+    void OnViewPreview(bool visible);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -63,6 +73,7 @@ private:
     void createView();
     void connectFrameCommands();
     QAction* recentFileAction(int number, const QString& path);
+    void setFormMinimumWidth(bool besidePreview);
 
     AppServices& m_services;
     std::map<QString, QAction*> m_actions;
@@ -71,7 +82,9 @@ private:
     QList<QAction*> m_recentActions;
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_pIdleText = nullptr;
+    QWidget* m_pFormScroller = nullptr;
     CPandolinView* m_pView = nullptr;
+    ReadMePreviewPane* m_pPreview = nullptr;
     QPointer<HelpWindow> m_pHelpWindow;
     std::function<bool()> m_closeGuard;
 };

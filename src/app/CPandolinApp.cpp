@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CPandolinDoc.h"
 #include "app/CReadMeEncodingDlg.h"
+#include "app/ReadMePreviewUpdater.h"
 #include "ui/CPandolinView.h"
 #include "ui/CScanFilterDlg.h"
 
@@ -38,6 +39,8 @@ void CPandolinApp::InitInstance(const QStringList& arguments)
 {
     m_pMainFrame = std::make_unique<CMainFrame>(m_services);
     m_pDocument->setDialogParent(m_pMainFrame.get());
+    m_pPreviewUpdater = std::make_unique<ReadMePreviewUpdater>(*m_pDocument, m_services.settings,
+                                                               *m_pMainFrame->previewPane());
     connectDocument();
     connectCommands();
     updateRecentFiles();
@@ -68,6 +71,9 @@ void CPandolinApp::connectDocument()
     connect(doc, &CPandolinDoc::statusMessage, frame, &CMainFrame::showStatusMessage);
     connect(doc, &CPandolinDoc::fileNamed, this, &CPandolinApp::addRecentFile);
     connect(view, &CPandolinView::modified, doc, [doc] { doc->SetModifiedFlag(true); });
+    ReadMePreviewUpdater* preview = m_pPreviewUpdater.get();
+    connect(doc, &CPandolinDoc::projectReplaced, preview, &ReadMePreviewUpdater::OnSourceChanged);
+    connect(view, &CPandolinView::modified, preview, &ReadMePreviewUpdater::OnSourceChanged);
 }
 
 void CPandolinApp::connectCommands()
@@ -92,6 +98,7 @@ void CPandolinApp::connectCommands()
     connect(on("ID_USER_INFO"), &QAction::triggered, view, &CPandolinView::OnUserInfo);
     connect(on("ID_README_SETTING"), &QAction::triggered, view, &CPandolinView::OnReadMeSetting);
     connect(frame, &CMainFrame::recentFileChosen, this, &CPandolinApp::OnOpenRecentFile);
+    connect(frame, &CMainFrame::projectFileDropped, this, &CPandolinApp::openAfterSaveQuestion);
 }
 
 void CPandolinApp::OnFileNew()
@@ -118,6 +125,11 @@ void CPandolinApp::OnOpenRecentFile(const QString& path)
         updateRecentFiles();
         return;
     }
+    openAfterSaveQuestion(path);
+}
+
+void CPandolinApp::openAfterSaveQuestion(const QString& path)
+{
     if (m_pDocument->SaveModified())
         m_pDocument->OnOpenDocument(path);
 }
@@ -131,8 +143,10 @@ void CPandolinApp::OnAppAbout()
 void CPandolinApp::OnDownloadUrl()
 {
     CDownloadUrlDlg dialog(m_services.settings.downloadUrl(), m_pMainFrame.get());
-    if (dialog.exec() == QDialog::Accepted)
-        m_services.settings.setDownloadUrl(dialog.url());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_services.settings.setDownloadUrl(dialog.url());
+    m_pPreviewUpdater->OnSourceChanged();
 }
 
 void CPandolinApp::OnReadMeEncoding()

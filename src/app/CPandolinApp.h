@@ -12,6 +12,7 @@ namespace pandolin {
 
 class CMainFrame;
 class CPandolinDoc;
+class ReadMePreviewUpdater;
 
 // The application: sets up the document, the main window and the form, and
 // carries out the commands that replace the document (New, Open, a recent
@@ -29,6 +30,7 @@ public:
 
     CMainFrame* mainFrame() const { return m_pMainFrame.get(); }
     CPandolinDoc* document() const { return m_pDocument.get(); }
+    ReadMePreviewUpdater* previewUpdater() const { return m_pPreviewUpdater.get(); }
 
 public slots:
     void OnFileNew();
@@ -44,11 +46,13 @@ private:
     void connectDocument();
     void addRecentFile(const QString& path);
     void updateRecentFiles();
+    void openAfterSaveQuestion(const QString& path);
 
     AppServices& m_services;
     RecentFileList m_recentFiles;
     std::unique_ptr<CPandolinDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<ReadMePreviewUpdater> m_pPreviewUpdater;
 };
 
 } // namespace pandolin

@@ -6,6 +6,7 @@
 #include "platform/ShiftJis.h"
 #include "platform/ShiftJisTextCodec.h"
 #include "readme/ReadMeBuffer.h"
+#include "ui/ReadMeBytes.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 #include "storage/JsonError.h"
@@ -196,11 +197,8 @@ void CPandolinDoc::OnReadMeOutput()
         m_pDialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
     if (path.isEmpty())
         return;
-    refreshUserItemNames(m_project);
     try {
-        const std::string downloadUrl = toShiftJis(m_services.settings.downloadUrl()).bytes;
-        const ReadMeOutputOptions options = m_services.settings.readMeOutputOptions();
-        writeFileAtomically(toFileSystemPath(path), readMeFileBytes(m_project, downloadUrl, options));
+        writeFileAtomically(toFileSystemPath(path), readMeBytes(m_project, m_services.settings.downloadUrl()));
     } catch (const FileError& error) {
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
     } catch (const ReadMeTooLarge& error) {

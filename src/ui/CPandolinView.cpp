@@ -7,12 +7,14 @@
 #include "platform/StoredFolderPath.h"
 #include "ui/CHistoryDlg.h"
 #include "ui/DialogPlacement.h"
+#include "ui/DroppedPath.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
 #include "ui/ScanFilterProfile.h"
 #include "ui/ShiftJisEdits.h"
 #include "ui/UserInfoCommand.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -147,6 +149,8 @@ void CPandolinView::createOtherControls()
     m_treeFiles->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_treeFiles->setUniformRowHeights(true);
     m_treeFiles->setModel(&m_fileTreeModel);
+    m_treeFiles->viewport()->setAcceptDrops(true);
+    m_treeFiles->viewport()->installEventFilter(this);
     connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CPandolinView::OnSelChangedFileTree);
     m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
@@ -250,6 +254,8 @@ void CPandolinView::OnReadMeSetting()
 
 bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_treeFiles->viewport())
+        return filterFileTreeDrop(event) || QWidget::eventFilter(watched, event);
     if (watched != m_listHistory->viewport() || event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
@@ -259,6 +265,25 @@ bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
         OnRDblClkHistory();
     // The rows may have changed under the pointer; the list must not take
     // the click as a new selection.
+    return true;
+}
+
+// A folder dropped on the file tree is scanned as the file composition
+// button's choice would be. Anything else is left to the tree and the window.
+bool CPandolinView::filterFileTreeDrop(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString folder = droppedLocalPath(drop->mimeData());
+    if (!m_pProject || folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    drop->acceptProposedAction();
+    // The scan may show its progress dialog, which must not run inside the
+    // drop while the dragging program waits for it to end.
+    if (type == QEvent::Drop)
+        QMetaObject::invokeMethod(this, [this, folder] { ComposeFileTree(folder); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -333,6 +358,13 @@ void CPandolinView::OnFileComposition()
     const QString folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), {});
     if (folder.isEmpty())
         return;
+    ComposeFileTree(folder);
+}
+
+// The tree and the folder path from a scan of the folder; every comment
+// starts empty.
+void CPandolinView::ComposeFileTree(const QString& folder)
+{
     std::optional<FolderScanResult> scanned = ScanFolder(folder);
     if (scanned)
         showScannedTree(std::move(*scanned), {});

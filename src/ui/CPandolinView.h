@@ -75,6 +75,8 @@ private:
     // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> ScanFolder(const QString& folder);
     void showScannedTree(FolderScanResult scanned, const QString& message);
+    void ComposeFileTree(const QString& folder);
+    bool filterFileTreeDrop(QEvent* event);
     void OnSelChangedFileTree();
     void OnChangeFileComment();
     void showFileComment();

@@ -94,7 +94,8 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
                           << QStringList{u("ID_EDIT_UNDO=元に戻す(&U)\tCtrl+Z"), "-",
                                          u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"), u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
                                          u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
-    QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)")};
+    QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)"),
+                                                                   u("ID_VIEW_PREVIEW=ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)")};
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
                              << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"),
                                             u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),
@@ -147,6 +148,7 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_EDIT_COPY", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟ-"},
         {"ID_EDIT_PASTE", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け"},
         {"ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰの表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示/非表示"},
+        {"ID_VIEW_PREVIEW", "ReadMeのﾌﾟﾚﾋﾞｭｰの表示/非表示", "ﾌﾟﾚﾋﾞｭｰ"},
         {"ID_HISTORY_ADD", "更新履歴を追加", "更新履歴"},
         {"ID_USER_INFO", "ユーザー情報ダイアログを開く", "ﾕｰｻﾞｰ情報"},
         {"ID_README_SETTING", "ReadMe.txt設定ダイアログを開く", "ReadMe.txt設定"},

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace pandolin {
+
+// A fixed-pitch Japanese font in which a wide character takes exactly two
+// columns of a narrow one, as the ReadMe's layout counts them.
+QFont previewFont();
+
+} // namespace pandolin

@@ -1,0 +1,91 @@
+#include "ui/ReadMePreviewPane.h"
+
+#include "ui/PreviewFont.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace pandolin {
+namespace {
+
+// Wide enough for the closing block's rule, the ReadMe's widest usual line.
+constexpr int kColumnsInView = 82;
+constexpr int kMargin = 4;
+
+} // namespace
+
+ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("readMePreview"));
+    setFont(previewFont());
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    setWhatsThis(QString::fromUtf8("ReadMe出力で書かれる ReadMe のﾌﾟﾚﾋﾞｭｰ"));
+    updateScrollBars();
+}
+
+void ReadMePreviewPane::setText(LineIndexedText text)
+{
+    m_text = std::move(text);
+    updateScrollBars();
+    viewport()->update();
+    emit textChanged();
+}
+
+// The scroll bar and the frame take their size from the style only once
+// polished, which a pane not yet shown is not.
+QSize ReadMePreviewPane::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int width = kColumnsInView * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * kMargin +
+                      verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {width, QAbstractScrollArea::sizeHint().height()};
+}
+
+int ReadMePreviewPane::linesInView() const
+{
+    return std::max(1, viewport()->height() / QFontMetrics(font()).lineSpacing());
+}
+
+void ReadMePreviewPane::updateScrollBars()
+{
+    const QFontMetrics metrics(font());
+    const int lines = static_cast<int>(std::min<qsizetype>(m_text.lineCount(), INT_MAX));
+    verticalScrollBar()->setRange(0, std::max(0, lines - linesInView()));
+    verticalScrollBar()->setPageStep(linesInView());
+    const qsizetype textWidth = m_text.widestColumns() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * kMargin;
+    const int overflow = static_cast<int>(std::min<qsizetype>(textWidth - viewport()->width(), INT_MAX));
+    horizontalScrollBar()->setRange(0, std::max(0, overflow));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(metrics.horizontalAdvance(QLatin1Char('0')));
+}
+
+void ReadMePreviewPane::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const QFontMetrics metrics(font());
+    const int first = verticalScrollBar()->value();
+    const qsizetype last = std::min<qsizetype>(m_text.lineCount(), first + linesInView() + 1);
+    const int left = kMargin - horizontalScrollBar()->value();
+    int baseline = metrics.ascent();
+    for (qsizetype number = first; number < last; ++number) {
+        painter.drawText(left, baseline, m_text.line(number).toString());
+        baseline += metrics.lineSpacing();
+    }
+}
+
+void ReadMePreviewPane::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void ReadMePreviewPane::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    emit shown();
+}
+
+} // namespace pandolin

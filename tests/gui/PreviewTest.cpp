@@ -1,0 +1,313 @@
+#include "AppFixture.h"
+#include "WhenModalRuns.h"
+
+#include "app/CDownloadUrlDlg.h"
+#include "app/ReadMePreviewUpdater.h"
+#include "platform/ShiftJis.h"
+#include "ui/CHistoryDlg.h"
+#include "ui/ReadMePreviewPane.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QScrollArea>
+#include <QThreadPool>
+#include <QTreeView>
+
+using namespace pandolin;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+ReadMePreviewPane* pane(const AppFixture& fixture)
+{
+    return fixture.frame().previewPane();
+}
+
+QString paneText(const AppFixture& fixture)
+{
+    return pane(fixture)->text().text();
+}
+
+int generations(const AppFixture& fixture)
+{
+    return fixture.app().previewUpdater()->generationCount();
+}
+
+// Starts the program on the sample project with the pane shown and its
+// first ReadMe in it.
+void startWithPreview(AppFixture& fixture)
+{
+    Project project = sampleProject();
+    project.sequence.insert(-1, "8", "files");
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Tool")));
+}
+
+// Keeps every thread of the pool waiting, so that the ReadMes asked for
+// meanwhile queue up and end together once it is released.
+class HeldThreadPool {
+public:
+    HeldThreadPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            QThreadPool::globalInstance()->start([this] { m_release.acquire(); });
+    }
+    ~HeldThreadPool() { release(); }
+    void release()
+    {
+        m_release.release(m_threads);
+        m_threads = 0;
+    }
+
+private:
+    int m_threads;
+    QSemaphore m_release;
+};
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuItemShowsAndHidesThePaneBesideTheForm();
+    void profileKeepsThePaneShownOrHidden();
+    void paneShowsTheFileTheReadMeCommandWrites();
+    void paneUsesAFixedPitchJapaneseFont();
+    void paneFollowsEveryChange_data();
+    void paneFollowsEveryChange();
+    void nothingIsGeneratedWhileThePaneIsHidden();
+    void resultOvertakenByALaterChangeIsThrownAway();
+    void readMeThatCannotBeMadeShowsWhy();
+};
+
+void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
+{
+    AppFixture fixture;
+    fixture.start();
+    QAction* command = fixture.action("ID_VIEW_PREVIEW");
+    QVERIFY(command->isCheckable());
+    QVERIFY(!command->isChecked());
+    QVERIFY(!pane(fixture)->isVisible());
+    const QSize formSize = fixture.view().size();
+    const int alone = fixture.frame().width();
+    auto* formArea = fixture.find<QScrollArea>("formScroller");
+    const QSize formAreaSize = formArea->size();
+
+    command->trigger();
+    QVERIFY(pane(fixture)->isVisible());
+    QVERIFY(command->isChecked());
+    QTRY_COMPARE(fixture.frame().width(), alone + pane(fixture)->sizeHint().width());
+    QTRY_COMPARE(pane(fixture)->width(), pane(fixture)->sizeHint().width());
+    QCOMPARE(fixture.view().size(), formSize);
+    QCOMPARE(formArea->size(), formAreaSize);
+    QCOMPARE(pane(fixture)->x(), formArea->width());
+    QVERIFY(fixture.settings().previewVisible());
+
+    command->trigger();
+    QVERIFY(!pane(fixture)->isVisible());
+    QTRY_COMPARE(fixture.frame().width(), alone);
+    QCOMPARE(formArea->size(), formAreaSize);
+    QVERIFY(!fixture.settings().previewVisible());
+}
+
+void PreviewTest::profileKeepsThePaneShownOrHidden()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.trigger("ID_VIEW_PREVIEW");
+    fixture.frame().close();
+
+    fixture.start();
+    QVERIFY(pane(fixture)->isVisible());
+    QVERIFY(fixture.action("ID_VIEW_PREVIEW")->isChecked());
+    QTRY_VERIFY(!paneText(fixture).isEmpty());
+    fixture.trigger("ID_VIEW_PREVIEW");
+    fixture.frame().close();
+
+    fixture.start();
+    QVERIFY(!pane(fixture)->isVisible());
+    QVERIFY(!fixture.action("ID_VIEW_PREVIEW")->isChecked());
+}
+
+// The pane decodes the very bytes the ReadMe command writes.
+void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
+{
+    AppFixture fixture;
+    fixture.settings().setDownloadUrl(QStringLiteral("https://example.jp/tool/"));
+    fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(!paneText(fixture).isEmpty());
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+
+    fixture.trigger("ID_README_OUTPUT");
+
+    const std::string bytes = AppFixture::readBytes(readMe);
+    QVERIFY(bytes.find("\r\n") != std::string::npos);
+    const UnicodeText decoded = fromShiftJis(bytes);
+    QCOMPARE(decoded.invalid, 0);
+    QVERIFY(decoded.text.contains(QStringLiteral("https://example.jp/tool/")));
+    QCOMPARE(paneText(fixture), QString(decoded.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(pane(fixture)->text().lineCount() > 50);
+    QCOMPARE(pane(fixture)->text().line(0).toString(), decoded.text.section(QStringLiteral("\r\n"), 0, 0));
+}
+
+// Wide characters take two columns of a narrow one, so that the tree's
+// lines and the rules line up as the ReadMe counts them.
+void PreviewTest::paneUsesAFixedPitchJapaneseFont()
+{
+    AppFixture fixture;
+    fixture.start();
+    const QFont font = pane(fixture)->font();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAGothic"));
+    const QFontMetrics metrics(font);
+    const int narrow = metrics.horizontalAdvance(QLatin1Char('0'));
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('W')), narrow);
+    QCOMPARE(metrics.horizontalAdvance(u("ｶ")), narrow);
+    QCOMPARE(metrics.horizontalAdvance(u("漢")), 2 * narrow);
+    QCOMPARE(metrics.horizontalAdvance(u("├")), 2 * narrow);
+}
+
+void PreviewTest::paneFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typing in a field") << "type" << "ToolZq";
+    QTest::newRow("typing a file comment") << "comment" << u("ｺﾒﾝﾄ");
+    QTest::newRow("history dialog OK") << "history" << "histmark";
+    QTest::newRow("folder scan") << "scan" << "scanned_marker.txt";
+    QTest::newRow("open") << "open" << "OtherTool";
+    QTest::newRow("new") << "new" << "";
+    QTest::newRow("download address") << "url" << "https://changed.example.jp/";
+}
+
+void PreviewTest::paneFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, shown);
+    AppFixture fixture;
+    startWithPreview(fixture);
+    const QString before = paneText(fixture);
+    QTemporaryDir folder;
+    if (change == "type") {
+        appendText(fixture.find<QLineEdit>("IDC_NAME"), QStringLiteral("Zq"));
+    } else if (change == "comment") {
+        auto* tree = fixture.find<QTreeView>("m_treeFiles");
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->model()->index(0, 0)).center());
+        typeText(fixture.find<QLineEdit>("IDC_FILE_COMMENT"), shown);
+    } else if (change == "history") {
+        WhenModalRuns<CHistoryDlg> dialog([](CHistoryDlg& history) {
+            appendText(history.findChild<QPlainTextEdit*>("m_strHistText"), QStringLiteral("histmark"));
+            QTest::mouseClick(history.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+        });
+        fixture.trigger("ID_HISTORY_ADD");
+        QVERIFY(dialog.ran());
+    } else if (change == "scan") {
+        QFile marker(folder.filePath(shown));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        fixture.prompts.queueFile(folder.path());
+        QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    } else if (change == "open") {
+        Project other = sampleProject();
+        other.m_strName = "OtherTool";
+        fixture.prompts.queueFile(fixture.writeProject(QStringLiteral("other.pdl"), other));
+        fixture.trigger("ID_FILE_OPEN");
+    } else if (change == "new") {
+        fixture.trigger("ID_FILE_NEW");
+    } else if (change == "url") {
+        WhenModalRuns<CDownloadUrlDlg> dialog([&](CDownloadUrlDlg& urlDialog) {
+            auto* edit = urlDialog.findChild<QLineEdit*>("IDC_DOWNLOAD_URL");
+            edit->selectAll();
+            typeText(edit, shown);
+            QTest::mouseClick(urlDialog.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+        });
+        fixture.trigger("ID_DOWNLOAD_URL");
+        QVERIFY(dialog.ran());
+    }
+    QTRY_VERIFY(paneText(fixture) != before);
+    QVERIFY2(paneText(fixture).contains(shown), qPrintable(paneText(fixture)));
+    QVERIFY(fixture.prompts.unscripted().isEmpty());
+}
+
+// Only a shown pane costs a ReadMe; showing it brings it up to date.
+void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    auto* name = fixture.find<QLineEdit>("IDC_NAME");
+    appendText(name, QStringLiteral("Ab"));
+    QTest::qWait(600);
+    QCOMPARE(generations(fixture), 0);
+    QVERIFY(paneText(fixture).isEmpty());
+
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("ToolAb")));
+    QCOMPARE(generations(fixture), 1);
+
+    fixture.trigger("ID_VIEW_PREVIEW");
+    appendText(name, QStringLiteral("Cd"));
+    QTest::qWait(600);
+    QCOMPARE(generations(fixture), 1);
+    QVERIFY(!paneText(fixture).contains(QStringLiteral("ToolAbCd")));
+
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("ToolAbCd")));
+    QCOMPARE(generations(fixture), 2);
+    // Shown again with nothing changed, the pane makes no new ReadMe.
+    fixture.trigger("ID_VIEW_PREVIEW");
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTest::qWait(600);
+    QCOMPARE(generations(fixture), 2);
+}
+
+// Two ReadMes under way at once: whichever ends last, the pane ends with
+// the later one and never shows the earlier one.
+void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
+{
+    AppFixture fixture;
+    startWithPreview(fixture);
+    auto* name = fixture.find<QLineEdit>("IDC_NAME");
+    QStringList shownTexts;
+    connect(pane(fixture), &ReadMePreviewPane::textChanged, this, [&] { shownTexts << paneText(fixture); });
+    HeldThreadPool held;
+
+    appendText(name, QStringLiteral("X"));
+    QTRY_COMPARE(generations(fixture), 2);
+    appendText(name, QStringLiteral("Y"));
+    QTRY_COMPARE(generations(fixture), 3);
+    QVERIFY(shownTexts.isEmpty());
+
+    held.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QTRY_COMPARE(shownTexts.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(shownTexts.size(), 1);
+    QVERIFY(shownTexts.front().contains(QStringLiteral("ToolXY")));
+    QCOMPARE(paneText(fixture), shownTexts.front());
+}
+
+void PreviewTest::readMeThatCannotBeMadeShowsWhy()
+{
+    AppFixture fixture;
+    Project huge = sampleProject();
+    huge.sequence.insert(-1, "51", "line");
+    huge.layout.m_strLine1 = "ab";
+    huge.layout.m_nLine1Count = 0xFFFFFFFF;
+    fixture.start({fixture.writeProject(QStringLiteral("huge.pdl"), huge)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).startsWith(u("ReadMe を作成できません。")));
+    QVERIFY(fixture.prompts.requests().empty());
+}
+
+QTEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"
