@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace pandolin {
 namespace {
@@ -29,23 +30,26 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-struct Generated {
-    std::uint64_t revision;
-    LineIndexedText text;
-};
-
-Generated generate(std::uint64_t revision, Project& project, const QString& downloadUrl)
+LineIndexedText generate(Project& project, const QString& downloadUrl)
 {
     try {
         const std::string bytes = readMeBytes(project, downloadUrl);
-        return {revision, LineIndexedText(readMeText(bytes), widestLineBytes(bytes))};
+        return LineIndexedText(readMeText(bytes), widestLineBytes(bytes));
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(kCannotGenerate).arg(QString::fromLocal8Bit(error.what()));
-        return {revision, LineIndexedText(text, 2 * text.size())};
+        return LineIndexedText(text, 2 * text.size());
     }
 }
 
 } // namespace
+
+// The worker hands its copy of the project back with the text, so that the
+// next snapshot can reuse it.
+struct ReadMePreviewUpdater::Generated {
+    std::uint64_t revision;
+    LineIndexedText text;
+    std::unique_ptr<Project> snapshot;
+};
 
 ReadMePreviewUpdater::ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings, ReadMePreviewPane& pane,
                                            QObject* parent)
@@ -57,10 +61,22 @@ ReadMePreviewUpdater::ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings
     connect(&m_pane, &ReadMePreviewPane::shown, this, &ReadMePreviewUpdater::generateIfStale);
 }
 
+ReadMePreviewUpdater::~ReadMePreviewUpdater() = default;
+
 void ReadMePreviewUpdater::OnSourceChanged()
 {
     ++m_nRevision;
     m_debounce.start();
+}
+
+// Copying a hundred thousand tree items into a fresh project takes the window
+// tens of milliseconds; assigned over the last snapshot, whose strings and
+// arrays already have their room, it takes a fraction of that.
+std::unique_ptr<Project> ReadMePreviewUpdater::takeSnapshot()
+{
+    std::unique_ptr<Project> snapshot = m_pSpareSnapshot ? std::move(m_pSpareSnapshot) : std::make_unique<Project>();
+    *snapshot = m_doc.project();
+    return snapshot;
 }
 
 void ReadMePreviewUpdater::generateIfStale()
@@ -71,15 +87,18 @@ void ReadMePreviewUpdater::generateIfStale()
     ++m_nGenerations;
     auto* watcher = new QFutureWatcher<Generated>(this);
     connect(watcher, &QFutureWatcher<Generated>::finished, this, [this, watcher] {
-        Generated result = watcher->result();
+        Generated result = watcher->future().takeResult();
         watcher->deleteLater();
+        if (!m_pSpareSnapshot)
+            m_pSpareSnapshot = std::move(result.snapshot);
         if (result.revision == m_nRequested)
             m_pane.setText(std::move(result.text));
     });
-    watcher->setFuture(QtConcurrent::run([revision = m_nRevision, project = m_doc.project(),
-                                          url = m_settings.downloadUrl()]() mutable {
-        return generate(revision, project, url);
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        [revision = m_nRevision, snapshot = takeSnapshot(), url = m_settings.downloadUrl()]() mutable {
+            LineIndexedText text = generate(*snapshot, url);
+            return Generated{revision, std::move(text), std::move(snapshot)};
+        }));
 }
 
 } // namespace pandolin

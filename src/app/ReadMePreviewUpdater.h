@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/Project.h"
 #include "platform/Settings.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 namespace pandolin {
 
@@ -22,6 +24,7 @@ class ReadMePreviewUpdater : public QObject {
 
 public:
     ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings, ReadMePreviewPane& pane, QObject* parent = nullptr);
+    ~ReadMePreviewUpdater() override;
 
     // How many ReadMes were started for the pane.
     int generationCount() const { return m_nGenerations; }
@@ -31,7 +34,10 @@ public slots:
     void OnSourceChanged();
 
 private:
+    struct Generated;
+
     void generateIfStale();
+    std::unique_ptr<Project> takeSnapshot();
 
     CPandolinDoc& m_doc;
     Settings& m_settings;
@@ -40,6 +46,8 @@ private:
     std::uint64_t m_nRevision = 1;
     std::uint64_t m_nRequested = 0;
     int m_nGenerations = 0;
+    // A project copy no worker holds any more, to copy the next snapshot over.
+    std::unique_ptr<Project> m_pSpareSnapshot;
 };
 
 } // namespace pandolin
