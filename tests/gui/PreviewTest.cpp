@@ -14,6 +14,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QTreeView>
 
@@ -88,6 +89,9 @@ private slots:
     void nothingIsGeneratedWhileThePaneIsHidden();
     void resultOvertakenByALaterChangeIsThrownAway();
     void readMeThatCannotBeMadeShowsWhy();
+    void updateKeepsTheScrollPosition();
+    void textIsSplitIntoLines_data();
+    void textIsSplitIntoLines();
 };
 
 void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
@@ -307,6 +311,45 @@ void PreviewTest::readMeThatCannotBeMadeShowsWhy()
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(paneText(fixture).startsWith(u("ReadMe を作成できません。")));
     QVERIFY(fixture.prompts.requests().empty());
+}
+
+void PreviewTest::updateKeepsTheScrollPosition()
+{
+    AppFixture fixture;
+    fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(!paneText(fixture).isEmpty());
+    QScrollBar* bar = pane(fixture)->verticalScrollBar();
+    QVERIFY(bar->maximum() > 10);
+    bar->setValue(10);
+    const QString before = paneText(fixture);
+
+    appendText(fixture.find<QLineEdit>("IDC_NAME"), QStringLiteral("Zq"));
+
+    QTRY_VERIFY(paneText(fixture) != before);
+    QCOMPARE(bar->value(), 10);
+}
+
+void PreviewTest::textIsSplitIntoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList{""};
+    QTest::newRow("one line") << "ab" << QStringList{"ab"};
+    QTest::newRow("ending in a break") << "ab\n" << QStringList{"ab"};
+    QTest::newRow("empty lines kept") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("empty last line before the break") << "a\n\n" << QStringList{"a", ""};
+}
+
+void PreviewTest::textIsSplitIntoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const LineIndexedText indexed(text, 0);
+    QStringList split;
+    for (qsizetype number = 0; number < indexed.lineCount(); ++number)
+        split << indexed.line(number).toString();
+    QCOMPARE(split, lines);
 }
 
 QTEST_MAIN(PreviewTest)
