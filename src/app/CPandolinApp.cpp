@@ -152,8 +152,10 @@ void CPandolinApp::OnDownloadUrl()
 void CPandolinApp::OnReadMeEncoding()
 {
     CReadMeEncodingDlg dialog(m_services.settings.readMeOutputOptions(), m_pMainFrame.get());
-    if (dialog.exec() == QDialog::Accepted)
-        m_services.settings.setReadMeOutputOptions(dialog.options());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_services.settings.setReadMeOutputOptions(dialog.options());
+    m_pPreviewUpdater->OnSourceChanged();
 }
 
 void CPandolinApp::OnScanFilter()

@@ -2,7 +2,6 @@
 
 #include "app/DefaultReadMePath.h"
 #include "platform/FileSystemPath.h"
-#include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
 #include "platform/ShiftJisTextCodec.h"
 #include "readme/ReadMeBuffer.h"
@@ -198,7 +197,8 @@ void CPandolinDoc::OnReadMeOutput()
     if (path.isEmpty())
         return;
     try {
-        writeFileAtomically(toFileSystemPath(path), readMeBytes(m_project, m_services.settings.downloadUrl()));
+        writeFileAtomically(toFileSystemPath(path), readMeBytes(m_project, m_services.settings.downloadUrl(),
+                                                                    m_services.settings.readMeOutputOptions()));
     } catch (const FileError& error) {
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
     } catch (const ReadMeTooLarge& error) {

@@ -18,7 +18,8 @@ constexpr int kDebounceMilliseconds = 200;
 const char* const kCannotGenerate = "ReadMe を作成できません。\n%1";
 
 // The byte length of the longest line: in Shift-JIS as many columns as the
-// line takes in a font whose wide characters are two narrow ones.
+// line takes in a font whose wide characters are two narrow ones; in UTF-8
+// at least as many.
 qsizetype widestLineBytes(std::string_view bytes)
 {
     std::size_t widest = 0;
@@ -30,11 +31,11 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-LineIndexedText generate(Project& project, const QString& downloadUrl)
+LineIndexedText generate(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
 {
     try {
-        const std::string bytes = readMeBytes(project, downloadUrl);
-        return LineIndexedText(readMeText(bytes), widestLineBytes(bytes));
+        const std::string bytes = readMeBytes(project, downloadUrl, options);
+        return LineIndexedText(readMeText(bytes, options.encoding), widestLineBytes(bytes));
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(kCannotGenerate).arg(QString::fromLocal8Bit(error.what()));
         return LineIndexedText(text, 2 * text.size());
@@ -95,8 +96,9 @@ void ReadMePreviewUpdater::generateIfStale()
             m_pane.setText(std::move(result.text));
     });
     watcher->setFuture(QtConcurrent::run(
-        [revision = m_nRevision, snapshot = takeSnapshot(), url = m_settings.downloadUrl()]() mutable {
-            LineIndexedText text = generate(*snapshot, url);
+        [revision = m_nRevision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
+         options = m_settings.readMeOutputOptions()]() mutable {
+            LineIndexedText text = generate(*snapshot, url, options);
             return Generated{revision, std::move(text), std::move(snapshot)};
         }));
 }

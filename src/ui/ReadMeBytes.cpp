@@ -1,19 +1,37 @@
 #include "ui/ReadMeBytes.h"
 
+#include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
-#include "readme/ReadMeGenerator.h"
+
+#include <QRegularExpression>
 
 namespace pandolin {
+namespace {
 
-std::string readMeBytes(Project& project, const QString& downloadUrl)
+QString decoded(std::string_view bytes, ReadMeEncoding encoding)
 {
-    refreshUserItemNames(project);
-    return generateReadMe(project, toShiftJis(downloadUrl).bytes);
+    if (encoding == ReadMeEncoding::ShiftJis)
+        return fromShiftJis(bytes).text;
+    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
-QString readMeText(std::string_view bytes)
+} // namespace
+
+std::string readMeBytes(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
 {
-    return fromShiftJis(bytes).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    refreshUserItemNames(project);
+    return readMeFileBytes(project, toShiftJis(downloadUrl).bytes, options);
+}
+
+// The CRs a line ends in (a multi-line value's lines end in CR CR LF in
+// Shift-JIS) are part of its line end, not of its text.
+QString readMeText(std::string_view bytes, ReadMeEncoding encoding)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r+\n"));
+    return decoded(bytes, encoding).replace(lineEnd, QStringLiteral("\n"));
 }
 
 } // namespace pandolin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "platform/ReadMeOutputOptions.h"
 
 #include <QString>
 
@@ -9,12 +10,14 @@
 
 namespace pandolin {
 
-// The bytes the ReadMe command writes for the project, with the download
-// address in the closing block. The user item headings are refreshed in the
-// project first, as before every ReadMe. Throws ReadMeTooLarge.
-std::string readMeBytes(Project& project, const QString& downloadUrl);
+// The bytes the ReadMe command writes for the project, in the chosen
+// encoding, with the download address in the closing block. The user item
+// headings are refreshed in the project first, as before every ReadMe.
+// Throws ReadMeTooLarge.
+std::string readMeBytes(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options);
 
-// The ReadMe's bytes as the text they read as, lines broken by LF.
-QString readMeText(std::string_view bytes);
+// The ReadMe's bytes as the text they read as in their encoding, each line
+// end (with any CRs before it) a single LF, without a byte-order mark.
+QString readMeText(std::string_view bytes, ReadMeEncoding encoding);
 
 } // namespace pandolin

@@ -2,6 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "app/CDownloadUrlDlg.h"
+#include "app/CReadMeEncodingDlg.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/ShiftJis.h"
 #include "ui/CHistoryDlg.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 #include <QScrollArea>
@@ -82,7 +85,9 @@ class PreviewTest : public QObject {
 private slots:
     void menuItemShowsAndHidesThePaneBesideTheForm();
     void profileKeepsThePaneShownOrHidden();
+    void paneShowsTheFileTheReadMeCommandWrites_data();
     void paneShowsTheFileTheReadMeCommandWrites();
+    void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
     void paneFollowsEveryChange();
@@ -143,11 +148,27 @@ void PreviewTest::profileKeepsThePaneShownOrHidden()
     QVERIFY(!fixture.action("ID_VIEW_PREVIEW")->isChecked());
 }
 
-// The pane decodes the very bytes the ReadMe command writes.
+// The pane decodes the very bytes the ReadMe command writes, in each of its
+// encodings.
+void PreviewTest::paneShowsTheFileTheReadMeCommandWrites_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<int>("lineEnd");
+    QTest::newRow("Shift-JIS") << int(ReadMeEncoding::ShiftJis) << false << int(ReadMeLineEnd::CrLf);
+    QTest::newRow("UTF-8 with BOM, CR LF") << int(ReadMeEncoding::Utf8) << true << int(ReadMeLineEnd::CrLf);
+    QTest::newRow("UTF-8, LF") << int(ReadMeEncoding::Utf8) << false << int(ReadMeLineEnd::Lf);
+}
+
 void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
 {
+    QFETCH(int, encoding);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(int, lineEnd);
     AppFixture fixture;
     fixture.settings().setDownloadUrl(QStringLiteral("https://example.jp/tool/"));
+    fixture.settings().setReadMeOutputOptions(
+        {ReadMeEncoding(encoding), byteOrderMark, ReadMeLineEnd(lineEnd)});
     fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(!paneText(fixture).isEmpty());
@@ -157,13 +178,37 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     fixture.trigger("ID_README_OUTPUT");
 
     const std::string bytes = AppFixture::readBytes(readMe);
-    QVERIFY(bytes.find("\r\n") != std::string::npos);
-    const UnicodeText decoded = fromShiftJis(bytes);
-    QCOMPARE(decoded.invalid, 0);
-    QVERIFY(decoded.text.contains(QStringLiteral("https://example.jp/tool/")));
-    QCOMPARE(paneText(fixture), QString(decoded.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString decoded;
+    if (ReadMeEncoding(encoding) == ReadMeEncoding::ShiftJis) {
+        const UnicodeText shiftJis = fromShiftJis(bytes);
+        QCOMPARE(shiftJis.invalid, 0);
+        decoded = shiftJis.text;
+    } else {
+        QCOMPARE(bytes.rfind("\xEF\xBB\xBF", 0) == 0, byteOrderMark);
+        decoded = QString::fromUtf8(bytes.data() + (byteOrderMark ? 3 : 0));
+    }
+    QVERIFY(decoded.contains(QStringLiteral("https://example.jp/tool/")));
+    const QString lines = QString(decoded).replace(QRegularExpression(QStringLiteral("\r+\n")), QStringLiteral("\n"));
+    QVERIFY(!lines.contains(QLatin1Char('\r')));
+    QCOMPARE(paneText(fixture), lines);
     QVERIFY(pane(fixture)->text().lineCount() > 50);
-    QCOMPARE(pane(fixture)->text().line(0).toString(), decoded.text.section(QStringLiteral("\r\n"), 0, 0));
+    QCOMPARE(pane(fixture)->text().line(0).toString(), lines.section(QLatin1Char('\n'), 0, 0));
+}
+
+// Choosing another encoding makes a new ReadMe for the pane, in that encoding.
+void PreviewTest::paneFollowsTheChosenEncoding()
+{
+    AppFixture fixture;
+    startWithPreview(fixture);
+    const int before = generations(fixture);
+    WhenModalRuns<CReadMeEncodingDlg> dialog([](CReadMeEncodingDlg& encoding) {
+        QTest::mouseClick(encoding.findChild<QRadioButton*>("IDC_UTF8"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(encoding.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+    fixture.trigger("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QTRY_COMPARE(generations(fixture), before + 1);
+    QCOMPARE(fixture.settings().readMeOutputOptions().encoding, ReadMeEncoding::Utf8);
 }
 
 // Wide characters take two columns of a narrow one, so that the tree's
