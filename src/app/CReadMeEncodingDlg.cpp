@@ -23,16 +23,6 @@ constexpr Placement kCancelButton = {93, 65, 50, 14};
 
 const char* const kCaption = "ReadMeの文字ｺｰﾄﾞ";
 
-template <typename Button>
-Button* addChoice(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
-                  const Placement& at)
-{
-    auto* button = new Button(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    place(button, units, at);
-    return button;
-}
-
 // Radio buttons of one dialog are exclusive per group, not all together.
 void groupRadios(QWidget* parent, QRadioButton* first, QRadioButton* second)
 {
@@ -51,11 +41,11 @@ CReadMeEncodingDlg::CReadMeEncodingDlg(const ReadMeOutputOptions& options, QWidg
     const DialogUnits units(font());
     setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
 
-    m_radioShiftJis = addChoice<QRadioButton>(this, units, "IDC_SHIFT_JIS", "Shift-JIS (CR LF)", kShiftJisRadio);
-    m_radioUtf8 = addChoice<QRadioButton>(this, units, "IDC_UTF8", "UTF-8", kUtf8Radio);
-    m_checkByteOrderMark = addChoice<QCheckBox>(this, units, "IDC_BOM", "BOM を付ける", kByteOrderMarkCheck);
-    m_radioCrLf = addChoice<QRadioButton>(this, units, "IDC_CRLF", "CR LF", kCrLfRadio);
-    m_radioLf = addChoice<QRadioButton>(this, units, "IDC_LF", "LF", kLfRadio);
+    m_radioShiftJis = addButton<QRadioButton>(this, units, "IDC_SHIFT_JIS", "Shift-JIS (CR LF)", kShiftJisRadio);
+    m_radioUtf8 = addButton<QRadioButton>(this, units, "IDC_UTF8", "UTF-8", kUtf8Radio);
+    m_checkByteOrderMark = addButton<QCheckBox>(this, units, "IDC_BOM", "BOM を付ける", kByteOrderMarkCheck);
+    m_radioCrLf = addButton<QRadioButton>(this, units, "IDC_CRLF", "CR LF", kCrLfRadio);
+    m_radioLf = addButton<QRadioButton>(this, units, "IDC_LF", "LF", kLfRadio);
     groupRadios(this, m_radioShiftJis, m_radioUtf8);
     groupRadios(this, m_radioCrLf, m_radioLf);
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);

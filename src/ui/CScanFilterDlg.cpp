@@ -36,10 +36,8 @@ CScanFilterDlg::CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, Q
     place(m_editPatterns, units, kPatternsEdit);
     label->setBuddy(m_editPatterns);
 
-    m_checkGitIgnore = new QCheckBox(QString::fromUtf8(".gitignore に従う"), this);
-    m_checkGitIgnore->setObjectName(QStringLiteral("IDC_USE_GITIGNORE"));
+    m_checkGitIgnore = addButton<QCheckBox>(this, units, "IDC_USE_GITIGNORE", ".gitignore に従う", kGitIgnoreCheck);
     m_checkGitIgnore->setChecked(useGitIgnore);
-    place(m_checkGitIgnore, units, kGitIgnoreCheck);
 
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
     ok->setDefault(true);

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace pandolin {
 
@@ -26,15 +25,6 @@ void addLabels(QWidget* parent, const DialogUnits& units, std::span<const LabelA
 {
     for (const LabelAt& label : labels)
         addLabel(parent, units, label.objectName, label.text, label.x, label.y);
-}
-
-QPushButton* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
-                       const Placement& at)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    place(button, units, at);
-    return button;
 }
 
 QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at)

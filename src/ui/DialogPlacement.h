@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPushButton>
+#include <QString>
+
 #include <span>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace pandolin {
@@ -30,8 +32,16 @@ struct LabelAt {
 
 void addLabels(QWidget* parent, const DialogUnits& units, std::span<const LabelAt> labels);
 
-QPushButton* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
-                       const Placement& at);
+// A push button, check box or radio button with its text.
+template <typename Button = QPushButton>
+Button* addButton(QWidget* parent, const DialogUnits& units, const char* objectName, const char* text,
+                  const Placement& at)
+{
+    auto* button = new Button(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    place(button, units, at);
+    return button;
+}
 
 QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at);
 

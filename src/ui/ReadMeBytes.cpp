@@ -3,8 +3,6 @@
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
 
-#include <QRegularExpression>
-
 namespace pandolin {
 namespace {
 
@@ -30,8 +28,7 @@ std::string readMeBytes(Project& project, const QString& downloadUrl, const Read
 // Shift-JIS) are part of its line end, not of its text.
 QString readMeText(std::string_view bytes, ReadMeEncoding encoding)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r+\n"));
-    return decoded(bytes, encoding).replace(lineEnd, QStringLiteral("\n"));
+    return withLineEnds(decoded(bytes, encoding), ReadMeLineEnd::Lf);
 }
 
 } // namespace pandolin
