@@ -5,7 +5,12 @@
 #include "storage/ProjectFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -77,6 +82,22 @@ void AppFixture::trigger(const char* id) const
     action(id)->trigger();
 }
 
+void AppFixture::clickMenuCommand(const char* id) const
+{
+    QAction* command = action(id);
+    QMenuBar* bar = frame().menuBar();
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || !menu->actions().contains(command))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        return;
+    }
+    QFAIL(id);
+}
+
 void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar character : text) {
@@ -121,4 +142,24 @@ Project sampleProject()
     project.layout.m_strBracketRight = "]";
     applyStandardHeadings(project);
     return project;
+}
+
+QString u(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void makeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+std::vector<std::string> commentsOf(const FileTree& tree)
+{
+    std::vector<std::string> comments;
+    for (const FileTreeItem& item : tree.items())
+        comments.push_back(item.comment);
+    return comments;
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The whole program in a temporary folder: the executable's folder, the
 // defaults file and the profile all live there, prompts are scripted and the
@@ -42,6 +43,9 @@ public:
     pandolin::IniSettings& settings() const { return *m_pSettings; }
     QAction* action(const char* id) const;
     void trigger(const char* id) const;
+    // Opens the menu that holds the command from the menu bar and clicks the
+    // command, as the user chooses it with the mouse.
+    void clickMenuCommand(const char* id) const;
     template <typename T> T* find(const char* objectName) const
     {
         return frame().findChild<T*>(QString::fromLatin1(objectName));
@@ -66,3 +70,11 @@ void appendText(QWidget* widget, const QString& text);
 
 // A small project with something in every part the form shows.
 pandolin::Project sampleProject();
+
+QString u(const char* utf8);
+
+// Creates an empty file, and the folders it lies in.
+void makeFile(const QString& path);
+
+// Each item's comment, in pre-order.
+std::vector<std::string> commentsOf(const pandolin::FileTree& tree);

@@ -22,11 +22,6 @@ Q_DECLARE_METATYPE(pandolin::Prompts::Answer)
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 std::string readMeOf(const Project& project, std::string_view url = kDefaultDownloadUrl)
 {
     return generateReadMe(project, url);

@@ -27,17 +27,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void makeFile(const QString& path)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
-
 // Tool/ with a hidden file, nested folders, an empty folder, a link back up
 // into Tool, and names in and outside code page 932.
 QString makeToolFolder(const QTemporaryDir& root)
@@ -62,14 +51,6 @@ Outline outlineOf(const FileTree& tree)
     for (const FileTreeItem& item : tree.items())
         outline.emplace_back(item.level, item.text);
     return outline;
-}
-
-std::vector<std::string> commentsOf(const FileTree& tree)
-{
-    std::vector<std::string> comments;
-    for (const FileTreeItem& item : tree.items())
-        comments.push_back(item.comment);
-    return comments;
 }
 
 QTreeView* fileTree(const AppFixture& fixture)

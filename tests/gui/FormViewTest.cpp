@@ -20,11 +20,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 const std::map<QString, std::string Project::*>& formFields()
 {
     static const std::map<QString, std::string Project::*> fields = {

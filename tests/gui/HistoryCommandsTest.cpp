@@ -13,11 +13,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QLineEdit* dateEdit(CHistoryDlg& dialog)
 {
     return dialog.findChild<QLineEdit*>("m_strHistDate");

@@ -15,11 +15,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // The dialog shown as the history commands show it, without running it modally.
 struct ShownDialog {
     CHistoryDlg dialog;

@@ -22,11 +22,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // "-" stands for a separator; an item is "OBJECT_NAME=text".
 QStringList itemsOf(const QMenu* menu)
 {

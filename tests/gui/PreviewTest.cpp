@@ -25,11 +25,6 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 ReadMePreviewPane* pane(const AppFixture& fixture)
 {
     return fixture.frame().previewPane();

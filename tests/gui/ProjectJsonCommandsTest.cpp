@@ -16,11 +16,6 @@ using Answer = Prompts::Answer;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 const QStringList kJsonFilters = {u("JSON ﾌｧｲﾙ (*.json)"), u("全てのﾌｧｲﾙ (*.*)")};
 
 // Another project than sampleProject(), with Japanese text, as a JSON file.

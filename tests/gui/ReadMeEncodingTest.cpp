@@ -63,16 +63,6 @@ std::string expectedUtf8ReadMe()
            rule + "\n";
 }
 
-// Opens the menu from the menu bar and chooses the command with the mouse.
-void clickMenuCommand(AppFixture& fixture, const char* menuName, const char* id)
-{
-    QMenuBar* bar = fixture.frame().menuBar();
-    auto* menu = fixture.find<QMenu>(menuName);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fixture.action(id)).center());
-}
-
 template <typename Button> Button* control(QDialog& dialog, const char* objectName)
 {
     return dialog.findChild<Button*>(QString::fromLatin1(objectName));
@@ -137,7 +127,7 @@ void ReadMeEncodingTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
         click(encoding, "IDOK");
     });
 
-    clickMenuCommand(fixture, "menuOptions", "ID_README_ENCODING");
+    fixture.clickMenuCommand("ID_README_ENCODING");
 
     QVERIFY(dialog.ran());
     QCOMPARE(caption, QString::fromUtf8("ReadMeの文字ｺｰﾄﾞ"));
@@ -169,7 +159,7 @@ void ReadMeEncodingTest::cancelChangesNothing()
         click(encoding, "IDCANCEL");
     });
 
-    clickMenuCommand(fixture, "menuOptions", "ID_README_ENCODING");
+    fixture.clickMenuCommand("ID_README_ENCODING");
 
     QVERIFY(dialog.ran());
     QVERIFY((shown == Shown{true, false, true, true}));

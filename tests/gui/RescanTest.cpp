@@ -26,49 +26,12 @@ using namespace pandolin;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void makeFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-}
-
-std::vector<std::string> commentsOf(const FileTree& tree)
-{
-    std::vector<std::string> comments;
-    for (const FileTreeItem& item : tree.items())
-        comments.push_back(item.comment);
-    return comments;
-}
-
 std::vector<std::string> namesOf(const FileTree& tree)
 {
     std::vector<std::string> names;
     for (const FileTreeItem& item : tree.items())
         names.push_back(item.text);
     return names;
-}
-
-// Clicks the title of the menu that holds the command, then the command.
-void clickMenuCommand(const AppFixture& fixture, const char* id)
-{
-    QAction* command = fixture.action(id);
-    QMenuBar* bar = fixture.frame().menuBar();
-    for (QAction* title : bar->actions()) {
-        QMenu* menu = title->menu();
-        if (!menu || !menu->actions().contains(command))
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
-        return;
-    }
-    QFAIL(id);
 }
 
 // The sample project (/Tool "top", A "folder" holding f.txt "file", g.txt
@@ -107,7 +70,7 @@ void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
     const QString tool = startWithChangedToolFolder(fixture, root);
     QVERIFY(fixture.activate());
 
-    clickMenuCommand(fixture, "ID_FILE_RESCAN");
+    fixture.clickMenuCommand("ID_FILE_RESCAN");
 
     const Project& project = fixture.doc().project();
     QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
@@ -248,7 +211,7 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
         QTest::mouseClick(filter.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
     });
 
-    clickMenuCommand(fixture, "ID_SCAN_FILTER");
+    fixture.clickMenuCommand("ID_SCAN_FILTER");
 
     QVERIFY(dialog.ran());
     QCOMPARE(shown, (QStringList{u("ﾌｧｲﾙ構成の除外設定"), QString(), "unchecked"}));
