@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QTest>
 
 using namespace pandolin;
@@ -128,4 +129,9 @@ void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
 {
     QTest::mouseClick(widget, button, {}, at);
     QTest::mouseDClick(widget, button, {}, at);
+}
+
+void click(QDialog& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }

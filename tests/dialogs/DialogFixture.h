@@ -54,6 +54,9 @@ void typeText(QWidget* widget, const QString& text);
 
 QString u(const char* utf8);
 
+// Clicks the dialog's push button of that object name.
+void click(QDialog& dialog, const char* button);
+
 // A double-click as the user makes it: press, release, then the double-click
 // (QTest's double-click alone sends only the last).
 void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at);

@@ -12,11 +12,6 @@ using namespace pandolin;
 
 namespace {
 
-void click(QDialog& dialog, const char* button)
-{
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-}
-
 Project sampleProject()
 {
     Project project;

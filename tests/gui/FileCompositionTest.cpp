@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "HeldScan.h"
 #include "WhenModalRuns.h"
 
 #include "platform/FileSystemPath.h"
@@ -19,7 +20,6 @@
 #include <QTreeView>
 
 #include <filesystem>
-#include <semaphore>
 #include <utility>
 #include <vector>
 
@@ -289,17 +289,11 @@ void FileCompositionTest::scanThatShowsItsProgress()
         makeFile(many + QStringLiteral("/f%1").arg(i));
     const Project sample = sampleProject();
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
-    std::binary_semaphore dialogDone(0);
-    FolderScanRunner& runner = fixture.view().folderScanRunner();
-    runner.setProgressDelay(std::chrono::milliseconds(0));
-    runner.setProgressObserver([&](std::size_t found) {
-        if (found == FolderScan::kProgressInterval)
-            dialogDone.acquire();
-    });
+    HeldScan heldScan(fixture);
     QString countShown;
     bool cancelDisabled = false;
     WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
-        auto releaseScanOnFailure = qScopeGuard([&] { dialogDone.release(); });
+        auto releaseScanOnFailure = qScopeGuard([&] { heldScan.release(); });
         auto* count = dialog.findChild<QLabel*>("IDC_SCAN_COUNT");
         QTRY_COMPARE(count->text(), u("1000 個見つかりました"));
         countShown = count->text();
@@ -309,7 +303,7 @@ void FileCompositionTest::scanThatShowsItsProgress()
             cancelDisabled = !button->isEnabled() && dialog.isVisible();
         }
         releaseScanOnFailure.dismiss();
-        dialogDone.release();
+        heldScan.release();
         QTRY_VERIFY(!dialog.isVisible());
     });
     fixture.prompts.queueFile(many);

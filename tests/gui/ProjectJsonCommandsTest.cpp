@@ -34,6 +34,21 @@ QString writeJson(const AppFixture& fixture, const QString& name, const std::str
     return path;
 }
 
+struct ImportFiles {
+    QString current; // the project open, with a change not saved
+    QString json;    // importedProject() as JSON
+};
+
+ImportFiles startChangedWithJsonBeside(AppFixture& fixture)
+{
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString json =
+        writeJson(fixture, QStringLiteral("other.json"), writeProjectJson(importedProject(), ShiftJisTextCodec()));
+    fixture.start({current});
+    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    return {current, json};
+}
+
 } // namespace
 
 class ProjectJsonCommandsTest : public QObject {
@@ -93,11 +108,7 @@ void ProjectJsonCommandsTest::failedExportIsReportedAndWritesNothing()
 void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
 {
     AppFixture fixture;
-    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
-    const QString json =
-        writeJson(fixture, QStringLiteral("other.json"), writeProjectJson(importedProject(), ShiftJisTextCodec()));
-    fixture.start({current});
-    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    const auto [current, json] = startChangedWithJsonBeside(fixture);
     fixture.prompts.queueAnswer(Answer::No);
     fixture.prompts.queueFile(json);
 
@@ -126,11 +137,7 @@ void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
 void ProjectJsonCommandsTest::cancelAtTheSaveQuestionLeavesEverything()
 {
     AppFixture fixture;
-    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
-    const QString json =
-        writeJson(fixture, QStringLiteral("other.json"), writeProjectJson(importedProject(), ShiftJisTextCodec()));
-    fixture.start({current});
-    appendText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("!"));
+    const auto [current, json] = startChangedWithJsonBeside(fixture);
     const Project before = fixture.doc().project();
     fixture.prompts.queueAnswer(Answer::Cancel);
     fixture.prompts.queueFile(json);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "HeldScan.h"
 #include "WhenModalRuns.h"
 
 #include "platform/ShiftJis.h"
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -145,18 +145,12 @@ void RescanTest::scanShowsTheFilterItFollows()
         fixture.settings().setScanUsesGitIgnore(true);
     }
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
-    std::binary_semaphore dialogDone(0);
-    FolderScanRunner& runner = fixture.view().folderScanRunner();
-    runner.setProgressDelay(std::chrono::milliseconds(0));
-    runner.setProgressObserver([&](std::size_t found) {
-        if (found == FolderScan::kProgressInterval)
-            dialogDone.acquire();
-    });
+    HeldScan heldScan(fixture);
     QString statusShown;
     QString filterShown;
     QSize dialogSize;
     WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
-        auto releaseScan = qScopeGuard([&] { dialogDone.release(); });
+        auto releaseScan = qScopeGuard([&] { heldScan.release(); });
         statusShown = fixture.frame().statusBar()->currentMessage();
         if (auto* line = dialog.findChild<QLabel*>("IDC_SCAN_FILTER"))
             filterShown = line->text();
@@ -164,7 +158,7 @@ void RescanTest::scanShowsTheFilterItFollows()
         if (cancel)
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
         releaseScan.dismiss();
-        dialogDone.release();
+        heldScan.release();
         QTRY_VERIFY(!dialog.isVisible());
     });
 
