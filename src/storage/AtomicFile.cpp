@@ -1,130 +1,216 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/FileDescriptor.h"
+#include "storage/InterruptedWrite.h"
+
+#include <array>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pandolin {
 namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 std::string systemReason()
 {
     return std::strerror(errno);
 }
 
+// Errors name the file the user asked for, not the temporary file.
+void writeAll(int descriptor, std::string_view bytes, const fs::path& named)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            throw FileError(named, systemReason());
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::optional<int> parseDescriptor(std::string_view digits)
+{
+    int descriptor = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), descriptor);
+    if (error != std::errc() || end != digits.data() + digits.size() || descriptor < 0)
+        return std::nullopt;
+    return descriptor;
+}
+
+// The descriptor an absolute, normal path names: /dev/stdout, /dev/fd/N,
+// /proc/self/fd/N or the same with this process's id.
+std::optional<int> descriptorInName(const std::string& path)
+{
+    static const std::array<std::string, 3> standard = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
+    for (int i = 0; i < 3; ++i) {
+        if (path == standard[static_cast<std::size_t>(i)])
+            return i;
+    }
+    const std::string ownProcess = "/proc/" + std::to_string(getpid()) + "/fd/";
+    for (const std::string& prefix :
+         {std::string("/dev/fd/"), std::string("/proc/self/fd/"), std::string("/proc/thread-self/fd/"), ownProcess}) {
+        if (startsWith(path, prefix))
+            return parseDescriptor(std::string_view(path).substr(prefix.size()));
+    }
+    return std::nullopt;
+}
+
+// The descriptor that path names, following the links it is made of (a
+// link to /dev/stdout names standard output too).
+std::optional<int> descriptorNamed(const fs::path& path)
+{
+    std::error_code error;
+    fs::path current = fs::absolute(path, error).lexically_normal();
+    for (int hop = 0; hop < 40 && !error; ++hop) {
+        if (const auto descriptor = descriptorInName(current.native()))
+            return descriptor;
+        if (!fs::is_symlink(fs::symlink_status(current, error)))
+            return std::nullopt;
+        current = (current.parent_path() / fs::read_symlink(current, error)).lexically_normal();
+    }
+    return std::nullopt;
+}
+
+// /dev, /proc and /sys hold devices and the kernel's files: they are written
+// into as they are, never replaced.
+bool inSystemFolder(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+    const auto top = full.has_relative_path() ? *full.relative_path().begin() : fs::path();
+    return top == "dev" || top == "proc" || top == "sys";
+}
+
+void writeInto(const fs::path& path, std::string_view bytes)
+{
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+    if (!file)
+        throw FileError(path, systemReason());
+    writeAll(file.get(), bytes, path);
+}
+
+// A link that leads nowhere or into a loop, as a FileError naming the link.
+void refuseBrokenLink(const fs::path& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return;
+    if (stat(path.c_str(), &status) == 0)
+        return;
+    if (errno == ELOOP)
+        throw FileError(path, "the link is part of a loop of links");
+    std::error_code error;
+    throw FileError(path, "the link leads to " + fs::read_symlink(path, error).string() + ", which does not exist");
+}
+
+// Short and of fixed length, so that a target whose name is as long as a
+// name may be still has a temporary file beside it.
 fs::path temporarySibling(const fs::path& path)
 {
     static std::mt19937_64 random{std::random_device{}()};
-    auto name = path.filename().string() + ".tmp-" + std::to_string(random() % 1000000000);
-    return path.parent_path() / name;
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = ".pandolin-";
+    for (int i = 0; i < 10; ++i)
+        name += kDigits[random() % 36];
+    return path.parent_path() / (name + ".tmp");
 }
 
-// Errors name the file the user asked for, not the temporary file.
-void writeAll(const fs::path& file, std::string_view bytes, const fs::path& named)
+// Makes the temporary file with no more rights than the target has, then
+// gives it the target's owner, group and exact rights where it may.
+FileDescriptor createTemporary(const fs::path& temporary, const struct stat* existing, const fs::path& named)
 {
-    FileHandle handle(std::fopen(file.c_str(), "wb"));
-    if (!handle)
+    const mode_t mode = existing ? existing->st_mode & 07777 : 0666;
+    FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777));
+    if (!file)
         throw FileError(named, systemReason());
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), handle.get()) != bytes.size())
-        throw FileError(named, systemReason());
-    if (std::fclose(handle.release()) != 0)
-        throw FileError(named, systemReason());
+    if (existing) {
+        [[maybe_unused]] const int owned = fchown(file.get(), existing->st_uid, existing->st_gid);
+        fchmod(file.get(), mode);
+    }
+    return file;
+}
+
+void syncFolderOf(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle)
+        fsync(handle.get());
+}
+
+void replaceAtomically(const fs::path& target, std::string_view bytes, const struct stat* existing,
+                       const fs::path& named)
+{
+    const fs::path temporary = temporarySibling(target);
+    const TemporaryFileInProgress inProgress(temporary);
+    try {
+        FileDescriptor file = createTemporary(temporary, existing, named);
+        writeAll(file.get(), bytes, named);
+        if (fsync(file.get()) != 0 || close(file.release()) != 0)
+            throw FileError(named, systemReason());
+        if (rename(temporary.c_str(), target.c_str()) != 0)
+            throw FileError(named, systemReason());
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    syncFolderOf(target);
 }
 
 // Where the bytes go: a link is followed, so that it stays a link to the new
 // file; a directory or a read-only file is refused, as opening it for writing
 // would be.
-fs::path writableTarget(const fs::path& path, const fs::file_status& status)
+fs::path writableTarget(const fs::path& path, const struct stat& status)
 {
-    if (fs::is_directory(status))
+    if (S_ISDIR(status.st_mode))
         throw FileError(path, std::strerror(EISDIR));
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if ((status.st_mode & S_IWUSR) == 0)
         throw FileError(path, "the file is read-only");
     std::error_code error;
     const fs::path resolved = fs::canonical(path, error);
     return error ? path : resolved;
 }
 
-void replaceAtomically(const fs::path& target, std::string_view bytes, const fs::path& named)
-{
-    const fs::path temporary = temporarySibling(target);
-    try {
-        writeAll(temporary, bytes, named);
-        std::error_code error;
-        if (fs::exists(target, error))
-            fs::permissions(temporary, fs::status(target, error).permissions(), error);
-        fs::rename(temporary, target, error);
-        if (error)
-            throw FileError(named, error.message());
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-}
-
 }  // namespace
-
-FileError::FileError(const fs::path& path, const std::string& reason)
-    : std::runtime_error(path.string() + ": " + reason), m_path(path), m_reason(reason)
-{
-}
-
-// Reads straight into a buffer of the file's size, then whatever may have
-// been added since. Only plain files are read: a device or a pipe may never end.
-std::string readFileBytes(const fs::path& path)
-{
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw FileError(path, systemReason());
-    std::error_code statusError;
-    const auto status = fs::status(path, statusError);
-    if (!statusError && !fs::is_regular_file(status) && !fs::is_directory(status))
-        throw FileError(path, "not a regular file");
-    std::error_code sizeError;
-    const auto expected = fs::file_size(path, sizeError);
-    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(expected), '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    char chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-        bytes.append(chunk, got);
-    if (std::ferror(file.get()))
-        throw FileError(path, systemReason());
-    return bytes;
-}
-
-std::optional<std::string> readFileIfExists(const fs::path& path)
-{
-    std::error_code error;
-    if (!fs::exists(path, error) && !error)
-        return std::nullopt;
-    return readFileBytes(path);
-}
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    if (!fs::exists(status)) {
-        replaceAtomically(path, bytes, path);
+    if (const auto descriptor = descriptorNamed(path)) {
+        writeAll(*descriptor, bytes, path);
         return;
     }
-    // A device or a pipe is written into; renaming over it would replace it.
-    if (!fs::is_regular_file(status) && !fs::is_directory(status)) {
-        writeAll(path, bytes, path);
+    refuseBrokenLink(path);
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (inSystemFolder(path))
+            throw FileError(path, "no such file, and none is made in /dev, /proc or /sys");
+        replaceAtomically(path, bytes, nullptr, path);
         return;
     }
-    replaceAtomically(writableTarget(path, status), bytes, path);
+    if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
+        writeInto(path, bytes);
+        return;
+    }
+    replaceAtomically(writableTarget(path, status), bytes, &status, path);
+}
+
+void writeStandardOutput(std::string_view bytes)
+{
+    writeAll(STDOUT_FILENO, bytes, "standard output");
 }
 
 }  // namespace pandolin

@@ -1,37 +1,26 @@
 #pragma once
 
+#include "storage/FileError.h"
+#include "storage/FileReader.h"
+
 #include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace pandolin {
 
-// A file that could not be read or written: names the file and gives the
-// operating system's reason.
-class FileError : public std::runtime_error {
-public:
-    FileError(const std::filesystem::path& path, const std::string& reason);
-
-    const std::filesystem::path& path() const { return m_path; }
-    const std::string& reason() const { return m_reason; }
-
-private:
-    std::filesystem::path m_path;
-    std::string m_reason;
-};
-
-// The bytes of a plain file; a device or pipe is refused, as it may never end.
-std::string readFileBytes(const std::filesystem::path& path);
-
-// The file's bytes, or nothing when there is no such file.
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
-
-// Writes the whole file to a temporary file in the same folder and renames it
-// over the target, so that a failed write leaves the old file as it was.
+// Writes the whole file to a temporary file in the same folder, with the
+// target's permission bits, owner and group, puts it on the disk and renames
+// it over the target, so that a failed write leaves the old file as it was.
 // A read-only target is refused, as opening it for writing would be; a link
-// is followed; a device or pipe (such as /dev/full) is written into directly.
+// is followed, and a link that leads nowhere or into a loop is refused.
+// A name of a descriptor this process holds open (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N) is written through that descriptor; a device, a pipe or
+// anything in /dev, /proc or /sys is written into directly, never replaced,
+// and nothing new is made there.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes every byte to standard output, reporting a failure (a closed or
+// full output) as a FileError naming "standard output".
+void writeStandardOutput(std::string_view bytes);
 
 }  // namespace pandolin

@@ -1,14 +1,20 @@
+#include "FileCreationWatch.h"
 #include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 namespace pandolin {
 namespace {
@@ -158,8 +164,149 @@ TEST_F(AtomicFileTest, ReadingTellsAMissingFileFromAnUnreadableOne)
 {
     EXPECT_EQ(readFileIfExists(m_folder / "none.dat"), std::nullopt);
     EXPECT_THROW(readFileBytes(m_folder / "none.dat"), FileError);
-    EXPECT_THROW(readFileIfExists(m_folder), FileError);  // a folder is no file
-    EXPECT_THROW(readFileBytes("/dev/zero"), FileError);   // nor is a device that never ends
+    EXPECT_THROW(readFileIfExists(m_folder), FileError); // a folder is no file
+    EXPECT_THROW(readFileBytes("/dev/zero"), FileError); // nor is a device that never ends
+}
+
+TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrLoopsIsAnErrorNamingTheLink)
+{
+    fs::create_symlink(m_folder / "missing.txt", m_folder / "dangling.txt");
+    fs::create_symlink(m_folder / "loop-b", m_folder / "loop-a");
+    fs::create_symlink(m_folder / "loop-a", m_folder / "loop-b");
+    const struct {
+        const char* link;
+        const char* reason;
+    } cases[] = {{"dangling.txt", "missing.txt, which does not exist"}, {"loop-a", "loop of links"}};
+    for (const auto& c : cases) {
+        const fs::path link = m_folder / c.link;
+        try {
+            writeFileAtomically(link, "new");
+            ADD_FAILURE() << c.link << " was written";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), link);
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(fs::is_symlink(link)) << c.link;
+    }
+    EXPECT_EQ(filesInFolder(), 3u);
+}
+
+TEST_F(AtomicFileTest, ATargetWithTheLongestNameAFolderHoldsIsWritten)
+{
+    const fs::path file = m_folder / std::string(255, 'n');
+    writeFileAtomically(file, "old");
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readFileBytes(file), "new");
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// As a shell redirection would: the descriptor is written through, so a file
+// opened for appending keeps its earlier lines and stays the same file.
+TEST_F(AtomicFileTest, ANameOfAnOpenDescriptorIsWrittenThroughIt)
+{
+    const fs::path log = m_folder / "log.txt";
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    ASSERT_GE(descriptor, 0);
+    const std::string number = std::to_string(descriptor);
+    fs::create_symlink("/dev/fd/" + number, m_folder / "link-to-descriptor");
+    struct stat before {};
+    ::stat(log.c_str(), &before);
+    std::string expected;
+    for (const fs::path& name :
+         {fs::path("/dev/fd/" + number), fs::path("/proc/self/fd/" + number),
+          fs::path("/proc/" + std::to_string(::getpid()) + "/fd/" + number), m_folder / "link-to-descriptor"}) {
+        writeFileAtomically(name, name.string() + "\n");
+        expected += name.string() + "\n";
+    }
+    ::close(descriptor);
+    struct stat after {};
+    ::stat(log.c_str(), &after);
+    EXPECT_EQ(readFileBytes(log), expected);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
+TEST_F(AtomicFileTest, AClosedDescriptorOrANewNameInDevIsAnErrorAndNothingIsMade)
+{
+    const fs::path inDev = "/dev/pandolin-test-" + std::to_string(::getpid());
+    for (const fs::path& name : {fs::path("/dev/fd/999"), fs::path("/proc/self/fd/999"), inDev})
+        EXPECT_THROW(writeFileAtomically(name, "bytes"), FileError) << name;
+    EXPECT_FALSE(fs::exists(inDev));
+    fs::remove(inDev);
+}
+
+// Root may give a file away: the new file keeps the old one's owner, group
+// and rights.
+TEST_F(AtomicFileTest, TheNewFileKeepsTheOwnerGroupAndRightsOfTheOld)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner";
+    const fs::path file = m_folder / "project.pdl";
+    writeFileAtomically(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    writeFileAtomically(file, "new");
+    struct stat status {};
+    ::stat(file.c_str(), &status);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// Looks at the temporary file the moment it is made, while a large write
+// into it is still to come.
+TEST_F(AtomicFileTest, APrivateFileIsNeverReadableByOthersWhileItIsWritten)
+{
+    const fs::path file = m_folder / "private.pdl";
+    writeFileAtomically(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    test::FileCreationWatch watch(m_folder);
+    std::thread writer([&] { writeFileAtomically(file, std::string(64 << 20, 'x')); });
+    const auto temporary = watch.next(20000);
+    struct stat status {};
+    const bool seen = temporary && ::stat(temporary->c_str(), &status) == 0;
+    writer.join();
+    ASSERT_TRUE(seen) << "the temporary file was gone before it could be looked at";
+    EXPECT_EQ(status.st_mode & 0077, 0u) << std::oct << (status.st_mode & 0777);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Each is checked before it is opened: a FIFO without a writer would
+// otherwise wait for ever (the test has a time limit).
+TEST_F(AtomicFileTest, APipeSocketOrDeviceIsRefusedAtOnceNamingIt)
+{
+    const fs::path fifo = m_folder / "project.pdl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path socketPath = m_folder / "socket.pdl";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const fs::path& path : {fifo, socketPath, fs::path("/dev/zero")}) {
+        try {
+            readFileBytes(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_NE(std::string(error.what()).find("not a plain file"), std::string::npos) << error.what();
+        }
+    }
+    ::close(listening);
+}
+
+// A sparse file: as large as the limit says, without taking the room.
+TEST_F(AtomicFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead)
+{
+    const fs::path file = m_folder / "huge.pdl";
+    writeFileAtomically(file, "");
+    fs::resize_file(file, kMaxInputFileBytes + 1);
+    try {
+        readFileBytes(file);
+        FAIL() << "a file past the limit was read";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("larger than 256 MiB"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "storage/FileReader.h"
+
+#include "storage/FileDescriptor.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pandolin {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string tooLarge()
+{
+    return "the file is larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MiB, more than this program reads";
+}
+
+void requirePlainFile(const fs::path& path, const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        throw FileError(path, std::strerror(EISDIR));
+    if (!S_ISREG(status.st_mode))
+        throw FileError(path, "not a plain file (a pipe, socket or device), so it is not read");
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxInputFileBytes)
+        throw FileError(path, tooLarge());
+}
+
+// Reads to the end, reserving the expected size first; a file that grows
+// past the limit while it is read is refused too.
+std::string readToEnd(int descriptor, std::size_t expected, const fs::path& named)
+{
+    std::string bytes;
+    bytes.reserve(expected);
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError(named, std::strerror(errno));
+        if (got == 0)
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes)
+            throw FileError(named, tooLarge());
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace
+
+FileError::FileError(const fs::path& path, const std::string& reason)
+    : std::runtime_error(path.string() + ": " + reason), m_path(path), m_reason(reason)
+{
+}
+
+// What the file is, is checked before it is opened, and again on the open
+// descriptor in case it was replaced in between; the open never waits, even
+// on a FIFO without a writer.
+std::string readFileBytes(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        throw FileError(path, std::strerror(errno));
+    requirePlainFile(path, status);
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw FileError(path, std::strerror(errno));
+    if (fstat(file.get(), &status) != 0)
+        throw FileError(path, std::strerror(errno));
+    requirePlainFile(path, status);
+    return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path);
+}
+
+std::optional<std::string> readFileIfExists(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 && errno == ENOENT)
+        return std::nullopt;
+    return readFileBytes(path);
+}
+
+std::string readStandardInput()
+{
+    return readToEnd(STDIN_FILENO, 0, "standard input");
+}
+
+}  // namespace pandolin
