@@ -4,6 +4,7 @@
 #include "model/FileTreeComments.h"
 #include "platform/FileSystemPath.h"
 #include "platform/FolderScan.h"
+#include "platform/ScanExclusions.h"
 #include "platform/StoredFolderPath.h"
 
 namespace pandolin::cli {
@@ -38,6 +39,9 @@ void reportChanges(const FolderScanResult& result, std::ostream& err)
     err << result.changedNames << " file names changed: '?' stands for characters that Shift-JIS cannot hold\n";
     if (result.unreadableFolders > 0)
         err << result.unreadableFolders << " folders could not be read and are listed without their contents\n";
+    if (result.skippedIgnoreFiles > 0)
+        err << result.skippedIgnoreFiles << " .gitignore files were not read: each is no plain file or is larger than "
+            << (ScanExclusions::kMaxGitIgnoreBytes >> 20) << " MiB\n";
 }
 
 } // namespace

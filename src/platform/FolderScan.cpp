@@ -213,15 +213,19 @@ struct Frame {
 class FolderWalk {
 public:
     FolderWalk(FolderScanResult& result, const std::atomic<bool>& cancelled, const FolderScan::Progress& progress,
-               ScanExclusions* exclusions)
-        : m_result(result), m_cancelled(cancelled), m_progress(progress), m_exclusions(exclusions)
+               ScanExclusions* exclusions, std::size_t maxEntries)
+        : m_result(result), m_cancelled(cancelled), m_progress(progress), m_exclusions(exclusions),
+          m_maxEntries(maxEntries)
     {
     }
 
     // False when the scan was cancelled.
     bool run(const std::string& fullPath, FileTree::Index top)
     {
+        m_fullPath = fullPath;
         enter(top, fullPath);
+        if (m_frames.empty())
+            throw FolderScanError(fullPath, m_topError ? std::strerror(m_topError) : "the folder cannot be read");
         while (!m_frames.empty()) {
             if (m_cancelled.load(std::memory_order_relaxed))
                 return false;
@@ -238,6 +242,9 @@ public:
 private:
     void addEntry(FileTree::Index parent, Entry& entry)
     {
+        if (m_entriesFound == m_maxEntries)
+            throw FolderScanError(m_fullPath, "more than " + std::to_string(m_maxEntries) +
+                                                  " files and folders, more than a scan takes");
         const auto item = m_result.tree.appendChild(parent, std::move(entry.scanned.text));
         if (entry.scanned.changed)
             ++m_result.changedNames;
@@ -255,14 +262,14 @@ private:
         FolderHandle handle = parent == -1 ? FolderHandle() : openFolderAt(parent, name.c_str());
         const auto id = handle ? identify(handle) : std::nullopt;
         if (!id) {
-            ++m_result.unreadableFolders;
+            noteUnreadable();
             return;
         }
-        if (m_onPath.count(*id) != 0)
-            return; // a link back into a folder being scanned: listed, never entered again
+        if (!m_read.insert(*id).second)
+            return; // read already, here or through a link: listed, never entered again
         auto entries = readEntries(handle, m_buffer);
         if (!entries) {
-            ++m_result.unreadableFolders;
+            noteUnreadable();
             return;
         }
         if (m_exclusions)
@@ -271,6 +278,14 @@ private:
         if (!hasFolders)
             handle.reset();
         push({std::move(*entries), 0, item, name, *id, std::move(handle)});
+    }
+
+    void noteUnreadable()
+    {
+        if (m_frames.empty())
+            m_topError = errno;
+        else
+            ++m_result.unreadableFolders;
     }
 
     // Tells the exclusions that the folder is entered, before its frame is
@@ -285,7 +300,6 @@ private:
     {
         if (frame.handle)
             keepOpen();
-        m_onPath.insert(frame.id);
         m_frames.push_back(std::move(frame));
     }
 
@@ -293,7 +307,6 @@ private:
     {
         if (m_frames.back().handle)
             --m_openFolders;
-        m_onPath.erase(m_frames.back().id);
         m_frames.pop_back();
         if (m_exclusions)
             m_exclusions->leave();
@@ -345,9 +358,12 @@ private:
     ScanExclusions* m_exclusions; // none when nothing is left out
     std::vector<Frame> m_frames;
     std::vector<char> m_buffer = std::vector<char>(kReadBufferSize);
-    std::set<FolderId> m_onPath;
+    std::set<FolderId> m_read;
     int m_openFolders = 0;
     std::size_t m_entriesFound = 0;
+    std::size_t m_maxEntries;
+    std::string m_fullPath;
+    int m_topError = 0; // errno of a top folder that could not be read
 };
 
 // Absolute, without "." and ".." steps and without a trailing separator;
@@ -380,8 +396,8 @@ FolderScanError::FolderScanError(const std::filesystem::path& folder, const std:
 {
 }
 
-FolderScan::FolderScan(Progress progress, ScanFilter filter)
-    : m_progress(std::move(progress)), m_filter(std::move(filter))
+FolderScan::FolderScan(Progress progress, ScanFilter filter, std::size_t maxEntries)
+    : m_progress(std::move(progress)), m_filter(std::move(filter)), m_maxEntries(maxEntries)
 {
 }
 
@@ -399,9 +415,11 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     std::optional<ScanExclusions> exclusions;
     if (m_filter.active())
         exclusions.emplace(m_filter);
-    FolderWalk walk(result, m_cancelled, m_progress, exclusions ? &*exclusions : nullptr);
+    FolderWalk walk(result, m_cancelled, m_progress, exclusions ? &*exclusions : nullptr, m_maxEntries);
     if (!walk.run(full.native(), topItem))
         return std::nullopt;
+    if (exclusions)
+        result.skippedIgnoreFiles = exclusions->skippedIgnoreFiles();
     return result;
 }
 

@@ -13,7 +13,8 @@
 
 namespace pandolin {
 
-// A folder that cannot be scanned at all: it does not exist or is no folder.
+// A folder that cannot be scanned at all: it does not exist, is no folder or
+// cannot be read, or it holds more entries than a scan takes.
 class FolderScanError : public std::runtime_error {
 public:
     FolderScanError(const std::filesystem::path& folder, const std::string& reason);
@@ -23,9 +24,10 @@ struct FolderScanResult {
     // One top item, "/" and the folder's name ("/" alone for the root folder),
     // and below it everything in the folder, in pre-order, every comment empty.
     FileTree tree;
-    std::string folderPath;    // the folder's full path, Shift-JIS
-    int changedNames = 0;      // names in which '?' took the place of characters
-    int unreadableFolders = 0; // folders whose entries could not be read; they have no children
+    std::string folderPath;     // the folder's full path, Shift-JIS
+    int changedNames = 0;       // names in which '?' took the place of characters
+    int unreadableFolders = 0;  // folders whose entries could not be read; they have no children
+    int skippedIgnoreFiles = 0; // .gitignore files that are no plain file or too large, not read
 };
 
 // Reads a folder and everything below it into a file composition tree.
@@ -36,9 +38,12 @@ struct FolderScanResult {
 // where one name is a prefix of the other the shorter comes first, and names
 // that are equal that way are ordered by their bytes. "." and ".." are never
 // items; hidden entries are taken like any other. A link to a folder is
-// followed, except into a folder that is already on the path being scanned
-// (same device and inode), which stays an item without children. A folder
-// that cannot be read gets no children and the scan goes on.
+// followed, but each real folder (same device and inode) is read at most once
+// per scan: a folder reached again, directly or through a link, is an item
+// without children, so links can neither loop nor multiply the paths. A
+// folder that cannot be read gets no children and the scan goes on; a top
+// folder that cannot be read is an error, as is a scan that meets more than
+// its limit of entries.
 //
 // Names become Shift-JIS: a character that code page 932 cannot hold, a byte
 // that is no UTF-8 and a control character each become '?'.
@@ -53,11 +58,15 @@ public:
     // Called on the scanning thread every kProgressInterval entries.
     using Progress = std::function<void(std::size_t entriesFound)>;
     static constexpr std::size_t kProgressInterval = 1000;
+    // Far more than any software folder holds; a scan of /, or of a link to
+    // it, stops here rather than fill the memory.
+    static constexpr std::size_t kMaxEntries = 1'000'000;
 
-    explicit FolderScan(Progress progress = {}, ScanFilter filter = {});
+    explicit FolderScan(Progress progress = {}, ScanFilter filter = {}, std::size_t maxEntries = kMaxEntries);
 
     // The scan of folder, or nothing when it was cancelled. Throws
-    // FolderScanError when folder is missing or no folder.
+    // FolderScanError when folder is missing, no folder or unreadable, or
+    // when it holds more than maxEntries entries.
     std::optional<FolderScanResult> run(const std::filesystem::path& folder);
 
     // Makes a running scan stop soon; safe to call from any thread.
@@ -66,6 +75,7 @@ public:
 private:
     Progress m_progress;
     ScanFilter m_filter;
+    std::size_t m_maxEntries;
     std::atomic<bool> m_cancelled = false;
 };
 

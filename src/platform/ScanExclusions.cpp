@@ -1,11 +1,13 @@
 #include "platform/ScanExclusions.h"
 
 #include "platform/NameGlob.h"
+#include "storage/FileDescriptor.h"
 
 #include <algorithm>
 #include <array>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pandolin {
@@ -14,27 +16,36 @@ namespace {
 constexpr const char* kGitIgnoreName = ".gitignore";
 constexpr std::string_view kGitFolderName = ".git";
 
-// The whole .gitignore of the folder; empty when there is none or it cannot be read.
-std::string readGitIgnore(int folderDescriptor)
+} // namespace
+
+// The whole .gitignore of the folder; empty when there is none or it cannot
+// be read. What the file is, is checked before it is opened, and the open
+// never waits, so a FIFO of that name cannot stop the scan.
+std::string ScanExclusions::readGitIgnore(int folderDescriptor)
 {
-    const int file = openat(folderDescriptor, kGitIgnoreName, O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    struct stat status {};
+    if (fstatat(folderDescriptor, kGitIgnoreName, &status, 0) != 0)
         return {};
+    const FileDescriptor file(openat(folderDescriptor, kGitIgnoreName, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || fstat(file.get(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > kMaxGitIgnoreBytes) {
+        ++m_skippedIgnoreFiles;
+        return {};
+    }
     std::string text;
     std::array<char, 8192> buffer{};
     for (;;) {
-        const ssize_t got = read(file, buffer.data(), buffer.size());
-        if (got < 0)
-            text.clear();
+        const ssize_t got = read(file.get(), buffer.data(), buffer.size());
         if (got <= 0)
-            break;
+            return got == 0 ? text : std::string();
+        if (text.size() + static_cast<std::size_t>(got) > kMaxGitIgnoreBytes) {
+            ++m_skippedIgnoreFiles; // it grew while it was read
+            return {};
+        }
         text.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    close(file);
-    return text;
 }
-
-} // namespace
 
 ScanExclusions::ScanExclusions(ScanFilter filter) : m_filter(std::move(filter)) {}
 

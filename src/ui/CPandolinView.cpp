@@ -2,6 +2,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/FileSystemPath.h"
+#include "platform/ScanExclusions.h"
 #include "model/FileTreeComments.h"
 #include "platform/ShiftJis.h"
 #include "platform/StoredFolderPath.h"
@@ -74,6 +75,8 @@ const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
 const char* const kChangedNamesMessage =
     "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
+const char* const kSkippedIgnoreFilesMessage =
+    "%1 個の .gitignore を読みませんでした (通常のﾌｧｲﾙでないか、%2 MiB を超えています)。";
 const char* const kNoFolderPathMessage =
     "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが記録されていません。\nﾌｧｲﾙ構成ﾎﾞﾀﾝでﾌｫﾙﾀﾞｰを選んでください。";
 const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
@@ -406,6 +409,10 @@ void CPandolinView::showScannedTree(FolderScanResult scanned, const QString& mes
         messages << message;
     if (scanned.changedNames > 0)
         messages << text(kChangedNamesMessage).arg(scanned.changedNames);
+    if (scanned.skippedIgnoreFiles > 0)
+        messages << text(kSkippedIgnoreFilesMessage)
+                        .arg(scanned.skippedIgnoreFiles)
+                        .arg(ScanExclusions::kMaxGitIgnoreBytes >> 20);
     if (!messages.isEmpty())
         emit statusMessage(messages.join(QLatin1Char(' ')));
     emit modified();

@@ -2,6 +2,7 @@
 
 #include "TemporaryFolder.h"
 #include "WithoutRoot.h"
+#include "platform/ScanExclusions.h"
 #include "platform/ShiftJis.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
     temporary.link("Tool/docs/guide/back", "../.."); // leads back to Tool: a loop
     temporary.file("shared/data.bin");
     temporary.link("Tool/elsewhere", temporary.path() / "shared");
-    temporary.link("Tool/mirror", "../shared"); // the same folder again, not on the path
+    temporary.link("Tool/mirror", "../shared"); // the same folder again: read already, so no children
     temporary.file("Tool/\xC3\x9Cn\xC3\xAF"
                    "code.txt"); // "Ünïcode.txt": no such letters in code page 932
     temporary.file("Tool/line\nfeed");
@@ -77,9 +78,9 @@ TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
     const FolderScanResult result = scan(temporary.path() / "Tool");
 
     const std::vector<Line> expected{
-        {1, "/Tool"},     {2, ".hidden"},   {2, "A.txt"},      {2, "b.txt"},       {2, "docs"},           {3, "guide"},
-        {4, "back"},      {4, "intro.txt"}, {3, "readme.txt"}, {2, "elsewhere"},   {3, "data.bin"},       {2, "empty"},
-        {2, "line?feed"}, {2, "mirror"},    {3, "data.bin"},   {2, "?n?code.txt"}, {2, sjis("日本.txt")},
+        {1, "/Tool"},     {2, ".hidden"},   {2, "A.txt"},       {2, "b.txt"},          {2, "docs"},     {3, "guide"},
+        {4, "back"},      {4, "intro.txt"}, {3, "readme.txt"},  {2, "elsewhere"},      {3, "data.bin"}, {2, "empty"},
+        {2, "line?feed"}, {2, "mirror"},    {2, "?n?code.txt"}, {2, sjis("日本.txt")},
     };
     EXPECT_EQ(linesOf(result.tree), expected);
     EXPECT_TRUE(std::all_of(result.tree.items().begin(), result.tree.items().end(),
@@ -228,6 +229,79 @@ TEST(FolderScanTest, MissingFolderOrFileIsAnErrorNamingIt)
         } catch (const FolderScanError& error) {
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A top folder without rights; says what went wrong on the error stream.
+bool unreadableTopFolderIsAnError()
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/inside");
+    const auto tool = temporary.path() / "Tool";
+    chmod(tool.c_str(), 0);
+    try {
+        scan(tool);
+        std::cerr << "the scan of an unreadable folder was reported as done\n";
+        return false;
+    } catch (const FolderScanError& error) {
+        const std::string message = error.what();
+        if (message == tool.string() + ": Permission denied")
+            return true;
+        std::cerr << message << '\n';
+        return false;
+    }
+}
+
+TEST(FolderScanTest, UnreadableTopFolderIsAnError)
+{
+    EXPECT_TRUE(test::holdsWithoutRoot(unreadableTopFolderIsAnError));
+}
+
+// Each level holds two links to the next: 2^30 paths, but 30 folders.
+TEST(FolderScanTest, EachRealFolderIsReadOnceHoweverManyLinksLeadToIt)
+{
+    constexpr int kLevels = 30;
+    TemporaryFolder temporary;
+    for (int level = 0; level < kLevels; ++level)
+        temporary.folder("Tool/f" + std::to_string(level));
+    for (int level = 0; level + 1 < kLevels; ++level) {
+        const auto next = temporary.path() / ("Tool/f" + std::to_string(level + 1));
+        temporary.link("Tool/f" + std::to_string(level) + "/a", next);
+        temporary.link("Tool/f" + std::to_string(level) + "/b", next);
+    }
+    temporary.file("Tool/f29/file");
+    temporary.link("Tool/f29/up", temporary.path() / "Tool");
+
+    const FolderScanResult result = scan(temporary.path() / "Tool");
+
+    // f0 is read first, so the chain a -> a -> ... holds every folder's
+    // entries once; every other way to a folder is an item without children.
+    EXPECT_EQ(result.tree.size(), 1u + kLevels + 2u * (kLevels - 1) + 2u);
+    const std::vector<Line> start{{1, "/Tool"}, {2, "f0"}, {3, "a"}, {4, "a"}, {5, "a"}};
+    const std::vector<Line> lines = linesOf(result.tree);
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), lines.begin())) << testing::PrintToString(lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{kLevels + 2, "file"}), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{kLevels + 2, "up"}), 1);
+}
+
+TEST(FolderScanTest, AScanPastItsLimitOfEntriesIsAnError)
+{
+    TemporaryFolder temporary;
+    for (int i = 0; i < 5; ++i)
+        temporary.file("Tool/sub/" + std::to_string(i));
+    temporary.link("Tool/root", "/");
+
+    EXPECT_TRUE(FolderScan({}, {{"root"}, false}, 6).run(temporary.path() / "Tool"));
+    for (const auto& [filter, limit] :
+         {std::pair{ScanFilter{{"root"}, false}, std::size_t{5}}, std::pair{ScanFilter{}, std::size_t{10000}}}) {
+        try {
+            FolderScan({}, filter, limit).run(temporary.path() / "Tool");
+            ADD_FAILURE() << "a scan of more than " << limit << " entries was done";
+        } catch (const FolderScanError& error) {
+            EXPECT_EQ(std::string(error.what()), (temporary.path() / "Tool").string() + ": more than " +
+                                                     std::to_string(limit) +
+                                                     " files and folders, more than a scan takes");
         }
     }
 }
@@ -396,6 +470,24 @@ bool lockedEntriesDoNotStopAFilteredScan()
 TEST_F(FolderScanFilterTest, ExcludedFolderIsNotEnteredAndAnUnreadableGitIgnoreIsSkipped)
 {
     EXPECT_TRUE(test::holdsWithoutRoot(lockedEntriesDoNotStopAFilteredScan));
+}
+
+// Neither is read, and a FIFO would otherwise stop the scan for ever (the
+// test has a time limit).
+TEST_F(FolderScanFilterTest, AGitIgnoreThatIsNoPlainFileOrTooLargeIsSkippedAndCounted)
+{
+    temporary.folder("Tool/fifo");
+    ASSERT_EQ(mkfifo((temporary.path() / "Tool/fifo/.gitignore").c_str(), 0600), 0);
+    temporary.file("Tool/fifo/kept.txt");
+    const auto large = temporary.file("Tool/large/.gitignore", "*\n");
+    std::filesystem::resize_file(large, ScanExclusions::kMaxGitIgnoreBytes + 1);
+    temporary.file("Tool/large/kept.txt");
+
+    const FolderScanResult result = scanWith({{}, true});
+
+    EXPECT_EQ(result.skippedIgnoreFiles, 2);
+    const std::vector<Line> lines = linesOf(result.tree);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{3, "kept.txt"}), 2) << testing::PrintToString(lines);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "CliRunner.h"
 #include "TemporaryFolder.h"
+#include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace pandolin {
 namespace {
@@ -217,6 +221,50 @@ TEST_F(ScanCommandTest, ExcludeRepeatedAndGitIgnoreLeaveEntriesOut)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files),
               (std::vector<std::string>{"1:/Tool=", "2:.gitignore=", "2:b.txt=", "2:?.txt="}));
+}
+
+// A re-scan of a folder that has lost its rights: on main the tree was
+// emptied, saved and the exit code was 0. Made and run as another user
+// than root, as root reads every folder.
+bool rescanOfAnUnreadableFolderChangesNothing()
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/a.txt");
+    const std::string project = (temporary.path() / "project.pdl").string();
+    writeFileAtomically(project, writeProjectFile(Project()));
+    if (runCli(temporary, {"scan", project, (temporary.path() / "Tool").string()}).exitCode != 0)
+        return false;
+    const std::string before = readFileBytes(project);
+    std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::none);
+
+    const CliRun run = runCli(temporary, {"scan", project, "--keep-comments"});
+
+    std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::owner_all);
+    const std::string expected =
+        "pandolin-cli: cannot scan " + (temporary.path() / "Tool").string() + ": Permission denied\n";
+    if (run.exitCode == 1 && run.err == expected && readFileBytes(project) == before)
+        return true;
+    std::cerr << "exit code " << run.exitCode << ": " << run.err;
+    return false;
+}
+
+TEST(ScanCommandRightsTest, RescanOfAnUnreadableFolderIsAnErrorThatChangesNothing)
+{
+    EXPECT_TRUE(test::holdsWithoutRoot(rescanOfAnUnreadableFolderChangesNothing));
+}
+
+TEST_F(ScanCommandTest, AGitIgnoreThatIsNoPlainFileIsSkippedWithANote)
+{
+    ASSERT_EQ(mkfifo((temporary.path() / "Tool/.gitignore").c_str(), 0600), 0);
+
+    const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath(), "--gitignore"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("1 .gitignore files were not read: each is no plain file or is larger than 1 MiB\n"),
+              std::string::npos)
+        << run.err;
+    const Project saved = readProjectFile(readFileBytes(projectPath()));
+    EXPECT_EQ(saved.files.size(), 6u) << "every file kept, as no rule was read";
 }
 
 } // namespace
