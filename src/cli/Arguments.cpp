@@ -18,6 +18,8 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<s
             optionsEnded = true;
             continue;
         }
+        if (argument == "--help" || argument == "-h")
+            throw HelpRequested();
         const auto equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         if (valueOptions.count(name)) {
@@ -35,12 +37,18 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<s
     }
 }
 
-std::optional<std::string> Arguments::value(const std::string& option) const
+std::optional<std::string> Arguments::value(const std::string& option, const std::string& alias) const
 {
-    const auto found = m_values.find(option);
-    if (found == m_values.end())
+    std::vector<std::string> given = values(option);
+    if (!alias.empty()) {
+        const std::vector<std::string> aliased = values(alias);
+        given.insert(given.end(), aliased.begin(), aliased.end());
+    }
+    if (given.size() > 1)
+        throw UsageError("option " + option + (alias.empty() ? "" : " or " + alias) + " given more than once");
+    if (given.empty())
         return std::nullopt;
-    return found->second.back();
+    return given.front();
 }
 
 std::vector<std::string> Arguments::values(const std::string& option) const

@@ -9,17 +9,19 @@
 namespace pandolin::cli {
 
 // The arguments of one command: options that take a value ("-o FILE",
-// "--download-url=URL" or "--download-url URL", each as often as wanted),
-// flags, and positional arguments. Anything else throws UsageError.
+// "--download-url=URL" or "--download-url URL"), flags, and positional
+// arguments; after "--" every argument is positional. --help or -h as an
+// option throws HelpRequested; anything else throws UsageError.
 class Arguments {
 public:
     Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags = {});
 
     bool has(const std::string& flag) const { return m_flags.count(flag) != 0; }
-    // The value given last.
-    std::optional<std::string> value(const std::string& option) const;
-    // Every value given, in order.
+    // The value of an option that takes one: given twice, under either of its
+    // names, it is a UsageError.
+    std::optional<std::string> value(const std::string& option, const std::string& alias = {}) const;
+    // Every value of an option that may be repeated, in order.
     std::vector<std::string> values(const std::string& option) const;
     const std::vector<std::string>& positionals() const { return m_positionals; }
 

@@ -6,27 +6,48 @@
 
 namespace pandolin::cli {
 
-Project loadProjectFile(const std::filesystem::path& path)
+std::string readInputFile(const std::filesystem::path& path)
 {
     try {
-        const std::string bytes = readFileBytes(path);
-        if (bytes.empty())
-            throw CommandFailure(path.string() + ": the file is empty, not a project file");
-        return readProjectFile(bytes);
+        return path == kStandardStream ? readStandardInput() : readFileBytes(path);
     } catch (const FileError& error) {
         throw CommandFailure(error.what());
+    }
+}
+
+Project loadProjectFile(const std::filesystem::path& path)
+{
+    const std::string bytes = readInputFile(path);
+    const std::string name = path == kStandardStream ? "standard input" : path.string();
+    if (bytes.empty())
+        throw CommandFailure(name + ": the file is empty, not a project file");
+    try {
+        return readProjectFile(bytes);
     } catch (const FormatError& error) {
-        throw CommandFailure(path.string() + ": not a valid project file: " + error.what());
+        throw CommandFailure(name + ": not a valid project file: " + error.what());
     }
 }
 
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes)
 {
     try {
-        writeFileAtomically(path, bytes);
+        if (path == kStandardStream)
+            writeStandardOutput(bytes);
+        else
+            writeFileAtomically(path, bytes);
     } catch (const FileError& error) {
         throw CommandFailure(std::string("cannot write ") + error.what());
     }
+}
+
+void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output)
+{
+    if (input == kStandardStream || output == kStandardStream)
+        return;
+    std::error_code error;
+    if (std::filesystem::equivalent(input, output, error))
+        throw CommandFailure(output.string() + ": is the project " + input.string() +
+                             " itself; it is not overwritten (name another output file)");
 }
 
 void saveProjectFile(const std::filesystem::path& path, const Project& project)

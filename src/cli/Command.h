@@ -11,6 +11,10 @@
 
 namespace pandolin::cli {
 
+// --help or -h given as an option: the command's usage is shown and the
+// exit code is 0.
+class HelpRequested : public std::exception {};
+
 // Wrong arguments: the command's usage is shown and the exit code is 2.
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -40,10 +44,19 @@ public:
     virtual int run(const std::vector<std::string>& arguments, Streams& streams) const = 0;
 };
 
+// "-" in place of a file: standard input or standard output.
+constexpr std::string_view kStandardStream = "-";
+
 // Reading and writing project files for the commands, every failure turned
-// into a CommandFailure that names the file.
+// into a CommandFailure that names the file. "-" reads standard input or
+// writes standard output.
 Project loadProjectFile(const std::filesystem::path& path);
+std::string readInputFile(const std::filesystem::path& path);
 void saveProjectFile(const std::filesystem::path& path, const Project& project);
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Refuses, before anything is written, an output that is the input it is
+// made from, under any name.
+void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output);
 
 }  // namespace pandolin::cli

@@ -6,7 +6,7 @@
 #include "cli/ReadMeCommand.h"
 #include "cli/ScanCommand.h"
 
-#include <algorithm>
+#include <new>
 
 namespace pandolin::cli {
 namespace {
@@ -42,8 +42,7 @@ void CommandLine::printOverview(std::ostream& out) const
 {
     out << "usage: " << kProgram << " COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const auto& command : m_commands)
-        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary()
-            << '\n';
+        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary() << '\n';
     out << "\n" << kProgram << " COMMAND --help shows the arguments of a command.\n";
 }
 
@@ -64,17 +63,22 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
         return 2;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
-        streams.out << command->usage();
-        return 0;
-    }
     try {
         return command->run(rest, streams);
+    } catch (const HelpRequested&) {
+        streams.out << command->usage();
+        return 0;
     } catch (const UsageError& error) {
         streams.err << kProgram << " " << command->name() << ": " << error.what() << '\n' << command->usage();
         return 2;
     } catch (const CommandFailure& error) {
         streams.err << kProgram << ": " << error.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        streams.err << kProgram << ": not enough memory to run " << command->name() << " on";
+        for (const auto& argument : rest)
+            streams.err << ' ' << argument;
+        streams.err << '\n';
         return 1;
     }
 }

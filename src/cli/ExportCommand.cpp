@@ -11,22 +11,22 @@ std::string ExportCommand::usage() const
     return "usage: pandolin-cli export PROJECT.pdl [-o FILE.json]\n"
            "\n"
            "Writes every field of PROJECT.pdl as UTF-8 JSON text to FILE.json, or to\n"
-           "standard output without -o. Bytes that are no Shift-JIS character are\n"
+           "standard output without -o or with -o -; PROJECT.pdl - reads standard input.\n"
+           "FILE.json may not be PROJECT.pdl. Bytes that are no Shift-JIS character are\n"
            "written as \\udc80 to \\udcff, so that import gives back the same file.\n";
 }
 
-int ExportCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
+int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
     const Arguments parsed(arguments, {"-o", "--output"});
     parsed.expectPositionals(1, 1);
-    const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
+    const auto output = parsed.value("-o", "--output");
 
-    const Project project = loadProjectFile(parsed.positionals()[0]);
-    const std::string json = writeProjectJson(project, ShiftJisTextCodec());
-    if (output)
-        writeOutputFile(*output, json);
-    else
-        streams.out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    const std::string projectPath = parsed.positionals()[0];
+    refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
+
+    const Project project = loadProjectFile(projectPath);
+    writeOutputFile(output.value_or(std::string(kStandardStream)), writeProjectJson(project, ShiftJisTextCodec()));
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "cli/Arguments.h"
 #include "platform/ShiftJisTextCodec.h"
-#include "storage/AtomicFile.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectJson.h"
 
@@ -12,9 +11,7 @@ namespace {
 Project loadProjectJson(const std::string& path)
 {
     try {
-        return readProjectJson(readFileBytes(path), ShiftJisTextCodec());
-    } catch (const FileError& error) {
-        throw CommandFailure(error.what());
+        return readProjectJson(readInputFile(path), ShiftJisTextCodec());
     } catch (const JsonError& error) {
         throw CommandFailure(path + ": " + error.what());
     }
@@ -35,7 +32,7 @@ int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
 {
     const Arguments parsed(arguments, {"-o", "--output"});
     parsed.expectPositionals(1, 1);
-    const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
+    const auto output = parsed.value("-o", "--output");
     if (!output)
         throw UsageError("the project file to write is missing (-o PROJECT.pdl)");
 

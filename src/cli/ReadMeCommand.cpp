@@ -38,7 +38,8 @@ std::string ReadMeCommand::usage() const
            "                           [--encoding shift_jis|utf-8] [--bom] [--line-end crlf|lf]\n"
            "\n"
            "Writes the ReadMe of PROJECT.pdl (Shift-JIS, CR LF) to FILE, or to standard\n"
-           "output without -o. The closing block names the download address URL\n"
+           "output without -o or with -o -; PROJECT.pdl - reads standard input. FILE may\n"
+           "not be PROJECT.pdl. The closing block names the download address URL\n"
            "(default: " +
            std::string(kDefaultDownloadUrl) +
            ").\n"
@@ -48,14 +49,15 @@ std::string ReadMeCommand::usage() const
            "character become U+FFFD.\n";
 }
 
-int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
+int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--encoding", "--line-end"}, {"--bom"});
     parsed.expectPositionals(1, 1);
-    const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
+    const auto output = parsed.value("-o", "--output");
     const std::string downloadUrl = parsed.value("--download-url").value_or(std::string(kDefaultDownloadUrl));
     const ReadMeOutputOptions options = outputOptions(parsed);
     const std::string projectPath = parsed.positionals()[0];
+    refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
 
     const Project project = loadProjectFile(projectPath);
     std::string readMe;
@@ -64,10 +66,7 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& strea
     } catch (const ReadMeTooLarge& error) {
         throw CommandFailure(projectPath + ": " + error.what());
     }
-    if (output)
-        writeOutputFile(*output, readMe);
-    else
-        streams.out.write(readMe.data(), static_cast<std::streamsize>(readMe.size()));
+    writeOutputFile(output.value_or(std::string(kStandardStream)), readMe);
     return 0;
 }
 

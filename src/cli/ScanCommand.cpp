@@ -72,7 +72,7 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     const Arguments parsed(arguments, {"-o", "--output", "--exclude"}, {"--keep-comments", "--gitignore"});
     const bool keepComments = parsed.has("--keep-comments");
     parsed.expectPositionals(keepComments ? 1 : 2, 2);
-    const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
+    const auto output = parsed.value("-o", "--output");
     const std::string projectPath = parsed.positionals()[0];
 
     Project project = loadProjectFile(projectPath);

@@ -1,12 +1,17 @@
 #include "CliRunner.h"
+#include "FileCreationWatch.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace pandolin {
@@ -47,8 +52,8 @@ TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
 
 TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
 {
-    const CliRun result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--download-url",
-                            "https://example.org/t"});
+    const CliRun result =
+        run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--download-url", "https://example.org/t"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     const Project sample = readProjectFile(readFileBytes(kSample));
@@ -124,6 +129,7 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
     writeFileAtomically(file("empty.pdl"), "");
     writeFileAtomically(file("old.pdl"), "old content");
     writeFileAtomically(file("bad.json"), "{\n  \"version\": \"1\"\n}\n");
+    ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0); // read, it would wait for a writer for ever
     ASSERT_EQ(run({"export", kSample.string(), "-o", file("good.json").string()}).exitCode, 0);
 
     const struct {
@@ -134,20 +140,29 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         {{"readme", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
         {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "at byte"},
         {{"readme", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
-        {{"readme", kSample.string(), "-o", file("no/ReadMe.txt").string()}, file("no/ReadMe.txt").string(),
+        {{"readme", kSample.string(), "-o", file("no/ReadMe.txt").string()},
+         file("no/ReadMe.txt").string(),
          "No such file or directory"},
         {{"convert", file("cut.pdl").string(), file("old.pdl").string()}, file("cut.pdl").string(), "at byte"},
         {{"convert", m_folder.string(), file("x.pdl").string()}, m_folder.string(), "Is a directory"},
         {{"export", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
         {{"export", file("cut.pdl").string(), "-o", file("x.json").string()}, file("cut.pdl").string(), "at byte"},
-        {{"export", kSample.string(), "-o", file("no/x.json").string()}, file("no/x.json").string(),
+        {{"export", kSample.string(), "-o", file("no/x.json").string()},
+         file("no/x.json").string(),
          "No such file or directory"},
-        {{"import", file("none.json").string(), "-o", file("x.pdl").string()}, file("none.json").string(),
+        {{"import", file("none.json").string(), "-o", file("x.pdl").string()},
+         file("none.json").string(),
          "No such file or directory"},
-        {{"import", file("bad.json").string(), "-o", file("old.pdl").string()}, file("bad.json").string(),
+        {{"import", file("bad.json").string(), "-o", file("old.pdl").string()},
+         file("bad.json").string(),
          "line 2, column 14: \"version\" of the project must be a number, not a string"},
-        {{"import", file("good.json").string(), "-o", file("no/x.pdl").string()}, file("no/x.pdl").string(),
+        {{"import", file("good.json").string(), "-o", file("no/x.pdl").string()},
+         file("no/x.pdl").string(),
          "No such file or directory"},
+        {{"readme", file("fifo").string()}, file("fifo").string(), "not a plain file"},
+        {{"export", file("fifo").string()}, file("fifo").string(), "not a plain file"},
+        {{"import", file("fifo").string(), "-o", file("x.pdl").string()}, file("fifo").string(), "not a plain file"},
+        {{"convert", "/dev/zero", file("x.pdl").string()}, "/dev/zero", "not a plain file"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);
@@ -176,6 +191,11 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
         {"export"},
         {"import", "a.json"},
         {"import", "a.json", "b.json", "-o", "c.pdl"},
+        {"readme", "a.pdl", "-o", "x", "-o", "y"},
+        {"readme", "a.pdl", "-o", "x", "--output", "y"},
+        {"readme", "a.pdl", "--download-url", "x", "--download-url=y"},
+        {"export", "a.pdl", "--output=x", "-o", "y"},
+        {"import", "a.json", "-o", "x", "-o", "y"},
     };
     for (const auto& arguments : cases) {
         const CliRun result = run(arguments);
@@ -222,6 +242,149 @@ TEST_F(CliTest, HelpDescribesEachCommand)
     EXPECT_EQ(overview.exitCode, 0);
     EXPECT_NE(overview.out.find("readme"), std::string::npos);
     EXPECT_NE(overview.out.find("convert"), std::string::npos);
+}
+
+// After "--" nothing is an option, and an option's value is a value.
+TEST_F(CliTest, HelpAsAValueOrAfterTheEndOfOptionsIsNoOption)
+{
+    const CliRun asValue = run({"readme", kSample.string(), "--download-url", "--help", "--encoding", "utf-8"});
+    EXPECT_EQ(asValue.exitCode, 0) << asValue.err;
+    EXPECT_NE(asValue.out.find("DownLoadはこちらから、--help\r\n"), std::string::npos) << asValue.out;
+
+    const CliRun afterEnd = run({"readme", "--", "--help"});
+    EXPECT_EQ(afterEnd.exitCode, 1);
+    EXPECT_EQ(afterEnd.err, "pandolin-cli: --help: No such file or directory\n");
+    EXPECT_EQ(afterEnd.out, "");
+}
+
+// A full disk, a full device and a closed standard output: on main these
+// were exit code 0 with the output lost.
+TEST_F(CliTest, AFailedWriteIsExitCode1WithOneLine)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string redirections;
+        std::string reason;
+    } cases[] = {
+        {{}, ">/dev/full", "cannot write standard output: No space left on device"},
+        {{"-o", "-"}, ">/dev/full", "cannot write standard output: No space left on device"},
+        {{}, ">&-", "cannot write standard output: Bad file descriptor"},
+        {{"-o", "/dev/full"}, "", "cannot write /dev/full: No space left on device"},
+        {{"-o", "/dev/stdout"}, ">/dev/full", "cannot write /dev/stdout: No space left on device"},
+    };
+    for (const std::string command : {"readme", "export"}) {
+        for (const auto& c : cases) {
+            std::vector<std::string> arguments = {command, kSample.string()};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const CliRun result = test::runCli(m_folder, arguments, c.redirections);
+            EXPECT_EQ(result.exitCode, 1) << command << ' ' << c.redirections;
+            EXPECT_EQ(result.err, "pandolin-cli: " + c.reason + "\n") << command << ' ' << c.redirections;
+        }
+    }
+}
+
+// As a shell redirection would: "-o /dev/stdout >>log" appends to the log.
+TEST_F(CliTest, AnOutputNamingAnOpenDescriptorIsWrittenThroughIt)
+{
+    const std::string readMe = readFileBytes(kSampleReadMe);
+    writeFileAtomically(file("log.txt"), "earlier line\n");
+    struct stat before {};
+    ::stat(file("log.txt").c_str(), &before);
+    std::string expected = "earlier line\n";
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        const CliRun result = test::runCli(m_folder, {"readme", kSample.string(), "-o", name},
+                                           ">>" + test::shellQuoted(file("log.txt").string()));
+        EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
+        expected += readMe;
+    }
+    struct stat after {};
+    ::stat(file("log.txt").c_str(), &after);
+    EXPECT_EQ(readFileBytes(file("log.txt")), expected);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the log was replaced";
+}
+
+TEST_F(CliTest, DashIsStandardInputAndStandardOutput)
+{
+    const std::string sample = readFileBytes(kSample);
+    const std::string fromSample = "<" + test::shellQuoted(kSample.string());
+    const std::string json = run({"export", kSample.string()}).out;
+    writeFileAtomically(file("sample.json"), json);
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {{"readme", "-", "-o", "-"}, fromSample, readFileBytes(kSampleReadMe)},
+        {{"export", "-"}, fromSample, json},
+        {{"convert", "-", "-"}, fromSample, sample},
+        {{"import", "-", "-o", "-"}, "<" + test::shellQuoted(file("sample.json").string()), sample},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = test::runCli(m_folder, c.arguments, c.input);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments[0] << ": " << result.err;
+        EXPECT_EQ(result.out, c.expected) << c.arguments[0];
+    }
+    const CliRun empty = run({"readme", "-"});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.err, "pandolin-cli: standard input: the file is empty, not a project file\n");
+}
+
+// Under its own name, through a link, through a hard link or another
+// spelling: refused before anything is written.
+TEST_F(CliTest, AReadMeOrExportNeverOverwritesItsProject)
+{
+    const std::string sample = readFileBytes(kSample);
+    writeFileAtomically(file("p.pdl"), sample);
+    fs::create_symlink(file("p.pdl"), file("link.pdl"));
+    fs::create_hard_link(file("p.pdl"), file("hard.pdl"));
+    fs::create_directory(file("sub"));
+    const struct {
+        std::string command;
+        fs::path project;
+        fs::path output;
+    } cases[] = {
+        {"readme", file("p.pdl"), file("p.pdl")},           {"readme", file("link.pdl"), file("p.pdl")},
+        {"readme", file("p.pdl"), file("sub/../hard.pdl")}, {"export", file("p.pdl"), file("p.pdl")},
+        {"export", file("p.pdl"), file("link.pdl")},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run({c.command, c.project.string(), "-o", c.output.string()});
+        EXPECT_EQ(result.exitCode, 1) << c.command << ' ' << c.output;
+        EXPECT_NE(result.err.find("is the project " + c.project.string() + " itself"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
+    EXPECT_TRUE(fs::is_symlink(file("link.pdl")));
+    EXPECT_EQ(run({"convert", file("p.pdl").string(), file("link.pdl").string()}).exitCode, 0);
+    EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
+}
+
+// Interrupts the write of a large project file the moment its temporary
+// file appears.
+TEST_F(CliTest, AnInterruptedWriteLeavesNoTemporaryFileAndExitsWith128PlusTheSignal)
+{
+    Project large;
+    large.m_strNotes = std::string(64 << 20, 'x');
+    writeFileAtomically(file("large.pdl"), writeProjectFile(large));
+    fs::create_directory(file("out"));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        test::FileCreationWatch watch(file("out"));
+        const std::string program = PANDOLIN_CLI;
+        const std::string input = file("large.pdl").string();
+        const std::string output = file("out/copy.pdl").string();
+        char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("convert"),
+                             const_cast<char*>(input.c_str()), const_cast<char*>(output.c_str()), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+        const bool created = watch.next(30000).has_value();
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(created) << "no temporary file was made";
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_TRUE(fs::is_empty(file("out"))) << fs::directory_iterator(file("out"))->path();
+    }
 }
 
 }  // namespace

@@ -26,15 +26,18 @@ inline std::string shellQuoted(const std::string& argument)
 }
 
 // Runs the built pandolin-cli (PANDOLIN_CLI) with the arguments, as a script
-// would; standard output and error are caught in files of the folder.
-inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments)
+// would; standard output and error are caught in files of the folder, and
+// standard input is empty, unless the shell redirections given say otherwise
+// (such as "<in.pdl" or ">/dev/full").
+inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                     const std::string& redirections = {})
 {
     std::string command = shellQuoted(PANDOLIN_CLI);
     for (const auto& argument : arguments)
         command += " " + shellQuoted(argument);
     const auto out = folder / "stdout";
     const auto err = folder / "stderr";
-    command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string()) + " </dev/null";
+    command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string()) + " </dev/null " + redirections;
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
 }
