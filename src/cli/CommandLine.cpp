@@ -4,6 +4,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/ReadMeCommand.h"
+#include "cli/PrintableText.h"
 #include "cli/ScanCommand.h"
 
 #include <new>
@@ -42,7 +43,8 @@ void CommandLine::printOverview(std::ostream& out) const
 {
     out << "usage: " << kProgram << " COMMAND [ARGUMENTS]\n\ncommands:\n";
     for (const auto& command : m_commands)
-        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary() << '\n';
+        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary()
+            << '\n';
     out << "\n" << kProgram << " COMMAND --help shows the arguments of a command.\n";
 }
 
@@ -58,7 +60,7 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
     }
     const Command* command = find(arguments[0]);
     if (!command) {
-        streams.err << kProgram << ": unknown command '" << arguments[0] << "'\n";
+        streams.err << kProgram << ": unknown command '" << escapeControlCharacters(arguments[0]) << "'\n";
         printOverview(streams.err);
         return 2;
     }
@@ -69,15 +71,16 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
         streams.out << command->usage();
         return 0;
     } catch (const UsageError& error) {
-        streams.err << kProgram << " " << command->name() << ": " << error.what() << '\n' << command->usage();
+        streams.err << kProgram << " " << command->name() << ": " << escapeControlCharacters(error.what()) << '\n'
+                    << command->usage();
         return 2;
     } catch (const CommandFailure& error) {
-        streams.err << kProgram << ": " << error.what() << '\n';
+        streams.err << kProgram << ": " << escapeControlCharacters(error.what()) << '\n';
         return 1;
     } catch (const std::bad_alloc&) {
         streams.err << kProgram << ": not enough memory to run " << command->name() << " on";
         for (const auto& argument : rest)
-            streams.err << ' ' << argument;
+            streams.err << ' ' << escapeControlCharacters(argument);
         streams.err << '\n';
         return 1;
     }

@@ -267,5 +267,28 @@ TEST_F(ScanCommandTest, AGitIgnoreThatIsNoPlainFileIsSkippedWithANote)
     EXPECT_EQ(saved.files.size(), 6u) << "every file kept, as no rule was read";
 }
 
+// A project is outside input: its folder path must not reach the terminal
+// as escape sequences or break the message's line; nor may a folder's name
+// holding the 8-bit CSI (U+009B).
+TEST_F(ScanCommandTest, FolderPathsArePrintedWithTheirControlCharactersEscaped)
+{
+    Project project = readProjectFile(projectBytes);
+    project.m_strFolderPath = (temporary.path() / "\x1b]0;title\x07red\nnext").string();
+    writeFileAtomically(projectPath(), writeProjectFile(project));
+    const std::string c1 = (temporary.path() / "csi\xC2\x9B"
+                                               "31m")
+                               .string();
+
+    const CliRun stored = runCli(temporary, {"scan", projectPath(), "--keep-comments"});
+    const CliRun named = runCli(temporary, {"scan", projectPath(), c1});
+
+    EXPECT_EQ(stored.exitCode, 1);
+    EXPECT_EQ(stored.err, "pandolin-cli: cannot scan " + temporary.path().string() +
+                              "/\\x1b]0;title\\x07red\\x0anext: No such file or directory\n");
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_EQ(named.err, "pandolin-cli: cannot scan " + temporary.path().string() +
+                             "/csi\\xc2\\x9b31m: No such file or directory\n");
+}
+
 } // namespace
 } // namespace pandolin
