@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace pandolin {
 namespace {
 
@@ -36,6 +38,7 @@ const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄでき�
 const char* const kNotProjectJson = "JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1";
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
+const char* const kNotEnoughMemory = "ﾒﾓﾘｰが足りません。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
 
 QString utf8(const char* text)
@@ -62,6 +65,8 @@ QString loadProject(const QString& path, Project& project)
         return fromLocal(error.reason());
     } catch (const FormatError& error) {
         return utf8(kNotProjectFile).arg(fromLocal(error.what()));
+    } catch (const std::bad_alloc&) {
+        return utf8(kNotEnoughMemory);
     }
 }
 
@@ -76,6 +81,8 @@ QString importProject(const QString& path, Project& project)
         return fromLocal(error.reason());
     } catch (const JsonError& error) {
         return utf8(kNotProjectJson).arg(QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        return utf8(kNotEnoughMemory);
     }
 }
 
@@ -158,6 +165,9 @@ bool CPandolinDoc::DoSave(const QString& path)
     } catch (const FileError& error) {
         showError(utf8(kCannotSave).arg(path, fromLocal(error.reason())));
         return false;
+    } catch (const std::bad_alloc&) {
+        showError(utf8(kCannotSave).arg(path, utf8(kNotEnoughMemory)));
+        return false;
     }
     m_strPathName = QFileInfo(path).absoluteFilePath();
     m_bModified = false;
@@ -203,6 +213,8 @@ void CPandolinDoc::OnReadMeOutput()
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
     } catch (const ReadMeTooLarge& error) {
         showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.what())));
+    } catch (const std::bad_alloc&) {
+        showError(utf8(kCannotWriteReadMe).arg(path, utf8(kNotEnoughMemory)));
     }
 }
 
@@ -239,6 +251,8 @@ void CPandolinDoc::OnFileExport()
         writeFileAtomically(toFileSystemPath(path), writeProjectJson(m_project, ShiftJisTextCodec()));
     } catch (const FileError& error) {
         showError(utf8(kCannotExport).arg(path, fromLocal(error.reason())));
+    } catch (const std::bad_alloc&) {
+        showError(utf8(kCannotExport).arg(path, utf8(kNotEnoughMemory)));
     }
 }
 

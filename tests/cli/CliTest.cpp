@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -385,6 +386,35 @@ TEST_F(CliTest, AnInterruptedWriteLeavesNoTemporaryFileAndExitsWith128PlusTheSig
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_TRUE(fs::is_empty(file("out"))) << fs::directory_iterator(file("out"))->path();
     }
+}
+
+// Under the address-space limit, reading a project with 100 MiB of notes
+// and making its ReadMe cannot allocate what it needs; AddressSanitizer
+// reserves more address space than that limit allows, so the test needs a
+// build without it.
+TEST_F(CliTest, RunningOutOfMemoryIsExitCode1NamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+#endif
+    Project large;
+    large.m_strNotes = std::string(100 << 20, 'x');
+    writeFileAtomically(file("large.pdl"), writeProjectFile(large));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{160 << 20, 160 << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const CliRun result = run({"readme", file("large.pdl").string(), "-o", file("ReadMe.txt").string()});
+        ::_exit(result.exitCode == 1 && result.err == "pandolin-cli: not enough memory to run readme on " +
+                                                          file("large.pdl").string() + " -o " +
+                                                          file("ReadMe.txt").string() + "\n"
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFileBytes(file("stderr"));
+    EXPECT_FALSE(fs::exists(file("ReadMe.txt")));
 }
 
 }  // namespace
