@@ -1,6 +1,8 @@
 #include "app/CDownloadUrlDlg.h"
 
 #include "platform/DialogUnits.h"
+#include "platform/DownloadAddress.h"
+#include "platform/Prompts.h"
 #include "ui/FormFont.h"
 
 #include <QLabel>
@@ -8,8 +10,15 @@
 #include <QPushButton>
 
 namespace pandolin {
+namespace {
 
-CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, QWidget* parent) : QDialog(parent)
+const char* const kRefusedCharacterMessage =
+    "ﾀﾞｳﾝﾛｰﾄﾞ先に使えない文字 %1 があります。\n制御文字と Shift-JIS で表せない文字は使えません。";
+
+} // namespace
+
+CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("CDownloadUrlDlg"));
     setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
@@ -41,6 +50,21 @@ CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, QWidget* parent) : QDialog(
 QString CDownloadUrlDlg::url() const
 {
     return m_editUrl->text();
+}
+
+void CDownloadUrlDlg::accept()
+{
+    const DownloadAddress address = downloadAddressFrom(url());
+    if (address.refused) {
+        const char32_t refused = *address.refused;
+        const QString code = characterCode(refused);
+        const QString named = QChar::category(refused) == QChar::Other_Control
+                                  ? code
+                                  : QString::fromUcs4(&refused, 1) + QStringLiteral(" (") + code + QLatin1Char(')');
+        m_prompts.showError(this, QString::fromUtf8(kRefusedCharacterMessage).arg(named));
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace pandolin

@@ -6,17 +6,24 @@ class QLineEdit;
 
 namespace pandolin {
 
-// Shows and changes the download address that every ReadMe ends with.
+class Prompts;
+
+// Shows and changes the download address that every ReadMe ends with. OK
+// refuses, with a message, an address holding a control character or a
+// character that Shift-JIS cannot hold.
 class CDownloadUrlDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CDownloadUrlDlg(const QString& url, QWidget* parent = nullptr);
+    CDownloadUrlDlg(const QString& url, Prompts& prompts, QWidget* parent = nullptr);
 
     QString url() const;
 
+    void accept() override;
+
 private:
     QLineEdit* m_editUrl;
+    Prompts& m_prompts;
 };
 
 } // namespace pandolin

@@ -142,7 +142,7 @@ void CPandolinApp::OnAppAbout()
 
 void CPandolinApp::OnDownloadUrl()
 {
-    CDownloadUrlDlg dialog(m_services.settings.downloadUrl(), m_pMainFrame.get());
+    CDownloadUrlDlg dialog(m_services.settings.downloadUrl(), m_services.prompts, m_pMainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_services.settings.setDownloadUrl(dialog.url());

@@ -1,6 +1,7 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
+#include "platform/DownloadAddress.h"
 #include "platform/ReadMeOutput.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
@@ -14,6 +15,20 @@ Value named(std::optional<Value> value, const std::string& option, const std::st
     if (!value)
         throw UsageError("unknown " + option + " '" + name + "': use " + choices);
     return *value;
+}
+
+// The address is text in the user's locale, converted to Shift-JIS like
+// every other text of the ReadMe.
+std::string downloadAddress(const Arguments& parsed)
+{
+    const auto given = parsed.value("--download-url");
+    if (!given)
+        return std::string(kDefaultDownloadUrl);
+    const DownloadAddress address = downloadAddressFrom(QString::fromLocal8Bit(given->c_str()));
+    if (address.refused)
+        throw UsageError("--download-url holds " + characterCode(*address.refused).toStdString() +
+                         ", a control character or one that Shift-JIS cannot hold");
+    return address.shiftJis;
 }
 
 ReadMeOutputOptions outputOptions(const Arguments& parsed)
@@ -54,7 +69,7 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--encoding", "--line-end"}, {"--bom"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
-    const std::string downloadUrl = parsed.value("--download-url").value_or(std::string(kDefaultDownloadUrl));
+    const std::string downloadUrl = downloadAddress(parsed);
     const ReadMeOutputOptions options = outputOptions(parsed);
     const std::string projectPath = parsed.positionals()[0];
     refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));

@@ -61,6 +61,19 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
     EXPECT_EQ(readFileBytes(file("ReadMe.txt")), generateReadMe(sample, "https://example.org/t"));
 }
 
+// The address is UTF-8 text, as the terminal gives it, and comes out in the
+// ReadMe's encoding.
+TEST_F(CliTest, DownloadAddressIsConvertedLikeEveryOtherText)
+{
+    const std::string address = "http://例え.jp/";
+    const CliRun shiftJis = run({"readme", kSample.string(), "--download-url", address});
+    const CliRun utf8 = run({"readme", kSample.string(), "--download-url", address, "--encoding", "utf-8"});
+    EXPECT_EQ(shiftJis.exitCode, 0) << shiftJis.err;
+    EXPECT_NE(shiftJis.out.find("http://\x97\xE1\x82\xA6.jp/\r\n"), std::string::npos);
+    EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
+    EXPECT_NE(utf8.out.find("DownLoadはこちらから、http://例え.jp/\r\n"), std::string::npos);
+}
+
 TEST_F(CliTest, ReadMeNamedShiftJisIsTheDefaultReadMe)
 {
     const CliRun result = run({"readme", kSample.string(), "--encoding", "shift_jis"});
@@ -220,6 +233,10 @@ TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
         {{"--line-end", "lf"}, "--bom and --line-end need --encoding utf-8"},
         {{"--encoding", "shift_jis", "--line-end", "crlf"}, "--bom and --line-end need --encoding utf-8"},
         {{"--encoding"}, "option --encoding needs a value"},
+        {{"--download-url", "https://x.jp/\xE2\x82\xAC"},
+         "--download-url holds U+20AC, a control character or one that Shift-JIS cannot hold"},
+        {{"--download-url", "https://x.jp/\x1b[2J"},
+         "--download-url holds U+001B, a control character or one that Shift-JIS cannot hold"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"readme", file("none.pdl").string(), "-o", file("out.txt").string()};

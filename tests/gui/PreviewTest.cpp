@@ -89,6 +89,8 @@ private slots:
     void nothingIsGeneratedWhileThePaneIsHidden();
     void resultOvertakenByALaterChangeIsThrownAway();
     void readMeThatCannotBeMadeShowsWhy();
+    void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog_data();
+    void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog();
     void updateKeepsTheScrollPosition();
     void textIsSplitIntoLines_data();
     void textIsSplitIntoLines();
@@ -390,6 +392,40 @@ void PreviewTest::textIsSplitIntoLines()
     for (qsizetype number = 0; number < indexed.lineCount(); ++number)
         split << indexed.line(number).toString();
     QCOMPARE(split, lines);
+}
+
+void PreviewTest::downloadAddressShiftJisCannotHoldIsRefusedInTheDialog_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("euro sign") << QString::fromUtf8("https://例え.jp/€") << QString::fromUtf8("€ (U+20AC)");
+    QTest::newRow("control character") << QStringLiteral("https://x.jp/\x1b[2J") << QStringLiteral("U+001B");
+}
+
+// The dialog stays open with the address as typed; the profile keeps the
+// address it had.
+void PreviewTest::downloadAddressShiftJisCannotHoldIsRefusedInTheDialog()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, named);
+    AppFixture fixture;
+    fixture.start();
+    const QString before = fixture.settings().downloadUrl();
+    bool stayedOpen = false;
+    WhenModalRuns<CDownloadUrlDlg> dialog([&](CDownloadUrlDlg& urlDialog) {
+        auto* edit = urlDialog.findChild<QLineEdit*>("IDC_DOWNLOAD_URL");
+        edit->setText(address);
+        QTest::mouseClick(urlDialog.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+        stayedOpen = urlDialog.isVisible() && urlDialog.url() == address;
+        urlDialog.reject();
+    });
+    fixture.trigger("ID_DOWNLOAD_URL");
+    QVERIFY(dialog.ran());
+    QVERIFY(stayedOpen);
+    const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(named), qPrintable(errors.front()));
+    QCOMPARE(fixture.settings().downloadUrl(), before);
 }
 
 QTEST_MAIN(PreviewTest)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace pandolin {
+
+// The download address as the ReadMe holds it, in Shift-JIS like every other
+// text, or the first character it cannot hold: a control character, which
+// would break the ReadMe's line, or one that code page 932 has no code for.
+struct DownloadAddress {
+    std::string shiftJis;
+    std::optional<char32_t> refused;
+};
+
+DownloadAddress downloadAddressFrom(const QString& text);
+
+// "U+20AC", as messages name a character.
+QString characterCode(char32_t character);
+
+} // namespace pandolin
