@@ -1,11 +1,15 @@
 #include "cli/ScanCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/PrintableText.h"
 #include "model/FileTreeComments.h"
 #include "platform/FileSystemPath.h"
 #include "platform/FolderScan.h"
 #include "platform/ScanExclusions.h"
+#include "platform/ShiftJis.h"
 #include "platform/StoredFolderPath.h"
+
+#include <utility>
 
 namespace pandolin::cli {
 namespace {
@@ -31,6 +35,10 @@ std::filesystem::path folderToScan(const Arguments& parsed, const Project& proje
     const QString stored = storedFolderPath(project);
     if (stored.isEmpty())
         throw CommandFailure(projectPath + ": the project holds no folder path; name the FOLDER to scan");
+    if (storedFolderPathMayDiffer(project))
+        throw CommandFailure(projectPath + ": the project's folder path " + stored.toStdString() +
+                             " holds '?', which may stand for characters that Shift-JIS cannot hold; name the "
+                             "FOLDER to scan");
     return toFileSystemPath(stored);
 }
 
@@ -39,9 +47,24 @@ void reportChanges(const FolderScanResult& result, std::ostream& err)
     err << result.changedNames << " file names changed: '?' stands for characters that Shift-JIS cannot hold\n";
     if (result.unreadableFolders > 0)
         err << result.unreadableFolders << " folders could not be read and are listed without their contents\n";
+    if (result.folderPathChanged)
+        err << "the project's folder path holds '?' in place of characters that Shift-JIS cannot hold: name the "
+               "FOLDER when you scan it again\n";
     if (result.skippedIgnoreFiles > 0)
         err << result.skippedIgnoreFiles << " .gitignore files were not read: each is no plain file or is larger than "
             << (ScanExclusions::kMaxGitIgnoreBytes >> 20) << " MiB\n";
+}
+
+// Each dropped comment by the path of its item, as UTF-8 text.
+void reportComments(const FileTree& oldFiles, const CarriedComments& carried, std::ostream& err)
+{
+    err << "comments kept: " << carried.kept << ", dropped: " << carried.dropped << '\n';
+    const auto printable = [](const std::string& shiftJis) {
+        return escapeControlCharacters(fromShiftJis(shiftJis).text.toStdString());
+    };
+    for (const FileTree::Index item : carried.droppedItems)
+        err << "  dropped: " << printable(itemPath(oldFiles, item)) << ": " << printable(oldFiles[item].comment)
+            << '\n';
 }
 
 } // namespace
@@ -81,12 +104,12 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     CarriedComments carried;
     if (keepComments)
         carried = carryComments(project.files, scanned.tree);
-    project.files = std::move(scanned.tree);
+    const FileTree oldFiles = std::exchange(project.files, std::move(scanned.tree));
     project.m_strFolderPath = std::move(scanned.folderPath);
     saveProjectFile(output.value_or(projectPath), project);
     reportChanges(scanned, streams.err);
     if (keepComments)
-        streams.err << "comments kept: " << carried.kept << ", dropped: " << carried.dropped << '\n';
+        reportComments(oldFiles, carried, streams.err);
     return 0;
 }
 

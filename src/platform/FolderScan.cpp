@@ -407,7 +407,9 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     requireFolder(full);
 
     FolderScanResult result;
-    result.folderPath = scanName(full.native()).text;
+    ScannedName fullName = scanName(full.native());
+    result.folderPath = std::move(fullName.text);
+    result.folderPathChanged = fullName.changed;
     ScannedName top = scanName(full.filename().native());
     result.changedNames = top.changed ? 1 : 0;
     const auto topItem = result.tree.appendChild(FileTree::kNone, "/" + top.text);

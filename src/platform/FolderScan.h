@@ -24,10 +24,11 @@ struct FolderScanResult {
     // One top item, "/" and the folder's name ("/" alone for the root folder),
     // and below it everything in the folder, in pre-order, every comment empty.
     FileTree tree;
-    std::string folderPath;     // the folder's full path, Shift-JIS
-    int changedNames = 0;       // names in which '?' took the place of characters
-    int unreadableFolders = 0;  // folders whose entries could not be read; they have no children
-    int skippedIgnoreFiles = 0; // .gitignore files that are no plain file or too large, not read
+    std::string folderPath;         // the folder's full path, Shift-JIS
+    bool folderPathChanged = false; // '?' took the place of characters in folderPath
+    int changedNames = 0;           // names in which '?' took the place of characters
+    int unreadableFolders = 0;      // folders whose entries could not be read; they have no children
+    int skippedIgnoreFiles = 0;     // .gitignore files that are no plain file or too large, not read
 };
 
 // Reads a folder and everything below it into a file composition tree.

@@ -10,4 +10,9 @@ namespace pandolin {
 // user sees it; empty when it was never scanned.
 QString storedFolderPath(const Project& project);
 
+// Whether the stored folder path holds '?', which may stand for characters
+// that Shift-JIS cannot hold: it may then name another folder than the one
+// scanned, so it is not scanned again without the user naming the folder.
+bool storedFolderPathMayDiffer(const Project& project);
+
 } // namespace pandolin

@@ -81,11 +81,39 @@ const char* const kNoFolderPathMessage =
     "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが記録されていません。\nﾌｧｲﾙ構成ﾎﾞﾀﾝでﾌｫﾙﾀﾞｰを選んでください。";
 const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
 const char* const kCommentsCarriedMessage = "ｺﾒﾝﾄを %1 個残し、%2 個削除しました。";
+const char* const kDroppedCommentsMessage = "削除したｺﾒﾝﾄ: %1";
+const char* const kFolderPathChangedMessage =
+    "ﾌｫﾙﾀﾞｰのﾊﾟｽの Shift-JIS で表せない文字を '?' に置き換えて記録しました。再読み込みではﾌｫﾙﾀﾞｰを選び直してください。";
+const char* const kFolderPathMayDifferMessage =
+    "記録されたﾌｫﾙﾀﾞｰのﾊﾟｽ %1 には '?' があり、Shift-JIS で表せない文字の代わりかもしれません。\n"
+    "別のﾌｫﾙﾀﾞｰを読まないよう、ﾌｫﾙﾀﾞｰを選んでください。";
 const char* const kHistoryDateFormat = "yyyy/MM/dd";
 
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The folder itself, or the nearest folder above it that still exists.
+QString nearestExistingFolder(QString path)
+{
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return {};
+        path = parent;
+    }
+    return path;
+}
+
+// "/Tool/a.txt「comment」" for each dropped comment, in the user's text.
+QString droppedComments(const FileTree& old, const CarriedComments& carried)
+{
+    QStringList listed;
+    for (const FileTree::Index item : carried.droppedItems)
+        listed << fromShiftJis(itemPath(old, item)).text + QString::fromUtf8("「") + toWidgetText(old[item].comment) +
+                      QString::fromUtf8("」");
+    return text(kDroppedCommentsMessage).arg(listed.join(QString::fromUtf8("、")));
 }
 
 bool isEmptyRow(const HistoryRow& row)
@@ -375,15 +403,22 @@ void CPandolinView::ComposeFileTree(const QString& folder)
 
 // Scans the folder the tree was last read from and keeps the comments of
 // the items still at the same place. No folder, a folder that is gone or a
-// cancelled scan changes nothing.
+// cancelled scan changes nothing. A stored path that may name another folder
+// (its '?' may stand for other characters) has the user choose the folder.
 void CPandolinView::OnFileRescan()
 {
     if (!m_pProject)
         return;
-    const QString folder = storedFolderPath(*m_pProject);
+    QString folder = storedFolderPath(*m_pProject);
     if (folder.isEmpty()) {
         m_services.prompts.showError(window(), text(kNoFolderPathMessage));
         return;
+    }
+    if (storedFolderPathMayDiffer(*m_pProject)) {
+        m_services.prompts.showError(window(), text(kFolderPathMayDifferMessage).arg(folder));
+        folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), nearestExistingFolder(folder));
+        if (folder.isEmpty())
+            return;
     }
     if (!QFileInfo(folder).isDir()) {
         m_services.prompts.showError(window(), text(kFolderGoneMessage).arg(folder));
@@ -393,7 +428,10 @@ void CPandolinView::OnFileRescan()
     if (!scanned)
         return;
     const CarriedComments carried = carryComments(m_pProject->files, scanned->tree);
-    showScannedTree(std::move(*scanned), text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped));
+    QString message = text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped);
+    if (!carried.droppedItems.empty())
+        message += QLatin1Char(' ') + droppedComments(m_pProject->files, carried);
+    showScannedTree(std::move(*scanned), message);
 }
 
 // The comment box keeps its text until the next selection, though no item's
@@ -409,6 +447,8 @@ void CPandolinView::showScannedTree(FolderScanResult scanned, const QString& mes
         messages << message;
     if (scanned.changedNames > 0)
         messages << text(kChangedNamesMessage).arg(scanned.changedNames);
+    if (scanned.folderPathChanged)
+        messages << text(kFolderPathChangedMessage);
     if (scanned.skippedIgnoreFiles > 0)
         messages << text(kSkippedIgnoreFilesMessage)
                         .arg(scanned.skippedIgnoreFiles)

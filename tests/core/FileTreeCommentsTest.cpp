@@ -57,6 +57,7 @@ TEST_P(CarryCommentsTest, KeepsTheCommentsOfUnchangedPathsAndCountsTheRest)
     EXPECT_EQ(commentsOf(scanned), c.expected);
     EXPECT_EQ(counts.kept, c.kept);
     EXPECT_EQ(counts.dropped, c.dropped);
+    EXPECT_EQ(counts.droppedItems.size(), c.dropped);
     EXPECT_EQ(old, treeOf(c.old));
 }
 
@@ -136,12 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                               {"top", "file"},
                               2,
                               0},
-                    CarryCase{"DuplicateNamesMatchInOrder",
-                              {{1, "/T", ""}, {2, "a", "first"}, {2, "a", "second"}, {2, "a", "third"}},
-                              {{1, "/T", ""}, {2, "a", ""}, {2, "b", ""}, {2, "a", ""}},
-                              {"", "first", "", "second"},
-                              2,
-                              1},
+                    // Names that differ only in characters stored as '?': in a
+                    // folder whose names changed, either comment might be the
+                    // other file's.
+                    CarryCase{"SharedNamesInAChangedFolderAreDropped",
+                              {{1, "/T", ""}, {2, "a?", "first"}, {2, "a?", "second"}, {2, "b", "b"}},
+                              {{1, "/T", ""}, {2, "a?", ""}, {2, "b", ""}, {2, "c", ""}},
+                              {"", "", "b", ""},
+                              1,
+                              2},
+                    CarryCase{"SharedNamesInAnUnchangedFolderMatchInOrder",
+                              {{1, "/T", ""}, {2, "a?", "first"}, {2, "a?", "second"}, {2, "b", "b"}},
+                              {{1, "/T", ""}, {2, "a?", ""}, {2, "a?", ""}, {2, "b", ""}},
+                              {"", "first", "second", "b"},
+                              3,
+                              0},
                     CarryCase{"DuplicateFoldersKeepTheirOwnChildren",
                               {{1, "/T", ""}, {2, "d", "d1"}, {3, "x", "x1"}, {2, "d", "d2"}, {3, "x", "x2"}},
                               {{1, "/T", ""}, {2, "d", ""}, {3, "x", ""}, {2, "d", ""}, {3, "x", ""}},
@@ -163,6 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CarryCase{"EmptyOldTree", {}, {{1, "/T", ""}, {2, "a", ""}}, {"", ""}, 0, 0},
                     CarryCase{"EmptyScan", kOld, {}, {}, 0, 5}, CarryCase{"BothEmpty", {}, {}, {}, 0, 0}),
     [](const testing::TestParamInfo<CarryCase>& info) { return std::string(info.param.name); });
+
+TEST(CarryCommentsTest, DroppedCommentsAreListedByTheirPaths)
+{
+    const FileTree old = treeOf(kOld);
+    FileTree scanned = treeOf({{1, "/Tool", ""}, {2, "doc", ""}, {2, "ReadMe.txt", ""}});
+
+    const CarriedComments counts = carryComments(old, scanned);
+
+    std::vector<std::string> paths;
+    for (const FileTree::Index item : counts.droppedItems)
+        paths.push_back(itemPath(old, item));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/Tool/bin", "/Tool/bin/tool.exe", "/Tool/doc/a.txt"}));
+}
 
 TEST(CarryCommentsDeepTreeTest, AHundredThousandLevelsAreMatchedWithoutRecursion)
 {

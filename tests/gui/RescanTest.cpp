@@ -57,6 +57,7 @@ private slots:
     void rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem();
     void rescanWithoutAFolderToScanIsToldAndChangesNothing_data();
     void rescanWithoutAFolderToScanIsToldAndChangesNothing();
+    void rescanOfAFolderPathHoldingQuestionMarksHasTheUserChooseTheFolder();
     void scanShowsTheFilterItFollows_data();
     void scanShowsTheFilterItFollows();
     void filterDialogStoresTheProfileAndTheNextScanFollowsIt();
@@ -77,7 +78,8 @@ void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
     QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", ""}));
     QCOMPARE(project.m_strFolderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ｺﾒﾝﾄを 3 個残し、1 個削除しました。"));
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("ｺﾒﾝﾄを 3 個残し、1 個削除しました。 削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
     QVERIFY(fixture.prompts.requests().empty());
 
     fixture.prompts.queueFile(tool);
@@ -113,6 +115,35 @@ void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing()
     QCOMPARE(fixture.doc().project().files, sample.files);
     QCOMPARE(fixture.doc().project().m_strFolderPath, sample.m_strFolderPath);
     QVERIFY(!fixture.doc().isModified());
+}
+
+// The folder "T€ol" is stored as "T?ol": scanning "T?ol" again could read
+// another folder. The user is told and chooses the folder, starting where the
+// stored path still leads.
+void RescanTest::rescanOfAFolderPathHoldingQuestionMarksHasTheUserChooseTheFolder()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = root.filePath(u("T€ol"));
+    makeFile(tool + QStringLiteral("/A/f.txt"));
+    fixture.start();
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    QCOMPARE(fixture.doc().project().m_strFolderPath, toShiftJis(root.filePath(QStringLiteral("T?ol"))).bytes);
+    QVERIFY2(fixture.frame().statusBar()->currentMessage().contains(u("再読み込みではﾌｫﾙﾀﾞｰを選び直してください")),
+             qPrintable(fixture.frame().statusBar()->currentMessage()));
+    fixture.prompts.clear();
+
+    fixture.prompts.queueFile(tool);
+    fixture.trigger("ID_FILE_RESCAN");
+
+    const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().contains(root.filePath(QStringLiteral("T?ol"))), qPrintable(errors.front()));
+    const auto& requests = fixture.prompts.requests();
+    QCOMPARE(requests.back().kind, ScriptedPrompts::Kind::Folder);
+    QCOMPARE(requests.back().file.proposedPath, root.path());
+    QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/T?ol", "A", "f.txt"}));
 }
 
 void RescanTest::scanShowsTheFilterItFollows_data()

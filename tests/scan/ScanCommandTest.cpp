@@ -290,5 +290,63 @@ TEST_F(ScanCommandTest, FolderPathsArePrintedWithTheirControlCharactersEscaped)
                              "/csi\\xc2\\x9b31m: No such file or directory\n");
 }
 
+// "T€ol" is stored as "T?ol"; a folder really named "T?ol" is there too, and
+// a re-scan of the stored path would read it and drop every comment.
+TEST_F(ScanCommandTest, AFolderPathShiftJisCannotHoldIsToldAndNotScannedAgainWithoutTheFolder)
+{
+    temporary.file("T\xE2\x82\xAC"
+                   "ol/a.txt");
+    temporary.file("T?ol/other.txt");
+    const std::string lossy = (temporary.path() / "T?ol").string();
+
+    const CliRun scan = runCli(temporary, {"scan", projectPath(),
+                                           (temporary.path() / "T\xE2\x82\xAC"
+                                                               "ol")
+                                               .string()});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err;
+    EXPECT_NE(scan.err.find("the project's folder path holds '?' in place of characters that Shift-JIS cannot "
+                            "hold: name the FOLDER when you scan it again\n"),
+              std::string::npos)
+        << scan.err;
+    const std::string scanned = readFileBytes(projectPath());
+    EXPECT_EQ(readProjectFile(scanned).m_strFolderPath, lossy);
+
+    const CliRun rescan = runCli(temporary, {"scan", projectPath(), "--keep-comments"});
+    EXPECT_EQ(rescan.exitCode, 1);
+    EXPECT_EQ(rescan.err, "pandolin-cli: " + projectPath() + ": the project's folder path " + lossy +
+                              " holds '?', which may stand for characters that Shift-JIS cannot hold; name the "
+                              "FOLDER to scan\n");
+    EXPECT_EQ(readFileBytes(projectPath()), scanned);
+}
+
+// "aÜ.txt" and "a€.txt" are both stored as "a?.txt". Once one is gone, the
+// comment left could be either file's: both are dropped and listed.
+TEST_F(ScanCommandTest, CommentsOfNamesThatBecameEqualAreCarriedOnlyWhileTheirFolderIsUnchanged)
+{
+    temporary.file("Same/a\xC3\x9C.txt");
+    temporary.file("Same/a\xE2\x82\xAC.txt");
+    const std::string same = (temporary.path() / "Same").string();
+    ASSERT_EQ(runCli(temporary, {"scan", projectPath(), same}).exitCode, 0);
+    Project project = readProjectFile(readFileBytes(projectPath()));
+    project.files.setComment(1, "umlaut");
+    project.files.setComment(2, "euro");
+    writeFileAtomically(projectPath(), writeProjectFile(project));
+
+    const CliRun unchanged = runCli(temporary, {"scan", projectPath(), same, "--keep-comments"});
+    ASSERT_EQ(unchanged.exitCode, 0) << unchanged.err;
+    EXPECT_NE(unchanged.err.find("comments kept: 2, dropped: 0\n"), std::string::npos) << unchanged.err;
+
+    std::filesystem::remove(temporary.path() / "Same/a\xC3\x9C.txt");
+    const CliRun changed = runCli(temporary, {"scan", projectPath(), same, "--keep-comments"});
+    ASSERT_EQ(changed.exitCode, 0) << changed.err;
+    EXPECT_NE(changed.err.find("comments kept: 0, dropped: 2\n  dropped: /Same/a?.txt: umlaut\n"
+                               "  dropped: /Same/a?.txt: euro\n"),
+              std::string::npos)
+        << changed.err;
+    const FileTree saved = readProjectFile(readFileBytes(projectPath())).files;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].comment, "");
+}
+
 } // namespace
 } // namespace pandolin
