@@ -12,6 +12,7 @@
 #include "storage/NewProject.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
+#include "storage/SameFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄでき�
 const char* const kNotProjectJson = "JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1";
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
+const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kNotEnoughMemory = "ﾒﾓﾘｰが足りません。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
 
@@ -204,7 +206,7 @@ void CPandolinDoc::OnReadMeOutput()
 {
     const QString path = m_services.prompts.chooseSaveFile(
         m_pDialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
-    if (path.isEmpty())
+    if (path.isEmpty() || isTheProjectFile(path))
         return;
     try {
         writeFileAtomically(toFileSystemPath(path), readMeBytes(m_project, m_services.settings.downloadUrl(),
@@ -245,7 +247,7 @@ void CPandolinDoc::OnFileExport()
     const QString proposed = m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(
         m_pDialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
-    if (path.isEmpty())
+    if (path.isEmpty() || isTheProjectFile(path))
         return;
     try {
         writeFileAtomically(toFileSystemPath(path), writeProjectJson(m_project, ShiftJisTextCodec()));
@@ -254,6 +256,16 @@ void CPandolinDoc::OnFileExport()
     } catch (const std::bad_alloc&) {
         showError(utf8(kCannotExport).arg(path, utf8(kNotEnoughMemory)));
     }
+}
+
+// A ReadMe or an export written over the project's own file would lose it;
+// says so when the path names that file.
+bool CPandolinDoc::isTheProjectFile(const QString& path)
+{
+    if (m_strPathName.isEmpty() || !namesSameFile(toFileSystemPath(path), toFileSystemPath(m_strPathName)))
+        return false;
+    showError(utf8(kIsTheProjectFile).arg(path));
+    return true;
 }
 
 void CPandolinDoc::showError(const QString& text)

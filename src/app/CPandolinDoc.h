@@ -63,6 +63,7 @@ private:
     bool DoSave(const QString& path);
     void replaceProject(Project project, const QString& path);
     void showError(const QString& text);
+    bool isTheProjectFile(const QString& path);
 
     AppServices& m_services;
     QWidget* m_pDialogParent = nullptr;

@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 #include "storage/ProjectFile.h"
+#include "storage/SameFile.h"
 
 namespace pandolin::cli {
 
@@ -44,8 +45,7 @@ void refuseOverwritingInput(const std::filesystem::path& input, const std::files
 {
     if (input == kStandardStream || output == kStandardStream)
         return;
-    std::error_code error;
-    if (std::filesystem::equivalent(input, output, error))
+    if (namesSameFile(input, output))
         throw CommandFailure(output.string() + ": is the project " + input.string() +
                              " itself; it is not overwritten (name another output file)");
 }

@@ -1,5 +1,8 @@
 #include "AppFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -15,6 +18,8 @@ class WriteFailureTest : public QObject {
 private slots:
     void failedWriteIsReportedAndLosesNothing_data();
     void failedWriteIsReportedAndLosesNothing();
+    void readMeOrExportOverTheProjectFileIsRefused_data();
+    void readMeOrExportOverTheProjectFileIsRefused();
 };
 
 void WriteFailureTest::failedWriteIsReportedAndLosesNothing_data()
@@ -45,6 +50,37 @@ void WriteFailureTest::failedWriteIsReportedAndLosesNothing()
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+}
+
+void WriteFailureTest::readMeOrExportOverTheProjectFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("ReadMe") << QByteArray("ID_README_OUTPUT");
+    QTest::newRow("export") << QByteArray("ID_FILE_EXPORT");
+}
+
+// Chosen under another name of the same file, a link beside it.
+void WriteFailureTest::readMeOrExportOverTheProjectFileIsRefused()
+{
+    QFETCH(QByteArray, command);
+    AppFixture fixture;
+    const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
+    const QString link = QFileInfo(current).dir().filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(current, link));
+    QFile file(current);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    fixture.start({current});
+    fixture.prompts.queueFile(link);
+
+    fixture.trigger(command.constData());
+
+    const QStringList errors = fixture.prompts.texts(Kind::Error);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(u("このﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです")), qPrintable(errors[0]));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 QTEST_MAIN(WriteFailureTest)
