@@ -26,6 +26,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <new>
 #include <array>
 
 namespace pandolin {
@@ -73,6 +74,7 @@ constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
 
 const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
+const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
 const char* const kChangedNamesMessage =
     "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
 const char* const kSkippedIgnoreFilesMessage =
@@ -469,6 +471,10 @@ std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
     } catch (const FolderScanError& error) {
         m_services.prompts.showError(window(),
                                      text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        m_services.prompts.showError(window(), text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") +
+                                                                                  text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
 }
