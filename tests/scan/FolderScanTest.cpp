@@ -285,6 +285,16 @@ TEST(FolderScanTest, EachRealFolderIsReadOnceHoweverManyLinksLeadToIt)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), Line{kLevels + 2, "up"}), 1);
 }
 
+// /sys links its folders to each other in every direction: followed path by
+// path, the scan never ends (the test has a time limit).
+TEST(FolderScanTest, AScanOfSysEnds)
+{
+    if (!std::filesystem::exists("/sys/class"))
+        GTEST_SKIP() << "no /sys here";
+    const FolderScanResult result = scan("/sys");
+    EXPECT_GT(result.tree.size(), 1u);
+}
+
 TEST(FolderScanTest, AScanPastItsLimitOfEntriesIsAnError)
 {
     TemporaryFolder temporary;
