@@ -185,7 +185,7 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
-}  // namespace
+} // namespace
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {

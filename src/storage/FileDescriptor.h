@@ -30,4 +30,4 @@ private:
     int m_descriptor;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

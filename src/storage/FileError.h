@@ -20,4 +20,4 @@ private:
     std::string m_reason;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -51,7 +51,7 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
     }
 }
 
-}  // namespace
+} // namespace
 
 FileError::FileError(const fs::path& path, const std::string& reason)
     : std::runtime_error(path.string() + ": " + reason), m_path(path), m_reason(reason)
@@ -89,4 +89,4 @@ std::string readStandardInput()
     return readToEnd(STDIN_FILENO, 0, "standard input");
 }
 
-}  // namespace pandolin
+} // namespace pandolin

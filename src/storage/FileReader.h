@@ -24,4 +24,4 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 // terminal; more than kMaxInputFileBytes is refused.
 std::string readStandardInput();
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -21,7 +21,7 @@ extern "C" void removeTemporaryAndExit(int signal)
     _exit(128 + signal);
 }
 
-}  // namespace
+} // namespace
 
 TemporaryFileInProgress::TemporaryFileInProgress(const std::filesystem::path& temporary)
 {
@@ -48,4 +48,4 @@ void exitRemovingTemporaryFileOnInterrupt()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -19,4 +19,4 @@ public:
 // and end the process with exit code 128 + the signal's number (130, 143).
 void exitRemovingTemporaryFileOnInterrupt();
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -10,4 +10,4 @@ bool namesSameFile(const std::filesystem::path& left, const std::filesystem::pat
     return std::filesystem::equivalent(left, right, error) && !error;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

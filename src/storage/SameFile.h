@@ -8,4 +8,4 @@ namespace pandolin {
 // a hard link or another spelling. False when either names no file.
 bool namesSameFile(const std::filesystem::path& left, const std::filesystem::path& right);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -473,8 +473,9 @@ std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
                                      text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        m_services.prompts.showError(window(), text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") +
-                                                                                  text(kNotEnoughMemoryMessage)));
+        m_services.prompts.showError(
+            window(),
+            text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") + text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
 }

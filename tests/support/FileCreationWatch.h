@@ -47,4 +47,4 @@ private:
     int m_descriptor;
 };
 
-}  // namespace pandolin::test
+} // namespace pandolin::test
