@@ -6,13 +6,13 @@ namespace pandolin {
 
 QString storedFolderPath(const Project& project)
 {
-    return fromShiftJis(project.m_strFolderPath).text;
+    return fromShiftJis(project.folderPath).text;
 }
 
 // '?' is never the second byte of a Shift-JIS character.
 bool storedFolderPathMayDiffer(const Project& project)
 {
-    return project.m_strFolderPath.find('?') != std::string::npos;
+    return project.folderPath.find('?') != std::string::npos;
 }
 
 } // namespace pandolin

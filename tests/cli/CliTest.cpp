@@ -382,7 +382,7 @@ TEST_F(CliTest, AReadMeOrExportNeverOverwritesItsProject)
 TEST_F(CliTest, AnInterruptedWriteLeavesNoTemporaryFileAndExitsWith128PlusTheSignal)
 {
     Project large;
-    large.m_strNotes = std::string(64 << 20, 'x');
+    large.notes = std::string(64 << 20, 'x');
     writeFileAtomically(file("large.pdl"), writeProjectFile(large));
     fs::create_directory(file("out"));
     for (const int signal : {SIGINT, SIGTERM}) {
@@ -415,7 +415,7 @@ TEST_F(CliTest, RunningOutOfMemoryIsExitCode1NamingTheFile)
     GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
 #endif
     Project large;
-    large.m_strNotes = std::string(100 << 20, 'x');
+    large.notes = std::string(100 << 20, 'x');
     writeFileAtomically(file("large.pdl"), writeProjectFile(large));
     const pid_t child = ::fork();
     if (child == 0) {

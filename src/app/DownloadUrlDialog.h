@@ -11,11 +11,11 @@ class Prompts;
 // Shows and changes the download address that every ReadMe ends with. OK
 // refuses, with a message, an address holding a control character or a
 // character that Shift-JIS cannot hold.
-class CDownloadUrlDlg : public QDialog {
+class DownloadUrlDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CDownloadUrlDlg(const QString& url, Prompts& prompts, QWidget* parent = nullptr);
+    DownloadUrlDialog(const QString& url, Prompts& prompts, QWidget* parent = nullptr);
 
     QString url() const;
 

@@ -1,4 +1,4 @@
-#include "app/CDownloadUrlDlg.h"
+#include "app/DownloadUrlDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "platform/DownloadAddress.h"
@@ -17,10 +17,10 @@ const char* const kRefusedCharacterMessage =
 
 } // namespace
 
-CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, Prompts& prompts, QWidget* parent)
+DownloadUrlDialog::DownloadUrlDialog(const QString& url, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("CDownloadUrlDlg"));
+    setObjectName(QStringLiteral("DownloadUrlDialog"));
     setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
     setFont(formFont());
     const DialogUnits units(font());
@@ -47,12 +47,12 @@ CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, Prompts& prompts, QWidget* 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString CDownloadUrlDlg::url() const
+QString DownloadUrlDialog::url() const
 {
     return m_editUrl->text();
 }
 
-void CDownloadUrlDlg::accept()
+void DownloadUrlDialog::accept()
 {
     const DownloadAddress address = downloadAddressFrom(url());
     if (address.refused) {
