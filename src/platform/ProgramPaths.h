@@ -24,8 +24,8 @@ public:
     QString settingsFile() const;
 
 private:
-    QString m_strExecutablePath;
-    QString m_strConfigFolder;
+    QString m_executablePath;
+    QString m_configFolder;
 };
 
 } // namespace pandolin

@@ -5,11 +5,11 @@
 namespace pandolin {
 
 // The About box: the program's name, version and copyright.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 } // namespace pandolin

@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "app/AboutDialog.h"
 
 #include "app/ToolBarIcons.h"
 #include "platform/DialogUnits.h"
@@ -20,9 +20,9 @@ QLabel* addLabel(QWidget* parent, const char* objectName, const QString& text, c
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CAboutDlg"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QString::fromUtf8("Pandolinのﾊﾞｰｼﾞｮﾝ情報"));
     setFont(formFont());
     const DialogUnits units(font());
