@@ -1,8 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Arguments.h"
-#include "platform/ShiftJisTextCodec.h"
-#include "storage/ProjectJson.h"
+#include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
 
@@ -22,7 +21,7 @@ int ExportCommand::run(const std::vector<std::string>& arguments, Streams& strea
     const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
 
     const Project project = loadProjectFile(parsed.positionals()[0]);
-    const std::string json = writeProjectJson(project, ShiftJisTextCodec());
+    const std::string json = projectAsJson(project);
     if (output)
         writeOutputFile(*output, json);
     else

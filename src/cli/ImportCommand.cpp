@@ -1,26 +1,10 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/Arguments.h"
-#include "platform/ShiftJisTextCodec.h"
-#include "storage/AtomicFile.h"
-#include "storage/JsonError.h"
-#include "storage/ProjectJson.h"
+#include "cli/ProblemText.h"
+#include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
-namespace {
-
-Project loadProjectJson(const std::string& path)
-{
-    try {
-        return readProjectJson(readFileBytes(path), ShiftJisTextCodec());
-    } catch (const FileError& error) {
-        throw CommandFailure(error.what());
-    } catch (const JsonError& error) {
-        throw CommandFailure(path + ": " + error.what());
-    }
-}
-
-}  // namespace
 
 std::string ImportCommand::usage() const
 {
@@ -39,7 +23,7 @@ int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     if (!output)
         throw UsageError("the project file to write is missing (-o PROJECT.pdl)");
 
-    saveProjectFile(*output, loadProjectJson(parsed.positionals()[0]));
+    saveProjectFile(*output, valueOrFailure(importProject(parsed.positionals()[0])));
     return 0;
 }
 

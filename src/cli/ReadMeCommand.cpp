@@ -1,9 +1,9 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
-#include "platform/ReadMeOutput.h"
-#include "readme/ReadMeBuffer.h"
+#include "cli/ProblemText.h"
 #include "readme/ReadMeGenerator.h"
+#include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
 namespace {
@@ -58,12 +58,7 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& strea
     const std::string projectPath = parsed.positionals()[0];
 
     const Project project = loadProjectFile(projectPath);
-    std::string readMe;
-    try {
-        readMe = readMeFileBytes(project, downloadUrl, options);
-    } catch (const ReadMeTooLarge& error) {
-        throw CommandFailure(projectPath + ": " + error.what());
-    }
+    const std::string readMe = valueOrFailure(readMeFor(project, {downloadUrl, options}, projectPath));
     if (output)
         writeOutputFile(*output, readMe);
     else

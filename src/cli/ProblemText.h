@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/Command.h"
+#include "usecases/Outcome.h"
+
+#include <string>
+
+namespace pandolin::cli {
+
+// The one line on standard error that tells what went wrong and with which file.
+std::string problemText(const Problem& problem);
+
+// The outcome's value; a problem becomes a CommandFailure.
+template <typename Value>
+Value valueOrFailure(Outcome<Value> outcome)
+{
+    if (!outcome)
+        throw CommandFailure(problemText(outcome.problem()));
+    return std::move(outcome.value());
+}
+
+} // namespace pandolin::cli
