@@ -4,12 +4,13 @@
 
 namespace pandolin {
 
-// The About box: the program's name, version and copyright.
+// The About box: the program's name, version and copyright, and which
+// defaults file the program uses.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit CAboutDlg(const QString& defaultsFile, QWidget* parent = nullptr);
 };
 
 } // namespace pandolin

@@ -248,7 +248,8 @@ void CMainFrame::OnEditPaste()
 void CMainFrame::OnHelp()
 {
     if (!m_pHelpWindow)
-        m_pHelpWindow = new HelpWindow(this);
+        m_pHelpWindow = new HelpWindow(
+            QDir(m_services.paths.resourceFolder()).filePath(QStringLiteral("help/pandolin.html")), this);
     m_pHelpWindow->show();
     m_pHelpWindow->raise();
     m_pHelpWindow->activateWindow();

@@ -136,7 +136,7 @@ void CPandolinApp::openAfterSaveQuestion(const QString& path)
 
 void CPandolinApp::OnAppAbout()
 {
-    CAboutDlg dialog(m_pMainFrame.get());
+    CAboutDlg dialog(m_services.paths.defaultsFile(), m_pMainFrame.get());
     dialog.exec();
 }
 
