@@ -1,0 +1,27 @@
+#include "cli/Profile.h"
+
+#include "cli/Arguments.h"
+#include "platform/IniSettings.h"
+#include "platform/ProgramPaths.h"
+#include "platform/ScanFilterProfile.h"
+#include "platform/ShiftJis.h"
+#include "readme/ReadMeGenerator.h"
+
+namespace pandolin::cli {
+namespace {
+
+Profile profileFrom(const Settings& settings)
+{
+    return {toShiftJis(settings.downloadUrl()).bytes, settings.readMeOutputOptions(), scanFilterFrom(settings)};
+}
+
+} // namespace
+
+Profile loadProfile(const Arguments& parsed)
+{
+    if (parsed.has("--no-profile"))
+        return {std::string(kDefaultDownloadUrl), {}, {}};
+    return profileFrom(IniSettings(ProgramPaths::userSettingsFile()));
+}
+
+} // namespace pandolin::cli
