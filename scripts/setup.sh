@@ -15,7 +15,7 @@ if [ "${1:-}" != run ]; then
     libgtest-dev googletest
     xvfb xauth
     clang libclang-rt-14-dev
-    desktop-file-utils appstream shared-mime-info file
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     dpkg-dev lintian
   )
 fi

@@ -49,8 +49,14 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
 echo "== update-mime-database"
 messages=$(XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" 2>&1)
 [ -z "$messages" ] || { echo "$messages"; exit 1; }
-grep -q "^50:application/x-pandolin-project:\*\.pdl$" "$prefix/share/mime/globs2"
-grep -q "application/x-pandolin-project" "$prefix/share/mime/magic"
+# A desktop knows a project by its name and, without the extension, by its
+# first bytes.
+cp "$examples/sample.pdl" "$work/sample.pdl"
+cp "$examples/sample.pdl" "$work/sample"
+for project in "$work/sample.pdl" "$work/sample"; do
+  type=$(XDG_DATA_DIRS="$prefix/share" gio info -a standard::content-type "$project" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = application/x-pandolin-project ] || { echo "$project is $type"; exit 1; }
+done
 
 echo "== man pages and completion"
 for page in pandolin pandolin-cli; do
