@@ -75,18 +75,18 @@ void fillDepthFirst(Generator& g)
 
 void setLayout(Project& project)
 {
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strBracketRight = "]";
-    project.layout.m_strLine1 = "=";
-    project.layout.m_nLine1Count = 76;
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
+    project.layout.line1 = "=";
+    project.layout.line1Count = 76;
     for (int item = 0; item < kLayoutItemCount; ++item) {
-        project.layout.m_nItemLines[static_cast<std::size_t>(item)] = 1;
-        project.layout.m_nItemIndent[static_cast<std::size_t>(item)] = 2;
-        project.sequence.insert(-1, sequenceCodeText(item), project.layout.m_strItemName[static_cast<std::size_t>(item)]);
+        project.layout.itemLines[static_cast<std::size_t>(item)] = 1;
+        project.layout.itemIndent[static_cast<std::size_t>(item)] = 2;
+        project.sequence.insert(-1, sequenceCodeText(item), project.layout.itemNames[static_cast<std::size_t>(item)]);
     }
     project.sequence.insert(-1, "51", std::string(sequenceCodeName(51)));
-    project.m_strName = "Benchmark";
-    project.m_strSummary = "A large project\r\nfor the benchmarks";
+    project.name = "Benchmark";
+    project.summary = "A large project\r\nfor the benchmarks";
 }
 
 }  // namespace

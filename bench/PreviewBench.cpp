@@ -5,9 +5,9 @@
 // the preview pane against a QPlainTextEdit.
 // Usage: preview_bench PROJECT.pdl
 
-#include "app/CMainFrame.h"
-#include "app/CPandolinApp.h"
-#include "app/CPandolinDoc.h"
+#include "app/MainWindow.h"
+#include "app/Application.h"
+#include "app/ProjectDocument.h"
 #include "platform/IniSettings.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/SystemClock.h"
@@ -168,14 +168,14 @@ int main(int argc, char* argv[])
     const SystemClock clock;
     IniSettings settings(folder.filePath(QStringLiteral("pandolin.ini")));
     AppServices services{prompts, settings, clock, ProgramPaths(folder.filePath(QStringLiteral("pandolin")), folder.path())};
-    CPandolinApp app(services);
+    Application app(services);
 
     QElapsedTimer timer;
     timer.start();
-    app.InitInstance({QString::fromLocal8Bit(argv[1])});
+    app.initInstance({QString::fromLocal8Bit(argv[1])});
     std::printf("open %zu tree items: %.0f ms\n", app.document()->project().files.size(), milliseconds(timer));
 
-    CMainFrame* frame = app.mainFrame();
+    MainWindow* frame = app.mainFrame();
     ReadMePreviewPane* pane = frame->previewPane();
     timer.start();
     frame->action(QStringLiteral("ID_VIEW_PREVIEW"))->trigger();

@@ -19,7 +19,7 @@ namespace {
 Project withHistoryAndTree()
 {
     Project project = newProject(nullptr);
-    project.m_strSummary = "one\r\n\r\ntwo";
+    project.summary = "one\r\n\r\ntwo";
     project.history = {{"2026/12/01", "1.1", "a\r\nb"}, {"2026/11/01", "1.0", ""}};
     const auto top = project.files.appendChild(FileTree::kNone, "/T");
     const auto a = project.files.appendChild(top, "A", "folder");
@@ -28,19 +28,19 @@ Project withHistoryAndTree()
     project.files.appendChild(top, "g");
     for (const char* code : {"0", "50", "4", "7", "8", "19", "51", "52", "23"})
         project.sequence.insert(-1, code, code);
-    project.layout.m_nItemLines.fill(1);
-    project.layout.m_nItemIndent.fill(2);
-    project.layout.m_strLine1 = "=";
-    project.layout.m_nLine1Count = 10;
+    project.layout.itemLines.fill(1);
+    project.layout.itemIndent.fill(2);
+    project.layout.line1 = "=";
+    project.layout.line1Count = 10;
     return project;
 }
 
 Project withLongStrings()
 {
     Project project = newProject(nullptr);
-    project.m_strNotes = std::string(254, 'a');
-    project.m_strUsage = std::string(255, 'b');
-    project.m_strName = std::string(65534, 'c');
+    project.notes = std::string(254, 'a');
+    project.usage = std::string(255, 'b');
+    project.name = std::string(65534, 'c');
     return project;
 }
 
@@ -62,12 +62,12 @@ std::string withOddLevels()
 DefaultsRecord sampleDefaults()
 {
     DefaultsRecord record;
-    record.author.m_strAuthor = "author";
-    record.author.m_strUserItem1 = "user";
-    record.layoutPart.layout.m_nItemLines.fill(1);
-    record.layoutPart.layout.m_strItemName[0] = "heading";
-    record.layoutPart.m_strSeqCodes = "0\n20\n50\n";
-    record.layoutPart.m_strSeqNames = "heading\nuser\n";
+    record.author.authorName = "author";
+    record.author.userItem1 = "user";
+    record.layoutPart.layout.itemLines.fill(1);
+    record.layoutPart.layout.itemNames[0] = "heading";
+    record.layoutPart.sequenceCodes = "0\n20\n50\n";
+    record.layoutPart.sequenceNames = "heading\nuser\n";
     return record;
 }
 

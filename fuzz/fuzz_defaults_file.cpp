@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const DefaultsRecord record = readDefaultsRecord(bytes);
         AuthorInfo author;
-        author.m_strAuthor = "fuzz";
+        author.authorName = "fuzz";
         if (readDefaultsRecord(replaceAuthorPart(bytes, author, {})).layoutPart != record.layoutPart)
             std::abort();
         if (readDefaultsRecord(replaceLayoutPart(bytes, {})).author != record.author)

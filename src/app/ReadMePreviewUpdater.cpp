@@ -1,6 +1,6 @@
 #include "app/ReadMePreviewUpdater.h"
 
-#include "app/CPandolinDoc.h"
+#include "app/ProjectDocument.h"
 #include "ui/ReadMeBytes.h"
 #include "ui/ReadMePreviewPane.h"
 
@@ -52,7 +52,7 @@ struct ReadMePreviewUpdater::Generated {
     std::unique_ptr<Project> snapshot;
 };
 
-ReadMePreviewUpdater::ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings, ReadMePreviewPane& pane,
+ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane,
                                            QObject* parent)
     : QObject(parent), m_doc(doc), m_settings(settings), m_pane(pane)
 {
@@ -64,9 +64,9 @@ ReadMePreviewUpdater::ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings
 
 ReadMePreviewUpdater::~ReadMePreviewUpdater() = default;
 
-void ReadMePreviewUpdater::OnSourceChanged()
+void ReadMePreviewUpdater::onSourceChanged()
 {
-    ++m_nRevision;
+    ++m_revision;
     m_debounce.start();
 }
 
@@ -75,28 +75,28 @@ void ReadMePreviewUpdater::OnSourceChanged()
 // arrays already have their room, it takes a fraction of that.
 std::unique_ptr<Project> ReadMePreviewUpdater::takeSnapshot()
 {
-    std::unique_ptr<Project> snapshot = m_pSpareSnapshot ? std::move(m_pSpareSnapshot) : std::make_unique<Project>();
+    std::unique_ptr<Project> snapshot = m_spareSnapshot ? std::move(m_spareSnapshot) : std::make_unique<Project>();
     *snapshot = m_doc.project();
     return snapshot;
 }
 
 void ReadMePreviewUpdater::generateIfStale()
 {
-    if (!m_pane.isVisible() || m_nRequested == m_nRevision)
+    if (!m_pane.isVisible() || m_requested == m_revision)
         return;
-    m_nRequested = m_nRevision;
-    ++m_nGenerations;
+    m_requested = m_revision;
+    ++m_generations;
     auto* watcher = new QFutureWatcher<Generated>(this);
     connect(watcher, &QFutureWatcher<Generated>::finished, this, [this, watcher] {
         Generated result = watcher->future().takeResult();
         watcher->deleteLater();
-        if (!m_pSpareSnapshot)
-            m_pSpareSnapshot = std::move(result.snapshot);
-        if (result.revision == m_nRequested)
+        if (!m_spareSnapshot)
+            m_spareSnapshot = std::move(result.snapshot);
+        if (result.revision == m_requested)
             m_pane.setText(std::move(result.text));
     });
     watcher->setFuture(QtConcurrent::run(
-        [revision = m_nRevision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
+        [revision = m_revision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
          options = m_settings.readMeOutputOptions()]() mutable {
             LineIndexedText text = generate(*snapshot, url, options);
             return Generated{revision, std::move(text), std::move(snapshot)};

@@ -11,7 +11,7 @@
 
 namespace pandolin {
 
-class CPandolinDoc;
+class ProjectDocument;
 class ReadMePreviewPane;
 
 // Keeps the preview pane showing the document's ReadMe. A change only
@@ -23,15 +23,15 @@ class ReadMePreviewUpdater : public QObject {
     Q_OBJECT
 
 public:
-    ReadMePreviewUpdater(CPandolinDoc& doc, Settings& settings, ReadMePreviewPane& pane, QObject* parent = nullptr);
+    ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane, QObject* parent = nullptr);
     ~ReadMePreviewUpdater() override;
 
     // How many ReadMes were started for the pane.
-    int generationCount() const { return m_nGenerations; }
+    int generationCount() const { return m_generations; }
 
 public slots:
     // The project or the download address changed.
-    void OnSourceChanged();
+    void onSourceChanged();
 
 private:
     struct Generated;
@@ -39,15 +39,15 @@ private:
     void generateIfStale();
     std::unique_ptr<Project> takeSnapshot();
 
-    CPandolinDoc& m_doc;
+    ProjectDocument& m_doc;
     Settings& m_settings;
     ReadMePreviewPane& m_pane;
     QTimer m_debounce;
-    std::uint64_t m_nRevision = 1;
-    std::uint64_t m_nRequested = 0;
-    int m_nGenerations = 0;
+    std::uint64_t m_revision = 1;
+    std::uint64_t m_requested = 0;
+    int m_generations = 0;
     // A project copy no worker holds any more, to copy the next snapshot over.
-    std::unique_ptr<Project> m_pSpareSnapshot;
+    std::unique_ptr<Project> m_spareSnapshot;
 };
 
 } // namespace pandolin

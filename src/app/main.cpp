@@ -1,4 +1,4 @@
-#include "app/CPandolinApp.h"
+#include "app/Application.h"
 #include "app/ToolBarIcons.h"
 #include "platform/IniSettings.h"
 #include "platform/SystemClock.h"
@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     pandolin::IniSettings settings(paths.settingsFile());
     pandolin::AppServices services{prompts, settings, clock, paths};
 
-    pandolin::CPandolinApp app(services);
-    app.InitInstance(QApplication::arguments().mid(1));
+    pandolin::Application app(services);
+    app.initInstance(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

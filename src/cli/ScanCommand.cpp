@@ -97,7 +97,7 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     if (keepComments)
         carried = carryComments(project.files, scanned.tree);
     project.files = std::move(scanned.tree);
-    project.m_strFolderPath = std::move(scanned.folderPath);
+    project.folderPath = std::move(scanned.folderPath);
     saveProjectFile(output.value_or(projectPath), project);
     if (parsed.quiet())
         return 0;

@@ -5,12 +5,12 @@ namespace pandolin {
 const AuthorFieldList& authorFieldOrder()
 {
     static const AuthorFieldList order = {
-        &AuthorInfo::m_strRunCond,   &AuthorInfo::m_strDisclaimer, &AuthorInfo::m_strMail,
-        &AuthorInfo::m_strDevEnv,    &AuthorInfo::m_strTested,     &AuthorInfo::m_strAuthor,
-        &AuthorInfo::m_strReprint,   &AuthorInfo::m_strSoftType,   &AuthorInfo::m_strURL,
-        &AuthorInfo::m_strRunEnv,    &AuthorInfo::m_strUserItem1,  &AuthorInfo::m_strUserItem2,
-        &AuthorInfo::m_strUserItem3, &AuthorInfo::m_strUserText1,  &AuthorInfo::m_strUserText2,
-        &AuthorInfo::m_strUserText3, &AuthorInfo::m_strCopyright,
+        &AuthorInfo::runCondition,   &AuthorInfo::disclaimer, &AuthorInfo::mail,
+        &AuthorInfo::devEnvironment,    &AuthorInfo::testedEnvironment,     &AuthorInfo::authorName,
+        &AuthorInfo::reprint,   &AuthorInfo::softwareType,   &AuthorInfo::url,
+        &AuthorInfo::runEnvironment,    &AuthorInfo::userItem1,  &AuthorInfo::userItem2,
+        &AuthorInfo::userItem3, &AuthorInfo::userText1,  &AuthorInfo::userText2,
+        &AuthorInfo::userText3, &AuthorInfo::copyright,
     };
     return order;
 }

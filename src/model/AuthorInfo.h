@@ -9,23 +9,23 @@ namespace pandolin {
 // The author's details. Both files and the author dialog handle the 17 fields
 // in one fixed order, given by authorFieldOrder().
 struct AuthorInfo {
-    std::string m_strRunCond;
-    std::string m_strDisclaimer;
-    std::string m_strMail;
-    std::string m_strDevEnv;
-    std::string m_strTested;
-    std::string m_strAuthor;
-    std::string m_strReprint;
-    std::string m_strSoftType;
-    std::string m_strURL;
-    std::string m_strRunEnv;
-    std::string m_strUserItem1;
-    std::string m_strUserItem2;
-    std::string m_strUserItem3;
-    std::string m_strUserText1;
-    std::string m_strUserText2;
-    std::string m_strUserText3;
-    std::string m_strCopyright;
+    std::string runCondition;
+    std::string disclaimer;
+    std::string mail;
+    std::string devEnvironment;
+    std::string testedEnvironment;
+    std::string authorName;
+    std::string reprint;
+    std::string softwareType;
+    std::string url;
+    std::string runEnvironment;
+    std::string userItem1;
+    std::string userItem2;
+    std::string userItem3;
+    std::string userText1;
+    std::string userText2;
+    std::string userText3;
+    std::string copyright;
 
     bool operator==(const AuthorInfo&) const = default;
 };

@@ -13,16 +13,16 @@ namespace pandolin {
 // then the brackets around every heading and the two horizontal lines.
 // Members are declared in the order in which both files store them.
 struct Layout {
-    std::array<std::uint32_t, kLayoutItemCount> m_nItemLines{};
-    std::array<std::uint32_t, kLayoutItemCount> m_nItemIndent{};
-    std::array<std::uint32_t, kLayoutItemCount> m_nItemReserved{};
-    std::array<std::string, kLayoutItemCount> m_strItemName;
-    std::string m_strBracketLeft;
-    std::string m_strBracketRight;
-    std::string m_strLine1;
-    std::string m_strLine2;
-    std::uint32_t m_nLine1Count = 0;
-    std::uint32_t m_nLine2Count = 0;
+    std::array<std::uint32_t, kLayoutItemCount> itemLines{};
+    std::array<std::uint32_t, kLayoutItemCount> itemIndent{};
+    std::array<std::uint32_t, kLayoutItemCount> itemReserved{};
+    std::array<std::string, kLayoutItemCount> itemNames;
+    std::string bracketLeft;
+    std::string bracketRight;
+    std::string line1;
+    std::string line2;
+    std::uint32_t line1Count = 0;
+    std::uint32_t line2Count = 0;
 
     bool operator==(const Layout&) const = default;
 };

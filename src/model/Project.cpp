@@ -8,9 +8,9 @@ namespace {
 const std::string& userItemName(const AuthorInfo& author, int item)
 {
     switch (item) {
-    case 20: return author.m_strUserItem1;
-    case 21: return author.m_strUserItem2;
-    default: return author.m_strUserItem3;
+    case 20: return author.userItem1;
+    case 21: return author.userItem2;
+    default: return author.userItem3;
     }
 }
 
@@ -19,13 +19,13 @@ const std::string& userItemName(const AuthorInfo& author, int item)
 void refreshUserItemNames(Project& project)
 {
     for (int item = kFirstUserItem; item < kLayoutItemCount; ++item)
-        project.layout.m_strItemName[item] = userItemName(project.author, item);
+        project.layout.itemNames[item] = userItemName(project.author, item);
 }
 
 void applyStandardHeadings(Project& project)
 {
     for (int item = 0; item < kFixedHeadingCount; ++item)
-        project.layout.m_strItemName[item] = fixedHeading(item);
+        project.layout.itemNames[item] = fixedHeading(item);
     refreshUserItemNames(project);
 }
 
@@ -33,27 +33,27 @@ const std::string& layoutItemText(const Project& project, int item)
 {
     const AuthorInfo& author = project.author;
     switch (item) {
-    case 0: return project.m_strDataName;
-    case 1: return project.m_strName;
-    case 2: return project.m_strRegName;
-    case 3: return project.m_strDate;
-    case 4: return project.m_strSummary;
-    case 5: return project.m_strNotes;
-    case 6: return project.m_strUsage;
-    case 9: return author.m_strAuthor;
-    case 10: return author.m_strSoftType;
-    case 11: return author.m_strMail;
-    case 12: return author.m_strURL;
-    case 13: return author.m_strDevEnv;
-    case 14: return author.m_strRunEnv;
-    case 15: return author.m_strTested;
-    case 16: return author.m_strRunCond;
-    case 17: return author.m_strReprint;
-    case 18: return author.m_strDisclaimer;
-    case 19: return author.m_strCopyright;
-    case 20: return author.m_strUserText1;
-    case 21: return author.m_strUserText2;
-    case 22: return author.m_strUserText3;
+    case 0: return project.dataName;
+    case 1: return project.name;
+    case 2: return project.regName;
+    case 3: return project.date;
+    case 4: return project.summary;
+    case 5: return project.notes;
+    case 6: return project.usage;
+    case 9: return author.authorName;
+    case 10: return author.softwareType;
+    case 11: return author.mail;
+    case 12: return author.url;
+    case 13: return author.devEnvironment;
+    case 14: return author.runEnvironment;
+    case 15: return author.testedEnvironment;
+    case 16: return author.runCondition;
+    case 17: return author.reprint;
+    case 18: return author.disclaimer;
+    case 19: return author.copyright;
+    case 20: return author.userText1;
+    case 21: return author.userText2;
+    case 22: return author.userText3;
     default: throw std::out_of_range("layout item " + std::to_string(item) + " has no text field");
     }
 }
@@ -62,7 +62,7 @@ const std::string& layoutItemHeading(const Project& project, int item)
 {
     if (item >= kFirstUserItem)
         return userItemName(project.author, item);
-    return project.layout.m_strItemName[static_cast<std::size_t>(item)];
+    return project.layout.itemNames[static_cast<std::size_t>(item)];
 }
 
 }  // namespace pandolin

@@ -16,16 +16,16 @@ namespace pandolin {
 // value holds CR LF between its lines.
 struct Project {
     // The form's fields.
-    std::string m_strNotes;
-    std::string m_strDataName;
-    std::string m_strDate;
-    std::string m_strUsage;
-    std::string m_strName;
-    std::string m_strSummary;
-    std::string m_strRegName;
+    std::string notes;
+    std::string dataName;
+    std::string date;
+    std::string usage;
+    std::string name;
+    std::string summary;
+    std::string regName;
 
     // The folder whose contents fill the file tree; empty when none was chosen.
-    std::string m_strFolderPath;
+    std::string folderPath;
 
     AuthorInfo author;
     Layout layout;

@@ -18,12 +18,12 @@ const char* const kCannotWrite = "既定値ﾌｧｲﾙ %1 に保存できませ
 
 } // namespace
 
-DefaultsFileStore::DefaultsFileStore(QString path, Prompts& prompts) : m_strPath(std::move(path)), m_prompts(prompts) {}
+DefaultsFileStore::DefaultsFileStore(QString path, Prompts& prompts) : m_path(std::move(path)), m_prompts(prompts) {}
 
 std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
 {
     try {
-        const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_strPath));
+        const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_path));
         return bytes ? readDefaultsRecord(*bytes) : DefaultsRecord{};
     } catch (const FileError& error) {
         tell(parent, kCannotRead, error.reason());
@@ -49,7 +49,7 @@ bool DefaultsFileStore::saveLayoutPart(QWidget* parent, const DefaultsLayoutPart
 
 bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) const
 {
-    const std::filesystem::path path = toFileSystemPath(m_strPath);
+    const std::filesystem::path path = toFileSystemPath(m_path);
     std::string bytes;
     try {
         bytes = replacePart(readFileIfExists(path));
@@ -76,7 +76,7 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
 void DefaultsFileStore::tell(QWidget* parent, const char* message, const std::string& detail) const
 {
     const QString text =
-        QString::fromUtf8(message).arg(QDir::toNativeSeparators(m_strPath), QString::fromLocal8Bit(detail.c_str()));
+        QString::fromUtf8(message).arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(detail.c_str()));
     m_prompts.showError(parent, text);
 }
 

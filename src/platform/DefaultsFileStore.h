@@ -21,7 +21,7 @@ class DefaultsFileStore {
 public:
     DefaultsFileStore(QString path, Prompts& prompts);
 
-    const QString& path() const { return m_strPath; }
+    const QString& path() const { return m_path; }
 
     // The stored record, or an empty one when there is no file yet; nothing
     // when the file cannot be read or is damaged.
@@ -38,7 +38,7 @@ private:
     bool save(QWidget* parent, const ReplacePart& replacePart) const;
     void tell(QWidget* parent, const char* message, const std::string& detail) const;
 
-    QString m_strPath;
+    QString m_path;
     Prompts& m_prompts;
 };
 

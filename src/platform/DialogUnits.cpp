@@ -26,16 +26,16 @@ DialogUnits::DialogUnits(const QFont& font)
 {
 }
 
-DialogUnits::DialogUnits(int averageCharWidth, int charHeight) : m_nBaseX(averageCharWidth), m_nBaseY(charHeight) {}
+DialogUnits::DialogUnits(int averageCharWidth, int charHeight) : m_baseX(averageCharWidth), m_baseY(charHeight) {}
 
 int DialogUnits::x(int units) const
 {
-    return scale(units, m_nBaseX, 4);
+    return scale(units, m_baseX, 4);
 }
 
 int DialogUnits::y(int units) const
 {
-    return scale(units, m_nBaseY, 8);
+    return scale(units, m_baseY, 8);
 }
 
 QRect DialogUnits::rect(int left, int top, int width, int height) const

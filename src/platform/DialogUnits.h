@@ -20,8 +20,8 @@ public:
     QSize size(int width, int height) const;
 
 private:
-    int m_nBaseX;
-    int m_nBaseY;
+    int m_baseX;
+    int m_baseY;
 };
 
 } // namespace pandolin

@@ -18,7 +18,7 @@ constexpr const char* kConfigFolderName = "Pandolin";
 } // namespace
 
 ProgramPaths::ProgramPaths(QString executablePath, QString configFolder)
-    : m_strExecutablePath(std::move(executablePath)), m_strConfigFolder(std::move(configFolder))
+    : m_executablePath(std::move(executablePath)), m_configFolder(std::move(configFolder))
 {
 }
 
@@ -39,7 +39,7 @@ QString ProgramPaths::userSettingsFile()
 
 QString ProgramPaths::programFolder() const
 {
-    return QFileInfo(m_strExecutablePath).absolutePath();
+    return QFileInfo(m_executablePath).absolutePath();
 }
 
 bool ProgramPaths::programFolderWritable() const
@@ -52,15 +52,15 @@ QString ProgramPaths::defaultsFile() const
     const QString overridden = qEnvironmentVariable(kDefaultsFileVariable);
     if (!overridden.isEmpty())
         return overridden;
-    const QString beside = fromFileSystemPath(defaultsFilePath(toFileSystemPath(m_strExecutablePath)));
+    const QString beside = fromFileSystemPath(defaultsFilePath(toFileSystemPath(m_executablePath)));
     if (QFileInfo::exists(beside))
         return beside;
-    return QDir(m_strConfigFolder).filePath(QFileInfo(beside).fileName());
+    return QDir(m_configFolder).filePath(QFileInfo(beside).fileName());
 }
 
 QString ProgramPaths::settingsFile() const
 {
-    return QDir(m_strConfigFolder).filePath(kSettingsFileName);
+    return QDir(m_configFolder).filePath(kSettingsFileName);
 }
 
 QString ProgramPaths::resourceFolder() const

@@ -32,8 +32,8 @@ public:
     QString resourceFolder() const;
 
 private:
-    QString m_strExecutablePath;
-    QString m_strConfigFolder;
+    QString m_executablePath;
+    QString m_configFolder;
 };
 
 } // namespace pandolin

@@ -6,7 +6,7 @@ namespace pandolin {
 
 QString storedFolderPath(const Project& project)
 {
-    return fromShiftJis(project.m_strFolderPath).text;
+    return fromShiftJis(project.folderPath).text;
 }
 
 } // namespace pandolin

@@ -47,11 +47,11 @@ void Generator::writeEntry(int code)
         m_out.lineEnd();
         break;
     case kCodeLine1:
-        m_out.repeat(layout().m_strLine1, layout().m_nLine1Count);
+        m_out.repeat(layout().line1, layout().line1Count);
         m_out.lineEnd();
         break;
     case kCodeLine2:
-        m_out.repeat(layout().m_strLine2, layout().m_nLine2Count);
+        m_out.repeat(layout().line2, layout().line2Count);
         m_out.lineEnd();
         break;
     default:
@@ -63,16 +63,16 @@ void Generator::writeEntry(int code)
 
 void Generator::writeHeadingBlock(int item)
 {
-    m_out.text(layout().m_strBracketLeft);
+    m_out.text(layout().bracketLeft);
     m_out.text(layoutItemHeading(m_project, item));
-    m_out.text(layout().m_strBracketRight);
-    m_out.lineEnds(layout().m_nItemLines[static_cast<std::size_t>(item)]);
+    m_out.text(layout().bracketRight);
+    m_out.lineEnds(layout().itemLines[static_cast<std::size_t>(item)]);
 }
 
 void Generator::writeItem(int item)
 {
     writeHeadingBlock(item);
-    const std::uint32_t indent = layout().m_nItemIndent[static_cast<std::size_t>(item)];
+    const std::uint32_t indent = layout().itemIndent[static_cast<std::size_t>(item)];
     switch (layoutItemKind(item)) {
     case ItemKind::SingleLine:
         m_out.spaces(indent);

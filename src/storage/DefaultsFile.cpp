@@ -11,8 +11,8 @@ std::string writeDefaultsRecord(const DefaultsRecord& record)
     ByteWriter writer;
     writeAuthorPart(writer, record.author);
     writeItemValues(writer, record.layoutPart.layout, ItemHeadings::Included);
-    writer.writeString(record.layoutPart.m_strSeqCodes);
-    writer.writeString(record.layoutPart.m_strSeqNames);
+    writer.writeString(record.layoutPart.sequenceCodes);
+    writer.writeString(record.layoutPart.sequenceNames);
     writeBracketsAndLines(writer, record.layoutPart.layout);
     return writer.takeBytes();
 }
@@ -23,8 +23,8 @@ DefaultsRecord readDefaultsRecord(std::string_view bytes)
     DefaultsRecord record;
     readAuthorPart(reader, record.author);
     readItemValues(reader, record.layoutPart.layout, ItemHeadings::Included);
-    record.layoutPart.m_strSeqCodes = reader.readString("the sequence codes");
-    record.layoutPart.m_strSeqNames = reader.readString("the sequence names");
+    record.layoutPart.sequenceCodes = reader.readString("the sequence codes");
+    record.layoutPart.sequenceNames = reader.readString("the sequence names");
     readBracketsAndLines(reader, record.layoutPart.layout);
     return record;
 }
@@ -51,7 +51,7 @@ DefaultsLayoutPart headingsOnlyLayoutPart(const Layout& layout)
 {
     DefaultsLayoutPart part;
     for (int item = 0; item < kFixedHeadingCount; ++item)
-        part.layout.m_strItemName[static_cast<std::size_t>(item)] = layout.m_strItemName[static_cast<std::size_t>(item)];
+        part.layout.itemNames[static_cast<std::size_t>(item)] = layout.itemNames[static_cast<std::size_t>(item)];
     return part;
 }
 

@@ -13,8 +13,8 @@ namespace pandolin {
 // form, so that a writer that keeps this part keeps it byte for byte.
 struct DefaultsLayoutPart {
     Layout layout;  // with the item headings
-    std::string m_strSeqCodes;
-    std::string m_strSeqNames;
+    std::string sequenceCodes;
+    std::string sequenceNames;
 
     bool operator==(const DefaultsLayoutPart&) const = default;
 };

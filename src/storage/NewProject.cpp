@@ -12,12 +12,12 @@ constexpr const char* kInitialUrl = "http://";
 Project newProject(const DefaultsRecord* defaults)
 {
     Project project;
-    project.author.m_strURL = kInitialUrl;
+    project.author.url = kInitialUrl;
     if (defaults) {
         project.author = defaults->author;
         project.layout = defaults->layoutPart.layout;
         project.sequence =
-            LayoutSequence::fromJoined(defaults->layoutPart.m_strSeqCodes, defaults->layoutPart.m_strSeqNames);
+            LayoutSequence::fromJoined(defaults->layoutPart.sequenceCodes, defaults->layoutPart.sequenceNames);
     }
     applyStandardHeadings(project);
     return project;

@@ -16,14 +16,14 @@ using FormField = std::string Project::*;
 
 // The form's fields and the folder, in the order the file stores them.
 constexpr std::array<std::pair<FormField, const char*>, 8> kFormFields = {{
-    {&Project::m_strNotes, "the notes"},
-    {&Project::m_strDataName, "the data name"},
-    {&Project::m_strDate, "the publication date"},
-    {&Project::m_strUsage, "the usage"},
-    {&Project::m_strName, "the name"},
-    {&Project::m_strSummary, "the summary"},
-    {&Project::m_strRegName, "the registered name"},
-    {&Project::m_strFolderPath, "the folder path"},
+    {&Project::notes, "the notes"},
+    {&Project::dataName, "the data name"},
+    {&Project::date, "the publication date"},
+    {&Project::usage, "the usage"},
+    {&Project::name, "the name"},
+    {&Project::summary, "the summary"},
+    {&Project::regName, "the registered name"},
+    {&Project::folderPath, "the folder path"},
 }};
 
 constexpr std::size_t kMinHistoryRowBytes = 3;  // three empty strings

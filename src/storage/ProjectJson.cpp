@@ -34,35 +34,35 @@ constexpr std::array<std::string_view, kAuthorFieldCount> kAuthorKeys = {
 
 using ProjectText = std::string Project::*;
 constexpr std::array<std::pair<ProjectText, std::string_view>, 8> kFormKeys = {{
-    {&Project::m_strNotes, "notes"},
-    {&Project::m_strDataName, "data_name"},
-    {&Project::m_strDate, "date"},
-    {&Project::m_strUsage, "usage"},
-    {&Project::m_strName, "name"},
-    {&Project::m_strSummary, "summary"},
-    {&Project::m_strRegName, "registered_name"},
-    {&Project::m_strFolderPath, "folder_path"},
+    {&Project::notes, "notes"},
+    {&Project::dataName, "data_name"},
+    {&Project::date, "date"},
+    {&Project::usage, "usage"},
+    {&Project::name, "name"},
+    {&Project::summary, "summary"},
+    {&Project::regName, "registered_name"},
+    {&Project::folderPath, "folder_path"},
 }};
 
 using ItemNumbers = std::array<std::uint32_t, kLayoutItemCount> Layout::*;
 constexpr std::array<std::pair<ItemNumbers, std::string_view>, 3> kItemNumberKeys = {{
-    {&Layout::m_nItemLines, "item_lines"},
-    {&Layout::m_nItemIndent, "item_indents"},
-    {&Layout::m_nItemReserved, "item_reserved"},
+    {&Layout::itemLines, "item_lines"},
+    {&Layout::itemIndent, "item_indents"},
+    {&Layout::itemReserved, "item_reserved"},
 }};
 
 using LayoutText = std::string Layout::*;
 constexpr std::array<std::pair<LayoutText, std::string_view>, 4> kLayoutTextKeys = {{
-    {&Layout::m_strBracketLeft, "bracket_left"},
-    {&Layout::m_strBracketRight, "bracket_right"},
-    {&Layout::m_strLine1, "line1_text"},
-    {&Layout::m_strLine2, "line2_text"},
+    {&Layout::bracketLeft, "bracket_left"},
+    {&Layout::bracketRight, "bracket_right"},
+    {&Layout::line1, "line1_text"},
+    {&Layout::line2, "line2_text"},
 }};
 
 using LayoutNumber = std::uint32_t Layout::*;
 constexpr std::array<std::pair<LayoutNumber, std::string_view>, 2> kLineCountKeys = {{
-    {&Layout::m_nLine1Count, "line1_count"},
-    {&Layout::m_nLine2Count, "line2_count"},
+    {&Layout::line1Count, "line1_count"},
+    {&Layout::line2Count, "line2_count"},
 }};
 
 constexpr std::string_view kSequenceCodes = "sequence_codes";

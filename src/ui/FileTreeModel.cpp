@@ -32,7 +32,7 @@ FileTreeModel::FileTreeModel(QObject* parent) : QAbstractItemModel(parent)
 void FileTreeModel::setTree(const FileTree* tree)
 {
     beginResetModel();
-    m_pTree = tree;
+    m_tree = tree;
     buildIndex();
     endResetModel();
 }
@@ -41,7 +41,7 @@ void FileTreeModel::replaceTree(FileTree& shown, FileTree tree)
 {
     beginResetModel();
     shown = std::move(tree);
-    m_pTree = &shown;
+    m_tree = &shown;
     buildIndex();
     endResetModel();
 }
@@ -50,17 +50,17 @@ void FileTreeModel::replaceTree(FileTree& shown, FileTree tree)
 // is the order in which they were added.
 void FileTreeModel::buildIndex()
 {
-    const std::size_t count = m_pTree ? m_pTree->size() : 0;
+    const std::size_t count = m_tree ? m_tree->size() : 0;
     m_childStart.assign(count + 2, 0);
     m_children.assign(count, FileTree::kNone);
     m_row.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        ++m_childStart[slotOf(parentOf(*m_pTree, i)) + 1];
+        ++m_childStart[slotOf(parentOf(*m_tree, i)) + 1];
     for (std::size_t slot = 1; slot < m_childStart.size(); ++slot)
         m_childStart[slot] += m_childStart[slot - 1];
     std::vector<std::size_t> filled(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t slot = slotOf(parentOf(*m_pTree, i));
+        const std::size_t slot = slotOf(parentOf(*m_tree, i));
         m_row[i] = static_cast<int>(filled[slot]);
         m_children[m_childStart[slot] + filled[slot]++] = static_cast<FileTree::Index>(i);
     }
@@ -101,7 +101,7 @@ QModelIndex FileTreeModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid())
         return {};
-    return indexOfItem((*m_pTree)[itemIndex(child)].parent);
+    return indexOfItem((*m_tree)[itemIndex(child)].parent);
 }
 
 int FileTreeModel::rowCount(const QModelIndex& parent) const
@@ -120,7 +120,7 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return fromShiftJis((*m_pTree)[itemIndex(index)].text).text;
+    return fromShiftJis((*m_tree)[itemIndex(index)].text).text;
 }
 
 } // namespace pandolin

@@ -37,7 +37,7 @@ private:
     FileTree::Index childAt(FileTree::Index parent, int row) const;
     int childCount(FileTree::Index parent) const;
 
-    const FileTree* m_pTree = nullptr;
+    const FileTree* m_tree = nullptr;
     // Children of every item side by side, in order; slot 0 is the top level,
     // slot i + 1 item i. m_childStart[slot] is where a slot's children begin.
     std::vector<FileTree::Index> m_children;

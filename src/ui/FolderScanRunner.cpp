@@ -1,6 +1,6 @@
 #include "ui/FolderScanRunner.h"
 
-#include "ui/CScanProgressDlg.h"
+#include "ui/ScanProgressDialog.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -15,8 +15,8 @@ FolderScanRunner::FolderScanRunner(QObject* parent) : QObject(parent) {}
 std::optional<FolderScanResult> FolderScanRunner::run(QWidget* dialogParent, const std::filesystem::path& folder,
                                                       const ScanFilter& filter, const QString& filterSummary)
 {
-    m_bEnded = false;
-    m_nEntriesFound = 0;
+    m_ended = false;
+    m_entriesFound = 0;
     FolderScan scan([this](std::size_t entriesFound) { reportProgress(entriesFound); }, filter);
     std::optional<FolderScanResult> result;
     std::exception_ptr failure;
@@ -45,7 +45,7 @@ void FolderScanRunner::reportProgress(std::size_t entriesFound)
     QMetaObject::invokeMethod(
         this,
         [this, entriesFound] {
-            m_nEntriesFound = entriesFound;
+            m_entriesFound = entriesFound;
             emit progressed(entriesFound);
         },
         Qt::QueuedConnection);
@@ -58,7 +58,7 @@ void FolderScanRunner::reportEnd()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_bEnded = true;
+            m_ended = true;
             emit scanEnded();
         },
         Qt::QueuedConnection);
@@ -73,14 +73,14 @@ bool FolderScanRunner::waitForEnd(QWidget* dialogParent, FolderScan& scan, const
         QTimer::singleShot(m_progressDelay, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (m_bEnded)
+    if (m_ended)
         return false;
-    CScanProgressDlg dialog(dialogParent, filterSummary);
-    dialog.setEntriesFound(m_nEntriesFound);
-    connect(this, &FolderScanRunner::progressed, &dialog, &CScanProgressDlg::setEntriesFound);
-    connect(this, &FolderScanRunner::scanEnded, &dialog, &CScanProgressDlg::scanEnded);
+    ScanProgressDialog dialog(dialogParent, filterSummary);
+    dialog.setEntriesFound(m_entriesFound);
+    connect(this, &FolderScanRunner::progressed, &dialog, &ScanProgressDialog::setEntriesFound);
+    connect(this, &FolderScanRunner::scanEnded, &dialog, &ScanProgressDialog::scanEnded);
     bool cancelled = false;
-    connect(&dialog, &CScanProgressDlg::cancelRequested, this, [&] {
+    connect(&dialog, &ScanProgressDialog::cancelRequested, this, [&] {
         cancelled = true;
         scan.cancel();
     });

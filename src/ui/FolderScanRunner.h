@@ -49,8 +49,8 @@ private:
     std::chrono::milliseconds m_progressDelay{500};
     ProgressObserver m_progressObserver;
     // Written only on the user-interface thread.
-    bool m_bEnded = false;
-    std::size_t m_nEntriesFound = 0;
+    bool m_ended = false;
+    std::size_t m_entriesFound = 0;
 };
 
 } // namespace pandolin

@@ -29,40 +29,40 @@ HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 void HistoryModel::setRows(std::vector<HistoryRow>* rows)
 {
     beginResetModel();
-    m_pRows = rows;
+    m_rows = rows;
     endResetModel();
 }
 
 const HistoryRow& HistoryModel::row(int position) const
 {
-    return (*m_pRows)[static_cast<std::size_t>(position)];
+    return (*m_rows)[static_cast<std::size_t>(position)];
 }
 
 void HistoryModel::addRowAtTop(HistoryRow row)
 {
     beginInsertRows({}, 0, 0);
-    m_pRows->insert(m_pRows->begin(), std::move(row));
+    m_rows->insert(m_rows->begin(), std::move(row));
     endInsertRows();
 }
 
 void HistoryModel::setRow(int position, HistoryRow row)
 {
-    (*m_pRows)[static_cast<std::size_t>(position)] = std::move(row);
+    (*m_rows)[static_cast<std::size_t>(position)] = std::move(row);
     emit dataChanged(index(position, 0), index(position, columnCount() - 1));
 }
 
 void HistoryModel::deleteRow(int position)
 {
     beginRemoveRows({}, position, position);
-    m_pRows->erase(m_pRows->begin() + position);
+    m_rows->erase(m_rows->begin() + position);
     endRemoveRows();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_pRows)
+    if (parent.isValid() || !m_rows)
         return 0;
-    return static_cast<int>(m_pRows->size());
+    return static_cast<int>(m_rows->size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const

@@ -32,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<HistoryRow>* m_pRows = nullptr;
+    std::vector<HistoryRow>* m_rows = nullptr;
 };
 
 } // namespace pandolin

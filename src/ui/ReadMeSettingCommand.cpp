@@ -3,7 +3,7 @@
 #include "model/Project.h"
 #include "platform/AppServices.h"
 #include "platform/DefaultsFileStore.h"
-#include "ui/CReadMeSettingDlg.h"
+#include "ui/LayoutDialog.h"
 
 namespace pandolin {
 
@@ -11,30 +11,30 @@ bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& ser
 {
     refreshUserItemNames(project);
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
-    CReadMeSettingDlg dialog(store, services.prompts, parent);
+    LayoutDialog dialog(store, services.prompts, parent);
     Layout& layout = project.layout;
-    dialog.m_strItemName = layout.m_strItemName;
-    dialog.m_nItemLines = layout.m_nItemLines;
-    dialog.m_nItemIndent = layout.m_nItemIndent;
-    dialog.m_strSeqCodes = project.sequence.joinedCodes();
-    dialog.m_strSeqNames = project.sequence.joinedNames();
-    dialog.m_strBracketLeft = layout.m_strBracketLeft;
-    dialog.m_strBracketRight = layout.m_strBracketRight;
-    dialog.m_strLine1 = layout.m_strLine1;
-    dialog.m_strLine2 = layout.m_strLine2;
-    dialog.m_nLine1Count = layout.m_nLine1Count;
-    dialog.m_nLine2Count = layout.m_nLine2Count;
+    dialog.itemNames = layout.itemNames;
+    dialog.itemLines = layout.itemLines;
+    dialog.itemIndent = layout.itemIndent;
+    dialog.sequenceCodes = project.sequence.joinedCodes();
+    dialog.sequenceNames = project.sequence.joinedNames();
+    dialog.bracketLeft = layout.bracketLeft;
+    dialog.bracketRight = layout.bracketRight;
+    dialog.line1 = layout.line1;
+    dialog.line2 = layout.line2;
+    dialog.line1Count = layout.line1Count;
+    dialog.line2Count = layout.line2Count;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    layout.m_nItemLines = dialog.m_nItemLines;
-    layout.m_nItemIndent = dialog.m_nItemIndent;
-    project.sequence = LayoutSequence::fromJoined(dialog.m_strSeqCodes, dialog.m_strSeqNames);
-    layout.m_strBracketLeft = dialog.m_strBracketLeft;
-    layout.m_strBracketRight = dialog.m_strBracketRight;
-    layout.m_strLine1 = dialog.m_strLine1;
-    layout.m_strLine2 = dialog.m_strLine2;
-    layout.m_nLine1Count = dialog.m_nLine1Count;
-    layout.m_nLine2Count = dialog.m_nLine2Count;
+    layout.itemLines = dialog.itemLines;
+    layout.itemIndent = dialog.itemIndent;
+    project.sequence = LayoutSequence::fromJoined(dialog.sequenceCodes, dialog.sequenceNames);
+    layout.bracketLeft = dialog.bracketLeft;
+    layout.bracketRight = dialog.bracketRight;
+    layout.line1 = dialog.line1;
+    layout.line2 = dialog.line2;
+    layout.line1Count = dialog.line1Count;
+    layout.line2Count = dialog.line2Count;
     return true;
 }
 

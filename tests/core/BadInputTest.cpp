@@ -83,9 +83,9 @@ TEST(BadInputTest, NamedDamagesGiveTheirOwnMessages)
 TEST(BadInputTest, DefaultsRecordFlippedAndCut)
 {
     DefaultsRecord record;
-    record.author.m_strAuthor = "author";
-    record.layoutPart.layout.m_strItemName[5] = "heading";
-    record.layoutPart.m_strSeqCodes = "5\n";
+    record.author.authorName = "author";
+    record.layoutPart.layout.itemNames[5] = "heading";
+    record.layoutPart.sequenceCodes = "5\n";
     const std::string file = writeDefaultsRecord(record);
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
         std::string damaged = file;

@@ -13,20 +13,20 @@ namespace {
 DefaultsRecord sampleRecord()
 {
     DefaultsRecord record;
-    record.author.m_strAuthor = "me";
-    record.author.m_strURL = "";
-    record.author.m_strUserItem1 = "Extra";
-    record.author.m_strCopyright = "line one\r\nline two";
-    record.layoutPart.layout.m_nItemLines[3] = 2;
-    record.layoutPart.layout.m_nItemIndent[3] = 4;
-    record.layoutPart.layout.m_nItemReserved[3] = 77;
-    record.layoutPart.layout.m_strItemName[3] = "custom";
-    record.layoutPart.layout.m_strBracketLeft = "[";
-    record.layoutPart.layout.m_nLine2Count = 1000;
+    record.author.authorName = "me";
+    record.author.url = "";
+    record.author.userItem1 = "Extra";
+    record.author.copyright = "line one\r\nline two";
+    record.layoutPart.layout.itemLines[3] = 2;
+    record.layoutPart.layout.itemIndent[3] = 4;
+    record.layoutPart.layout.itemReserved[3] = 77;
+    record.layoutPart.layout.itemNames[3] = "custom";
+    record.layoutPart.layout.bracketLeft = "[";
+    record.layoutPart.layout.line2Count = 1000;
     // Joined lists as a hand-made file may hold them: they must survive a writer
     // that keeps this part, byte for byte.
-    record.layoutPart.m_strSeqCodes = "\n3\n\n50";
-    record.layoutPart.m_strSeqNames = "x\n";
+    record.layoutPart.sequenceCodes = "\n3\n\n50";
+    record.layoutPart.sequenceNames = "x\n";
     return record;
 }
 
@@ -53,7 +53,7 @@ TEST(DefaultsFileTest, AuthorSaveKeepsTheLayoutPartByteForByte)
     const std::string record = writeDefaultsRecord(old);
     const std::string oldLayoutPart = record.substr(authorPartBytes(old.author).size());
     AuthorInfo author;
-    author.m_strMail = "a@b";
+    author.mail = "a@b";
 
     const std::string written = replaceAuthorPart(record + "ignored tail", author, DefaultsLayoutPart{});
     EXPECT_EQ(written, authorPartBytes(author) + oldLayoutPart);
@@ -63,8 +63,8 @@ TEST(DefaultsFileTest, LayoutSaveKeepsTheAuthorPartByteForByte)
 {
     const DefaultsRecord old = sampleRecord();
     DefaultsLayoutPart layout;
-    layout.m_strSeqCodes = "1\n";
-    layout.layout.m_nItemIndent[0] = 5;
+    layout.sequenceCodes = "1\n";
+    layout.layout.itemIndent[0] = 5;
 
     const std::string written = replaceLayoutPart(writeDefaultsRecord(old), layout);
     const std::string authorPart = authorPartBytes(old.author);
@@ -75,17 +75,17 @@ TEST(DefaultsFileTest, LayoutSaveKeepsTheAuthorPartByteForByte)
 TEST(DefaultsFileTest, WithoutAFileTheWritersUseTheirFallbacks)
 {
     Layout projectLayout;
-    projectLayout.m_strItemName[0] = "zero";
-    projectLayout.m_strItemName[20] = "user";
-    projectLayout.m_nItemLines[0] = 3;
+    projectLayout.itemNames[0] = "zero";
+    projectLayout.itemNames[20] = "user";
+    projectLayout.itemLines[0] = 3;
     AuthorInfo author;
-    author.m_strAuthor = "me";
+    author.authorName = "me";
     const DefaultsRecord created =
         readDefaultsRecord(replaceAuthorPart(std::nullopt, author, headingsOnlyLayoutPart(projectLayout)));
     EXPECT_EQ(created.author, author);
-    EXPECT_EQ(created.layoutPart.layout.m_strItemName[0], "zero");
-    EXPECT_EQ(created.layoutPart.layout.m_strItemName[20], "");
-    EXPECT_EQ(created.layoutPart.layout.m_nItemLines[0], 0u);
+    EXPECT_EQ(created.layoutPart.layout.itemNames[0], "zero");
+    EXPECT_EQ(created.layoutPart.layout.itemNames[20], "");
+    EXPECT_EQ(created.layoutPart.layout.itemLines[0], 0u);
 
     const DefaultsRecord layoutOnly = readDefaultsRecord(replaceLayoutPart(std::nullopt, sampleRecord().layoutPart));
     EXPECT_EQ(layoutOnly.author, AuthorInfo{});
@@ -111,7 +111,7 @@ TEST(NewProjectTest, WithoutDefaultsEverythingIsEmptyButTheWebAddress)
     const NewProjectSetUp setUp = setUpNewProject(std::nullopt);
     EXPECT_TRUE(setUp.defaultsError.empty());
     Project expected;
-    expected.author.m_strURL = "http://";
+    expected.author.url = "http://";
     applyStandardHeadings(expected);
     EXPECT_EQ(setUp.project, expected);
 }
@@ -120,16 +120,16 @@ TEST(NewProjectTest, TakesAuthorAndLayoutFromTheDefaults)
 {
     const NewProjectSetUp setUp = setUpNewProject(writeDefaultsRecord(sampleRecord()));
     const Project& project = setUp.project;
-    EXPECT_EQ(project.author.m_strURL, "");
-    EXPECT_EQ(project.author.m_strCopyright, "line one\r\nline two");
-    EXPECT_EQ(project.layout.m_nItemIndent[3], 4u);
-    EXPECT_EQ(project.layout.m_nItemReserved[3], 77u);
-    EXPECT_EQ(project.layout.m_nLine2Count, 1000u);
+    EXPECT_EQ(project.author.url, "");
+    EXPECT_EQ(project.author.copyright, "line one\r\nline two");
+    EXPECT_EQ(project.layout.itemIndent[3], 4u);
+    EXPECT_EQ(project.layout.itemReserved[3], 77u);
+    EXPECT_EQ(project.layout.line2Count, 1000u);
     EXPECT_EQ(project.sequence.codes(), (std::vector<std::string>{"3", "50"}));
     EXPECT_EQ(project.sequence.names(), (std::vector<std::string>{"x"}));
     // The start-up headings, whatever the file holds.
-    EXPECT_EQ(project.layout.m_strItemName[3], fixedHeading(3));
-    EXPECT_EQ(project.layout.m_strItemName[20], "Extra");
+    EXPECT_EQ(project.layout.itemNames[3], fixedHeading(3));
+    EXPECT_EQ(project.layout.itemNames[20], "Extra");
 }
 
 TEST(NewProjectTest, ADamagedDefaultsFileGivesTheResetProjectAndSaysWhy)

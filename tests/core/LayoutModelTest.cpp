@@ -101,18 +101,18 @@ TEST(LayoutSequenceTest, AnEmptyDisplayNameIsLostOnTheWayThroughTheJoinedForm)
 TEST(ProjectHeadingsTest, UserItemsTakeTheirHeadingsFromTheUserItemNames)
 {
     Project project;
-    project.author.m_strUserItem1 = "one";
-    project.author.m_strUserItem3 = "three";
+    project.author.userItem1 = "one";
+    project.author.userItem3 = "three";
     applyStandardHeadings(project);
-    EXPECT_EQ(project.layout.m_strItemName[0], fixedHeading(0));
-    EXPECT_EQ(project.layout.m_strItemName[20], "one");
-    EXPECT_EQ(project.layout.m_strItemName[21], "");
-    EXPECT_EQ(project.layout.m_strItemName[22], "three");
+    EXPECT_EQ(project.layout.itemNames[0], fixedHeading(0));
+    EXPECT_EQ(project.layout.itemNames[20], "one");
+    EXPECT_EQ(project.layout.itemNames[21], "");
+    EXPECT_EQ(project.layout.itemNames[22], "three");
 
-    project.author.m_strUserItem2 = "two";
+    project.author.userItem2 = "two";
     EXPECT_EQ(layoutItemHeading(project, 21), "two");
     refreshUserItemNames(project);
-    EXPECT_EQ(project.layout.m_strItemName[21], "two");
+    EXPECT_EQ(project.layout.itemNames[21], "two");
 }
 
 }  // namespace

@@ -14,17 +14,17 @@ using test::bytes;
 Project sampleProject()
 {
     Project project = newProject(nullptr);
-    project.m_strName = "Tool";
-    project.m_strSummary = "one\r\ntwo";
-    project.m_strFolderPath = "/home/me/Tool";
-    project.author.m_strAuthor = "\x96\xBC\x91\x4F";  // 名前
-    project.author.m_strUserItem2 = "extra";
-    project.layout.m_nItemLines[4] = 1;
-    project.layout.m_nItemIndent[4] = 2;
-    project.layout.m_nItemReserved[7] = 9;
-    project.layout.m_nLine1Count = 300;  // counts above 256 are kept as they stand
-    project.layout.m_strLine1 = "-";
-    project.layout.m_strBracketLeft = "[";
+    project.name = "Tool";
+    project.summary = "one\r\ntwo";
+    project.folderPath = "/home/me/Tool";
+    project.author.authorName = "\x96\xBC\x91\x4F";  // 名前
+    project.author.userItem2 = "extra";
+    project.layout.itemLines[4] = 1;
+    project.layout.itemIndent[4] = 2;
+    project.layout.itemReserved[7] = 9;
+    project.layout.line1Count = 300;  // counts above 256 are kept as they stand
+    project.layout.line1 = "-";
+    project.layout.bracketLeft = "[";
     project.sequence.insert(-1, "1", "name");
     project.sequence.insert(-1, "50", "\x89\xFC\x8D\x73");
     project.history = {{"2026/12/01", "1.1", "fixed\r\nthings"}, {"2026/11/01", "1.0", ""}};
@@ -48,7 +48,7 @@ TEST(ProjectFileTest, SaveAndLoadGiveTheSameProject)
     const Project project = sampleProject();
     const Project loaded = readProjectFile(writeProjectFile(project));
     EXPECT_EQ(loaded, project);
-    EXPECT_EQ(loaded.layout.m_nLine1Count, 300u);
+    EXPECT_EQ(loaded.layout.line1Count, 300u);
 }
 
 TEST(ProjectFileTest, HistoryRowsAreStoredDateTextVersionTopRowFirst)

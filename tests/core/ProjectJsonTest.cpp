@@ -18,14 +18,14 @@ const test::Latin1TestCodec kCodec;
 Project tinyProject()
 {
     Project project;
-    project.m_strName = "Caf\xE9";
-    project.m_strSummary = "one\r\ntwo\r\n";
-    project.m_strNotes = "tab\there \"quoted\" back\\slash lone\rCR lone\nLF \x85";
-    project.author.m_strAuthor = "me";
-    project.layout.m_nItemLines[0] = 4294967295u;
-    project.layout.m_nItemIndent[22] = 2;
-    project.layout.m_nLine1Count = 60;
-    project.layout.m_strLine1 = "=";
+    project.name = "Caf\xE9";
+    project.summary = "one\r\ntwo\r\n";
+    project.notes = "tab\there \"quoted\" back\\slash lone\rCR lone\nLF \x85";
+    project.author.authorName = "me";
+    project.layout.itemLines[0] = 4294967295u;
+    project.layout.itemIndent[22] = 2;
+    project.layout.line1Count = 60;
+    project.layout.line1 = "=";
     project.sequence.insert(-1, "0", "Name");
     project.sequence.insert(-1, "50", "EOL");
     project.history = {{"2026/12/01", "1.1", "fixed\r\nthings"}};

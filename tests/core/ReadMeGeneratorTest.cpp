@@ -43,15 +43,15 @@ std::string body(const Project& project)
 TEST(ReadMeGeneratorTest, WorkedExampleByteForByte)
 {
     Project project = projectWithSequence({"51", "1", "50", "4", "51"});
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strBracketRight = "]";
-    project.layout.m_nItemIndent[1] = 1;
-    project.layout.m_nItemLines[4] = 1;
-    project.layout.m_nItemIndent[4] = 2;
-    project.layout.m_strLine1 = "-";
-    project.layout.m_nLine1Count = 20;
-    project.m_strName = "Tool";
-    project.m_strSummary = "one\r\ntwo";
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
+    project.layout.itemIndent[1] = 1;
+    project.layout.itemLines[4] = 1;
+    project.layout.itemIndent[4] = 2;
+    project.layout.line1 = "-";
+    project.layout.line1Count = 20;
+    project.name = "Tool";
+    project.summary = "one\r\ntwo";
 
     const std::string hyphens = repeated("-", 20);
     const std::string expected = hyphens + "\r\n" + "[" + std::string(fixedHeading(1)) + "] Tool\r\n" + "\r\n" + "[" +
@@ -80,56 +80,56 @@ TEST(ReadMeGeneratorTest, EdgeCases)
     const std::string h19 = std::string(fixedHeading(19));
     const GeneratorCase cases[] = {
         {"empty single-line value: indent and line end",
-         [](Project& p) { p.sequence.insert(-1, "0", ""); p.layout.m_nItemLines[0] = 1; p.layout.m_nItemIndent[0] = 2; },
+         [](Project& p) { p.sequence.insert(-1, "0", ""); p.layout.itemLines[0] = 1; p.layout.itemIndent[0] = 2; },
          h0 + "\r\n  \r\n"},
         {"empty multi-line value: heading block only",
          [](Project& p) { p.sequence.insert(-1, "4", ""); p.sequence.insert(-1, "0", ""); },
          h4 + h0 + "\r\n"},
         {"line count 0 puts the first line on the heading's line",
-         [](Project& p) { p.sequence.insert(-1, "4", ""); p.layout.m_nItemIndent[4] = 2; p.m_strSummary = "one\r\ntwo"; },
+         [](Project& p) { p.sequence.insert(-1, "4", ""); p.layout.itemIndent[4] = 2; p.summary = "one\r\ntwo"; },
          h4 + "  one\r\r\n  two\r\n"},
         {"blank lines inside a multi-line value",
-         [](Project& p) { p.sequence.insert(-1, "4", ""); p.m_strSummary = "a\r\n\r\nb\r\n"; },
+         [](Project& p) { p.sequence.insert(-1, "4", ""); p.summary = "a\r\n\r\nb\r\n"; },
          h4 + "a\r\r\n\r\r\nb\r\r\n"},
         {"copyright indents its first line twice",
-         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.m_nItemLines[19] = 1; p.layout.m_nItemIndent[19] = 3;
-                          p.author.m_strCopyright = "a\r\nb"; },
+         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.itemLines[19] = 1; p.layout.itemIndent[19] = 3;
+                          p.author.copyright = "a\r\nb"; },
          h19 + "\r\n      a\r\r\n   b\r\n"},
         {"empty copyright leaves the single indent",
-         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.m_nItemIndent[19] = 3; },
+         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.itemIndent[19] = 3; },
          h19 + "   "},
         {"history without rows: heading block only",
-         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.m_nItemLines[7] = 1; },
+         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.itemLines[7] = 1; },
          h7 + "\r\n"},
         {"history rows: date, two spaces, version, text, blank line",
-         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.m_nItemLines[7] = 1; p.layout.m_nItemIndent[7] = 1;
+         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.itemLines[7] = 1; p.layout.itemIndent[7] = 1;
                           p.history = {{"2026/12/01", "1.1", "x\r\ny"}, {"2026/11/01", "1.0", ""}}; },
          h7 + "\r\n 2026/12/01  1.1\r\n x\r\r\n y\r\n\r\n 2026/11/01  1.0\r\n\r\n"},
         {"line 1 with count 0 and line 2 with an empty unit and the largest count write empty lines",
-         [](Project& p) { p.sequence.insert(-1, "51", ""); p.sequence.insert(-1, "52", ""); p.layout.m_strLine1 = "=";
-                          p.layout.m_nLine2Count = 0xFFFFFFFF; },
+         [](Project& p) { p.sequence.insert(-1, "51", ""); p.sequence.insert(-1, "52", ""); p.layout.line1 = "=";
+                          p.layout.line2Count = 0xFFFFFFFF; },
          "\r\n\r\n"},
         {"repeated codes write the item each time",
-         [](Project& p) { p.sequence.insert(-1, "1", ""); p.sequence.insert(-1, "1", ""); p.m_strName = "N"; },
+         [](Project& p) { p.sequence.insert(-1, "1", ""); p.sequence.insert(-1, "1", ""); p.name = "N"; },
          std::string(fixedHeading(1)) + "N\r\n" + std::string(fixedHeading(1)) + "N\r\n"},
         {"unknown codes write nothing; codes are read like %d",
          [](Project& p) { for (const char* c : {"23", "49", "53", "abc", "-1", "", " 50", "+50", "50x"})
                               p.sequence.insert(-1, c, ""); },
          "\r\n\r\n\r\n"},
         {"file composition with an empty tree: heading block only",
-         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.m_nItemLines[8] = 2; },
+         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.itemLines[8] = 2; },
          h8 + "\r\n\r\n"},
         {"file composition indents the tree",
-         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.m_nItemLines[8] = 1; p.layout.m_nItemIndent[8] = 2;
+         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.itemLines[8] = 1; p.layout.itemIndent[8] = 2;
                           p.files.appendChild(FileTree::kNone, "/T"); },
          h8 + "\r\n  \x84\xA4/T\r\n"},
         {"user items are headed by the current user item names",
-         [](Project& p) { p.sequence.insert(-1, "21", ""); p.author.m_strUserItem2 = "Extra";
-                          p.author.m_strUserText2 = "t"; p.layout.m_strBracketLeft = "<";
-                          p.layout.m_strBracketRight = ">"; },
+         [](Project& p) { p.sequence.insert(-1, "21", ""); p.author.userItem2 = "Extra";
+                          p.author.userText2 = "t"; p.layout.bracketLeft = "<";
+                          p.layout.bracketRight = ">"; },
          "<Extra>t\r\n"},
         {"line feeds inside a single-line value become CR LF, a lone CR stays",
-         [](Project& p) { p.sequence.insert(-1, "1", ""); p.m_strName = "a\nb\rc"; },
+         [](Project& p) { p.sequence.insert(-1, "1", ""); p.name = "a\nb\rc"; },
          std::string(fixedHeading(1)) + "a\r\nb\rc\r\n"},
     };
     for (const auto& c : cases) {
@@ -142,7 +142,7 @@ TEST(ReadMeGeneratorTest, EdgeCases)
 TEST(ReadMeGeneratorTest, GeneratingLeavesTheProjectAsItWas)
 {
     Project project = projectWithSequence({"20", "4"});
-    project.author.m_strUserItem1 = "new name";
+    project.author.userItem1 = "new name";
     const Project before = project;
     generateReadMe(project, "U");
     EXPECT_EQ(project, before);
@@ -153,8 +153,8 @@ TEST(ReadMeGeneratorTest, GeneratingLeavesTheProjectAsItWas)
 TEST(ReadMeGeneratorTest, NameWidthMeasureReachesTheFileTreeOnly)
 {
     Project project = projectWithSequence({"1", "8"});
-    project.m_strName = "name";
-    project.layout.m_nItemLines[8] = 1;
+    project.name = "name";
+    project.layout.itemLines[8] = 1;
     project.files.appendChild(FileTree::kNone, "abcd", "c");
     project.files.appendChild(FileTree::kNone, "ef", "d");
     const auto oneColumn = [](std::string_view) { return std::size_t{1}; };
@@ -171,18 +171,18 @@ TEST(ReadMeGeneratorTest, NameWidthMeasureReachesTheFileTreeOnly)
 TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
 {
     Project project = projectWithSequence({"51"});
-    project.layout.m_strLine1 = "ab";
-    project.layout.m_nLine1Count = 0xFFFFFFFF;
+    project.layout.line1 = "ab";
+    project.layout.line1Count = 0xFFFFFFFF;
     EXPECT_THROW(generateReadMe(project, "U"), ReadMeTooLarge);
 
     project = projectWithSequence({"0"});
     project = projectWithSequence({"8"});
     project.files.appendChild(FileTree::kNone, "/T");
-    project.layout.m_nItemIndent[8] = 0xFFFFFFFF;
+    project.layout.itemIndent[8] = 0xFFFFFFFF;
     EXPECT_THROW(generateReadMe(project, "U"), ReadMeTooLarge);
 
     project = projectWithSequence({"0"});
-    project.layout.m_nItemLines[0] = 1000;
+    project.layout.itemLines[0] = 1000;
     EXPECT_THROW(generateReadMe(project, "U", 1500), ReadMeTooLarge);
     EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
 }

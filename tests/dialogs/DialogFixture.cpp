@@ -28,18 +28,18 @@ QString folderPath(const QTemporaryDir& folder, const char* name)
 
 DialogFixture::DialogFixture()
     : m_previousDefaultsVariable(qgetenv(kDefaultsVariable)),
-      m_bHadDefaultsVariable(qEnvironmentVariableIsSet(kDefaultsVariable)),
-      m_pSettings(std::make_unique<IniSettings>(folderPath(m_folder, "pandolin.ini"))),
-      m_pClock(std::make_unique<FixedClock>()), m_store(folderPath(m_folder, "Pandolin.dat"), prompts)
+      m_hadDefaultsVariable(qEnvironmentVariableIsSet(kDefaultsVariable)),
+      m_settings(std::make_unique<IniSettings>(folderPath(m_folder, "pandolin.ini"))),
+      m_clock(std::make_unique<FixedClock>()), m_store(folderPath(m_folder, "Pandolin.dat"), prompts)
 {
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
-    m_pServices.reset(new AppServices{prompts, *m_pSettings, *m_pClock,
+    m_services.reset(new AppServices{prompts, *m_settings, *m_clock,
                                       ProgramPaths(folderPath(m_folder, "Pandolin"), m_folder.path())});
 }
 
 DialogFixture::~DialogFixture()
 {
-    if (m_bHadDefaultsVariable)
+    if (m_hadDefaultsVariable)
         qputenv(kDefaultsVariable, m_previousDefaultsVariable);
     else
         qunsetenv(kDefaultsVariable);
@@ -76,29 +76,29 @@ DefaultsRecord sampleRecord()
 {
     DefaultsRecord record;
     AuthorInfo& author = record.author;
-    author.m_strAuthor = "\x8e\x52\x93\x63"; // 山田
-    author.m_strSoftType = "Freeware";
-    author.m_strMail = "taro@example.jp";
-    author.m_strURL = "http://example.jp/";
-    author.m_strDevEnv = "Windows 98\r\nVC++ 6.0";
-    author.m_strCopyright = "(C) 2001\r\nTaro";
-    author.m_strUserItem1 = "Extra";
-    author.m_strUserText1 = "extra text";
+    author.authorName = "\x8e\x52\x93\x63"; // 山田
+    author.softwareType = "Freeware";
+    author.mail = "taro@example.jp";
+    author.url = "http://example.jp/";
+    author.devEnvironment = "Windows 98\r\nVC++ 6.0";
+    author.copyright = "(C) 2001\r\nTaro";
+    author.userItem1 = "Extra";
+    author.userText1 = "extra text";
     Layout& layout = record.layoutPart.layout;
-    for (std::size_t item = 0; item < layout.m_nItemLines.size(); ++item) {
-        layout.m_nItemLines[item] = static_cast<std::uint32_t>(item % 3);
-        layout.m_nItemIndent[item] = static_cast<std::uint32_t>(item % 5);
-        layout.m_nItemReserved[item] = static_cast<std::uint32_t>(1000 + item);
-        layout.m_strItemName[item] = "Stored " + std::to_string(item);
+    for (std::size_t item = 0; item < layout.itemLines.size(); ++item) {
+        layout.itemLines[item] = static_cast<std::uint32_t>(item % 3);
+        layout.itemIndent[item] = static_cast<std::uint32_t>(item % 5);
+        layout.itemReserved[item] = static_cast<std::uint32_t>(1000 + item);
+        layout.itemNames[item] = "Stored " + std::to_string(item);
     }
-    layout.m_strBracketLeft = "\x81\x79";  // 【
-    layout.m_strBracketRight = "\x81\x7a"; // 】
-    layout.m_strLine1 = "-";
-    layout.m_strLine2 = "=";
-    layout.m_nLine1Count = 40;
-    layout.m_nLine2Count = 20;
-    record.layoutPart.m_strSeqCodes = "0\n50\n4\n";
-    record.layoutPart.m_strSeqNames = "Stored 0\n\n\x89\xfc\x8d\x73\nStored 4\n"; // an empty piece, 改行
+    layout.bracketLeft = "\x81\x79";  // 【
+    layout.bracketRight = "\x81\x7a"; // 】
+    layout.line1 = "-";
+    layout.line2 = "=";
+    layout.line1Count = 40;
+    layout.line2Count = 20;
+    record.layoutPart.sequenceCodes = "0\n50\n4\n";
+    record.layoutPart.sequenceNames = "Stored 0\n\n\x89\xfc\x8d\x73\nStored 4\n"; // an empty piece, 改行
     return record;
 }
 

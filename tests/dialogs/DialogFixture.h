@@ -28,7 +28,7 @@ public:
     void writeDefaults(const std::string& bytes) const;
     std::string defaultsBytes() const;
 
-    pandolin::AppServices& services() { return *m_pServices; }
+    pandolin::AppServices& services() { return *m_services; }
     const pandolin::DefaultsFileStore& store() const { return m_store; }
 
     pandolin::ScriptedPrompts prompts;
@@ -36,10 +36,10 @@ public:
 private:
     QTemporaryDir m_folder;
     QByteArray m_previousDefaultsVariable;
-    bool m_bHadDefaultsVariable = false;
-    std::unique_ptr<pandolin::IniSettings> m_pSettings;
-    std::unique_ptr<pandolin::Clock> m_pClock;
-    std::unique_ptr<pandolin::AppServices> m_pServices;
+    bool m_hadDefaultsVariable = false;
+    std::unique_ptr<pandolin::IniSettings> m_settings;
+    std::unique_ptr<pandolin::Clock> m_clock;
+    std::unique_ptr<pandolin::AppServices> m_services;
     pandolin::DefaultsFileStore m_store;
 };
 

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
 #include "model/Project.h"
-#include "ui/CReadMeSettingDlg.h"
+#include "ui/LayoutDialog.h"
 #include "ui/ReadMeSettingCommand.h"
 
 #include <QLineEdit>
@@ -17,19 +17,19 @@ namespace {
 Project sampleProject()
 {
     Project project;
-    project.author.m_strUserItem1 = "Extra";
+    project.author.userItem1 = "Extra";
     applyStandardHeadings(project);
-    project.layout.m_strItemName[20] = "stale";
-    for (std::size_t item = 0; item < project.layout.m_nItemLines.size(); ++item) {
-        project.layout.m_nItemLines[item] = 1;
-        project.layout.m_nItemIndent[item] = 2;
-        project.layout.m_nItemReserved[item] = 7;
+    project.layout.itemNames[20] = "stale";
+    for (std::size_t item = 0; item < project.layout.itemLines.size(); ++item) {
+        project.layout.itemLines[item] = 1;
+        project.layout.itemIndent[item] = 2;
+        project.layout.itemReserved[item] = 7;
     }
     project.sequence.insert(-1, "0", std::string(fixedHeading(0)));
     project.sequence.insert(-1, "20", "stale");
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strLine1 = "-";
-    project.layout.m_nLine1Count = 8;
+    project.layout.bracketLeft = "[";
+    project.layout.line1 = "-";
+    project.layout.line1Count = 8;
     return project;
 }
 
@@ -50,7 +50,7 @@ void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout(
     DialogFixture fixture;
     Project project = sampleProject();
     QString shownHeading;
-    const auto found = whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+    const auto found = whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
         shownHeading = dialog.findChild<QTreeWidget*>("m_listItems")->topLevelItem(20)->text(0);
         click(dialog, "IDOK");
     });
@@ -79,9 +79,9 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
     QFETCH(bool, saved);
     DialogFixture fixture;
     Project project = sampleProject();
-    whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+    whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
         click(dialog, "IDC_CLEAR");
-        typeText(dialog.findChild<QLineEdit*>("m_strBracketRight"), u("]"));
+        typeText(dialog.findChild<QLineEdit*>("bracketRight"), u("]"));
         for (const QString& button : buttons)
             click(dialog, button.toLatin1().constData());
     });
@@ -94,9 +94,9 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
     QCOMPARE(fixture.defaultsExist(), saved);
     if (saved) {
         const DefaultsLayoutPart stored = readDefaultsRecord(fixture.defaultsBytes()).layoutPart;
-        QCOMPARE(stored.m_strSeqCodes, "");
-        QCOMPARE(stored.layout.m_strBracketRight, "]");
-        QCOMPARE(stored.layout.m_strItemName[20], "Extra");
+        QCOMPARE(stored.sequenceCodes, "");
+        QCOMPARE(stored.layout.bracketRight, "]");
+        QCOMPARE(stored.layout.itemNames[20], "Extra");
     }
 }
 
@@ -105,7 +105,7 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     DialogFixture fixture;
     fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
     Project project = sampleProject();
-    whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+    whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
         click(dialog, "IDC_DEFAULT");
         click(dialog, "IDC_ADD_LINE2");
         click(dialog, "IDOK");
@@ -115,16 +115,16 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
 
     const DefaultsRecord stored = sampleRecord();
     const Layout& storedLayout = stored.layoutPart.layout;
-    QCOMPARE(project.layout.m_nItemLines, storedLayout.m_nItemLines);
-    QCOMPARE(project.layout.m_nItemIndent, storedLayout.m_nItemIndent);
-    QCOMPARE(project.layout.m_nItemReserved[3], 7u);
-    QCOMPARE(project.layout.m_strItemName[0], std::string(fixedHeading(0)));
-    QCOMPARE(project.layout.m_strItemName[20], "Extra");
+    QCOMPARE(project.layout.itemLines, storedLayout.itemLines);
+    QCOMPARE(project.layout.itemIndent, storedLayout.itemIndent);
+    QCOMPARE(project.layout.itemReserved[3], 7u);
+    QCOMPARE(project.layout.itemNames[0], std::string(fixedHeading(0)));
+    QCOMPARE(project.layout.itemNames[20], "Extra");
     QCOMPARE(project.sequence.codes(), (std::vector<std::string>{"0", "50", "4", "52"}));
     QCOMPARE(project.sequence.names().size(), project.sequence.codes().size());
-    QCOMPARE(project.layout.m_strBracketLeft, storedLayout.m_strBracketLeft);
-    QCOMPARE(project.layout.m_nLine1Count, storedLayout.m_nLine1Count);
-    QCOMPARE(project.layout.m_strLine2, storedLayout.m_strLine2);
+    QCOMPARE(project.layout.bracketLeft, storedLayout.bracketLeft);
+    QCOMPARE(project.layout.line1Count, storedLayout.line1Count);
+    QCOMPARE(project.layout.line2, storedLayout.line2);
 }
 
 QTEST_MAIN(ReadMeSettingCommandTest)

@@ -3,8 +3,8 @@
 #include "model/JoinedList.h"
 #include "platform/DialogUnits.h"
 #include "platform/ShiftJis.h"
-#include "ui/CReadMeSettingDlg.h"
-#include "ui/CSettingInputDlg.h"
+#include "ui/LayoutDialog.h"
+#include "ui/ItemSettingDialog.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -40,20 +40,20 @@ struct OpenDialog {
     explicit OpenDialog(DialogFixture& fixture) : dialog(fixture.store(), fixture.prompts)
     {
         for (int item = 0; item < kFixedHeadingCount; ++item)
-            dialog.m_strItemName[static_cast<std::size_t>(item)] = std::string(fixedHeading(item));
-        dialog.m_strItemName[20] = "Extra";
-        for (std::size_t item = 0; item < dialog.m_nItemLines.size(); ++item) {
-            dialog.m_nItemLines[item] = 1;
-            dialog.m_nItemIndent[item] = static_cast<std::uint32_t>(item);
+            dialog.itemNames[static_cast<std::size_t>(item)] = std::string(fixedHeading(item));
+        dialog.itemNames[20] = "Extra";
+        for (std::size_t item = 0; item < dialog.itemLines.size(); ++item) {
+            dialog.itemLines[item] = 1;
+            dialog.itemIndent[item] = static_cast<std::uint32_t>(item);
         }
-        dialog.m_strSeqCodes = "0\n1\n";
-        dialog.m_strSeqNames = joinList({std::string(fixedHeading(0)), std::string(fixedHeading(1))});
-        dialog.m_strBracketLeft = sjis("［");
-        dialog.m_strBracketRight = sjis("］");
-        dialog.m_strLine1 = "-";
-        dialog.m_nLine1Count = 30;
-        dialog.m_strLine2 = "*";
-        dialog.m_nLine2Count = 10;
+        dialog.sequenceCodes = "0\n1\n";
+        dialog.sequenceNames = joinList({std::string(fixedHeading(0)), std::string(fixedHeading(1))});
+        dialog.bracketLeft = sjis("［");
+        dialog.bracketRight = sjis("］");
+        dialog.line1 = "-";
+        dialog.line1Count = 30;
+        dialog.line2 = "*";
+        dialog.line2Count = 10;
     }
 
     void show()
@@ -107,35 +107,35 @@ struct OpenDialog {
         return {item->text(0), item->text(1), item->text(2)};
     }
 
-    CReadMeSettingDlg dialog;
+    LayoutDialog dialog;
 };
 
 // Sets an item's values in the small dialog as the user would, once it runs.
 void answerSettingInput(const QString& lines, const QString& indent, bool ok, QString* shownName = nullptr)
 {
-    whenDialogRuns<CSettingInputDlg>([=](CSettingInputDlg& input) {
+    whenDialogRuns<ItemSettingDialog>([=](ItemSettingDialog& input) {
         if (shownName)
-            *shownName = input.findChild<QLineEdit*>("m_strInputName")->text();
-        retype(input.findChild<QLineEdit*>("m_nInputLines"), lines);
-        retype(input.findChild<QLineEdit*>("m_nInputIndent"), indent);
+            *shownName = input.findChild<QLineEdit*>("inputName")->text();
+        retype(input.findChild<QLineEdit*>("inputLines"), lines);
+        retype(input.findChild<QLineEdit*>("inputIndent"), indent);
         QTest::mouseClick(input.findChild<QPushButton*>(ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
     });
 }
 
-DefaultsLayoutPart layoutPartOf(const CReadMeSettingDlg& dialog)
+DefaultsLayoutPart layoutPartOf(const LayoutDialog& dialog)
 {
     DefaultsLayoutPart part;
-    part.layout.m_nItemLines = dialog.m_nItemLines;
-    part.layout.m_nItemIndent = dialog.m_nItemIndent;
-    part.layout.m_strItemName = dialog.m_strItemName;
-    part.layout.m_strBracketLeft = dialog.m_strBracketLeft;
-    part.layout.m_strBracketRight = dialog.m_strBracketRight;
-    part.layout.m_strLine1 = dialog.m_strLine1;
-    part.layout.m_strLine2 = dialog.m_strLine2;
-    part.layout.m_nLine1Count = dialog.m_nLine1Count;
-    part.layout.m_nLine2Count = dialog.m_nLine2Count;
-    part.m_strSeqCodes = dialog.m_strSeqCodes;
-    part.m_strSeqNames = dialog.m_strSeqNames;
+    part.layout.itemLines = dialog.itemLines;
+    part.layout.itemIndent = dialog.itemIndent;
+    part.layout.itemNames = dialog.itemNames;
+    part.layout.bracketLeft = dialog.bracketLeft;
+    part.layout.bracketRight = dialog.bracketRight;
+    part.layout.line1 = dialog.line1;
+    part.layout.line2 = dialog.line2;
+    part.layout.line1Count = dialog.line1Count;
+    part.layout.line2Count = dialog.line2Count;
+    part.sequenceCodes = dialog.sequenceCodes;
+    part.sequenceNames = dialog.sequenceNames;
     return part;
 }
 
@@ -176,13 +176,13 @@ void ReadMeSettingDlgTest::controlsStandAtTheirPlaces_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1034") << "m_strBracketLeft" << QRect(39, 8, 35, 12) << "";
-    QTest::newRow("1035") << "m_strBracketRight" << QRect(108, 8, 35, 12) << "";
-    QTest::newRow("1224") << "m_strLine1" << QRect(77, 41, 24, 12) << "";
-    QTest::newRow("1222") << "m_nLine1Count" << QRect(103, 41, 26, 12) << "";
+    QTest::newRow("1034") << "bracketLeft" << QRect(39, 8, 35, 12) << "";
+    QTest::newRow("1035") << "bracketRight" << QRect(108, 8, 35, 12) << "";
+    QTest::newRow("1224") << "line1" << QRect(77, 41, 24, 12) << "";
+    QTest::newRow("1222") << "line1Count" << QRect(103, 41, 26, 12) << "";
     QTest::newRow("1223") << "IDC_ADD_LINE1" << QRect(39, 40, 28, 14) << u("追加");
-    QTest::newRow("1227") << "m_strLine2" << QRect(77, 57, 24, 12) << "";
-    QTest::newRow("1225") << "m_nLine2Count" << QRect(103, 57, 26, 12) << "";
+    QTest::newRow("1227") << "line2" << QRect(77, 57, 24, 12) << "";
+    QTest::newRow("1225") << "line2Count" << QRect(103, 57, 26, 12) << "";
     QTest::newRow("1226") << "IDC_ADD_LINE2" << QRect(39, 56, 28, 14) << u("追加");
     QTest::newRow("1228") << "IDC_ADD_LINE_FEED" << QRect(39, 74, 28, 14) << u("追加");
     QTest::newRow("OK") << "IDOK" << QRect(7, 224, 37, 14) << u("OK");
@@ -220,9 +220,9 @@ void ReadMeSettingDlgTest::labelsStandAtTheirPlacesAndShowWhole_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("dialogUnits");
     QTest::addColumn<QString>("controlToTheRight");
-    QTest::newRow("left bracket") << "IDC_STATIC_BRACKET_LEFT" << u("左カッコ") << QPoint(10, 10) << "m_strBracketLeft";
+    QTest::newRow("left bracket") << "IDC_STATIC_BRACKET_LEFT" << u("左カッコ") << QPoint(10, 10) << "bracketLeft";
     QTest::newRow("right bracket") << "IDC_STATIC_BRACKET_RIGHT" << u("右カッコ") << QPoint(80, 10)
-                                   << "m_strBracketRight";
+                                   << "bracketRight";
     QTest::newRow("text") << "IDC_STATIC_LINE_TEXT" << u("文字列") << QPoint(77, 31) << "";
     QTest::newRow("count") << "IDC_STATIC_LINE_COUNT" << u("回数") << QPoint(105, 31) << "";
     QTest::newRow("line 1") << "IDC_STATIC_LINE1" << u("水平線１") << QPoint(7, 42) << "IDC_ADD_LINE1";
@@ -271,12 +271,12 @@ void ReadMeSettingDlgTest::opensWithTheItemRowsTheSequenceAndTheEdits()
 
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称")}));
     QVERIFY(open.names()->selectedItems().isEmpty());
-    QCOMPARE(open.edit("m_strBracketLeft")->text(), u("［"));
-    QCOMPARE(open.edit("m_strBracketRight")->text(), u("］"));
-    QCOMPARE(open.edit("m_strLine1")->text(), u("-"));
-    QCOMPARE(open.edit("m_nLine1Count")->text(), u("30"));
-    QCOMPARE(open.edit("m_strLine2")->text(), u("*"));
-    QCOMPARE(open.edit("m_nLine2Count")->text(), u("10"));
+    QCOMPARE(open.edit("bracketLeft")->text(), u("［"));
+    QCOMPARE(open.edit("bracketRight")->text(), u("］"));
+    QCOMPARE(open.edit("line1")->text(), u("-"));
+    QCOMPARE(open.edit("line1Count")->text(), u("30"));
+    QCOMPARE(open.edit("line2")->text(), u("*"));
+    QCOMPARE(open.edit("line2Count")->text(), u("10"));
     QVERIFY(open.saveEnabled());
 }
 
@@ -286,9 +286,9 @@ void ReadMeSettingDlgTest::tabVisitsTheControlsInOrder()
     OpenDialog open(fixture);
     open.show();
     const QStringList order = {
-        "m_strBracketLeft", "m_strBracketRight", "m_strLine1",        "m_nLine1Count", "IDC_ADD_LINE1",   "m_strLine2",
-        "m_nLine2Count",    "IDC_ADD_LINE2",     "IDC_ADD_LINE_FEED", "IDOK",          "IDCANCEL",        "IDC_CLEAR",
-        "m_lbNames",        "m_listItems",       "m_btnSave",         "IDC_DEFAULT",   "m_strBracketLeft"};
+        "bracketLeft", "bracketRight", "line1",        "line1Count", "IDC_ADD_LINE1",   "line2",
+        "line2Count",    "IDC_ADD_LINE2",     "IDC_ADD_LINE_FEED", "IDOK",          "IDCANCEL",        "IDC_CLEAR",
+        "m_lbNames",        "m_listItems",       "m_btnSave",         "IDC_DEFAULT",   "bracketLeft"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -310,8 +310,8 @@ void ReadMeSettingDlgTest::addsGoDirectlyBelowTheSelectedEntry()
     QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(0)});
     open.click("IDOK");
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(open.dialog.m_strSeqCodes, "0\n9\n51\n50\n1\n");
-    QCOMPARE(open.dialog.m_strSeqNames, joinList({std::string(fixedHeading(0)), std::string(fixedHeading(9)),
+    QCOMPARE(open.dialog.sequenceCodes, "0\n9\n51\n50\n1\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), std::string(fixedHeading(9)),
                                                   sjis("水平線１"), sjis("改行"), std::string(fixedHeading(1))}));
 }
 
@@ -324,7 +324,7 @@ void ReadMeSettingDlgTest::addsWithNothingSelectedGoToTheEnd()
     open.doubleClickRow(20);
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称"), u("水平線２"), u("Extra")}));
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_strSeqCodes, "0\n1\n52\n20\n");
+    QCOMPARE(open.dialog.sequenceCodes, "0\n1\n52\n20\n");
 }
 
 void ReadMeSettingDlgTest::doubleClickingAnEntryRemovesItsCodeAndName()
@@ -337,8 +337,8 @@ void ReadMeSettingDlgTest::doubleClickingAnEntryRemovesItsCodeAndName()
     QVERIFY(open.names()->selectedItems().isEmpty());
     open.click("IDC_ADD_LINE_FEED");
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_strSeqCodes, "1\n50\n");
-    QCOMPARE(open.dialog.m_strSeqNames, std::string(fixedHeading(1)) + "\n" + sjis("改行") + "\n");
+    QCOMPARE(open.dialog.sequenceCodes, "1\n50\n");
+    QCOMPARE(open.dialog.sequenceNames, std::string(fixedHeading(1)) + "\n" + sjis("改行") + "\n");
 }
 
 void ReadMeSettingDlgTest::clearThenOkGivesAnEmptySequence()
@@ -350,8 +350,8 @@ void ReadMeSettingDlgTest::clearThenOkGivesAnEmptySequence()
     QVERIFY(open.shownNames().isEmpty());
     open.click("IDOK");
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(open.dialog.m_strSeqCodes, "");
-    QCOMPARE(open.dialog.m_strSeqNames, "");
+    QCOMPARE(open.dialog.sequenceCodes, "");
+    QCOMPARE(open.dialog.sequenceNames, "");
 }
 
 void ReadMeSettingDlgTest::countsAreChecked_data()
@@ -360,25 +360,25 @@ void ReadMeSettingDlgTest::countsAreChecked_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message"); // empty when the count is taken
     QTest::addColumn<uint>("taken");
-    QTest::newRow("257") << "m_nLine1Count"
+    QTest::newRow("257") << "line1Count"
                          << "257" << kOutOfRange << 0u;
-    QTest::newRow("-1") << "m_nLine2Count"
+    QTest::newRow("-1") << "line2Count"
                         << "-1" << kOutOfRange << 0u;
-    QTest::newRow("far too many digits") << "m_nLine1Count"
+    QTest::newRow("far too many digits") << "line1Count"
                                          << "99999999999" << kOutOfRange << 0u;
-    QTest::newRow("empty") << "m_nLine1Count"
+    QTest::newRow("empty") << "line1Count"
                            << "" << kNotANumber << 0u;
-    QTest::newRow("letters") << "m_nLine2Count"
+    QTest::newRow("letters") << "line2Count"
                              << "abc" << kNotANumber << 0u;
-    QTest::newRow("digits then letters") << "m_nLine1Count"
+    QTest::newRow("digits then letters") << "line1Count"
                                          << "12abc" << kNotANumber << 0u;
-    QTest::newRow("blanks around") << "m_nLine2Count"
+    QTest::newRow("blanks around") << "line2Count"
                                    << " 12 "
                                    << "" << 12u;
-    QTest::newRow("0") << "m_nLine1Count"
+    QTest::newRow("0") << "line1Count"
                        << "0"
                        << "" << 0u;
-    QTest::newRow("256") << "m_nLine2Count"
+    QTest::newRow("256") << "line2Count"
                          << "256"
                          << "" << 256u;
 }
@@ -398,14 +398,14 @@ void ReadMeSettingDlgTest::countsAreChecked()
 
     if (message.isEmpty()) {
         QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(field == "m_nLine1Count" ? open.dialog.m_nLine1Count : open.dialog.m_nLine2Count, taken);
+        QCOMPARE(field == "line1Count" ? open.dialog.line1Count : open.dialog.line2Count, taken);
         QVERIFY(fixture.prompts.requests().empty());
         return;
     }
     QVERIFY(open.dialog.isVisible());
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{message});
     QCOMPARE(QApplication::focusWidget(), edit);
-    QCOMPARE(open.dialog.m_strSeqCodes, "0\n1\n");
+    QCOMPARE(open.dialog.sequenceCodes, "0\n1\n");
 }
 
 void ReadMeSettingDlgTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
@@ -423,9 +423,9 @@ void ReadMeSettingDlgTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
     QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "7", "2"}));
     QVERIFY(open.saveEnabled());
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_nItemLines[3], 7u);
-    QCOMPARE(open.dialog.m_nItemIndent[3], 2u);
-    QCOMPARE(open.dialog.m_nItemLines[4], 1u);
+    QCOMPARE(open.dialog.itemLines[3], 7u);
+    QCOMPARE(open.dialog.itemIndent[3], 2u);
+    QCOMPARE(open.dialog.itemLines[4], 1u);
 }
 
 void ReadMeSettingDlgTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothing()
@@ -434,8 +434,8 @@ void ReadMeSettingDlgTest::settingInputRefusesACountOutOfRangeAndCancelChangesNo
     OpenDialog open(fixture);
     open.show();
     bool stayedOpen = false;
-    whenDialogRuns<CSettingInputDlg>([&](CSettingInputDlg& input) {
-        retype(input.findChild<QLineEdit*>("m_nInputIndent"), u("257"));
+    whenDialogRuns<ItemSettingDialog>([&](ItemSettingDialog& input) {
+        retype(input.findChild<QLineEdit*>("inputIndent"), u("257"));
         QTest::mouseClick(input.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
         stayedOpen = input.isVisible();
         QTest::mouseClick(input.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
@@ -446,7 +446,7 @@ void ReadMeSettingDlgTest::settingInputRefusesACountOutOfRangeAndCancelChangesNo
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{kOutOfRange});
     QCOMPARE(open.rowTexts(5), (QStringList{u("注意事項"), "1", "5"}));
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_nItemIndent[5], 5u);
+    QCOMPARE(open.dialog.itemIndent[5], 5u);
 }
 
 void ReadMeSettingDlgTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
@@ -457,23 +457,23 @@ void ReadMeSettingDlgTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
     open.doubleClickRow(21);
     QCOMPARE(open.shownNames().back(), u("(ﾕｰｻﾞｰ項目2)"));
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_strSeqCodes, "0\n1\n21\n");
-    QCOMPARE(splitList(open.dialog.m_strSeqNames).size(), 3u);
+    QCOMPARE(open.dialog.sequenceCodes, "0\n1\n21\n");
+    QCOMPARE(splitList(open.dialog.sequenceNames).size(), 3u);
 }
 
 void ReadMeSettingDlgTest::listsOfDifferentLengthsShowEveryCodeWithItsOwnName()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
-    open.dialog.m_strSeqCodes = "0\n21\n50\n";
-    open.dialog.m_strSeqNames = std::string(fixedHeading(0)) + "\n\n" + sjis("改行") + "\n";
+    open.dialog.sequenceCodes = "0\n21\n50\n";
+    open.dialog.sequenceNames = std::string(fixedHeading(0)) + "\n\n" + sjis("改行") + "\n";
     open.show();
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("(ﾕｰｻﾞｰ項目2)"), u("改行")}));
 
     open.doubleClickEntry(1);
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_strSeqCodes, "0\n50\n");
-    QCOMPARE(open.dialog.m_strSeqNames, std::string(fixedHeading(0)) + "\n" + sjis("改行") + "\n");
+    QCOMPARE(open.dialog.sequenceCodes, "0\n50\n");
+    QCOMPARE(open.dialog.sequenceNames, std::string(fixedHeading(0)) + "\n" + sjis("改行") + "\n");
 }
 
 void ReadMeSettingDlgTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
@@ -482,14 +482,14 @@ void ReadMeSettingDlgTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
     OpenDialog open(fixture);
     open.show();
     open.click("IDC_ADD_LINE_FEED");
-    retype(open.edit("m_strLine2"), u("＝"));
+    retype(open.edit("line2"), u("＝"));
     open.click("m_btnSave");
 
     QVERIFY(open.dialog.isVisible());
     QVERIFY(!open.saveEnabled());
     DefaultsLayoutPart expected = layoutPartOf(open.dialog);
-    QCOMPARE(expected.layout.m_strLine2, sjis("＝"));
-    QCOMPARE(expected.m_strSeqCodes, "0\n1\n50\n");
+    QCOMPARE(expected.layout.line2, sjis("＝"));
+    QCOMPARE(expected.sequenceCodes, "0\n1\n50\n");
     QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord({AuthorInfo{}, expected}));
     QVERIFY(fixture.prompts.requests().empty());
 }
@@ -509,7 +509,7 @@ void ReadMeSettingDlgTest::saveWithFileKeepsItsAuthorPartByteForByte()
     const std::string after = fixture.defaultsBytes();
     QCOMPARE(after, writeDefaultsRecord({stored.author, layoutPartOf(open.dialog)}));
     QCOMPARE(after.substr(0, authorPartSize), before.substr(0, authorPartSize));
-    QCOMPARE(readDefaultsRecord(after).layoutPart.layout.m_nItemReserved, (decltype(Layout::m_nItemReserved){}));
+    QCOMPARE(readDefaultsRecord(after).layoutPart.layout.itemReserved, (decltype(Layout::itemReserved){}));
 }
 
 void ReadMeSettingDlgTest::saveWithABadCountWritesNothing()
@@ -517,7 +517,7 @@ void ReadMeSettingDlgTest::saveWithABadCountWritesNothing()
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.show();
-    retype(open.edit("m_nLine2Count"), u("x"));
+    retype(open.edit("line2Count"), u("x"));
     open.click("m_btnSave");
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{kNotANumber});
     QVERIFY(!fixture.defaultsExist());
@@ -531,8 +531,8 @@ void ReadMeSettingDlgTest::saveButtonIsEnabledByEveryChange()
     OpenDialog open(fixture);
     open.show();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"bracket", [&] { typeText(open.edit("m_strBracketLeft"), u("<")); }},
-        {"count", [&] { typeText(open.edit("m_nLine1Count"), u("1")); }},
+        {"bracket", [&] { typeText(open.edit("bracketLeft"), u("<")); }},
+        {"count", [&] { typeText(open.edit("line1Count"), u("1")); }},
         {"add", [&] { open.click("IDC_ADD_LINE1"); }},
         {"item", [&] { open.doubleClickRow(0); }},
         {"remove", [&] { open.doubleClickEntry(0); }},
@@ -560,20 +560,20 @@ void ReadMeSettingDlgTest::defaultShowsTheStoredLayoutAndOkTakesIt()
     QCOMPARE(open.rowTexts(4), (QStringList{"Stored 4", "1", "4"}));
     QCOMPARE(open.rowTexts(22), (QStringList{"Stored 22", "1", "2"}));
     QCOMPARE(open.shownNames(), (QStringList{"Stored 0", u("改行"), "Stored 4"}));
-    QCOMPARE(open.edit("m_strBracketLeft")->text(), u("【"));
-    QCOMPARE(open.edit("m_nLine1Count")->text(), u("40"));
-    QCOMPARE(open.edit("m_nLine2Count")->text(), u("20"));
+    QCOMPARE(open.edit("bracketLeft")->text(), u("【"));
+    QCOMPARE(open.edit("line1Count")->text(), u("40"));
+    QCOMPARE(open.edit("line2Count")->text(), u("20"));
     QVERIFY(open.items()->selectedItems().isEmpty());
 
     open.click("IDOK");
     const Layout& layout = stored.layoutPart.layout;
-    QCOMPARE(open.dialog.m_nItemLines, layout.m_nItemLines);
-    QCOMPARE(open.dialog.m_nItemIndent, layout.m_nItemIndent);
-    QCOMPARE(open.dialog.m_strItemName, layout.m_strItemName);
-    QCOMPARE(open.dialog.m_strSeqCodes, stored.layoutPart.m_strSeqCodes);
-    QCOMPARE(open.dialog.m_strSeqNames, joinList({"Stored 0", sjis("改行"), "Stored 4"}));
-    QCOMPARE(open.dialog.m_strLine2, "=");
-    QCOMPARE(open.dialog.m_nLine2Count, 20u);
+    QCOMPARE(open.dialog.itemLines, layout.itemLines);
+    QCOMPARE(open.dialog.itemIndent, layout.itemIndent);
+    QCOMPARE(open.dialog.itemNames, layout.itemNames);
+    QCOMPARE(open.dialog.sequenceCodes, stored.layoutPart.sequenceCodes);
+    QCOMPARE(open.dialog.sequenceNames, joinList({"Stored 0", sjis("改行"), "Stored 4"}));
+    QCOMPARE(open.dialog.line2, "=");
+    QCOMPARE(open.dialog.line2Count, 20u);
 }
 
 void ReadMeSettingDlgTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog()
@@ -582,8 +582,8 @@ void ReadMeSettingDlgTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmal
     const DefaultsRecord stored = sampleRecord();
     fixture.writeDefaults(writeDefaultsRecord(stored));
     OpenDialog open(fixture);
-    const auto ownLines = open.dialog.m_nItemLines;
-    const auto ownNames = open.dialog.m_strItemName;
+    const auto ownLines = open.dialog.itemLines;
+    const auto ownNames = open.dialog.itemNames;
     open.show();
     open.click("IDC_DEFAULT");
 
@@ -597,10 +597,10 @@ void ReadMeSettingDlgTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmal
     const DefaultsRecord saved = readDefaultsRecord(fixture.defaultsBytes());
     auto expectedLines = ownLines;
     expectedLines[4] = 9;
-    QCOMPARE(saved.layoutPart.layout.m_nItemLines, expectedLines);
-    QCOMPARE(saved.layoutPart.layout.m_strItemName, ownNames);
-    QCOMPARE(saved.layoutPart.m_strSeqCodes, stored.layoutPart.m_strSeqCodes);
-    QCOMPARE(saved.layoutPart.layout.m_strBracketLeft, stored.layoutPart.layout.m_strBracketLeft);
+    QCOMPARE(saved.layoutPart.layout.itemLines, expectedLines);
+    QCOMPARE(saved.layoutPart.layout.itemNames, ownNames);
+    QCOMPARE(saved.layoutPart.sequenceCodes, stored.layoutPart.sequenceCodes);
+    QCOMPARE(saved.layoutPart.layout.bracketLeft, stored.layoutPart.layout.bracketLeft);
     QVERIFY(saved.author == stored.author);
 }
 
@@ -613,10 +613,10 @@ void ReadMeSettingDlgTest::defaultWithoutFileShowsAnEmptyLayout()
     for (int row = 0; row < kLayoutItemCount; ++row)
         QCOMPARE(open.rowTexts(row), (QStringList{"", "0", "0"}));
     QVERIFY(open.shownNames().isEmpty());
-    for (const char* edit : {"m_strBracketLeft", "m_strBracketRight", "m_strLine1", "m_strLine2"})
+    for (const char* edit : {"bracketLeft", "bracketRight", "line1", "line2"})
         QVERIFY2(open.edit(edit)->text().isEmpty(), edit);
-    QCOMPARE(open.edit("m_nLine1Count")->text(), u("0"));
-    QCOMPARE(open.edit("m_nLine2Count")->text(), u("0"));
+    QCOMPARE(open.edit("line1Count")->text(), u("0"));
+    QCOMPARE(open.edit("line2Count")->text(), u("0"));
     QVERIFY(!fixture.defaultsExist());
     QVERIFY(fixture.prompts.requests().empty());
 }

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
 #include "model/Project.h"
-#include "ui/CUserInfoDlg.h"
+#include "ui/UserInfoDialog.h"
 #include "ui/UserInfoCommand.h"
 
 #include <QLineEdit>
@@ -17,7 +17,7 @@ Project sampleProject()
     Project project;
     project.author = sampleRecord().author;
     applyStandardHeadings(project);
-    project.layout.m_strItemName[21] = "stale";
+    project.layout.itemNames[21] = "stale";
     return project;
 }
 
@@ -55,8 +55,8 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
     DialogFixture fixture;
     Project project = sampleProject();
     QString shownAuthor;
-    const auto found = whenDialogRuns<CUserInfoDlg>([&](CUserInfoDlg& dialog) {
-        auto* author = dialog.findChild<QLineEdit*>("m_strAuthor");
+    const auto found = whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+        auto* author = dialog.findChild<QLineEdit*>("authorName");
         shownAuthor = author->text();
         author->selectAll();
         typeText(author, u("Hanako"));
@@ -70,26 +70,26 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
     QCOMPARE(shownAuthor, u("山田"));
     Project expected = sampleProject();
     if (taken)
-        expected.author.m_strAuthor = "Hanako";
-    QCOMPARE(project.author.m_strAuthor, expected.author.m_strAuthor);
+        expected.author.authorName = "Hanako";
+    QCOMPARE(project.author.authorName, expected.author.authorName);
     QVERIFY(project.author == expected.author);
     QCOMPARE(fixture.defaultsExist(), saved);
     if (saved)
-        QCOMPARE(readDefaultsRecord(fixture.defaultsBytes()).author.m_strAuthor, "Hanako");
+        QCOMPARE(readDefaultsRecord(fixture.defaultsBytes()).author.authorName, "Hanako");
 }
 
 void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
 {
     DialogFixture fixture;
     Project project = sampleProject();
-    whenDialogRuns<CUserInfoDlg>([&](CUserInfoDlg& dialog) {
-        typeText(dialog.findChild<QLineEdit*>("m_strUserItem2"), u("Notes"));
+    whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+        typeText(dialog.findChild<QLineEdit*>("userItem2"), u("Notes"));
         click(dialog, "IDOK");
     });
     QVERIFY(runUserInfoCommand(nullptr, project, fixture.services()));
-    QCOMPARE(project.layout.m_strItemName[20], "Extra");
-    QCOMPARE(project.layout.m_strItemName[21], "Notes");
-    QCOMPARE(project.layout.m_strItemName[22], "");
+    QCOMPARE(project.layout.itemNames[20], "Extra");
+    QCOMPARE(project.layout.itemNames[21], "Notes");
+    QCOMPARE(project.layout.itemNames[22], "");
 }
 
 QTEST_MAIN(UserInfoCommandTest)

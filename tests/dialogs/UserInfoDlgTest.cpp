@@ -2,7 +2,7 @@
 
 #include "platform/DialogUnits.h"
 #include "platform/ShiftJis.h"
-#include "ui/CUserInfoDlg.h"
+#include "ui/UserInfoDialog.h"
 
 #include <QDir>
 #include <QLabel>
@@ -42,9 +42,9 @@ struct OpenDialog {
         : dialog(fixture.store(), fixture.prompts)
     {
         dialog.m_author = author;
-        dialog.m_bNotSaved = true;
-        for (std::size_t item = 0; item < dialog.m_strItemName.size(); ++item)
-            dialog.m_strItemName[item] = "Heading " + std::to_string(item);
+        dialog.notSaved = true;
+        for (std::size_t item = 0; item < dialog.itemNames.size(); ++item)
+            dialog.itemNames[item] = "Heading " + std::to_string(item);
         dialog.show();
     }
 
@@ -57,7 +57,7 @@ struct OpenDialog {
     }
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-    CUserInfoDlg dialog;
+    UserInfoDialog dialog;
 };
 
 } // namespace
@@ -88,23 +88,23 @@ void UserInfoDlgTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
-    QTest::newRow("1010") << "m_strAuthor" << QRect(44, 7, 107, 12);
-    QTest::newRow("1015") << "m_strSoftType" << QRect(44, 22, 107, 12);
-    QTest::newRow("1011") << "m_strMail" << QRect(44, 37, 107, 12);
-    QTest::newRow("1012") << "m_strURL" << QRect(44, 51, 107, 12);
-    QTest::newRow("1018") << "m_strDevEnv" << QRect(44, 66, 107, 24);
-    QTest::newRow("1024") << "m_strRunEnv" << QRect(44, 92, 107, 24);
-    QTest::newRow("1020") << "m_strTested" << QRect(44, 119, 107, 24);
-    QTest::newRow("1021") << "m_strRunCond" << QRect(44, 146, 107, 24);
-    QTest::newRow("1022") << "m_strReprint" << QRect(199, 11, 107, 24);
-    QTest::newRow("1023") << "m_strDisclaimer" << QRect(199, 38, 107, 24);
-    QTest::newRow("1019") << "m_strCopyright" << QRect(199, 66, 107, 24);
-    QTest::newRow("1034") << "m_strUserItem1" << QRect(161, 94, 35, 14);
-    QTest::newRow("1027") << "m_strUserText1" << QRect(199, 93, 107, 24);
-    QTest::newRow("1035") << "m_strUserItem2" << QRect(161, 120, 35, 14);
-    QTest::newRow("1028") << "m_strUserText2" << QRect(199, 119, 107, 24);
-    QTest::newRow("1036") << "m_strUserItem3" << QRect(161, 147, 35, 14);
-    QTest::newRow("1029") << "m_strUserText3" << QRect(199, 146, 107, 24);
+    QTest::newRow("1010") << "authorName" << QRect(44, 7, 107, 12);
+    QTest::newRow("1015") << "softwareType" << QRect(44, 22, 107, 12);
+    QTest::newRow("1011") << "mail" << QRect(44, 37, 107, 12);
+    QTest::newRow("1012") << "url" << QRect(44, 51, 107, 12);
+    QTest::newRow("1018") << "devEnvironment" << QRect(44, 66, 107, 24);
+    QTest::newRow("1024") << "runEnvironment" << QRect(44, 92, 107, 24);
+    QTest::newRow("1020") << "testedEnvironment" << QRect(44, 119, 107, 24);
+    QTest::newRow("1021") << "runCondition" << QRect(44, 146, 107, 24);
+    QTest::newRow("1022") << "reprint" << QRect(199, 11, 107, 24);
+    QTest::newRow("1023") << "disclaimer" << QRect(199, 38, 107, 24);
+    QTest::newRow("1019") << "copyright" << QRect(199, 66, 107, 24);
+    QTest::newRow("1034") << "userItem1" << QRect(161, 94, 35, 14);
+    QTest::newRow("1027") << "userText1" << QRect(199, 93, 107, 24);
+    QTest::newRow("1035") << "userItem2" << QRect(161, 120, 35, 14);
+    QTest::newRow("1028") << "userText2" << QRect(199, 119, 107, 24);
+    QTest::newRow("1036") << "userItem3" << QRect(161, 147, 35, 14);
+    QTest::newRow("1029") << "userText3" << QRect(199, 146, 107, 24);
     QTest::newRow("OK") << "IDOK" << QRect(45, 176, 33, 14);
     QTest::newRow("Cancel") << "IDCANCEL" << QRect(82, 176, 33, 14);
     QTest::newRow("Save") << "m_btnSave" << QRect(118, 176, 33, 14);
@@ -129,17 +129,17 @@ void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("besideEdit");
-    QTest::newRow("author") << "IDC_STATIC_AUTHOR" << u("制作者名") << "m_strAuthor";
-    QTest::newRow("soft type") << "IDC_STATIC_SOFT_TYPE" << u("ソフト種別") << "m_strSoftType";
-    QTest::newRow("mail") << "IDC_STATIC_MAIL" << u("Ｍａｉｌ") << "m_strMail";
-    QTest::newRow("url") << "IDC_STATIC_URL" << u("ＵＲＬ") << "m_strURL";
-    QTest::newRow("dev env") << "IDC_STATIC_DEV_ENV" << u("制作環境") << "m_strDevEnv";
-    QTest::newRow("run env") << "IDC_STATIC_RUN_ENV" << u("動作環境") << "m_strRunEnv";
-    QTest::newRow("tested") << "IDC_STATIC_TESTED" << u("動作確認") << "m_strTested";
-    QTest::newRow("run cond") << "IDC_STATIC_RUN_COND" << u("動作条件") << "m_strRunCond";
-    QTest::newRow("reprint") << "IDC_STATIC_REPRINT" << u("転載条件") << "m_strReprint";
-    QTest::newRow("disclaimer") << "IDC_STATIC_DISCLAIMER" << u("免責") << "m_strDisclaimer";
-    QTest::newRow("copyright") << "IDC_STATIC_COPYRIGHT" << u("著作権") << "m_strCopyright";
+    QTest::newRow("author") << "IDC_STATIC_AUTHOR" << u("制作者名") << "authorName";
+    QTest::newRow("soft type") << "IDC_STATIC_SOFT_TYPE" << u("ソフト種別") << "softwareType";
+    QTest::newRow("mail") << "IDC_STATIC_MAIL" << u("Ｍａｉｌ") << "mail";
+    QTest::newRow("url") << "IDC_STATIC_URL" << u("ＵＲＬ") << "url";
+    QTest::newRow("dev env") << "IDC_STATIC_DEV_ENV" << u("制作環境") << "devEnvironment";
+    QTest::newRow("run env") << "IDC_STATIC_RUN_ENV" << u("動作環境") << "runEnvironment";
+    QTest::newRow("tested") << "IDC_STATIC_TESTED" << u("動作確認") << "testedEnvironment";
+    QTest::newRow("run cond") << "IDC_STATIC_RUN_COND" << u("動作条件") << "runCondition";
+    QTest::newRow("reprint") << "IDC_STATIC_REPRINT" << u("転載条件") << "reprint";
+    QTest::newRow("disclaimer") << "IDC_STATIC_DISCLAIMER" << u("免責") << "disclaimer";
+    QTest::newRow("copyright") << "IDC_STATIC_COPYRIGHT" << u("著作権") << "copyright";
     QTest::newRow("OK") << "IDOK" << u("OK") << "";
     QTest::newRow("Cancel") << "IDCANCEL" << u("ｷｬﾝｾﾙ") << "";
     QTest::newRow("Save") << "m_btnSave" << u("保存") << "";
@@ -175,10 +175,10 @@ void UserInfoDlgTest::tabVisitsTheControlsInOrder()
     open.dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&open.dialog));
     const QStringList order = {
-        "m_strAuthor",    "m_strSoftType",  "m_strMail",      "m_strURL",        "m_strDevEnv",    "m_strRunEnv",
-        "m_strTested",    "m_strRunCond",   "m_strReprint",   "m_strDisclaimer", "m_strCopyright", "m_strUserItem1",
-        "m_strUserText1", "m_strUserItem2", "m_strUserText2", "m_strUserItem3",  "m_strUserText3", "IDOK",
-        "IDCANCEL",       "m_btnSave",      "IDC_DEFAULT",    "m_strAuthor"};
+        "authorName",    "softwareType",  "mail",      "url",        "devEnvironment",    "runEnvironment",
+        "testedEnvironment",    "runCondition",   "reprint",   "disclaimer", "copyright", "userItem1",
+        "userText1", "userItem2", "userText2", "userItem3",  "userText3", "IDOK",
+        "IDCANCEL",       "m_btnSave",      "IDC_DEFAULT",    "authorName"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -190,19 +190,19 @@ void UserInfoDlgTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
 {
     DialogFixture fixture;
     AuthorInfo author = sampleRecord().author;
-    author.m_strReprint = "\x81\xff bytes no character stands for";
+    author.reprint = "\x81\xff bytes no character stands for";
     OpenDialog open(fixture, author);
-    QCOMPARE(shown(open.find("m_strDevEnv")), u("Windows 98\nVC++ 6.0"));
-    QCOMPARE(shown(open.find("m_strAuthor")), u("山田"));
+    QCOMPARE(shown(open.find("devEnvironment")), u("Windows 98\nVC++ 6.0"));
+    QCOMPARE(shown(open.find("authorName")), u("山田"));
 
-    retype(open.find("m_strAuthor"), u("鈴木"));
-    retype(open.find("m_strUserItem2"), u("特記"));
+    retype(open.find("authorName"), u("鈴木"));
+    retype(open.find("userItem2"), u("特記"));
     open.click("IDOK");
 
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
     AuthorInfo expected = author;
-    expected.m_strAuthor = sjis("鈴木");
-    expected.m_strUserItem2 = sjis("特記");
+    expected.authorName = sjis("鈴木");
+    expected.userItem2 = sjis("特記");
     QVERIFY(open.dialog.m_author == expected);
     QVERIFY(!fixture.defaultsExist());
 }
@@ -211,44 +211,44 @@ void UserInfoDlgTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere()
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
-    typeText(open.find("m_strTested"), u("XP\n動作確認済み"));
+    typeText(open.find("testedEnvironment"), u("XP\n動作確認済み"));
     QVERIFY(open.dialog.isVisible());
-    QCOMPARE(shown(open.find("m_strTested")), u("XP\n動作確認済み"));
+    QCOMPARE(shown(open.find("testedEnvironment")), u("XP\n動作確認済み"));
 
-    QTest::keyClick(open.find("m_strMail"), Qt::Key_Return);
+    QTest::keyClick(open.find("mail"), Qt::Key_Return);
 
     QVERIFY(!open.dialog.isVisible());
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(open.dialog.m_author.m_strTested, "XP\r\n" + sjis("動作確認済み"));
+    QCOMPARE(open.dialog.m_author.testedEnvironment, "XP\r\n" + sjis("動作確認済み"));
 }
 
 void UserInfoDlgTest::cancelLeavesTheValuesAsHandedIn()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
-    retype(open.find("m_strCopyright"), u("changed"));
+    retype(open.find("copyright"), u("changed"));
     open.click("IDCANCEL");
     QCOMPARE(open.dialog.result(), int(QDialog::Rejected));
     QVERIFY(open.dialog.m_author == sampleRecord().author);
-    QVERIFY(open.dialog.m_bNotSaved);
+    QVERIFY(open.dialog.notSaved);
 }
 
 void UserInfoDlgTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
-    retype(open.find("m_strSoftType"), u("Shareware"));
+    retype(open.find("softwareType"), u("Shareware"));
     open.click("m_btnSave");
 
     DefaultsRecord expected;
     expected.author = sampleRecord().author;
-    expected.author.m_strSoftType = "Shareware";
+    expected.author.softwareType = "Shareware";
     for (std::size_t item = 0; item < 20; ++item)
-        expected.layoutPart.layout.m_strItemName[item] = "Heading " + std::to_string(item);
+        expected.layoutPart.layout.itemNames[item] = "Heading " + std::to_string(item);
     QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord(expected));
-    QVERIFY(!open.dialog.m_bNotSaved);
+    QVERIFY(!open.dialog.notSaved);
     QVERIFY(open.dialog.isVisible());
-    QCOMPARE(shown(open.find("m_strSoftType")), u("Shareware"));
+    QCOMPARE(shown(open.find("softwareType")), u("Shareware"));
     QVERIFY(fixture.prompts.requests().empty());
 }
 
@@ -262,11 +262,11 @@ void UserInfoDlgTest::saveWithFileKeepsItsLayoutPartByteForByte()
     const std::string storedLayoutBytes = before.substr(before.size() - layoutPartSize);
     fixture.writeDefaults(before + "bytes after the record");
     OpenDialog open(fixture, AuthorInfo{});
-    typeText(open.find("m_strURL"), u("http://new.example/"));
+    typeText(open.find("url"), u("http://new.example/"));
     open.click("m_btnSave");
 
     AuthorInfo typed;
-    typed.m_strURL = "http://new.example/";
+    typed.url = "http://new.example/";
     const std::string after = fixture.defaultsBytes();
     QCOMPARE(after, writeDefaultsRecord({typed, stored.layoutPart}));
     QVERIFY(after.ends_with(storedLayoutBytes));
@@ -280,7 +280,7 @@ void UserInfoDlgTest::saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault()
     QVERIFY(save->isEnabled());
     open.click("m_btnSave");
     QVERIFY(!save->isEnabled());
-    typeText(open.find("m_strUserText3"), u("x"));
+    typeText(open.find("userText3"), u("x"));
     QVERIFY(save->isEnabled());
     open.click("m_btnSave");
     QVERIFY(!save->isEnabled());
@@ -295,10 +295,10 @@ void UserInfoDlgTest::defaultLoadsTheStoredAuthorPart()
     OpenDialog open(fixture, AuthorInfo{});
     open.click("IDC_DEFAULT");
 
-    QCOMPARE(shown(open.find("m_strAuthor")), u("山田"));
-    QCOMPARE(shown(open.find("m_strCopyright")), u("(C) 2001\nTaro"));
-    QCOMPARE(shown(open.find("m_strUserItem1")), u("Extra"));
-    QVERIFY(open.dialog.m_bNotSaved);
+    QCOMPARE(shown(open.find("authorName")), u("山田"));
+    QCOMPARE(shown(open.find("copyright")), u("(C) 2001\nTaro"));
+    QCOMPARE(shown(open.find("userItem1")), u("Extra"));
+    QVERIFY(open.dialog.notSaved);
     open.click("IDOK");
     QVERIFY(open.dialog.m_author == sampleRecord().author);
 }
@@ -319,13 +319,13 @@ void UserInfoDlgTest::multiLineValueSurvivesSaveThenDefault()
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
-    typeText(open.find("m_strDisclaimer"), u("無保証です。\n\n自己責任で"));
+    typeText(open.find("disclaimer"), u("無保証です。\n\n自己責任で"));
     open.click("m_btnSave");
-    retype(open.find("m_strDisclaimer"), u("other"));
+    retype(open.find("disclaimer"), u("other"));
     open.click("IDC_DEFAULT");
-    QCOMPARE(shown(open.find("m_strDisclaimer")), u("無保証です。\n\n自己責任で"));
+    QCOMPARE(shown(open.find("disclaimer")), u("無保証です。\n\n自己責任で"));
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_author.m_strDisclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
+    QCOMPARE(open.dialog.m_author.disclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
 }
 
 void UserInfoDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
@@ -334,14 +334,14 @@ void UserInfoDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
     const std::string damaged = writeDefaultsRecord(sampleRecord()).substr(0, 40);
     fixture.writeDefaults(damaged);
     OpenDialog open(fixture, AuthorInfo{});
-    typeText(open.find("m_strAuthor"), u("typed"));
+    typeText(open.find("authorName"), u("typed"));
 
     open.click("m_btnSave");
     QVERIFY(open.dialog.isVisible());
     QVERIFY(!open.find<QPushButton>("m_btnSave")->isEnabled());
-    QVERIFY(!open.dialog.m_bNotSaved);
+    QVERIFY(!open.dialog.notSaved);
     open.click("IDC_DEFAULT");
-    QCOMPARE(shown(open.find("m_strAuthor")), u("typed"));
+    QCOMPARE(shown(open.find("authorName")), u("typed"));
 
     const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 2);
@@ -354,12 +354,12 @@ void UserInfoDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplain
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
-    typeText(open.find("m_strRunEnv"), u("Linux 🐧 ok"));
-    QCOMPARE(shown(open.find("m_strRunEnv")), u("Linux ? ok"));
+    typeText(open.find("runEnvironment"), u("Linux 🐧 ok"));
+    QCOMPARE(shown(open.find("runEnvironment")), u("Linux ? ok"));
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error),
              QStringList{u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。")});
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_author.m_strRunEnv, "Linux ? ok");
+    QCOMPARE(open.dialog.m_author.runEnvironment, "Linux ? ok");
 }
 
 QTEST_MAIN(UserInfoDlgTest)

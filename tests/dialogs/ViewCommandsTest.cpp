@@ -1,9 +1,9 @@
 #include "DialogFixture.h"
 
 #include "model/Project.h"
-#include "ui/CPandolinView.h"
-#include "ui/CReadMeSettingDlg.h"
-#include "ui/CUserInfoDlg.h"
+#include "ui/FormView.h"
+#include "ui/LayoutDialog.h"
+#include "ui/UserInfoDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,31 +40,31 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     QFETCH(int, changes);
     DialogFixture fixture;
     Project project;
-    CPandolinView view(fixture.services());
-    view.ShowProject(&project);
-    QSignalSpy modified(&view, &CPandolinView::modified);
+    FormView view(fixture.services());
+    view.showProject(&project);
+    QSignalSpy modified(&view, &FormView::modified);
     auto press = [button](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     };
     std::shared_ptr<bool> found;
     if (authorDialog) {
-        found = whenDialogRuns<CUserInfoDlg>([&](CUserInfoDlg& dialog) {
-            typeText(dialog.findChild<QLineEdit*>("m_strAuthor"), u("Taro"));
+        found = whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+            typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
-        view.OnUserInfo();
+        view.onUserInfo();
     } else {
-        found = whenDialogRuns<CReadMeSettingDlg>([&](CReadMeSettingDlg& dialog) {
+        found = whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
-        view.OnReadMeSetting();
+        view.onReadMeSetting();
     }
     QVERIFY(*found);
     QCOMPARE(modified.count(), changes);
     const bool taken = changes > 0;
     if (authorDialog)
-        QCOMPARE(project.author.m_strAuthor, taken ? "Taro" : "");
+        QCOMPARE(project.author.authorName, taken ? "Taro" : "");
     else
         QCOMPARE(project.sequence.codes().size(), taken ? 1u : 0u);
 }

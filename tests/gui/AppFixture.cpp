@@ -26,22 +26,22 @@ AppFixture::AppFixture() : m_clock(QDate(2024, 5, 6))
 {
     m_previousDefaults = qgetenv(kDefaultsVariable);
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
-    m_pSettings = std::make_unique<IniSettings>(path(QStringLiteral("config/pandolin.ini")));
-    m_pServices = std::make_unique<AppServices>(
-        AppServices{prompts, *m_pSettings, m_clock,
+    m_settings = std::make_unique<IniSettings>(path(QStringLiteral("config/pandolin.ini")));
+    m_services = std::make_unique<AppServices>(
+        AppServices{prompts, *m_settings, m_clock,
                     ProgramPaths(path(QStringLiteral("pandolin")), path(QStringLiteral("config")))});
 }
 
 AppFixture::~AppFixture()
 {
-    m_pApp.reset();
+    m_app.reset();
     qputenv(kDefaultsVariable, m_previousDefaults);
 }
 
 void AppFixture::start(const QStringList& arguments)
 {
-    m_pApp = std::make_unique<CPandolinApp>(*m_pServices);
-    m_pApp->InitInstance(arguments);
+    m_app = std::make_unique<Application>(*m_services);
+    m_app->initInstance(arguments);
 }
 
 bool AppFixture::activate()
@@ -121,14 +121,14 @@ void appendText(QWidget* widget, const QString& text)
 Project sampleProject()
 {
     Project project;
-    project.m_strDataName = "tool.lzh";
-    project.m_strName = "Tool";
-    project.m_strRegName = "\x83\x63\x81\x5b\x83\x8b"; // ツール
-    project.m_strDate = "2024/05/06";
-    project.m_strSummary = "one\r\ntwo";
-    project.m_strNotes = "note";
-    project.m_strUsage = "run it";
-    project.author.m_strUserItem1 = "Extra";
+    project.dataName = "tool.lzh";
+    project.name = "Tool";
+    project.regName = "\x83\x63\x81\x5b\x83\x8b"; // ツール
+    project.date = "2024/05/06";
+    project.summary = "one\r\ntwo";
+    project.notes = "note";
+    project.usage = "run it";
+    project.author.userItem1 = "Extra";
     project.history = {{"2024/01/01", "1.00", "first"}, {"2024/02/02", "1.01", "fixed\r\nbugs"}};
     const auto top = project.files.appendChild(FileTree::kNone, "/Tool", "top");
     const auto folder = project.files.appendChild(top, "A", "folder");
@@ -138,8 +138,8 @@ Project sampleProject()
     project.sequence.insert(-1, "4", "summary");
     project.sequence.insert(-1, "7", "history");
     project.sequence.insert(-1, "20", "extra");
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strBracketRight = "]";
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
     applyStandardHeadings(project);
     return project;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "FixedClock.h"
-#include "app/CMainFrame.h"
-#include "app/CPandolinApp.h"
-#include "app/CPandolinDoc.h"
+#include "app/MainWindow.h"
+#include "app/Application.h"
+#include "app/ProjectDocument.h"
 #include "model/Project.h"
 #include "platform/AppServices.h"
 #include "platform/IniSettings.h"
 #include "platform/ScriptedPrompts.h"
-#include "ui/CPandolinView.h"
+#include "ui/FormView.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -36,11 +36,11 @@ public:
     static void writeBytes(const QString& path, const std::string& bytes);
     static std::string readBytes(const QString& path);
 
-    pandolin::CMainFrame& frame() const { return *m_pApp->mainFrame(); }
-    pandolin::CPandolinDoc& doc() const { return *m_pApp->document(); }
-    pandolin::CPandolinView& view() const { return *frame().view(); }
-    pandolin::CPandolinApp& app() const { return *m_pApp; }
-    pandolin::IniSettings& settings() const { return *m_pSettings; }
+    pandolin::MainWindow& frame() const { return *m_app->mainFrame(); }
+    pandolin::ProjectDocument& doc() const { return *m_app->document(); }
+    pandolin::FormView& view() const { return *frame().view(); }
+    pandolin::Application& app() const { return *m_app; }
+    pandolin::IniSettings& settings() const { return *m_settings; }
     QAction* action(const char* id) const;
     void trigger(const char* id) const;
     // Opens the menu that holds the command from the menu bar and clicks the
@@ -57,9 +57,9 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_previousDefaults;
     FixedClock m_clock;
-    std::unique_ptr<pandolin::IniSettings> m_pSettings;
-    std::unique_ptr<pandolin::AppServices> m_pServices;
-    std::unique_ptr<pandolin::CPandolinApp> m_pApp;
+    std::unique_ptr<pandolin::IniSettings> m_settings;
+    std::unique_ptr<pandolin::AppServices> m_services;
+    std::unique_ptr<pandolin::Application> m_app;
 };
 
 // Types the text into the widget as the user would: Latin letters as key

@@ -60,12 +60,12 @@ void DocumentTest::newProjectStartsFromTheDefaultsFile()
 {
     AppFixture fixture;
     DefaultsRecord defaults;
-    defaults.author.m_strAuthor = "Author";
-    defaults.author.m_strURL = "";
-    defaults.layoutPart.layout.m_strBracketLeft = "<";
-    defaults.layoutPart.layout.m_strItemName[1] = "renamed";
-    defaults.layoutPart.m_strSeqCodes = "1\n50\n";
-    defaults.layoutPart.m_strSeqNames = "name\nline\n";
+    defaults.author.authorName = "Author";
+    defaults.author.url = "";
+    defaults.layoutPart.layout.bracketLeft = "<";
+    defaults.layoutPart.layout.itemNames[1] = "renamed";
+    defaults.layoutPart.sequenceCodes = "1\n50\n";
+    defaults.layoutPart.sequenceNames = "name\nline\n";
     AppFixture::writeBytes(fixture.defaultsPath(), writeDefaultsRecord(defaults));
     fixture.start();
     typeText(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("x"));
@@ -74,12 +74,12 @@ void DocumentTest::newProjectStartsFromTheDefaultsFile()
     fixture.trigger("ID_FILE_NEW");
 
     const Project& project = fixture.doc().project();
-    QCOMPARE(project.author.m_strAuthor, std::string("Author"));
-    QCOMPARE(project.author.m_strURL, std::string());
-    QCOMPARE(project.layout.m_strBracketLeft, std::string("<"));
+    QCOMPARE(project.author.authorName, std::string("Author"));
+    QCOMPARE(project.author.url, std::string());
+    QCOMPARE(project.layout.bracketLeft, std::string("<"));
     QCOMPARE(project.sequence.codes(), (std::vector<std::string>{"1", "50"}));
-    QCOMPARE(project.layout.m_strItemName[1], std::string(fixedHeading(1)));
-    QVERIFY(project.m_strName.empty());
+    QCOMPARE(project.layout.itemNames[1], std::string(fixedHeading(1)));
+    QVERIFY(project.name.empty());
     QVERIFY(!fixture.doc().isModified());
     QVERIFY(fixture.doc().pathName().isEmpty());
 }
@@ -121,7 +121,7 @@ void DocumentTest::saveAsThenOpenRoundTripsTheProject()
     QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("copy.pdl - Pandolin"));
 
     fixture.trigger("ID_FILE_NEW");
-    QVERIFY(fixture.doc().project().m_strNotes.empty());
+    QVERIFY(fixture.doc().project().notes.empty());
     fixture.prompts.queueFile(saved);
     fixture.trigger("ID_FILE_OPEN");
     QVERIFY(fixture.doc().project() == edited);
@@ -140,7 +140,7 @@ void DocumentTest::saveWritesTheNamedFileWithoutAsking()
     fixture.trigger("ID_FILE_SAVE");
 
     QVERIFY(fixture.prompts.requests().empty());
-    QCOMPARE(readProjectFile(AppFixture::readBytes(file)).m_strDate, std::string("2024/05/06!"));
+    QCOMPARE(readProjectFile(AppFixture::readBytes(file)).date, std::string("2024/05/06!"));
     QVERIFY(!fixture.doc().isModified());
 }
 
@@ -249,11 +249,11 @@ void DocumentTest::modifiedProjectIsOfferedForSavingBeforeItIsReplaced()
     fixture.frame().action(command)->trigger();
 
     QCOMPARE(fixture.prompts.texts(Kind::Question), QStringList{u("current.pdl への変更を保存しますか?")});
-    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).m_strName, std::string(saved ? "Tool!" : "Tool"));
+    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).name, std::string(saved ? "Tool!" : "Tool"));
     if (command == "ID_APP_EXIT")
         QCOMPARE(fixture.frame().isVisible(), !replaced);
     else
-        QCOMPARE(fixture.doc().project().m_strName, std::string(replaced ? "" : "Tool!"));
+        QCOMPARE(fixture.doc().project().name, std::string(replaced ? "" : "Tool!"));
     QCOMPARE(fixture.doc().isModified(),
              answer == Answer::Cancel || (answer == Answer::No && command == "ID_APP_EXIT"));
     QVERIFY(fixture.prompts.allAnswersUsed());
@@ -266,7 +266,7 @@ void DocumentTest::unmodifiedProjectIsReplacedWithoutAsking()
     fixture.start({file});
     fixture.trigger("ID_FILE_NEW");
     QVERIFY(fixture.prompts.requests().empty());
-    QVERIFY(fixture.doc().project().m_strName.empty());
+    QVERIFY(fixture.doc().project().name.empty());
     fixture.frame().close();
     QVERIFY(!fixture.frame().isVisible());
 }
@@ -303,7 +303,7 @@ void DocumentTest::readMeCommandWritesTheCoresBytes()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
     appendText(fixture.find<QWidget>("IDC_NAME"), u("２"));
-    fixture.doc().SetModifiedFlag(false);
+    fixture.doc().setModifiedFlag(false);
     const QString readMe = fixture.path(QStringLiteral("out/ReadMe.txt"));
     QDir().mkpath(fixture.path(QStringLiteral("out")));
     AppFixture::writeBytes(readMe, std::string(10000, 'x'));
@@ -342,7 +342,7 @@ void DocumentTest::readMeCommandProposesReadMeInTheScannedFolder()
     AppFixture fixture;
     QDir().mkpath(fixture.path(QStringLiteral("tool")));
     Project project = sampleProject();
-    project.m_strFolderPath = scanned.isEmpty() ? std::string() : fixture.path(scanned).toStdString();
+    project.folderPath = scanned.isEmpty() ? std::string() : fixture.path(scanned).toStdString();
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), project);
     fixture.start({file});
     fixture.prompts.queueFile({});

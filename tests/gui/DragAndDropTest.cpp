@@ -60,7 +60,7 @@ QString makeFolder(const QTemporaryDir& root)
 Project otherProject()
 {
     Project project = sampleProject();
-    project.m_strName = "Other";
+    project.name = "Other";
     return project;
 }
 
@@ -94,7 +94,7 @@ void DragAndDropTest::folderDroppedOnTheTreeIsScannedWithEmptyComments()
     QCOMPARE(project.files[2].text, "Sub");
     for (const FileTreeItem& item : project.files.items())
         QVERIFY(item.comment.empty());
-    QCOMPARE(project.m_strFolderPath, folder.toStdString());
+    QCOMPARE(project.folderPath, folder.toStdString());
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(tree->model()->index(0, 0).data().toString(), QStringLiteral("/Dropped"));
     QVERIFY(fixture.prompts.requests().empty());
@@ -138,11 +138,11 @@ void DragAndDropTest::projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion()
     QTRY_COMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question).size(), questions);
     const QString openedPath = QFileInfo(dropped).absoluteFilePath();
     QTRY_COMPARE(fixture.doc().pathName(), opens ? openedPath : QFileInfo(first).absoluteFilePath());
-    QCOMPARE(fixture.doc().project().m_strName, opens ? "Other" : "ToolTyped");
+    QCOMPARE(fixture.doc().project().name, opens ? "Other" : "ToolTyped");
     QCOMPARE(fixture.doc().isModified(), !opens);
     QCOMPARE(fixture.frame().windowTitle(), (opens ? QStringLiteral("Dropped.PDL") : QStringLiteral("first.pdl")) +
                                                 QStringLiteral(" - Pandolin"));
-    const std::string firstName = readProjectFile(AppFixture::readBytes(first)).m_strName;
+    const std::string firstName = readProjectFile(AppFixture::readBytes(first)).name;
     QCOMPARE(firstName, saves ? "ToolTyped" : "Tool");
     QCOMPARE(fixture.settings().recentFiles().value(0),
              opens ? openedPath : QFileInfo(first).absoluteFilePath());

@@ -4,8 +4,8 @@
 
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
-#include "ui/CHistoryDlg.h"
-#include "ui/CScanProgressDlg.h"
+#include "ui/HistoryDialog.h"
+#include "ui/ScanProgressDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +128,7 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     };
     QCOMPARE(outlineOf(project.files), expected);
     QCOMPARE(commentsOf(project.files), std::vector<std::string>(expected.size()));
-    QCOMPARE(project.m_strFolderPath, toShiftJis(tool).bytes);
+    QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().statusBar()->currentMessage(),
              u("1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
@@ -146,7 +146,7 @@ void FileCompositionTest::cancellingTheFolderChoiceChangesNothing()
 {
     AppFixture fixture;
     Project sample = sampleProject();
-    sample.m_strFolderPath = "/somewhere/Tool";
+    sample.folderPath = "/somewhere/Tool";
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
     fixture.prompts.queueFile(QString());
 
@@ -154,7 +154,7 @@ void FileCompositionTest::cancellingTheFolderChoiceChangesNothing()
 
     QCOMPARE(fixture.prompts.requests().size(), 1u);
     QCOMPARE(fixture.doc().project().files, sample.files);
-    QCOMPARE(fixture.doc().project().m_strFolderPath, sample.m_strFolderPath);
+    QCOMPARE(fixture.doc().project().folderPath, sample.folderPath);
     QVERIFY(!fixture.doc().isModified());
 }
 
@@ -257,7 +257,7 @@ void FileCompositionTest::newProjectEmptiesTheBoxAndOpenKeepsIt()
     appendText(commentBox(fixture), QStringLiteral("!"));
     QCOMPARE(fixture.doc().project().files, sample.files);
 
-    fixture.doc().SetModifiedFlag(false);
+    fixture.doc().setModifiedFlag(false);
     clickItem(fixture, sampleItem(fixture, "g.txt"));
     fixture.trigger("ID_FILE_NEW");
     QVERIFY(commentBox(fixture)->text().isEmpty());
@@ -292,7 +292,7 @@ void FileCompositionTest::scanThatShowsItsProgress()
     HeldScan heldScan(fixture);
     QString countShown;
     bool cancelDisabled = false;
-    WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
+    WhenModalRuns<ScanProgressDialog> progress([&](ScanProgressDialog& dialog) {
         auto releaseScanOnFailure = qScopeGuard([&] { heldScan.release(); });
         auto* count = dialog.findChild<QLabel*>("IDC_SCAN_COUNT");
         QTRY_COMPARE(count->text(), u("1000 個見つかりました"));
@@ -316,7 +316,7 @@ void FileCompositionTest::scanThatShowsItsProgress()
     if (cancel) {
         QVERIFY(cancelDisabled);
         QCOMPARE(project.files, sample.files);
-        QCOMPARE(project.m_strFolderPath, sample.m_strFolderPath);
+        QCOMPARE(project.folderPath, sample.folderPath);
         QVERIFY(!fixture.doc().isModified());
     } else {
         QCOMPARE(project.files.size(), std::size_t(kFiles + 1));
@@ -336,8 +336,8 @@ void FileCompositionTest::savedAndReopenedProjectKeepsHistoryAndComments()
     const QModelIndex a = fileTree(fixture)->model()->index(1, 0, fileTree(fixture)->model()->index(0, 0));
     clickItem(fixture, a);
     typeText(commentBox(fixture), u("ﾌｫﾙﾀﾞｰ"));
-    WhenModalRuns<CHistoryDlg> history([](CHistoryDlg& dialog) {
-        appendText(dialog.findChild<QLineEdit*>("m_strHistVersion"), QStringLiteral("1.00"));
+    WhenModalRuns<HistoryDialog> history([](HistoryDialog& dialog) {
+        appendText(dialog.findChild<QLineEdit*>("version"), QStringLiteral("1.00"));
         QTest::mouseClick(dialog.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
     });
     fixture.trigger("ID_HISTORY_ADD");
@@ -356,7 +356,7 @@ void FileCompositionTest::savedAndReopenedProjectKeepsHistoryAndComments()
     const Project& reopened = fixture.doc().project();
     QCOMPARE(reopened.history, (std::vector<HistoryRow>{{"2024/05/06", "1.00", ""}}));
     QCOMPARE(reopened.files, saved.files);
-    QCOMPARE(reopened.m_strFolderPath, saved.m_strFolderPath);
+    QCOMPARE(reopened.folderPath, saved.folderPath);
     clickItem(fixture, fileTree(fixture)->model()->index(1, 0, fileTree(fixture)->model()->index(0, 0)));
     QCOMPARE(commentBox(fixture)->text(), u("ﾌｫﾙﾀﾞｰ"));
 }

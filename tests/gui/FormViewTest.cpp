@@ -23,10 +23,10 @@ namespace {
 const std::map<QString, std::string Project::*>& formFields()
 {
     static const std::map<QString, std::string Project::*> fields = {
-        {"IDC_DATA_NAME", &Project::m_strDataName}, {"IDC_NAME", &Project::m_strName},
-        {"IDC_REG_NAME", &Project::m_strRegName},   {"IDC_DATE", &Project::m_strDate},
-        {"IDC_SUMMARY", &Project::m_strSummary},    {"IDC_NOTES", &Project::m_strNotes},
-        {"IDC_USAGE", &Project::m_strUsage},
+        {"IDC_DATA_NAME", &Project::dataName}, {"IDC_NAME", &Project::name},
+        {"IDC_REG_NAME", &Project::regName},   {"IDC_DATE", &Project::date},
+        {"IDC_SUMMARY", &Project::summary},    {"IDC_NOTES", &Project::notes},
+        {"IDC_USAGE", &Project::usage},
     };
     return fields;
 }
@@ -229,7 +229,7 @@ void FormViewTest::showingALoadedOrNewProjectDoesNotMarkItModified()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sample);
     fixture.start();
     QTest::keyClicks(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("typed"));
-    fixture.doc().SetModifiedFlag(false);
+    fixture.doc().setModifiedFlag(false);
 
     fixture.prompts.queueFile(file);
     fixture.trigger("ID_FILE_OPEN");

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "ui/CHistoryDlg.h"
+#include "ui/HistoryDialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,27 +13,27 @@ using namespace pandolin;
 
 namespace {
 
-QLineEdit* dateEdit(CHistoryDlg& dialog)
+QLineEdit* dateEdit(HistoryDialog& dialog)
 {
-    return dialog.findChild<QLineEdit*>("m_strHistDate");
+    return dialog.findChild<QLineEdit*>("date");
 }
 
-QLineEdit* versionEdit(CHistoryDlg& dialog)
+QLineEdit* versionEdit(HistoryDialog& dialog)
 {
-    return dialog.findChild<QLineEdit*>("m_strHistVersion");
+    return dialog.findChild<QLineEdit*>("version");
 }
 
-QPlainTextEdit* textEdit(CHistoryDlg& dialog)
+QPlainTextEdit* textEdit(HistoryDialog& dialog)
 {
-    return dialog.findChild<QPlainTextEdit*>("m_strHistText");
+    return dialog.findChild<QPlainTextEdit*>("text");
 }
 
-void press(CHistoryDlg& dialog, const char* button)
+void press(HistoryDialog& dialog, const char* button)
 {
     QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
 }
 
-void clearAll(CHistoryDlg& dialog)
+void clearAll(HistoryDialog& dialog)
 {
     dateEdit(dialog)->clear();
     versionEdit(dialog)->clear();
@@ -44,7 +44,7 @@ void clearAll(CHistoryDlg& dialog)
 // "text=TEXT" append to a field ('|' in a text is Enter), "clear" empties the
 // date, "clearAll" all three fields, and "update", "ok" and "cancel" press
 // the buttons.
-void act(CHistoryDlg& dialog, const QStringList& steps)
+void act(HistoryDialog& dialog, const QStringList& steps)
 {
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1String("version=")))
@@ -144,7 +144,7 @@ void HistoryCommandsTest::keyMenuAndButtonOpenTheDialogWithTodaysDate()
     fixture.start();
     QVERIFY(fixture.activate());
     QStringList shown;
-    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) {
+    WhenModalRuns<HistoryDialog> dialog([&](HistoryDialog& history) {
         shown << history.windowTitle() << dateEdit(history)->text() << versionEdit(history)->text()
               << textEdit(history)->toPlainText();
         press(history, "IDOK");
@@ -197,7 +197,7 @@ void HistoryCommandsTest::newRowGoesOnTopAndTheDialogsOutcomeDecides()
     AppFixture fixture;
     const Project before = projectWithRows(2);
     fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
-    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) { act(history, steps); });
+    WhenModalRuns<HistoryDialog> dialog([&](HistoryDialog& history) { act(history, steps); });
 
     fixture.trigger("ID_HISTORY_ADD");
 
@@ -220,7 +220,7 @@ void HistoryCommandsTest::doubleClickEditsTheTopmostSelectedRow()
     clickRow(fixture, 1);
     clickRow(fixture, 2, Qt::ControlModifier);
     QStringList shown;
-    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) {
+    WhenModalRuns<HistoryDialog> dialog([&](HistoryDialog& history) {
         shown << dateEdit(history)->text() << versionEdit(history)->text() << textEdit(history)->toPlainText();
         act(history, {"version=b", "ok"});
     });
@@ -242,7 +242,7 @@ void HistoryCommandsTest::editedRowWithAllFieldsEmptyStaysAsItWas()
     AppFixture fixture;
     const Project before = projectWithRows(2);
     fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
-    WhenModalRuns<CHistoryDlg> dialog([&](CHistoryDlg& history) { act(history, {"clearAll", "ok"}); });
+    WhenModalRuns<HistoryDialog> dialog([&](HistoryDialog& history) { act(history, {"clearAll", "ok"}); });
 
     doubleClick(historyList(fixture)->viewport(), Qt::LeftButton, rowCenter(fixture, 1));
 

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "platform/DialogUnits.h"
-#include "ui/CHistoryDlg.h"
+#include "ui/HistoryDialog.h"
 #include "ui/FormFont.h"
 
 #include <QLabel>
@@ -17,20 +17,20 @@ namespace {
 
 // The dialog shown as the history commands show it, without running it modally.
 struct ShownDialog {
-    CHistoryDlg dialog;
+    HistoryDialog dialog;
 
     ShownDialog(const std::string& date, const std::string& version, const std::string& text)
     {
-        dialog.m_strHistDate = date;
-        dialog.m_strHistVersion = version;
-        dialog.m_strHistText = text;
-        dialog.m_bNotUpdated = true;
+        dialog.date = date;
+        dialog.version = version;
+        dialog.text = text;
+        dialog.notUpdated = true;
         dialog.show();
     }
 
-    QLineEdit* date() const { return dialog.findChild<QLineEdit*>("m_strHistDate"); }
-    QLineEdit* version() const { return dialog.findChild<QLineEdit*>("m_strHistVersion"); }
-    QPlainTextEdit* text() const { return dialog.findChild<QPlainTextEdit*>("m_strHistText"); }
+    QLineEdit* date() const { return dialog.findChild<QLineEdit*>("date"); }
+    QLineEdit* version() const { return dialog.findChild<QLineEdit*>("version"); }
+    QPlainTextEdit* text() const { return dialog.findChild<QPlainTextEdit*>("text"); }
     QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(name); }
 };
 
@@ -54,9 +54,9 @@ void HistoryDlgTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
-    QTest::newRow("1014") << "m_strHistDate" << QRect(9, 13, 55, 12);
-    QTest::newRow("1015") << "m_strHistVersion" << QRect(72, 13, 56, 12);
-    QTest::newRow("1016") << "m_strHistText" << QRect(9, 40, 160, 73);
+    QTest::newRow("1014") << "date" << QRect(9, 13, 55, 12);
+    QTest::newRow("1015") << "version" << QRect(72, 13, 56, 12);
+    QTest::newRow("1016") << "text" << QRect(9, 40, 160, 73);
     QTest::newRow("OK") << "IDOK" << QRect(9, 122, 33, 14);
     QTest::newRow("Cancel") << "IDCANCEL" << QRect(48, 122, 33, 14);
     QTest::newRow("3") << "m_btnUpdate" << QRect(86, 122, 33, 14);
@@ -115,8 +115,8 @@ void HistoryDlgTest::tabVisitsTheControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"m_strHistDate", "m_strHistVersion", "m_strHistText", "IDOK", "IDCANCEL",
-                                   "m_btnUpdate", "m_strHistDate"}));
+    QCOMPARE(visited, (QStringList{"date", "version", "text", "IDOK", "IDCANCEL",
+                                   "m_btnUpdate", "date"}));
 }
 
 void HistoryDlgTest::showsTheMembersAndOKTakesTheFields()
@@ -127,13 +127,13 @@ void HistoryDlgTest::showsTheMembersAndOKTakesTheFields()
     QCOMPARE(shown.text()->toPlainText(), QStringLiteral("one\ntwo"));
 
     appendText(shown.version(), u("ｂ"));
-    QCOMPARE(shown.dialog.m_strHistVersion, "1.00"); // typing alone takes nothing
+    QCOMPARE(shown.dialog.version, "1.00"); // typing alone takes nothing
     QTest::mouseClick(shown.button("IDOK"), Qt::LeftButton);
 
     QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(shown.dialog.m_strHistVersion, "1.00\x82\x82");
-    QCOMPARE(shown.dialog.m_strHistText, "one\r\ntwo");
-    QVERIFY(shown.dialog.m_bNotUpdated);
+    QCOMPARE(shown.dialog.version, "1.00\x82\x82");
+    QCOMPARE(shown.dialog.text, "one\r\ntwo");
+    QVERIFY(shown.dialog.notUpdated);
 }
 
 void HistoryDlgTest::updateTakesTheFieldsAndWaitsForTheNextChange()
@@ -143,9 +143,9 @@ void HistoryDlgTest::updateTakesTheFieldsAndWaitsForTheNextChange()
     QTest::mouseClick(shown.button("m_btnUpdate"), Qt::LeftButton);
 
     QVERIFY(shown.dialog.isVisible());
-    QVERIFY(!shown.dialog.m_bNotUpdated);
-    QCOMPARE(shown.dialog.m_strHistVersion, "2.0");
-    QCOMPARE(shown.dialog.m_strHistDate, "2024/05/06");
+    QVERIFY(!shown.dialog.notUpdated);
+    QCOMPARE(shown.dialog.version, "2.0");
+    QCOMPARE(shown.dialog.date, "2024/05/06");
     QVERIFY(!shown.button("m_btnUpdate")->isEnabled());
 
     for (QWidget* edit : std::initializer_list<QWidget*>{shown.date(), shown.version(), shown.text()}) {
@@ -154,9 +154,9 @@ void HistoryDlgTest::updateTakesTheFieldsAndWaitsForTheNextChange()
         QTest::mouseClick(shown.button("m_btnUpdate"), Qt::LeftButton);
         QVERIFY(!shown.button("m_btnUpdate")->isEnabled());
     }
-    QCOMPARE(shown.dialog.m_strHistDate, "2024/05/06x");
-    QCOMPARE(shown.dialog.m_strHistVersion, "2.0x");
-    QCOMPARE(shown.dialog.m_strHistText, "x");
+    QCOMPARE(shown.dialog.date, "2024/05/06x");
+    QCOMPARE(shown.dialog.version, "2.0x");
+    QCOMPARE(shown.dialog.text, "x");
 }
 
 void HistoryDlgTest::textBreaksLinesOnEnterAndWrapsAtTheEdge()
@@ -170,19 +170,19 @@ void HistoryDlgTest::textBreaksLinesOnEnterAndWrapsAtTheEdge()
     QCOMPARE(shown.text()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     QTest::mouseClick(shown.button("IDOK"), Qt::LeftButton);
-    QCOMPARE(shown.dialog.m_strHistText, "first\r\nsecond");
+    QCOMPARE(shown.dialog.text, "first\r\nsecond");
 }
 
 void HistoryDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
 {
     ShownDialog shown({}, {}, {});
-    QSignalSpy told(&shown.dialog, &CHistoryDlg::statusMessage);
+    QSignalSpy told(&shown.dialog, &HistoryDialog::statusMessage);
     typeText(shown.version(), u("a한b"));
     QCOMPARE(shown.version()->text(), QStringLiteral("a?b"));
     QCOMPARE(told.count(), 1);
     QCOMPARE(told.at(0).at(0).toString(), u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
     QTest::mouseClick(shown.button("IDOK"), Qt::LeftButton);
-    QCOMPARE(shown.dialog.m_strHistVersion, "a?b");
+    QCOMPARE(shown.dialog.version, "a?b");
 }
 
 QTEST_MAIN(HistoryDlgTest)

@@ -1,11 +1,11 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/CDownloadUrlDlg.h"
-#include "app/CReadMeEncodingDlg.h"
+#include "app/DownloadUrlDialog.h"
+#include "app/ReadMeEncodingDialog.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/ShiftJis.h"
-#include "ui/CHistoryDlg.h"
+#include "ui/HistoryDialog.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QFile>
@@ -196,7 +196,7 @@ void PreviewTest::paneFollowsTheChosenEncoding()
     AppFixture fixture;
     startWithPreview(fixture);
     const int before = generations(fixture);
-    WhenModalRuns<CReadMeEncodingDlg> dialog([](CReadMeEncodingDlg& encoding) {
+    WhenModalRuns<ReadMeEncodingDialog> dialog([](ReadMeEncodingDialog& encoding) {
         QTest::mouseClick(encoding.findChild<QRadioButton*>("IDC_UTF8"), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(encoding.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
     });
@@ -250,8 +250,8 @@ void PreviewTest::paneFollowsEveryChange()
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->model()->index(0, 0)).center());
         typeText(fixture.find<QLineEdit>("IDC_FILE_COMMENT"), shown);
     } else if (change == "history") {
-        WhenModalRuns<CHistoryDlg> dialog([](CHistoryDlg& history) {
-            appendText(history.findChild<QPlainTextEdit*>("m_strHistText"), QStringLiteral("histmark"));
+        WhenModalRuns<HistoryDialog> dialog([](HistoryDialog& history) {
+            appendText(history.findChild<QPlainTextEdit*>("text"), QStringLiteral("histmark"));
             QTest::mouseClick(history.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
         });
         fixture.trigger("ID_HISTORY_ADD");
@@ -263,13 +263,13 @@ void PreviewTest::paneFollowsEveryChange()
         QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
     } else if (change == "open") {
         Project other = sampleProject();
-        other.m_strName = "OtherTool";
+        other.name = "OtherTool";
         fixture.prompts.queueFile(fixture.writeProject(QStringLiteral("other.pdl"), other));
         fixture.trigger("ID_FILE_OPEN");
     } else if (change == "new") {
         fixture.trigger("ID_FILE_NEW");
     } else if (change == "url") {
-        WhenModalRuns<CDownloadUrlDlg> dialog([&](CDownloadUrlDlg& urlDialog) {
+        WhenModalRuns<DownloadUrlDialog> dialog([&](DownloadUrlDialog& urlDialog) {
             auto* edit = urlDialog.findChild<QLineEdit*>("IDC_DOWNLOAD_URL");
             edit->selectAll();
             typeText(edit, shown);
@@ -345,8 +345,8 @@ void PreviewTest::readMeThatCannotBeMadeShowsWhy()
     AppFixture fixture;
     Project huge = sampleProject();
     huge.sequence.insert(-1, "51", "line");
-    huge.layout.m_strLine1 = "ab";
-    huge.layout.m_nLine1Count = 0xFFFFFFFF;
+    huge.layout.line1 = "ab";
+    huge.layout.line1Count = 0xFFFFFFFF;
     fixture.start({fixture.writeProject(QStringLiteral("huge.pdl"), huge)});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(paneText(fixture).startsWith(u("ReadMe を作成できません。")));

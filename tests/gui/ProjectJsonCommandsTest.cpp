@@ -22,7 +22,7 @@ const QStringList kJsonFilters = {u("JSON ﾌｧｲﾙ (*.json)"), u("全ての�
 Project importedProject()
 {
     Project project = sampleProject();
-    project.m_strName = toShiftJis(u("取り込み")).bytes;
+    project.name = toShiftJis(u("取り込み")).bytes;
     project.history.push_back({"2025/03/03", "2.00", "json"});
     return project;
 }
@@ -123,7 +123,7 @@ void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
     QVERIFY(fixture.doc().pathName().isEmpty());
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
-    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).m_strName, std::string("Tool"));
+    QCOMPARE(readProjectFile(AppFixture::readBytes(current)).name, std::string("Tool"));
 
     // Save asks for a name, as for any new project.
     const QString saved = fixture.path(QStringLiteral("imported.pdl"));

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/CReadMeEncodingDlg.h"
+#include "app/ReadMeEncodingDialog.h"
 #include "storage/NewProject.h"
 
 #include <QCheckBox>
@@ -26,14 +26,14 @@ Project encodingProject()
     project.sequence.insert(-1, "1", "");
     project.sequence.insert(-1, "4", "");
     project.sequence.insert(-1, "8", "");
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strBracketRight = "]";
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
     for (const int item : {1, 4, 8}) {
-        project.layout.m_nItemLines[item] = item == 1 ? 0 : 1;
-        project.layout.m_nItemIndent[item] = item == 4 ? 1 : 0;
+        project.layout.itemLines[item] = item == 1 ? 0 : 1;
+        project.layout.itemIndent[item] = item == 4 ? 1 : 0;
     }
-    project.m_strName = "\x83\x63\x81\x5B\x83\x8B"; // ツール
-    project.m_strSummary = "one\r\ntwo";
+    project.name = "\x83\x63\x81\x5B\x83\x8B"; // ツール
+    project.summary = "one\r\ntwo";
     const auto top = project.files.appendChild(FileTree::kNone, "\xB6\xC5", "\x96\x7B\x91\xCC"); // ｶﾅ, 本体
     project.files.appendChild(top, "\x83\xBF\x84\x9F", "x");                                     // α─
     project.files.appendChild(top, "a.txt", "y");
@@ -117,7 +117,7 @@ void ReadMeEncodingTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
     QVERIFY(fixture.activate());
     Shown atFirst, afterUtf8;
     QString caption;
-    WhenModalRuns<CReadMeEncodingDlg> dialog([&](CReadMeEncodingDlg& encoding) {
+    WhenModalRuns<ReadMeEncodingDialog> dialog([&](ReadMeEncodingDialog& encoding) {
         caption = encoding.windowTitle();
         atFirst = shownIn(encoding);
         click(encoding, "IDC_UTF8");
@@ -150,7 +150,7 @@ void ReadMeEncodingTest::cancelChangesNothing()
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     Shown shown, changed;
-    WhenModalRuns<CReadMeEncodingDlg> dialog([&](CReadMeEncodingDlg& encoding) {
+    WhenModalRuns<ReadMeEncodingDialog> dialog([&](ReadMeEncodingDialog& encoding) {
         shown = shownIn(encoding);
         click(encoding, "IDC_BOM");
         click(encoding, "IDC_CRLF");
@@ -178,7 +178,7 @@ void ReadMeEncodingTest::choiceSurvivesInTheProfileAndIsShownAgain()
     const QString profile = QStringLiteral("config/pandolin.ini");
     AppFixture fixture;
     fixture.start();
-    WhenModalRuns<CReadMeEncodingDlg> choose([](CReadMeEncodingDlg& encoding) {
+    WhenModalRuns<ReadMeEncodingDialog> choose([](ReadMeEncodingDialog& encoding) {
         click(encoding, "IDC_UTF8");
         click(encoding, "IDC_BOM");
         click(encoding, "IDC_LF");
@@ -189,7 +189,7 @@ void ReadMeEncodingTest::choiceSurvivesInTheProfileAndIsShownAgain()
 
     QVERIFY(IniSettings(fixture.path(profile)).readMeOutputOptions() == kUtf8BomLf);
     Shown shown;
-    WhenModalRuns<CReadMeEncodingDlg> reopen([&](CReadMeEncodingDlg& encoding) { shown = shownIn(encoding); });
+    WhenModalRuns<ReadMeEncodingDialog> reopen([&](ReadMeEncodingDialog& encoding) { shown = shownIn(encoding); });
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(reopen.ran());
     QVERIFY((shown == Shown{true, true, true, true}));

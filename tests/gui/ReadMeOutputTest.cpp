@@ -27,8 +27,8 @@ Project projectWithSequence(std::initializer_list<const char*> codes)
 Project treeProject()
 {
     Project project = projectWithSequence({"8"});
-    project.layout.m_nItemLines[8] = 1;
-    project.layout.m_nItemIndent[8] = kTreeIndent;
+    project.layout.itemLines[8] = 1;
+    project.layout.itemIndent[8] = kTreeIndent;
     FileTree& files = project.files;
     files.appendChild(FileTree::kNone, "readme.txt", "#a");
     files.appendChild(FileTree::kNone, "\xB6\xC0\xB6\xC5", "#b");                    // ｶﾀｶﾅ
@@ -100,7 +100,7 @@ void ReadMeOutputTest::shiftJisIsTheGeneratorsBytesWhateverElseIsChosen()
 {
     Project project = treeProject();
     project.sequence.insert(-1, "4", "");
-    project.m_strSummary = "one\r\ntwo\rthree\x80";
+    project.summary = "one\r\ntwo\rthree\x80";
     const std::string expected = generateReadMe(project, "U");
     for (const bool bom : {false, true}) {
         for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf})
@@ -131,7 +131,7 @@ void ReadMeOutputTest::utf8CommentsStartAtTheColumnsOfTheShiftJisForm()
 void ReadMeOutputTest::utf8TreeAlignsNamesWhoseBytesAreNoShiftJis()
 {
     Project project = projectWithSequence({"8"});
-    project.layout.m_nItemLines[8] = 1;
+    project.layout.itemLines[8] = 1;
     project.files.appendChild(FileTree::kNone, "ab\x80", "#a");
     project.files.appendChild(FileTree::kNone, "abcd", "#b");
     const auto lines = split(readMeFileBytes(project, "U", kUtf8Lf), "\n");
@@ -154,12 +154,12 @@ void ReadMeOutputTest::utf8ReadMeIsTheTextWithTheChosenLineEnd()
     QFETCH(int, lineEnd);
     QFETCH(QByteArray, newline);
     Project project = projectWithSequence({"4"});
-    project.layout.m_strItemName[4] = "\x8A\x54\x97\x76"; // 概要
-    project.layout.m_strBracketLeft = "[";
-    project.layout.m_strBracketRight = "]";
-    project.layout.m_nItemLines[4] = 1;
-    project.layout.m_nItemIndent[4] = 1;
-    project.m_strSummary = "\x83\x63\x81\x5B\x83\x8B\r\nx\ry"; // ツール, x CR y
+    project.layout.itemNames[4] = "\x8A\x54\x97\x76"; // 概要
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
+    project.layout.itemLines[4] = 1;
+    project.layout.itemIndent[4] = 1;
+    project.summary = "\x83\x63\x81\x5B\x83\x8B\r\nx\ry"; // ツール, x CR y
     const std::string nl = newline.toStdString();
     std::string underscores;
     for (int i = 0; i < 40; ++i)
@@ -222,8 +222,8 @@ void ReadMeOutputTest::byteOrderMarkOnlyWhenAsked()
 void ReadMeOutputTest::invalidShiftJisBytesBecomeTheReplacementCharacter()
 {
     Project project = projectWithSequence({"1"});
-    project.layout.m_strItemName[1] = "";
-    project.m_strName = "a\x80"
+    project.layout.itemNames[1] = "";
+    project.name = "a\x80"
                         "b\x82"; // a byte no character starts with, a lead byte with nothing after it
     const std::string readMe = readMeFileBytes(project, "U", kUtf8Lf);
     QCOMPARE(readMe.substr(0, 9), std::string("a\xEF\xBF\xBD"

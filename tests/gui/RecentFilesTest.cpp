@@ -29,7 +29,7 @@ QString entry(int number, const QString& path)
 Project named(const char* name)
 {
     Project project;
-    project.m_strName = name;
+    project.name = name;
     return project;
 }
 
@@ -98,11 +98,11 @@ void RecentFilesTest::choosingAnEntryOpensItAfterOfferingToSave()
 
     fixture.prompts.queueAnswer(Prompts::Answer::Cancel);
     fixture.trigger("ID_FILE_MRU_FILE2");
-    QCOMPARE(fixture.doc().project().m_strName, std::string("second"));
+    QCOMPARE(fixture.doc().project().name, std::string("second"));
 
     fixture.prompts.queueAnswer(Prompts::Answer::No);
     fixture.trigger("ID_FILE_MRU_FILE2");
-    QCOMPARE(fixture.doc().project().m_strName, std::string("first"));
+    QCOMPARE(fixture.doc().project().name, std::string("first"));
     QCOMPARE(fixture.doc().pathName(), first);
     QCOMPARE(fixture.prompts.texts(Kind::Question).size(), 2);
     QCOMPARE(recentItems(fixture), (QStringList{entry(1, first), entry(2, second)}));

@@ -3,8 +3,8 @@
 #include "WhenModalRuns.h"
 
 #include "platform/ShiftJis.h"
-#include "ui/CScanFilterDlg.h"
-#include "ui/CScanProgressDlg.h"
+#include "ui/ScanFilterDialog.h"
+#include "ui/ScanProgressDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,7 +43,7 @@ QString startWithChangedToolFolder(AppFixture& fixture, const QTemporaryDir& roo
     makeFile(tool + QStringLiteral("/A/f.txt"));
     makeFile(tool + QStringLiteral("/new.txt"));
     Project sample = sampleProject();
-    sample.m_strFolderPath = toShiftJis(tool).bytes;
+    sample.folderPath = toShiftJis(tool).bytes;
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
     return tool;
 }
@@ -75,7 +75,7 @@ void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
     const Project& project = fixture.doc().project();
     QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
     QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", ""}));
-    QCOMPARE(project.m_strFolderPath, toShiftJis(tool).bytes);
+    QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ｺﾒﾝﾄを 3 個残し、1 個削除しました。"));
     QVERIFY(fixture.prompts.requests().empty());
@@ -102,7 +102,7 @@ void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing()
     QFETCH(QString, told);
     AppFixture fixture;
     Project sample = sampleProject();
-    sample.m_strFolderPath = folderPath.toStdString();
+    sample.folderPath = folderPath.toStdString();
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
 
     fixture.trigger("ID_FILE_RESCAN");
@@ -111,7 +111,7 @@ void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().startsWith(told), qPrintable(errors.front()));
     QCOMPARE(fixture.doc().project().files, sample.files);
-    QCOMPARE(fixture.doc().project().m_strFolderPath, sample.m_strFolderPath);
+    QCOMPARE(fixture.doc().project().folderPath, sample.folderPath);
     QVERIFY(!fixture.doc().isModified());
 }
 
@@ -139,7 +139,7 @@ void RescanTest::scanShowsTheFilterItFollows()
     makeFile(many + QStringLiteral("/.git/HEAD"));
     makeFile(many + QStringLiteral("/node_modules/x.js"));
     Project sample = sampleProject();
-    sample.m_strFolderPath = toShiftJis(many).bytes;
+    sample.folderPath = toShiftJis(many).bytes;
     if (filtered) {
         fixture.settings().setScanExcludePatterns({QStringLiteral("node_modules"), QStringLiteral("*.obj")});
         fixture.settings().setScanUsesGitIgnore(true);
@@ -149,7 +149,7 @@ void RescanTest::scanShowsTheFilterItFollows()
     QString statusShown;
     QString filterShown;
     QSize dialogSize;
-    WhenModalRuns<CScanProgressDlg> progress([&](CScanProgressDlg& dialog) {
+    WhenModalRuns<ScanProgressDialog> progress([&](ScanProgressDialog& dialog) {
         auto releaseScan = qScopeGuard([&] { heldScan.release(); });
         statusShown = fixture.frame().statusBar()->currentMessage();
         if (auto* line = dialog.findChild<QLabel*>("IDC_SCAN_FILTER"))
@@ -168,9 +168,9 @@ void RescanTest::scanShowsTheFilterItFollows()
     const QString summary = filtered ? u("除外: node_modules, *.obj, .gitignore") : QString();
     QCOMPARE(statusShown, summary);
     QCOMPARE(filterShown, summary);
-    QCOMPARE(dialogSize, CScanProgressDlg(nullptr, summary).size());
+    QCOMPARE(dialogSize, ScanProgressDialog(nullptr, summary).size());
     if (filtered)
-        QVERIFY(dialogSize.height() > CScanProgressDlg().height());
+        QVERIFY(dialogSize.height() > ScanProgressDialog().height());
     const Project& project = fixture.doc().project();
     if (cancel) {
         QCOMPARE(project.files, sample.files);
@@ -192,7 +192,7 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
     fixture.start();
     QVERIFY(fixture.activate());
     QStringList shown;
-    WhenModalRuns<CScanFilterDlg> dialog([&](CScanFilterDlg& filter) {
+    WhenModalRuns<ScanFilterDialog> dialog([&](ScanFilterDialog& filter) {
         auto* edit = filter.findChild<QPlainTextEdit*>("IDC_EXCLUDE_PATTERNS");
         auto* check = filter.findChild<QCheckBox*>("IDC_USE_GITIGNORE");
         shown << filter.windowTitle() << edit->toPlainText() << (check->isChecked() ? "checked" : "unchecked");
@@ -225,7 +225,7 @@ void RescanTest::cancellingTheFilterDialogChangesNothing()
     fixture.settings().setScanExcludePatterns({QStringLiteral(".git")});
     fixture.start();
     QString shown;
-    WhenModalRuns<CScanFilterDlg> dialog([&](CScanFilterDlg& filter) {
+    WhenModalRuns<ScanFilterDialog> dialog([&](ScanFilterDialog& filter) {
         auto* edit = filter.findChild<QPlainTextEdit*>("IDC_EXCLUDE_PATTERNS");
         shown = edit->toPlainText();
         QTest::keyClicks(edit, QStringLiteral("more"));

@@ -24,7 +24,7 @@ public:
     WhenModalRuns& operator=(const WhenModalRuns&) = delete;
 
     // Whether the dialog came up and the action ran on it.
-    bool ran() const { return m_bRan; }
+    bool ran() const { return m_ran; }
 
 private:
     void poll()
@@ -39,7 +39,7 @@ private:
             return;
         }
         m_timer.stop();
-        m_bRan = true;
+        m_ran = true;
         m_action(*dialog);
         if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
             dialog->reject();
@@ -48,5 +48,5 @@ private:
     std::function<void(Dialog&)> m_action;
     QTimer m_timer;
     QDeadlineTimer m_deadline{5000};
-    bool m_bRan = false;
+    bool m_ran = false;
 };

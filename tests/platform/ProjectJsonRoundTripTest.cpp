@@ -29,20 +29,20 @@ public:
         Project project;
         for (const auto field : authorFieldOrder())
             project.author.*field = text();
-        for (auto* field : {&project.m_strNotes, &project.m_strDataName, &project.m_strDate, &project.m_strUsage,
-                            &project.m_strName, &project.m_strSummary, &project.m_strRegName, &project.m_strFolderPath})
+        for (auto* field : {&project.notes, &project.dataName, &project.date, &project.usage,
+                            &project.name, &project.summary, &project.regName, &project.folderPath})
             *field = text();
         Layout& layout = project.layout;
         for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
-            layout.m_nItemLines[item] = number();
-            layout.m_nItemIndent[item] = number();
-            layout.m_nItemReserved[item] = number();
+            layout.itemLines[item] = number();
+            layout.itemIndent[item] = number();
+            layout.itemReserved[item] = number();
         }
         for (auto* field :
-             {&layout.m_strBracketLeft, &layout.m_strBracketRight, &layout.m_strLine1, &layout.m_strLine2})
+             {&layout.bracketLeft, &layout.bracketRight, &layout.line1, &layout.line2})
             *field = text();
-        layout.m_nLine1Count = number();
-        layout.m_nLine2Count = number();
+        layout.line1Count = number();
+        layout.line2Count = number();
         for (std::size_t entry = below(6); entry > 0; --entry)
             project.sequence.insert(-1, text(), text());
         for (std::size_t row = 0; row < historyRows; ++row)
@@ -152,10 +152,10 @@ TEST(ProjectJsonRoundTripTest, TextsAreReadableAndOtherBytesAreEscaped)
     };
     for (const auto& c : cases) {
         Project project;
-        project.m_strName = c.bytes;
+        project.name = c.bytes;
         const std::string json = writeProjectJson(project, kCodec);
         EXPECT_NE(json.find("\n  \"name\": \"" + c.json + "\",\n"), std::string::npos) << c.json;
-        EXPECT_EQ(readProjectJson(json, kCodec).m_strName, c.bytes) << c.json;
+        EXPECT_EQ(readProjectJson(json, kCodec).name, c.bytes) << c.json;
     }
 }
 

@@ -36,9 +36,9 @@ protected:
         temporary.file("Tool/sub/a.txt");
         temporary.file("Tool/\xE2\x82\xAC.txt"); // "€.txt": no euro sign in code page 932
         Project project;
-        project.m_strName = "Tool";
+        project.name = "Tool";
         project.files.appendChild(FileTree::kNone, "/Old", "old comment");
-        project.m_strFolderPath = "/old/path";
+        project.folderPath = "/old/path";
         projectBytes = writeProjectFile(project);
         writeFileAtomically(projectPath(), projectBytes);
     }
@@ -57,8 +57,8 @@ TEST_F(ScanCommandTest, ReplacesTheTreeAndFolderPathAndSavesInPlace)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("1 file names changed"), std::string::npos) << run.err;
     const Project saved = readProjectFile(readFileBytes(projectPath()));
-    EXPECT_EQ(saved.m_strName, "Tool");
-    EXPECT_EQ(saved.m_strFolderPath, toolPath());
+    EXPECT_EQ(saved.name, "Tool");
+    EXPECT_EQ(saved.folderPath, toolPath());
     FileTree expected;
     const auto top = expected.appendChild(FileTree::kNone, "/Tool");
     expected.appendChild(top, "b.txt");
@@ -178,7 +178,7 @@ TEST_F(KeepCommentsTest, RenamedFolderNamedOnTheCommandLineKeepsItsTopComment)
     EXPECT_NE(run.err.find("comments kept: 5, dropped: 0\n"), std::string::npos) << run.err;
     EXPECT_EQ(savedLines(), (std::vector<std::string>{"1:/Renamed=top", "2:a.txt=first", "2:b.txt=second",
                                                       "2:sub=folder", "3:c.txt=third"}));
-    EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).m_strFolderPath, (temporary.path() / "Renamed").string());
+    EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).folderPath, (temporary.path() / "Renamed").string());
 }
 
 TEST_F(KeepCommentsTest, WithoutTheOptionEveryCommentStartsEmptyAndNoCountsAreTold)
@@ -193,7 +193,7 @@ TEST_F(KeepCommentsTest, WithoutTheOptionEveryCommentStartsEmptyAndNoCountsAreTo
 TEST_F(KeepCommentsTest, MissingOrVanishedFolderPathIsAnErrorThatChangesNothing)
 {
     Project withoutFolder = readProjectFile(readFileBytes(projectPath()));
-    withoutFolder.m_strFolderPath.clear();
+    withoutFolder.folderPath.clear();
     const std::string unscanned = (temporary.path() / "unscanned.pdl").string();
     writeFileAtomically(unscanned, writeProjectFile(withoutFolder));
     const std::string before = readFileBytes(projectPath());

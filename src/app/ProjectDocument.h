@@ -15,40 +15,40 @@ namespace pandolin {
 // project's import from and export to JSON.
 // A command that fails tells the user which file and what went wrong, and
 // leaves the project, its path and its modified flag as they were.
-class CPandolinDoc : public QObject {
+class ProjectDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit CPandolinDoc(AppServices& services, QObject* parent = nullptr);
+    explicit ProjectDocument(AppServices& services, QObject* parent = nullptr);
 
-    void setDialogParent(QWidget* parent) { m_pDialogParent = parent; }
+    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
     Project& project() { return m_project; }
-    const QString& pathName() const { return m_strPathName; }
-    bool isModified() const { return m_bModified; }
+    const QString& pathName() const { return m_pathName; }
+    bool isModified() const { return m_modified; }
     // "Untitled" for a project never saved, else its file's name.
     QString title() const;
 
-    void SetModifiedFlag(bool modified = true);
+    void setModifiedFlag(bool modified = true);
 
     // A new project from the defaults file. A damaged defaults file gives the
     // reset values and a word in the status bar.
-    void OnNewDocument();
-    bool OnOpenDocument(const QString& path);
-    bool OnFileSave();
-    bool OnFileSaveAs();
+    void onNewDocument();
+    bool onOpenDocument(const QString& path);
+    bool onFileSave();
+    bool onFileSaveAs();
     // Asks whether to save a modified project; false when the user cancels
     // or the save fails, so that whatever was to follow does not happen.
-    bool SaveModified();
+    bool saveModified();
 
     QString defaultReadMePath() const;
 
 public slots:
-    void OnReadMeOutput();
+    void onReadMeOutput();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
-    void OnFileImport();
-    void OnFileExport();
+    void onFileImport();
+    void onFileExport();
 
 signals:
     // A new or loaded project is to be shown.
@@ -60,15 +60,15 @@ signals:
     void statusMessage(const QString& text);
 
 private:
-    bool DoSave(const QString& path);
+    bool doSave(const QString& path);
     void replaceProject(Project project, const QString& path);
     void showError(const QString& text);
 
     AppServices& m_services;
-    QWidget* m_pDialogParent = nullptr;
+    QWidget* m_dialogParent = nullptr;
     Project m_project;
-    QString m_strPathName;
-    bool m_bModified = false;
+    QString m_pathName;
+    bool m_modified = false;
 };
 
 } // namespace pandolin

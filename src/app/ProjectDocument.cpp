@@ -1,4 +1,4 @@
-#include "app/CPandolinDoc.h"
+#include "app/ProjectDocument.h"
 
 #include "app/DefaultReadMePath.h"
 #include "platform/FileSystemPath.h"
@@ -81,19 +81,19 @@ QString importProject(const QString& path, Project& project)
 
 } // namespace
 
-CPandolinDoc::CPandolinDoc(AppServices& services, QObject* parent) : QObject(parent), m_services(services) {}
+ProjectDocument::ProjectDocument(AppServices& services, QObject* parent) : QObject(parent), m_services(services) {}
 
-QString CPandolinDoc::title() const
+QString ProjectDocument::title() const
 {
-    return m_strPathName.isEmpty() ? utf8(kUntitled) : QFileInfo(m_strPathName).fileName();
+    return m_pathName.isEmpty() ? utf8(kUntitled) : QFileInfo(m_pathName).fileName();
 }
 
-void CPandolinDoc::SetModifiedFlag(bool modified)
+void ProjectDocument::setModifiedFlag(bool modified)
 {
-    m_bModified = modified;
+    m_modified = modified;
 }
 
-void CPandolinDoc::OnNewDocument()
+void ProjectDocument::onNewDocument()
 {
     const QString defaultsPath = m_services.paths.defaultsFile();
     std::optional<std::string> defaultsBytes;
@@ -111,7 +111,7 @@ void CPandolinDoc::OnNewDocument()
         emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problem));
 }
 
-bool CPandolinDoc::OnOpenDocument(const QString& path)
+bool ProjectDocument::onOpenDocument(const QString& path)
 {
     Project loaded;
     const QString problem = loadProject(path, loaded);
@@ -121,37 +121,37 @@ bool CPandolinDoc::OnOpenDocument(const QString& path)
     }
     refreshUserItemNames(loaded);
     replaceProject(std::move(loaded), QFileInfo(path).absoluteFilePath());
-    emit fileNamed(m_strPathName);
+    emit fileNamed(m_pathName);
     return true;
 }
 
-void CPandolinDoc::replaceProject(Project project, const QString& path)
+void ProjectDocument::replaceProject(Project project, const QString& path)
 {
     m_project = std::move(project);
-    m_strPathName = path;
-    m_bModified = false;
+    m_pathName = path;
+    m_modified = false;
     emit projectReplaced();
     emit titleChanged();
 }
 
-bool CPandolinDoc::OnFileSave()
+bool ProjectDocument::onFileSave()
 {
-    if (m_strPathName.isEmpty())
-        return OnFileSaveAs();
-    return DoSave(m_strPathName);
+    if (m_pathName.isEmpty())
+        return onFileSaveAs();
+    return doSave(m_pathName);
 }
 
-bool CPandolinDoc::OnFileSaveAs()
+bool ProjectDocument::onFileSaveAs()
 {
-    const QString proposed = m_strPathName.isEmpty() ? title() + QStringLiteral(".pdl") : m_strPathName;
+    const QString proposed = m_pathName.isEmpty() ? title() + QStringLiteral(".pdl") : m_pathName;
     const QString path = m_services.prompts.chooseSaveFile(
-        m_pDialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+        m_dialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
     if (path.isEmpty())
         return false;
-    return DoSave(path);
+    return doSave(path);
 }
 
-bool CPandolinDoc::DoSave(const QString& path)
+bool ProjectDocument::doSave(const QString& path)
 {
     try {
         writeFileAtomically(toFileSystemPath(path), writeProjectFile(m_project));
@@ -159,20 +159,20 @@ bool CPandolinDoc::DoSave(const QString& path)
         showError(utf8(kCannotSave).arg(path, fromLocal(error.reason())));
         return false;
     }
-    m_strPathName = QFileInfo(path).absoluteFilePath();
-    m_bModified = false;
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_modified = false;
     emit titleChanged();
-    emit fileNamed(m_strPathName);
+    emit fileNamed(m_pathName);
     return true;
 }
 
-bool CPandolinDoc::SaveModified()
+bool ProjectDocument::saveModified()
 {
-    if (!m_bModified)
+    if (!m_modified)
         return true;
-    switch (m_services.prompts.askYesNoCancel(m_pDialogParent, utf8(kAskToSave).arg(title()))) {
+    switch (m_services.prompts.askYesNoCancel(m_dialogParent, utf8(kAskToSave).arg(title()))) {
     case Prompts::Answer::Yes:
-        return OnFileSave();
+        return onFileSave();
     case Prompts::Answer::No:
         return true;
     case Prompts::Answer::Cancel:
@@ -181,19 +181,19 @@ bool CPandolinDoc::SaveModified()
     return false;
 }
 
-QString CPandolinDoc::defaultReadMePath() const
+QString ProjectDocument::defaultReadMePath() const
 {
     const ProgramPaths& paths = m_services.paths;
-    return pandolin::defaultReadMePath({fromShiftJis(m_project.m_strFolderPath).text, paths.programFolder(),
-                                        paths.programFolderWritable(), m_strPathName});
+    return pandolin::defaultReadMePath({fromShiftJis(m_project.folderPath).text, paths.programFolder(),
+                                        paths.programFolderWritable(), m_pathName});
 }
 
 // The ReadMe is built whole, in the encoding the profile names, and written at
 // once; the project is read, not changed, so it is not marked modified.
-void CPandolinDoc::OnReadMeOutput()
+void ProjectDocument::onReadMeOutput()
 {
     const QString path = m_services.prompts.chooseSaveFile(
-        m_pDialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
+        m_dialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
     if (path.isEmpty())
         return;
     try {
@@ -206,12 +206,12 @@ void CPandolinDoc::OnReadMeOutput()
     }
 }
 
-void CPandolinDoc::OnFileImport()
+void ProjectDocument::onFileImport()
 {
-    if (!SaveModified())
+    if (!saveModified())
         return;
     const QString path = m_services.prompts.chooseOpenFile(
-        m_pDialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+        m_dialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
     if (path.isEmpty())
         return;
     Project imported;
@@ -222,17 +222,17 @@ void CPandolinDoc::OnFileImport()
     }
     refreshUserItemNames(imported);
     replaceProject(std::move(imported), {});
-    m_bModified = true;
+    m_modified = true;
 }
 
 // The export proposes the project file's name, with .json, beside it. The
 // project is read, not changed, so it is not marked modified.
-void CPandolinDoc::OnFileExport()
+void ProjectDocument::onFileExport()
 {
     const QString name = QFileInfo(title()).completeBaseName() + QStringLiteral(".json");
-    const QString proposed = m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
+    const QString proposed = m_pathName.isEmpty() ? name : QFileInfo(m_pathName).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(
-        m_pDialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+        m_dialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
     if (path.isEmpty())
         return;
     try {
@@ -242,9 +242,9 @@ void CPandolinDoc::OnFileExport()
     }
 }
 
-void CPandolinDoc::showError(const QString& text)
+void ProjectDocument::showError(const QString& text)
 {
-    m_services.prompts.showError(m_pDialogParent, text);
+    m_services.prompts.showError(m_dialogParent, text);
 }
 
 } // namespace pandolin

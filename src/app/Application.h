@@ -10,36 +10,36 @@
 
 namespace pandolin {
 
-class CMainFrame;
-class CPandolinDoc;
+class MainWindow;
+class ProjectDocument;
 class ReadMePreviewUpdater;
 
 // The application: sets up the document, the main window and the form, and
 // carries out the commands that replace the document (New, Open, a recent
 // file) and those about the program itself.
-class CPandolinApp : public QObject {
+class Application : public QObject {
     Q_OBJECT
 
 public:
-    explicit CPandolinApp(AppServices& services, QObject* parent = nullptr);
-    ~CPandolinApp() override;
+    explicit Application(AppServices& services, QObject* parent = nullptr);
+    ~Application() override;
 
     // Creates the window with a new project and shows it; a project file
     // named in the arguments is opened once the form exists.
-    void InitInstance(const QStringList& arguments);
+    void initInstance(const QStringList& arguments);
 
-    CMainFrame* mainFrame() const { return m_pMainFrame.get(); }
-    CPandolinDoc* document() const { return m_pDocument.get(); }
-    ReadMePreviewUpdater* previewUpdater() const { return m_pPreviewUpdater.get(); }
+    MainWindow* mainFrame() const { return m_mainFrame.get(); }
+    ProjectDocument* document() const { return m_document.get(); }
+    ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
 
 public slots:
-    void OnFileNew();
-    void OnFileOpen();
-    void OnOpenRecentFile(const QString& path);
-    void OnAppAbout();
-    void OnDownloadUrl();
-    void OnReadMeEncoding();
-    void OnScanFilter();
+    void onFileNew();
+    void onFileOpen();
+    void onOpenRecentFile(const QString& path);
+    void onAppAbout();
+    void onDownloadUrl();
+    void onReadMeEncoding();
+    void onScanFilter();
 
 private:
     void connectCommands();
@@ -50,9 +50,9 @@ private:
 
     AppServices& m_services;
     RecentFileList m_recentFiles;
-    std::unique_ptr<CPandolinDoc> m_pDocument;
-    std::unique_ptr<CMainFrame> m_pMainFrame;
-    std::unique_ptr<ReadMePreviewUpdater> m_pPreviewUpdater;
+    std::unique_ptr<ProjectDocument> m_document;
+    std::unique_ptr<MainWindow> m_mainFrame;
+    std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
 };
 
 } // namespace pandolin

@@ -18,17 +18,17 @@ class Prompts;
 // The author dialog: edits the 17 author fields; Save stores them as the
 // defaults for new projects, Default loads the stored ones. The caller fills
 // the members before running it and takes them back on OK.
-class CUserInfoDlg : public QDialog {
+class UserInfoDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CUserInfoDlg(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
+    UserInfoDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
     // True until Save is used; the caller sets it before the run and reads it after.
-    bool m_bNotSaved = false;
+    bool notSaved = false;
     AuthorInfo m_author;
     // The project's item headings; Save needs them when it creates the defaults file.
-    std::array<std::string, kLayoutItemCount> m_strItemName;
+    std::array<std::string, kLayoutItemCount> itemNames;
 
     void accept() override;
 
@@ -39,16 +39,16 @@ private:
     void createEdits();
     void createButtons();
     void setTabOrder();
-    void UpdateData(bool saveAndValidate);
+    void updateData(bool saveAndValidate);
 
-    void OnSave();
-    void OnDefault();
-    void OnUpdateField(QWidget* edit);
+    void onSave();
+    void onDefault();
+    void onUpdateField(QWidget* edit);
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_bInitialized = false;
-    bool m_bShowing = false;
+    bool m_initialized = false;
+    bool m_showing = false;
     struct BoundEdit {
         QWidget* edit;
         std::string AuthorInfo::*field;

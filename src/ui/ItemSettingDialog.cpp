@@ -1,4 +1,4 @@
-#include "ui/CSettingInputDlg.h"
+#include "ui/ItemSettingDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/CountEdit.h"
@@ -23,41 +23,41 @@ const char* const kCaption = "設定入力";
 
 } // namespace
 
-CSettingInputDlg::CSettingInputDlg(Prompts& prompts, QWidget* parent) : QDialog(parent), m_prompts(prompts)
+ItemSettingDialog::ItemSettingDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("CSettingInputDlg"));
+    setObjectName(QStringLiteral("ItemSettingDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
     setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
 
-    m_editName = addLineEdit(this, units, "m_strInputName", kNameEdit);
+    m_editName = addLineEdit(this, units, "inputName", kNameEdit);
     m_editName->setReadOnly(true);
     addLabel(this, units, "IDC_STATIC_LINES", "改行数", 7, 31);
-    m_editLines = addLineEdit(this, units, "m_nInputLines", kLinesEdit);
+    m_editLines = addLineEdit(this, units, "inputLines", kLinesEdit);
     addLabel(this, units, "IDC_STATIC_INDENT", "ｲﾝﾃﾞﾝﾄ", 7, 52);
-    m_editIndent = addLineEdit(this, units, "m_nInputIndent", kIndentEdit);
+    m_editIndent = addLineEdit(this, units, "inputIndent", kIndentEdit);
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
     ok->setDefault(true);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    connect(ok, &QPushButton::clicked, this, &CSettingInputDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CSettingInputDlg::reject);
+    connect(ok, &QPushButton::clicked, this, &ItemSettingDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &ItemSettingDialog::reject);
     chainTabOrder({m_editName, m_editLines, m_editIndent, ok, cancel});
 }
 
-void CSettingInputDlg::showEvent(QShowEvent* event)
+void ItemSettingDialog::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
-        showStoredText(m_editName, m_strInputName);
-        showCount(m_editLines, m_nInputLines);
-        showCount(m_editIndent, m_nInputIndent);
+    if (!m_initialized) {
+        m_initialized = true;
+        showStoredText(m_editName, inputName);
+        showCount(m_editLines, inputLines);
+        showCount(m_editIndent, inputIndent);
         m_editName->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void CSettingInputDlg::accept()
+void ItemSettingDialog::accept()
 {
     const std::optional<std::uint32_t> lines = takeCount(m_editLines, m_prompts, this);
     if (!lines)
@@ -65,9 +65,9 @@ void CSettingInputDlg::accept()
     const std::optional<std::uint32_t> indent = takeCount(m_editIndent, m_prompts, this);
     if (!indent)
         return;
-    m_nInputLines = *lines;
-    m_nInputIndent = *indent;
-    m_strInputName = takeStoredText(m_editName, m_strInputName);
+    inputLines = *lines;
+    inputIndent = *indent;
+    inputName = takeStoredText(m_editName, inputName);
     QDialog::accept();
 }
 

@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "app/AboutDialog.h"
 
 #include "app/ToolBarIcons.h"
 #include "platform/DialogUnits.h"
@@ -31,9 +31,9 @@ void addDefaultsFileLine(QWidget* parent, const QString& path, const QRect& at)
 
 } // namespace
 
-CAboutDlg::CAboutDlg(const QString& defaultsFile, QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(const QString& defaultsFile, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CAboutDlg"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QString::fromUtf8("Pandolinのﾊﾞｰｼﾞｮﾝ情報"));
     setFont(formFont());
     const DialogUnits units(font());

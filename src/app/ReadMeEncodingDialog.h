@@ -12,11 +12,11 @@ namespace pandolin {
 // Shows and changes how the ReadMe file is written: Shift-JIS with CR LF, or
 // UTF-8 with or without a byte-order mark, with CR LF or LF. The mark and the
 // line end can be chosen only while UTF-8 is.
-class CReadMeEncodingDlg : public QDialog {
+class ReadMeEncodingDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CReadMeEncodingDlg(const ReadMeOutputOptions& options, QWidget* parent = nullptr);
+    ReadMeEncodingDialog(const ReadMeOutputOptions& options, QWidget* parent = nullptr);
 
     ReadMeOutputOptions options() const;
 

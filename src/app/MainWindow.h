@@ -13,24 +13,24 @@ class QToolBar;
 
 namespace pandolin {
 
-class CPandolinView;
+class FormView;
 class HelpWindow;
 class ReadMePreviewPane;
 
 // The main window: menus, keys, tool bar and status bar around the form.
 // It carries out the edit and help commands itself; the others are wired
 // up by the application to the document and the form.
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(AppServices& services, QWidget* parent = nullptr);
+    explicit MainWindow(AppServices& services, QWidget* parent = nullptr);
 
     // The command's action; the recent-file entries stand in for the
     // placeholder ID_FILE_MRU_FILE1 while the list is not empty.
     QAction* action(const QString& commandId) const;
-    CPandolinView* view() const { return m_pView; }
-    ReadMePreviewPane* previewPane() const { return m_pPreview; }
+    FormView* view() const { return m_view; }
+    ReadMePreviewPane* previewPane() const { return m_preview; }
 
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
     void setRecentFiles(const QStringList& paths);
@@ -48,15 +48,15 @@ signals:
     void projectFileDropped(const QString& path);
 
 public slots:
-    void OnEditUndo();
-    void OnEditCut();
-    void OnEditCopy();
-    void OnEditPaste();
-    void OnHelp();
-    void OnContextHelp();
+    void onEditUndo();
+    void onEditCut();
+    void onEditCopy();
+    void onEditPaste();
+    void onHelp();
+    void onContextHelp();
     // Shows or hides the preview pane beside the form; the window grows or
     // shrinks by the pane's width, so that the form keeps its size.
-    void OnViewPreview(bool visible);
+    void onViewPreview(bool visible);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,15 +77,15 @@ private:
 
     AppServices& m_services;
     std::map<QString, QAction*> m_actions;
-    QMenu* m_pFileMenu = nullptr;
-    QAction* m_pRecentPlaceholder = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
     QList<QAction*> m_recentActions;
     QToolBar* m_wndToolBar = nullptr;
-    QLabel* m_pIdleText = nullptr;
-    QWidget* m_pFormScroller = nullptr;
-    CPandolinView* m_pView = nullptr;
-    ReadMePreviewPane* m_pPreview = nullptr;
-    QPointer<HelpWindow> m_pHelpWindow;
+    QLabel* m_idleText = nullptr;
+    QWidget* m_formScroller = nullptr;
+    FormView* m_view = nullptr;
+    ReadMePreviewPane* m_preview = nullptr;
+    QPointer<HelpWindow> m_helpWindow;
     std::function<bool()> m_closeGuard;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/CUserInfoDlg.h"
+#include "ui/UserInfoDialog.h"
 
 #include "platform/DefaultsFileStore.h"
 #include "platform/DialogUnits.h"
@@ -26,23 +26,23 @@ struct AuthorEdit {
 
 // The edits in tab order. Labels stand to the left of their edits.
 const std::array<AuthorEdit, kAuthorFieldCount> kAuthorEdits = {{
-    {"m_strAuthor", &AuthorInfo::m_strAuthor, {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
-    {"m_strSoftType", &AuthorInfo::m_strSoftType, {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
-    {"m_strMail", &AuthorInfo::m_strMail, {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
-    {"m_strURL", &AuthorInfo::m_strURL, {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
-    {"m_strDevEnv", &AuthorInfo::m_strDevEnv, {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
-    {"m_strRunEnv", &AuthorInfo::m_strRunEnv, {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
-    {"m_strTested", &AuthorInfo::m_strTested, {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
-    {"m_strRunCond", &AuthorInfo::m_strRunCond, {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
-    {"m_strReprint", &AuthorInfo::m_strReprint, {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
-    {"m_strDisclaimer", &AuthorInfo::m_strDisclaimer, {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
-    {"m_strCopyright", &AuthorInfo::m_strCopyright, {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
-    {"m_strUserItem1", &AuthorInfo::m_strUserItem1, {161, 94, 35, 14}, false, nullptr, nullptr},
-    {"m_strUserText1", &AuthorInfo::m_strUserText1, {199, 93, 107, 24}, true, nullptr, nullptr},
-    {"m_strUserItem2", &AuthorInfo::m_strUserItem2, {161, 120, 35, 14}, false, nullptr, nullptr},
-    {"m_strUserText2", &AuthorInfo::m_strUserText2, {199, 119, 107, 24}, true, nullptr, nullptr},
-    {"m_strUserItem3", &AuthorInfo::m_strUserItem3, {161, 147, 35, 14}, false, nullptr, nullptr},
-    {"m_strUserText3", &AuthorInfo::m_strUserText3, {199, 146, 107, 24}, true, nullptr, nullptr},
+    {"authorName", &AuthorInfo::authorName, {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
+    {"softwareType", &AuthorInfo::softwareType, {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
+    {"mail", &AuthorInfo::mail, {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
+    {"url", &AuthorInfo::url, {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
+    {"devEnvironment", &AuthorInfo::devEnvironment, {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
+    {"runEnvironment", &AuthorInfo::runEnvironment, {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
+    {"testedEnvironment", &AuthorInfo::testedEnvironment, {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
+    {"runCondition", &AuthorInfo::runCondition, {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
+    {"reprint", &AuthorInfo::reprint, {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
+    {"disclaimer", &AuthorInfo::disclaimer, {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
+    {"copyright", &AuthorInfo::copyright, {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
+    {"userItem1", &AuthorInfo::userItem1, {161, 94, 35, 14}, false, nullptr, nullptr},
+    {"userText1", &AuthorInfo::userText1, {199, 93, 107, 24}, true, nullptr, nullptr},
+    {"userItem2", &AuthorInfo::userItem2, {161, 120, 35, 14}, false, nullptr, nullptr},
+    {"userText2", &AuthorInfo::userText2, {199, 119, 107, 24}, true, nullptr, nullptr},
+    {"userItem3", &AuthorInfo::userItem3, {161, 147, 35, 14}, false, nullptr, nullptr},
+    {"userText3", &AuthorInfo::userText3, {199, 146, 107, 24}, true, nullptr, nullptr},
 }};
 
 constexpr Placement kDialogSize = {0, 0, 313, 197};
@@ -60,10 +60,10 @@ const char* const kCaption = "ユーザー情報";
 
 } // namespace
 
-CUserInfoDlg::CUserInfoDlg(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent)
+UserInfoDialog::UserInfoDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_store(store), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("CUserInfoDlg"));
+    setObjectName(QStringLiteral("UserInfoDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     setFixedSize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
@@ -72,7 +72,7 @@ CUserInfoDlg::CUserInfoDlg(const DefaultsFileStore& store, Prompts& prompts, QWi
     setTabOrder();
 }
 
-void CUserInfoDlg::createEdits()
+void UserInfoDialog::createEdits()
 {
     const DialogUnits units(font());
     for (std::size_t index = 0; index < kAuthorEdits.size(); ++index) {
@@ -80,11 +80,11 @@ void CUserInfoDlg::createEdits()
         QWidget* edit = nullptr;
         if (form.multiLine) {
             auto* multiLine = createMultiLineEdit(this);
-            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { OnUpdateField(multiLine); });
+            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { onUpdateField(multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
-            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { OnUpdateField(singleLine); });
+            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { onUpdateField(singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
@@ -97,7 +97,7 @@ void CUserInfoDlg::createEdits()
     }
 }
 
-void CUserInfoDlg::createButtons()
+void UserInfoDialog::createButtons()
 {
     const DialogUnits units(font());
     m_btnOK = addButton(this, units, "IDOK", "OK", kOKButton);
@@ -105,13 +105,13 @@ void CUserInfoDlg::createButtons()
     m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
     m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnOK, &QPushButton::clicked, this, &CUserInfoDlg::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CUserInfoDlg::reject);
-    connect(m_btnSave, &QPushButton::clicked, this, &CUserInfoDlg::OnSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &CUserInfoDlg::OnDefault);
+    connect(m_btnOK, &QPushButton::clicked, this, &UserInfoDialog::accept);
+    connect(m_btnCancel, &QPushButton::clicked, this, &UserInfoDialog::reject);
+    connect(m_btnSave, &QPushButton::clicked, this, &UserInfoDialog::onSave);
+    connect(m_btnDefault, &QPushButton::clicked, this, &UserInfoDialog::onDefault);
 }
 
-void CUserInfoDlg::setTabOrder()
+void UserInfoDialog::setTabOrder()
 {
     QWidget* previous = nullptr;
     for (const BoundEdit& bound : m_edits) {
@@ -122,62 +122,62 @@ void CUserInfoDlg::setTabOrder()
     chainTabOrder({previous, m_btnOK, m_btnCancel, m_btnSave, m_btnDefault});
 }
 
-void CUserInfoDlg::showEvent(QShowEvent* event)
+void UserInfoDialog::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
-        UpdateData(false);
+    if (!m_initialized) {
+        m_initialized = true;
+        updateData(false);
         m_edits.front().edit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void CUserInfoDlg::UpdateData(bool saveAndValidate)
+void UserInfoDialog::updateData(bool saveAndValidate)
 {
-    m_bShowing = !saveAndValidate;
+    m_showing = !saveAndValidate;
     for (const BoundEdit& bound : m_edits) {
         if (saveAndValidate)
             m_author.*bound.field = takeStoredText(bound.edit, m_author.*bound.field);
         else
             showStoredText(bound.edit, m_author.*bound.field);
     }
-    m_bShowing = false;
+    m_showing = false;
 }
 
-void CUserInfoDlg::accept()
+void UserInfoDialog::accept()
 {
-    UpdateData(true);
+    updateData(true);
     QDialog::accept();
 }
 
 // Stores the fields as the defaults for new projects; the layout part of the
 // file stays as it is. A file that does not exist yet gets the headings of
 // items 0 to 19 and an otherwise empty layout.
-void CUserInfoDlg::OnSave()
+void UserInfoDialog::onSave()
 {
     m_btnSave->setEnabled(false);
-    m_bNotSaved = false;
-    UpdateData(true);
+    notSaved = false;
+    updateData(true);
     Layout headings;
-    headings.m_strItemName = m_strItemName;
+    headings.itemNames = itemNames;
     m_store.saveAuthorPart(this, m_author, headingsOnlyLayoutPart(headings));
 }
 
-void CUserInfoDlg::OnDefault()
+void UserInfoDialog::onDefault()
 {
     m_btnSave->setEnabled(true);
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
     m_author = record->author;
-    UpdateData(false);
+    updateData(false);
 }
 
 // Every change makes the fields differ from what Save stored.
-void CUserInfoDlg::OnUpdateField(QWidget* edit)
+void UserInfoDialog::onUpdateField(QWidget* edit)
 {
     m_btnSave->setEnabled(true);
-    if (!m_bShowing && replaceUnstorableCharacters(edit))
+    if (!m_showing && replaceUnstorableCharacters(edit))
         m_prompts.showError(this, unstorableCharactersMessage());
 }
 

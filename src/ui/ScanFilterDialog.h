@@ -10,11 +10,11 @@ namespace pandolin {
 
 // Shows and changes what every scan of a folder leaves out: name patterns,
 // one a line, and whether the .gitignore files are followed.
-class CScanFilterDlg : public QDialog {
+class ScanFilterDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, QWidget* parent = nullptr);
+    ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, QWidget* parent = nullptr);
 
     // The lines typed, each without the spaces around it, blank lines left out.
     QStringList patterns() const;

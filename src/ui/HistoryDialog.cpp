@@ -1,4 +1,4 @@
-#include "ui/CHistoryDlg.h"
+#include "ui/HistoryDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/DialogPlacement.h"
@@ -24,9 +24,9 @@ const char* const kCaption = "更新履歴";
 
 } // namespace
 
-CHistoryDlg::CHistoryDlg(QWidget* parent) : QDialog(parent)
+HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CHistoryDlg"));
+    setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
@@ -34,17 +34,17 @@ CHistoryDlg::CHistoryDlg(QWidget* parent) : QDialog(parent)
     createControls();
 }
 
-void CHistoryDlg::createControls()
+void HistoryDialog::createControls()
 {
     const DialogUnits units(font());
     addLabel(this, units, "IDC_STATIC_HIST_DATE", "日付", 9, 3);
-    m_editDate = addLineEdit(this, units, "m_strHistDate", kDateEdit);
+    m_editDate = addLineEdit(this, units, "date", kDateEdit);
     addLabel(this, units, "IDC_STATIC_HIST_VERSION", "Version", 72, 3);
-    m_editVersion = addLineEdit(this, units, "m_strHistVersion", kVersionEdit);
+    m_editVersion = addLineEdit(this, units, "version", kVersionEdit);
     addLabel(this, units, "IDC_STATIC_HIST_TEXT", "更新履歴", 9, 30);
     // The text wraps at the edit's width and scrolls only up and down.
     m_editText = createMultiLineEdit(this);
-    m_editText->setObjectName(QStringLiteral("m_strHistText"));
+    m_editText->setObjectName(QStringLiteral("text"));
     m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(m_editText, units, kTextEdit);
@@ -53,63 +53,63 @@ void CHistoryDlg::createControls()
     ok->setDefault(true);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     m_btnUpdate = addButton(this, units, "m_btnUpdate", "更新", kUpdateButton);
-    connect(ok, &QPushButton::clicked, this, &CHistoryDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CHistoryDlg::reject);
-    connect(m_btnUpdate, &QPushButton::clicked, this, &CHistoryDlg::OnUpdateButton);
-    connect(m_editDate, &QLineEdit::textChanged, this, [this] { OnUpdateField(m_editDate); });
-    connect(m_editVersion, &QLineEdit::textChanged, this, [this] { OnUpdateField(m_editVersion); });
-    connect(m_editText, &QPlainTextEdit::textChanged, this, [this] { OnUpdateField(m_editText); });
+    connect(ok, &QPushButton::clicked, this, &HistoryDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &HistoryDialog::reject);
+    connect(m_btnUpdate, &QPushButton::clicked, this, &HistoryDialog::onUpdateButton);
+    connect(m_editDate, &QLineEdit::textChanged, this, [this] { onUpdateField(m_editDate); });
+    connect(m_editVersion, &QLineEdit::textChanged, this, [this] { onUpdateField(m_editVersion); });
+    connect(m_editText, &QPlainTextEdit::textChanged, this, [this] { onUpdateField(m_editText); });
     chainTabOrder({m_editDate, m_editVersion, m_editText, ok, cancel, m_btnUpdate});
 }
 
-bool CHistoryDlg::isAccepted(int result) const
+bool HistoryDialog::isAccepted(int result) const
 {
-    return result == QDialog::Accepted || !m_bNotUpdated;
+    return result == QDialog::Accepted || !notUpdated;
 }
 
-void CHistoryDlg::showEvent(QShowEvent* event)
+void HistoryDialog::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
-        UpdateData(false);
+    if (!m_initialized) {
+        m_initialized = true;
+        updateData(false);
         m_editDate->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void CHistoryDlg::accept()
+void HistoryDialog::accept()
 {
-    UpdateData(true);
+    updateData(true);
     QDialog::accept();
 }
 
 // True: the fields into the members; false: the members into the fields.
-void CHistoryDlg::UpdateData(bool saveAndValidate)
+void HistoryDialog::updateData(bool saveAndValidate)
 {
     if (saveAndValidate) {
-        m_strHistDate = takeStoredText(m_editDate, m_strHistDate);
-        m_strHistText = takeStoredText(m_editText, m_strHistText);
-        m_strHistVersion = takeStoredText(m_editVersion, m_strHistVersion);
+        date = takeStoredText(m_editDate, date);
+        text = takeStoredText(m_editText, text);
+        version = takeStoredText(m_editVersion, version);
         return;
     }
-    m_bShowing = true;
-    showStoredText(m_editDate, m_strHistDate);
-    showStoredText(m_editText, m_strHistText);
-    showStoredText(m_editVersion, m_strHistVersion);
-    m_bShowing = false;
+    m_showing = true;
+    showStoredText(m_editDate, date);
+    showStoredText(m_editText, text);
+    showStoredText(m_editVersion, version);
+    m_showing = false;
 }
 
-void CHistoryDlg::OnUpdateButton()
+void HistoryDialog::onUpdateButton()
 {
-    m_bNotUpdated = false;
-    UpdateData(true);
+    notUpdated = false;
+    updateData(true);
     m_btnUpdate->setEnabled(false);
 }
 
-void CHistoryDlg::OnUpdateField(QWidget* edit)
+void HistoryDialog::onUpdateField(QWidget* edit)
 {
     m_btnUpdate->setEnabled(true);
-    if (!m_bShowing && replaceUnstorableCharacters(edit))
+    if (!m_showing && replaceUnstorableCharacters(edit))
         emit statusMessage(unstorableCharactersMessage());
 }
 

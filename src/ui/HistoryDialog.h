@@ -13,18 +13,18 @@ namespace pandolin {
 // The dialog that enters or edits one update history row: date, version and
 // text. "更新" takes the fields as they stand without closing the dialog, so
 // that a later Cancel still delivers them; a change of any field enables it
-// again. The caller fills the members, sets m_bNotUpdated and runs it.
-class CHistoryDlg : public QDialog {
+// again. The caller fills the members, sets notUpdated and runs it.
+class HistoryDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CHistoryDlg(QWidget* parent = nullptr);
+    explicit HistoryDialog(QWidget* parent = nullptr);
 
     // True until "更新" is pressed; the caller sets it right before the run.
-    bool m_bNotUpdated = true;
-    std::string m_strHistDate;
-    std::string m_strHistText;
-    std::string m_strHistVersion;
+    bool notUpdated = true;
+    std::string date;
+    std::string text;
+    std::string version;
 
     // Whether the caller takes the values: after OK, or after any run in
     // which "更新" was pressed.
@@ -41,12 +41,12 @@ protected:
 
 private:
     void createControls();
-    void UpdateData(bool saveAndValidate);
-    void OnUpdateButton();
-    void OnUpdateField(QWidget* edit);
+    void updateData(bool saveAndValidate);
+    void onUpdateButton();
+    void onUpdateField(QWidget* edit);
 
-    bool m_bInitialized = false;
-    bool m_bShowing = false;
+    bool m_initialized = false;
+    bool m_showing = false;
     QLineEdit* m_editDate = nullptr;
     QLineEdit* m_editVersion = nullptr;
     QPlainTextEdit* m_editText = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/CPandolinView.h"
+#include "ui/FormView.h"
 
 #include "platform/DialogUnits.h"
 #include "platform/FileSystemPath.h"
@@ -6,7 +6,7 @@
 #include "model/FileTreeComments.h"
 #include "platform/ShiftJis.h"
 #include "platform/StoredFolderPath.h"
-#include "ui/CHistoryDlg.h"
+#include "ui/HistoryDialog.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
 #include "ui/FormFont.h"
@@ -40,13 +40,13 @@ struct FormEdit {
 };
 
 const std::array<FormEdit, 7> kFormEdits = {{
-    {"IDC_DATA_NAME", &Project::m_strDataName, {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
-    {"IDC_NAME", &Project::m_strName, {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
-    {"IDC_REG_NAME", &Project::m_strRegName, {48, 49, 107, 12}, false, "登録するときの名前"},
-    {"IDC_DATE", &Project::m_strDate, {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
-    {"IDC_SUMMARY", &Project::m_strSummary, {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
-    {"IDC_NOTES", &Project::m_strNotes, {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
-    {"IDC_USAGE", &Project::m_strUsage, {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
+    {"IDC_DATA_NAME", &Project::dataName, {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
+    {"IDC_NAME", &Project::name, {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
+    {"IDC_REG_NAME", &Project::regName, {48, 49, 107, 12}, false, "登録するときの名前"},
+    {"IDC_DATE", &Project::date, {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
+    {"IDC_SUMMARY", &Project::summary, {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
+    {"IDC_NOTES", &Project::notes, {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
+    {"IDC_USAGE", &Project::usage, {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
 }};
 
 const std::array<LabelAt, 10> kFormLabels = {{
@@ -92,9 +92,9 @@ bool isEmptyRow(const HistoryRow& row)
 
 } // namespace
 
-CPandolinView::CPandolinView(AppServices& services, QWidget* parent) : QWidget(parent), m_services(services)
+FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_services(services)
 {
-    setObjectName(QStringLiteral("CPandolinView"));
+    setObjectName(QStringLiteral("FormView"));
     setFont(formFont());
     const DialogUnits units(font());
     m_formSize = units.size(kFormSize.width, kFormSize.height);
@@ -105,12 +105,12 @@ CPandolinView::CPandolinView(AppServices& services, QWidget* parent) : QWidget(p
     setTabOrder();
 }
 
-QSize CPandolinView::formSize() const
+QSize FormView::formSize() const
 {
     return m_formSize;
 }
 
-void CPandolinView::createEdits()
+void FormView::createEdits()
 {
     const DialogUnits units(font());
     for (const FormEdit& form : kFormEdits) {
@@ -118,12 +118,12 @@ void CPandolinView::createEdits()
         if (form.multiLine) {
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this,
-                    [this, field = form.field, multiLine] { OnChangeFormField(field, multiLine); });
+                    [this, field = form.field, multiLine] { onChangeFormField(field, multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this,
-                    [this, field = form.field, singleLine] { OnChangeFormField(field, singleLine); });
+                    [this, field = form.field, singleLine] { onChangeFormField(field, singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
@@ -132,14 +132,14 @@ void CPandolinView::createEdits()
     }
 }
 
-void CPandolinView::createOtherControls()
+void FormView::createOtherControls()
 {
     const DialogUnits units(font());
     m_btnNewHistory = new QPushButton(text("新規履歴(Ctrl + H )"), this);
     m_btnNewHistory->setObjectName(QStringLiteral("IDC_NEW_HISTORY"));
     m_btnNewHistory->setWhatsThis(text("更新履歴に新しい行を加えます"));
     place(m_btnNewHistory, units, kNewHistoryButton);
-    connect(m_btnNewHistory, &QPushButton::clicked, this, &CPandolinView::OnNewHistory);
+    connect(m_btnNewHistory, &QPushButton::clicked, this, &FormView::onNewHistory);
 
     m_treeFiles = new QTreeView(this);
     m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
@@ -152,7 +152,7 @@ void CPandolinView::createOtherControls()
     m_treeFiles->viewport()->setAcceptDrops(true);
     m_treeFiles->viewport()->installEventFilter(this);
     connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CPandolinView::OnSelChangedFileTree);
+            &FormView::onSelChangedFileTree);
     m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
     place(m_treeFiles, units, kFileTree);
 
@@ -160,13 +160,13 @@ void CPandolinView::createOtherControls()
     m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
     m_editFileComment->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
     place(m_editFileComment, units, kFileComment);
-    connect(m_editFileComment, &QLineEdit::textChanged, this, &CPandolinView::OnChangeFileComment);
+    connect(m_editFileComment, &QLineEdit::textChanged, this, &FormView::onChangeFileComment);
 
     m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
     m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
     m_btnFileComposition->setWhatsThis(text("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を作ります"));
     place(m_btnFileComposition, units, kFileCompositionButton);
-    connect(m_btnFileComposition, &QPushButton::clicked, this, &CPandolinView::OnFileComposition);
+    connect(m_btnFileComposition, &QPushButton::clicked, this, &FormView::onFileComposition);
 
     m_listHistory = new QTreeView(this);
     m_listHistory->setObjectName(QStringLiteral("m_listHistory"));
@@ -183,12 +183,12 @@ void CPandolinView::createOtherControls()
     place(m_listHistory, units, kHistoryList);
 }
 
-void CPandolinView::createLabels()
+void FormView::createLabels()
 {
     addLabels(this, DialogUnits(font()), kFormLabels);
 }
 
-void CPandolinView::setTabOrder()
+void FormView::setTabOrder()
 {
     std::vector<QWidget*> order;
     for (const FormEdit& form : kFormEdits)
@@ -197,62 +197,62 @@ void CPandolinView::setTabOrder()
     chainTabOrder(order);
 }
 
-void CPandolinView::ShowProject(Project* project, ProjectSource source)
+void FormView::showProject(Project* project, ProjectSource source)
 {
-    m_pProject = project;
-    m_nCommentIndex = -1;
+    m_project = project;
+    m_commentIndex = -1;
     if (source == ProjectSource::New)
-        m_strFileComment.clear();
-    m_bShowing = true;
+        m_fileComment.clear();
+    m_showing = true;
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
         showStoredText(edit, project->*form.field);
     }
-    showStoredText(m_editFileComment, m_strFileComment);
+    showStoredText(m_editFileComment, m_fileComment);
     m_historyModel.setRows(&project->history);
     m_fileTreeModel.setTree(&project->files);
-    m_bShowing = false;
+    m_showing = false;
 }
 
-void CPandolinView::OnChangeFormField(TextField field, QWidget* edit)
+void FormView::onChangeFormField(TextField field, QWidget* edit)
 {
-    if (m_bShowing || !m_pProject)
+    if (m_showing || !m_project)
         return;
-    m_pProject->*field = takeTypedText(edit);
+    m_project->*field = takeTypedText(edit);
     // A change of any field takes the whole form in, the comment box too: after
     // a scan emptied the comment, the box's text is the comment again.
-    m_strFileComment = toProjectText(m_editFileComment->text()).bytes;
+    m_fileComment = toProjectText(m_editFileComment->text()).bytes;
     emit modified();
 }
 
 // What was typed goes into the project as Shift-JIS. A character that code
 // page 932 cannot hold is stored as '?'; the edit then shows what was stored,
 // so that the user sees it, and the status bar says why.
-std::string CPandolinView::takeTypedText(QWidget* edit)
+std::string FormView::takeTypedText(QWidget* edit)
 {
     ShiftJisText stored = toProjectText(editText(edit));
     if (stored.replaced > 0) {
-        m_bShowing = true;
+        m_showing = true;
         showStoredText(edit, stored.bytes);
-        m_bShowing = false;
+        m_showing = false;
         emit statusMessage(unstorableCharactersMessage());
     }
     return std::move(stored.bytes);
 }
 
-void CPandolinView::OnUserInfo()
+void FormView::onUserInfo()
 {
-    if (m_pProject && runUserInfoCommand(this, *m_pProject, m_services))
+    if (m_project && runUserInfoCommand(this, *m_project, m_services))
         emit modified();
 }
 
-void CPandolinView::OnReadMeSetting()
+void FormView::onReadMeSetting()
 {
-    if (m_pProject && runReadMeSettingCommand(this, *m_pProject, m_services))
+    if (m_project && runReadMeSettingCommand(this, *m_project, m_services))
         emit modified();
 }
 
-bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
+bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_treeFiles->viewport())
         return filterFileTreeDrop(event) || QWidget::eventFilter(watched, event);
@@ -260,9 +260,9 @@ bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
     if (button == Qt::LeftButton)
-        OnDblClkHistory();
+        onDblClkHistory();
     else if (button == Qt::RightButton)
-        OnRDblClkHistory();
+        onRDblClkHistory();
     // The rows may have changed under the pointer; the list must not take
     // the click as a new selection.
     return true;
@@ -270,26 +270,26 @@ bool CPandolinView::eventFilter(QObject* watched, QEvent* event)
 
 // A folder dropped on the file tree is scanned as the file composition
 // button's choice would be. Anything else is left to the tree and the window.
-bool CPandolinView::filterFileTreeDrop(QEvent* event)
+bool FormView::filterFileTreeDrop(QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QString folder = droppedLocalPath(drop->mimeData());
-    if (!m_pProject || folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!m_project || folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     drop->acceptProposedAction();
     // The scan may show its progress dialog, which must not run inside the
     // drop while the dragging program waits for it to end.
     if (type == QEvent::Drop)
-        QMetaObject::invokeMethod(this, [this, folder] { ComposeFileTree(folder); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, folder] { composeFileTree(folder); }, Qt::QueuedConnection);
     return true;
 }
 
-void CPandolinView::OnNewHistory()
+void FormView::onNewHistory()
 {
-    if (!m_pProject)
+    if (!m_project)
         return;
     const QString today = m_services.clock.today().toString(QString::fromLatin1(kHistoryDateFormat));
     std::optional<HistoryRow> entered = runHistoryDialog({toShiftJis(today).bytes, {}, {}});
@@ -300,7 +300,7 @@ void CPandolinView::OnNewHistory()
         m_historyModel.addRowAtTop(std::move(*entered));
 }
 
-void CPandolinView::OnDblClkHistory()
+void FormView::onDblClkHistory()
 {
     const int position = selectedHistoryRow();
     if (position < 0)
@@ -313,7 +313,7 @@ void CPandolinView::OnDblClkHistory()
         m_historyModel.setRow(position, std::move(*entered));
 }
 
-void CPandolinView::OnRDblClkHistory()
+void FormView::onRDblClkHistory()
 {
     const int position = selectedHistoryRow();
     if (position < 0)
@@ -323,9 +323,9 @@ void CPandolinView::OnRDblClkHistory()
 }
 
 // The selected row nearest the top; -1 when none is selected.
-int CPandolinView::selectedHistoryRow() const
+int FormView::selectedHistoryRow() const
 {
-    if (!m_pProject)
+    if (!m_project)
         return -1;
     const QModelIndexList selected = m_listHistory->selectionModel()->selectedRows();
     if (selected.isEmpty())
@@ -336,36 +336,36 @@ int CPandolinView::selectedHistoryRow() const
 }
 
 // The row as the dialog delivers it, or nothing when it is not to be taken.
-std::optional<HistoryRow> CPandolinView::runHistoryDialog(const HistoryRow& shown)
+std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
 {
-    CHistoryDlg dialog(window());
-    connect(&dialog, &CHistoryDlg::statusMessage, this, &CPandolinView::statusMessage);
-    dialog.m_strHistDate = shown.date;
-    dialog.m_strHistVersion = shown.version;
-    dialog.m_strHistText = shown.text;
-    dialog.m_bNotUpdated = true;
+    HistoryDialog dialog(window());
+    connect(&dialog, &HistoryDialog::statusMessage, this, &FormView::statusMessage);
+    dialog.date = shown.date;
+    dialog.version = shown.version;
+    dialog.text = shown.text;
+    dialog.notUpdated = true;
     if (!dialog.isAccepted(dialog.exec()))
         return std::nullopt;
-    return HistoryRow{dialog.m_strHistDate, dialog.m_strHistVersion, dialog.m_strHistText};
+    return HistoryRow{dialog.date, dialog.version, dialog.text};
 }
 
 // A cancelled choice or scan leaves the tree, its comments and the folder
 // path as they were.
-void CPandolinView::OnFileComposition()
+void FormView::onFileComposition()
 {
-    if (!m_pProject)
+    if (!m_project)
         return;
     const QString folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), {});
     if (folder.isEmpty())
         return;
-    ComposeFileTree(folder);
+    composeFileTree(folder);
 }
 
 // The tree and the folder path from a scan of the folder; every comment
 // starts empty.
-void CPandolinView::ComposeFileTree(const QString& folder)
+void FormView::composeFileTree(const QString& folder)
 {
-    std::optional<FolderScanResult> scanned = ScanFolder(folder);
+    std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (scanned)
         showScannedTree(std::move(*scanned), {});
 }
@@ -373,11 +373,11 @@ void CPandolinView::ComposeFileTree(const QString& folder)
 // Scans the folder the tree was last read from and keeps the comments of
 // the items still at the same place. No folder, a folder that is gone or a
 // cancelled scan changes nothing.
-void CPandolinView::OnFileRescan()
+void FormView::onFileRescan()
 {
-    if (!m_pProject)
+    if (!m_project)
         return;
-    const QString folder = storedFolderPath(*m_pProject);
+    const QString folder = storedFolderPath(*m_project);
     if (folder.isEmpty()) {
         m_services.prompts.showError(window(), text(kNoFolderPathMessage));
         return;
@@ -386,21 +386,21 @@ void CPandolinView::OnFileRescan()
         m_services.prompts.showError(window(), text(kFolderGoneMessage).arg(folder));
         return;
     }
-    std::optional<FolderScanResult> scanned = ScanFolder(folder);
+    std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;
-    const CarriedComments carried = carryComments(m_pProject->files, scanned->tree);
+    const CarriedComments carried = carryComments(m_project->files, scanned->tree);
     showScannedTree(std::move(*scanned), text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped));
 }
 
 // The comment box keeps its text until the next selection, though no item's
 // comment is edited any more.
-void CPandolinView::showScannedTree(FolderScanResult scanned, const QString& message)
+void FormView::showScannedTree(FolderScanResult scanned, const QString& message)
 {
-    m_strFileComment.clear();
-    m_nCommentIndex = -1;
-    m_pProject->m_strFolderPath = std::move(scanned.folderPath);
-    m_fileTreeModel.replaceTree(m_pProject->files, std::move(scanned.tree));
+    m_fileComment.clear();
+    m_commentIndex = -1;
+    m_project->folderPath = std::move(scanned.folderPath);
+    m_fileTreeModel.replaceTree(m_project->files, std::move(scanned.tree));
     QStringList messages;
     if (!message.isEmpty())
         messages << message;
@@ -411,7 +411,7 @@ void CPandolinView::showScannedTree(FolderScanResult scanned, const QString& mes
     emit modified();
 }
 
-std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
+std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
 {
     const ScanFilter filter = scanFilterFrom(m_services.settings);
     const QString summary = scanFilterSummary(filter);
@@ -428,33 +428,33 @@ std::optional<FolderScanResult> CPandolinView::ScanFolder(const QString& folder)
 
 // A notification that leaves no item selected keeps the comment index and
 // the box as they are.
-void CPandolinView::OnSelChangedFileTree()
+void FormView::onSelChangedFileTree()
 {
     const QModelIndexList selected = m_treeFiles->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || !m_pProject)
+    if (selected.isEmpty() || !m_project)
         return;
-    m_nCommentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
-    m_strFileComment = m_pProject->files[m_nCommentIndex].comment;
+    m_commentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
+    m_fileComment = m_project->files[m_commentIndex].comment;
     showFileComment();
 }
 
 // Typing marks the project modified even while no item's comment is edited.
-void CPandolinView::OnChangeFileComment()
+void FormView::onChangeFileComment()
 {
-    if (m_bShowing || !m_pProject)
+    if (m_showing || !m_project)
         return;
-    m_strFileComment = takeTypedText(m_editFileComment);
+    m_fileComment = takeTypedText(m_editFileComment);
     emit modified();
-    if (m_nCommentIndex == -1)
+    if (m_commentIndex == -1)
         return;
-    m_pProject->files.setComment(m_nCommentIndex, m_strFileComment);
+    m_project->files.setComment(m_commentIndex, m_fileComment);
 }
 
-void CPandolinView::showFileComment()
+void FormView::showFileComment()
 {
-    m_bShowing = true;
-    showStoredText(m_editFileComment, m_strFileComment);
-    m_bShowing = false;
+    m_showing = true;
+    showStoredText(m_editFileComment, m_fileComment);
+    m_showing = false;
 }
 
 } // namespace pandolin

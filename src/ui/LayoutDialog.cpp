@@ -1,11 +1,11 @@
-#include "ui/CReadMeSettingDlg.h"
+#include "ui/LayoutDialog.h"
 
 #include "platform/DefaultsFileStore.h"
 #include "platform/DialogUnits.h"
 #include "platform/Prompts.h"
 #include "platform/ShiftJis.h"
 #include "storage/DefaultsFile.h"
-#include "ui/CSettingInputDlg.h"
+#include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
@@ -67,10 +67,10 @@ std::string fixedEntryName(int code)
 
 } // namespace
 
-CReadMeSettingDlg::CReadMeSettingDlg(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent)
+LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_store(store), m_prompts(prompts)
 {
-    setObjectName(QStringLiteral("CReadMeSettingDlg"));
+    setObjectName(QStringLiteral("LayoutDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     setFixedSize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
@@ -81,21 +81,21 @@ CReadMeSettingDlg::CReadMeSettingDlg(const DefaultsFileStore& store, Prompts& pr
     setTabOrder();
 }
 
-void CReadMeSettingDlg::createEdits()
+void LayoutDialog::createEdits()
 {
     const DialogUnits units(font());
-    m_editBracketLeft = addLineEdit(this, units, "m_strBracketLeft", kBracketLeftEdit);
-    m_editBracketRight = addLineEdit(this, units, "m_strBracketRight", kBracketRightEdit);
-    m_editLine1 = addLineEdit(this, units, "m_strLine1", kLine1Edit);
-    m_editLine1Count = addLineEdit(this, units, "m_nLine1Count", kLine1CountEdit);
-    m_editLine2 = addLineEdit(this, units, "m_strLine2", kLine2Edit);
-    m_editLine2Count = addLineEdit(this, units, "m_nLine2Count", kLine2CountEdit);
+    m_editBracketLeft = addLineEdit(this, units, "bracketLeft", kBracketLeftEdit);
+    m_editBracketRight = addLineEdit(this, units, "bracketRight", kBracketRightEdit);
+    m_editLine1 = addLineEdit(this, units, "line1", kLine1Edit);
+    m_editLine1Count = addLineEdit(this, units, "line1Count", kLine1CountEdit);
+    m_editLine2 = addLineEdit(this, units, "line2", kLine2Edit);
+    m_editLine2Count = addLineEdit(this, units, "line2Count", kLine2CountEdit);
     for (QLineEdit* edit :
          {m_editBracketLeft, m_editBracketRight, m_editLine1, m_editLine1Count, m_editLine2, m_editLine2Count})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { OnUpdateField(edit); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { onUpdateField(edit); });
 }
 
-void CReadMeSettingDlg::createButtons()
+void LayoutDialog::createButtons()
 {
     const DialogUnits units(font());
     m_btnAddLine1 = addButton(this, units, "IDC_ADD_LINE1", "追加", kAddLine1Button);
@@ -107,24 +107,24 @@ void CReadMeSettingDlg::createButtons()
     m_btnClear = addButton(this, units, "IDC_CLEAR", "クリア", kClearButton);
     m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
     m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnAddLine1, &QPushButton::clicked, this, &CReadMeSettingDlg::OnAddLine1);
-    connect(m_btnAddLine2, &QPushButton::clicked, this, &CReadMeSettingDlg::OnAddLine2);
-    connect(m_btnAddLineFeed, &QPushButton::clicked, this, &CReadMeSettingDlg::OnAddLineFeed);
-    connect(m_btnOK, &QPushButton::clicked, this, &CReadMeSettingDlg::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CReadMeSettingDlg::reject);
-    connect(m_btnClear, &QPushButton::clicked, this, &CReadMeSettingDlg::OnClear);
-    connect(m_btnSave, &QPushButton::clicked, this, &CReadMeSettingDlg::OnSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &CReadMeSettingDlg::OnDefault);
+    connect(m_btnAddLine1, &QPushButton::clicked, this, &LayoutDialog::onAddLine1);
+    connect(m_btnAddLine2, &QPushButton::clicked, this, &LayoutDialog::onAddLine2);
+    connect(m_btnAddLineFeed, &QPushButton::clicked, this, &LayoutDialog::onAddLineFeed);
+    connect(m_btnOK, &QPushButton::clicked, this, &LayoutDialog::accept);
+    connect(m_btnCancel, &QPushButton::clicked, this, &LayoutDialog::reject);
+    connect(m_btnClear, &QPushButton::clicked, this, &LayoutDialog::onClear);
+    connect(m_btnSave, &QPushButton::clicked, this, &LayoutDialog::onSave);
+    connect(m_btnDefault, &QPushButton::clicked, this, &LayoutDialog::onDefault);
 }
 
-void CReadMeSettingDlg::createLists()
+void LayoutDialog::createLists()
 {
     const DialogUnits units(font());
     m_lbNames = new QListWidget(this);
     m_lbNames->setObjectName(QStringLiteral("m_lbNames"));
     m_lbNames->setSelectionMode(QAbstractItemView::SingleSelection);
     place(m_lbNames, units, kNameList);
-    connect(m_lbNames, &QListWidget::itemDoubleClicked, this, &CReadMeSettingDlg::OnDblClkSeqList);
+    connect(m_lbNames, &QListWidget::itemDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
 
     m_listItems = new QTreeWidget(this);
     m_listItems->setObjectName(QStringLiteral("m_listItems"));
@@ -146,83 +146,83 @@ void CReadMeSettingDlg::createLists()
     m_listItems->viewport()->installEventFilter(this);
 }
 
-void CReadMeSettingDlg::createLabels()
+void LayoutDialog::createLabels()
 {
     const DialogUnits units(font());
     addLabels(this, units, kLabels);
 }
 
-void CReadMeSettingDlg::setTabOrder()
+void LayoutDialog::setTabOrder()
 {
     chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1, m_editLine1Count, m_btnAddLine1, m_editLine2,
                    m_editLine2Count, m_btnAddLine2, m_btnAddLineFeed, m_btnOK, m_btnCancel, m_btnClear, m_lbNames,
                    m_listItems, m_btnSave, m_btnDefault});
 }
 
-void CReadMeSettingDlg::showEvent(QShowEvent* event)
+void LayoutDialog::showEvent(QShowEvent* event)
 {
-    if (!m_bInitialized) {
-        m_bInitialized = true;
-        OnInitDialog();
+    if (!m_initialized) {
+        m_initialized = true;
+        onInitDialog();
     }
     QDialog::showEvent(event);
 }
 
-bool CReadMeSettingDlg::eventFilter(QObject* watched, QEvent* event)
+bool LayoutDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_listItems->viewport() || event->type() != QEvent::MouseButtonDblClick)
         return QDialog::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        OnRDblClkItemList();
+        onRDblClkItemList();
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        OnDblClkItemList();
+        onDblClkItemList();
     return false;
 }
 
-void CReadMeSettingDlg::OnInitDialog()
+void LayoutDialog::onInitDialog()
 {
-    UpdateData(false);
+    updateData(false);
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
-        m_rows[index] = {m_strItemName[index], m_nItemLines[index], m_nItemIndent[index]};
+        m_rows[index] = {itemNames[index], itemLines[index], itemIndent[index]};
     }
     showRows();
-    showSequence(m_strSeqCodes, m_strSeqNames);
+    showSequence(sequenceCodes, sequenceNames);
     m_editBracketLeft->setFocus(Qt::OtherFocusReason);
 }
 
-bool CReadMeSettingDlg::UpdateData(bool saveAndValidate)
+bool LayoutDialog::updateData(bool saveAndValidate)
 {
     if (!saveAndValidate) {
-        m_bShowing = true;
-        showStoredText(m_editBracketLeft, m_strBracketLeft);
-        showStoredText(m_editBracketRight, m_strBracketRight);
-        showStoredText(m_editLine1, m_strLine1);
-        showStoredText(m_editLine2, m_strLine2);
-        showCount(m_editLine1Count, m_nLine1Count);
-        showCount(m_editLine2Count, m_nLine2Count);
-        m_bShowing = false;
+        m_showing = true;
+        showStoredText(m_editBracketLeft, bracketLeft);
+        showStoredText(m_editBracketRight, bracketRight);
+        showStoredText(m_editLine1, line1);
+        showStoredText(m_editLine2, line2);
+        showCount(m_editLine1Count, line1Count);
+        showCount(m_editLine2Count, line2Count);
+        m_showing = false;
         return true;
     }
-    m_strBracketLeft = takeStoredText(m_editBracketLeft, m_strBracketLeft);
-    m_strBracketRight = takeStoredText(m_editBracketRight, m_strBracketRight);
-    m_strLine1 = takeStoredText(m_editLine1, m_strLine1);
-    m_strLine2 = takeStoredText(m_editLine2, m_strLine2);
+    bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
+    bracketRight = takeStoredText(m_editBracketRight, bracketRight);
+    line1 = takeStoredText(m_editLine1, line1);
+    line2 = takeStoredText(m_editLine2, line2);
     const std::optional<std::uint32_t> line1Count = takeCount(m_editLine1Count, m_prompts, this);
     if (!line1Count)
         return false;
-    m_nLine1Count = *line1Count;
+    line1Count = *line1Count;
     const std::optional<std::uint32_t> line2Count = takeCount(m_editLine2Count, m_prompts, this);
     if (!line2Count)
         return false;
-    m_nLine2Count = *line2Count;
+    line2Count = *line2Count;
     return true;
 }
 
 // A row's index is its item number: the rows are never sorted.
-void CReadMeSettingDlg::showRows()
+void LayoutDialog::showRows()
 {
     m_listItems->clear();
     for (int row = 0; row < kLayoutItemCount; ++row) {
@@ -231,7 +231,7 @@ void CReadMeSettingDlg::showRows()
     }
 }
 
-void CReadMeSettingDlg::showRow(int row)
+void LayoutDialog::showRow(int row)
 {
     const ItemRow& values = m_rows[static_cast<std::size_t>(row)];
     QTreeWidgetItem* item = m_listItems->topLevelItem(row);
@@ -240,7 +240,7 @@ void CReadMeSettingDlg::showRow(int row)
     item->setText(2, QString::number(values.indent));
 }
 
-void CReadMeSettingDlg::showSequence(const std::string& joinedCodes, const std::string& joinedNames)
+void LayoutDialog::showSequence(const std::string& joinedCodes, const std::string& joinedNames)
 {
     ItemHeadings headings;
     for (std::size_t row = 0; row < m_rows.size(); ++row)
@@ -253,7 +253,7 @@ void CReadMeSettingDlg::showSequence(const std::string& joinedCodes, const std::
 
 // A new entry goes directly below the selected one, or to the end when none
 // is selected; the selection stays, so repeated adds stack up below it.
-void CReadMeSettingDlg::insertEntry(const std::string& code, const std::string& name)
+void LayoutDialog::insertEntry(const std::string& code, const std::string& name)
 {
     const int selected = selectedEntry();
     const int position = selected < 0 ? -1 : selected + 1;
@@ -262,7 +262,7 @@ void CReadMeSettingDlg::insertEntry(const std::string& code, const std::string& 
     m_btnSave->setEnabled(true);
 }
 
-int CReadMeSettingDlg::firstSelectedRow() const
+int LayoutDialog::firstSelectedRow() const
 {
     for (int row = 0; row < m_listItems->topLevelItemCount(); ++row) {
         if (m_listItems->topLevelItem(row)->isSelected())
@@ -271,13 +271,13 @@ int CReadMeSettingDlg::firstSelectedRow() const
     return -1;
 }
 
-int CReadMeSettingDlg::selectedEntry() const
+int LayoutDialog::selectedEntry() const
 {
     const QList<QListWidgetItem*> selected = m_lbNames->selectedItems();
     return selected.isEmpty() ? -1 : m_lbNames->row(selected.front());
 }
 
-void CReadMeSettingDlg::OnDblClkItemList()
+void LayoutDialog::onDblClkItemList()
 {
     const int row = firstSelectedRow();
     if (row < 0)
@@ -287,26 +287,26 @@ void CReadMeSettingDlg::OnDblClkItemList()
 
 // The small dialog starts from the dialog's own values of the item, which
 // Default leaves as they were.
-void CReadMeSettingDlg::OnRDblClkItemList()
+void LayoutDialog::onRDblClkItemList()
 {
     const int row = firstSelectedRow();
     if (row < 0)
         return;
     const auto index = static_cast<std::size_t>(row);
-    CSettingInputDlg input(m_prompts, this);
-    input.m_strInputName = m_rows[index].name;
-    input.m_nInputLines = m_nItemLines[index];
-    input.m_nInputIndent = m_nItemIndent[index];
+    ItemSettingDialog input(m_prompts, this);
+    input.inputName = m_rows[index].name;
+    input.inputLines = itemLines[index];
+    input.inputIndent = itemIndent[index];
     if (input.exec() != QDialog::Accepted)
         return;
-    m_nItemLines[index] = input.m_nInputLines;
-    m_nItemIndent[index] = input.m_nInputIndent;
-    m_rows[index] = {input.m_strInputName, input.m_nInputLines, input.m_nInputIndent};
+    itemLines[index] = input.inputLines;
+    itemIndent[index] = input.inputIndent;
+    m_rows[index] = {input.inputName, input.inputLines, input.inputIndent};
     showRow(row);
     m_btnSave->setEnabled(true);
 }
 
-void CReadMeSettingDlg::OnDblClkSeqList()
+void LayoutDialog::onDblClkSeqList()
 {
     m_btnSave->setEnabled(true);
     const int selected = selectedEntry();
@@ -317,24 +317,24 @@ void CReadMeSettingDlg::OnDblClkSeqList()
     m_lbNames->clearSelection();
 }
 
-void CReadMeSettingDlg::OnClear()
+void LayoutDialog::onClear()
 {
     m_sequence.clear();
     m_lbNames->clear();
     m_btnSave->setEnabled(true);
 }
 
-void CReadMeSettingDlg::OnAddLineFeed()
+void LayoutDialog::onAddLineFeed()
 {
     insertEntry(sequenceCodeText(kCodeLineEnd), fixedEntryName(kCodeLineEnd));
 }
 
-void CReadMeSettingDlg::OnAddLine1()
+void LayoutDialog::onAddLine1()
 {
     insertEntry(sequenceCodeText(kCodeLine1), fixedEntryName(kCodeLine1));
 }
 
-void CReadMeSettingDlg::OnAddLine2()
+void LayoutDialog::onAddLine2()
 {
     insertEntry(sequenceCodeText(kCodeLine2), fixedEntryName(kCodeLine2));
 }
@@ -342,70 +342,70 @@ void CReadMeSettingDlg::OnAddLine2()
 // Stores the layout as the default for new projects; the author part of the
 // file stays as it is. The per-item values and headings are the dialog's own
 // copy, not the rows that Default may have shown.
-void CReadMeSettingDlg::OnSave()
+void LayoutDialog::onSave()
 {
     m_btnSave->setEnabled(false);
-    if (!UpdateData(true))
+    if (!updateData(true))
         return;
-    m_strSeqCodes = m_sequence.joinedCodes();
-    m_strSeqNames = m_sequence.joinedNames();
+    sequenceCodes = m_sequence.joinedCodes();
+    sequenceNames = m_sequence.joinedNames();
     DefaultsLayoutPart part;
-    part.layout.m_nItemLines = m_nItemLines;
-    part.layout.m_nItemIndent = m_nItemIndent;
-    part.layout.m_strItemName = m_strItemName;
-    part.layout.m_strBracketLeft = m_strBracketLeft;
-    part.layout.m_strBracketRight = m_strBracketRight;
-    part.layout.m_strLine1 = m_strLine1;
-    part.layout.m_strLine2 = m_strLine2;
-    part.layout.m_nLine1Count = m_nLine1Count;
-    part.layout.m_nLine2Count = m_nLine2Count;
-    part.m_strSeqCodes = m_strSeqCodes;
-    part.m_strSeqNames = m_strSeqNames;
+    part.layout.itemLines = itemLines;
+    part.layout.itemIndent = itemIndent;
+    part.layout.itemNames = itemNames;
+    part.layout.bracketLeft = bracketLeft;
+    part.layout.bracketRight = bracketRight;
+    part.layout.line1 = line1;
+    part.layout.line2 = line2;
+    part.layout.line1Count = line1Count;
+    part.layout.line2Count = line2Count;
+    part.sequenceCodes = sequenceCodes;
+    part.sequenceNames = sequenceNames;
     m_store.saveLayoutPart(this, part);
 }
 
 // Shows the stored layout: the rows, the sequence, the brackets and lines.
 // The dialog's own per-item values and headings stay as they were.
-void CReadMeSettingDlg::OnDefault()
+void LayoutDialog::onDefault()
 {
     m_btnSave->setEnabled(true);
-    UpdateData(true); // its values are replaced below; a bad count is still reported
+    updateData(true); // its values are replaced below; a bad count is still reported
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
     const Layout& stored = record->layoutPart.layout;
     for (std::size_t row = 0; row < m_rows.size(); ++row)
-        m_rows[row] = {stored.m_strItemName[row], stored.m_nItemLines[row], stored.m_nItemIndent[row]};
+        m_rows[row] = {stored.itemNames[row], stored.itemLines[row], stored.itemIndent[row]};
     showRows();
-    showSequence(record->layoutPart.m_strSeqCodes, record->layoutPart.m_strSeqNames);
-    m_strBracketLeft = stored.m_strBracketLeft;
-    m_strBracketRight = stored.m_strBracketRight;
-    m_strLine1 = stored.m_strLine1;
-    m_strLine2 = stored.m_strLine2;
-    m_nLine1Count = stored.m_nLine1Count;
-    m_nLine2Count = stored.m_nLine2Count;
-    UpdateData(false);
+    showSequence(record->layoutPart.sequenceCodes, record->layoutPart.sequenceNames);
+    bracketLeft = stored.bracketLeft;
+    bracketRight = stored.bracketRight;
+    line1 = stored.line1;
+    line2 = stored.line2;
+    line1Count = stored.line1Count;
+    line2Count = stored.line2Count;
+    updateData(false);
 }
 
-void CReadMeSettingDlg::OnUpdateField(QLineEdit* edit)
+void LayoutDialog::onUpdateField(QLineEdit* edit)
 {
     m_btnSave->setEnabled(true);
-    if (!m_bShowing && replaceUnstorableCharacters(edit))
+    if (!m_showing && replaceUnstorableCharacters(edit))
         m_prompts.showError(this, unstorableCharactersMessage());
 }
 
 // Takes the edits, the sequence and the shown rows, and closes with OK; a
 // bad count keeps the dialog open with the focus on it.
-void CReadMeSettingDlg::accept()
+void LayoutDialog::accept()
 {
-    if (!UpdateData(true))
+    if (!updateData(true))
         return;
-    m_strSeqCodes = m_sequence.joinedCodes();
-    m_strSeqNames = m_sequence.joinedNames();
+    sequenceCodes = m_sequence.joinedCodes();
+    sequenceNames = m_sequence.joinedNames();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        m_strItemName[row] = m_rows[row].name;
-        m_nItemLines[row] = m_rows[row].lines;
-        m_nItemIndent[row] = m_rows[row].indent;
+        itemNames[row] = m_rows[row].name;
+        itemLines[row] = m_rows[row].lines;
+        itemIndent[row] = m_rows[row].indent;
     }
     QDialog::accept();
 }

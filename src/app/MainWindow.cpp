@@ -1,9 +1,9 @@
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 
 #include "app/CommandTable.h"
 #include "app/HelpWindow.h"
 #include "app/ToolBarIcons.h"
-#include "ui/CPandolinView.h"
+#include "ui/FormView.h"
 #include "ui/DroppedPath.h"
 #include "ui/ReadMePreviewPane.h"
 
@@ -82,9 +82,9 @@ void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
 
 } // namespace
 
-CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(parent), m_services(services)
+MainWindow::MainWindow(AppServices& services, QWidget* parent) : QMainWindow(parent), m_services(services)
 {
-    setObjectName(QStringLiteral("CMainFrame"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(applicationIcon());
     resize(1000, 1000);
     createActions();
@@ -95,7 +95,7 @@ CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(par
     connectFrameCommands();
 }
 
-void CMainFrame::createActions()
+void MainWindow::createActions()
 {
     for (const CommandInfo& command : commandTable()) {
         auto* action = new QAction(command.menuText ? QString::fromUtf8(command.menuText) : QString(), this);
@@ -110,14 +110,14 @@ void CMainFrame::createActions()
     }
     // Nothing prints; the button stays greyed.
     action(QStringLiteral("ID_FILE_PRINT"))->setEnabled(false);
-    m_pRecentPlaceholder = action(QString::fromLatin1(kRecentFilePlaceholder));
-    m_pRecentPlaceholder->setEnabled(false);
+    m_recentPlaceholder = action(QString::fromLatin1(kRecentFilePlaceholder));
+    m_recentPlaceholder->setEnabled(false);
     action(QStringLiteral("ID_VIEW_TOOLBAR"))->setCheckable(true);
     action(QStringLiteral("ID_VIEW_TOOLBAR"))->setChecked(true);
     action(QStringLiteral("ID_VIEW_PREVIEW"))->setCheckable(true);
 }
 
-QAction* CMainFrame::action(const QString& commandId) const
+QAction* MainWindow::action(const QString& commandId) const
 {
     const auto found = m_actions.find(commandId);
     if (found != m_actions.end() && found->second->isVisible())
@@ -129,7 +129,7 @@ QAction* CMainFrame::action(const QString& commandId) const
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-void CMainFrame::createMenus()
+void MainWindow::createMenus()
 {
     for (const MenuInfo& info : menuTable()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
@@ -140,12 +140,12 @@ void CMainFrame::createMenus()
             else
                 menu->addSeparator();
         }
-        if (!m_pFileMenu)
-            m_pFileMenu = menu;
+        if (!m_fileMenu)
+            m_fileMenu = menu;
     }
 }
 
-void CMainFrame::createToolBar()
+void MainWindow::createToolBar()
 {
     m_wndToolBar = addToolBar(QStringLiteral("ToolBar"));
     m_wndToolBar->setObjectName(QStringLiteral("m_wndToolBar"));
@@ -161,13 +161,13 @@ void CMainFrame::createToolBar()
     connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
 }
 
-void CMainFrame::createStatusBar()
+void MainWindow::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("m_wndStatusBar"));
-    m_pIdleText = new QLabel(QString::fromUtf8(kIdleText), bar);
-    m_pIdleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
-    bar->addWidget(m_pIdleText, 1);
+    m_idleText = new QLabel(QString::fromUtf8(kIdleText), bar);
+    m_idleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
+    bar->addWidget(m_idleText, 1);
     // The indicators show greyed, as when the keys they stand for are off.
     for (const auto& [id, text] : kIndicators) {
         auto* indicator = new QLabel(QString::fromUtf8(text), bar);
@@ -178,18 +178,18 @@ void CMainFrame::createStatusBar()
     }
 }
 
-void CMainFrame::createView()
+void MainWindow::createView()
 {
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("formScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
-    m_pView = new CPandolinView(m_services, scroller);
-    scroller->setWidget(m_pView);
-    m_pFormScroller = scroller;
+    m_view = new FormView(m_services, scroller);
+    scroller->setWidget(m_view);
+    m_formScroller = scroller;
 
-    m_pPreview = new ReadMePreviewPane(this);
+    m_preview = new ReadMePreviewPane(this);
     const bool previewVisible = m_services.settings.previewVisible();
-    m_pPreview->setVisible(previewVisible);
+    m_preview->setVisible(previewVisible);
     setFormMinimumWidth(previewVisible);
     action(QStringLiteral("ID_VIEW_PREVIEW"))->setChecked(previewVisible);
 
@@ -199,78 +199,78 @@ void CMainFrame::createView()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(scroller, 0);
-    row->addWidget(m_pPreview, 1);
+    row->addWidget(m_preview, 1);
     setCentralWidget(central);
     setAcceptDrops(true);
 }
 
 // Beside the preview the form keeps its width; alone it may be scrolled in a
 // window smaller than itself.
-void CMainFrame::setFormMinimumWidth(bool besidePreview)
+void MainWindow::setFormMinimumWidth(bool besidePreview)
 {
-    m_pFormScroller->setMinimumWidth(besidePreview ? m_pView->formSize().width() : 0);
+    m_formScroller->setMinimumWidth(besidePreview ? m_view->formSize().width() : 0);
 }
 
-void CMainFrame::connectFrameCommands()
+void MainWindow::connectFrameCommands()
 {
-    connect(action(QStringLiteral("ID_EDIT_UNDO")), &QAction::triggered, this, &CMainFrame::OnEditUndo);
-    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &CMainFrame::OnEditCut);
-    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &CMainFrame::OnEditCopy);
-    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &CMainFrame::OnEditPaste);
-    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &CMainFrame::OnHelp);
-    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &CMainFrame::OnHelp);
-    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &CMainFrame::OnContextHelp);
+    connect(action(QStringLiteral("ID_EDIT_UNDO")), &QAction::triggered, this, &MainWindow::onEditUndo);
+    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &MainWindow::onEditCut);
+    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &MainWindow::onEditCopy);
+    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &MainWindow::onEditPaste);
+    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &MainWindow::onHelp);
+    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &MainWindow::onHelp);
+    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &MainWindow::onContextHelp);
     connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
-    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &CMainFrame::OnViewPreview);
-    connect(m_pView, &CPandolinView::statusMessage, this, &CMainFrame::showStatusMessage);
+    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &MainWindow::onViewPreview);
+    connect(m_view, &FormView::statusMessage, this, &MainWindow::showStatusMessage);
 }
 
-void CMainFrame::OnEditUndo()
+void MainWindow::onEditUndo()
 {
     sendToFocus(&QLineEdit::undo, &QPlainTextEdit::undo);
 }
 
-void CMainFrame::OnEditCut()
+void MainWindow::onEditCut()
 {
     sendToFocus(&QLineEdit::cut, &QPlainTextEdit::cut);
 }
 
-void CMainFrame::OnEditCopy()
+void MainWindow::onEditCopy()
 {
     sendToFocus(&QLineEdit::copy, &QPlainTextEdit::copy);
 }
 
-void CMainFrame::OnEditPaste()
+void MainWindow::onEditPaste()
 {
     sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
 }
 
-void CMainFrame::OnHelp()
+void MainWindow::onHelp()
 {
-    if (!m_pHelpWindow)
-        m_pHelpWindow = new HelpWindow(
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(
             QDir(m_services.paths.resourceFolder()).filePath(QStringLiteral("help/pandolin.html")), this);
-    m_pHelpWindow->show();
-    m_pHelpWindow->raise();
-    m_pHelpWindow->activateWindow();
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
-void CMainFrame::OnContextHelp()
+void MainWindow::onContextHelp()
 {
     QWhatsThis::enterWhatsThisMode();
 }
 
-void CMainFrame::OnViewPreview(bool visible)
+void MainWindow::onViewPreview(bool visible)
 {
     m_services.settings.setPreviewVisible(visible);
-    if (m_pPreview->isVisibleTo(this) == visible)
+    if (m_preview->isVisibleTo(this) == visible)
         return;
     // Showing the pane may already widen the window to its new minimum; the
     // width to grow from is the one before.
     const int widthBefore = width();
-    const int paneWidth = visible ? m_pPreview->sizeHint().width() : m_pPreview->width();
+    const int paneWidth = visible ? m_preview->sizeHint().width() : m_preview->width();
     setFormMinimumWidth(visible);
-    m_pPreview->setVisible(visible);
+    m_preview->setVisible(visible);
     // The window's minimum follows the pane at once, not at the next layout pass.
     centralWidget()->layout()->invalidate();
     layout()->invalidate();
@@ -279,57 +279,57 @@ void CMainFrame::OnViewPreview(bool visible)
         resize(widthBefore + (visible ? paneWidth : -paneWidth), height());
 }
 
-void CMainFrame::setRecentFiles(const QStringList& paths)
+void MainWindow::setRecentFiles(const QStringList& paths)
 {
     for (QAction* entry : std::as_const(m_recentActions)) {
-        m_pFileMenu->removeAction(entry);
+        m_fileMenu->removeAction(entry);
         entry->deleteLater();
     }
     m_recentActions.clear();
-    m_pRecentPlaceholder->setVisible(paths.isEmpty());
+    m_recentPlaceholder->setVisible(paths.isEmpty());
     for (int i = 0; i < paths.size(); ++i) {
         QAction* entry = recentFileAction(i + 1, paths[i]);
-        m_pFileMenu->insertAction(m_pRecentPlaceholder, entry);
+        m_fileMenu->insertAction(m_recentPlaceholder, entry);
         m_recentActions << entry;
     }
 }
 
-QAction* CMainFrame::recentFileAction(int number, const QString& path)
+QAction* MainWindow::recentFileAction(int number, const QString& path)
 {
     auto* entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)), this);
     entry->setObjectName(QStringLiteral("ID_FILE_MRU_FILE%1").arg(number));
-    entry->setStatusTip(m_pRecentPlaceholder->statusTip());
+    entry->setStatusTip(m_recentPlaceholder->statusTip());
     connect(entry, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });
     return entry;
 }
 
-void CMainFrame::setDocumentTitle(const QString& title)
+void MainWindow::setDocumentTitle(const QString& title)
 {
     setWindowTitle(title + QStringLiteral(" - ") + QString::fromLatin1(kAppTitle));
 }
 
-void CMainFrame::showStatusMessage(const QString& text)
+void MainWindow::showStatusMessage(const QString& text)
 {
     statusBar()->showMessage(text);
 }
 
-void CMainFrame::fitToForm()
+void MainWindow::fitToForm()
 {
     layout()->activate();
     const QSize chrome = size() - centralWidget()->size();
-    const QSize fitted = m_pView->formSize() + chrome;
-    if (m_pPreview->isVisibleTo(this))
-        resize(fitted.width() + m_pPreview->sizeHint().width(), std::min(height(), fitted.height()));
+    const QSize fitted = m_view->formSize() + chrome;
+    if (m_preview->isVisibleTo(this))
+        resize(fitted.width() + m_preview->sizeHint().width(), std::min(height(), fitted.height()));
     else
         resize(size().boundedTo(fitted));
 }
 
-void CMainFrame::setCloseGuard(std::function<bool()> guard)
+void MainWindow::setCloseGuard(std::function<bool()> guard)
 {
     m_closeGuard = std::move(guard);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_closeGuard && !m_closeGuard()) {
         event->ignore();
@@ -339,7 +339,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool CMainFrame::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::EnterWhatsThisMode)
         statusBar()->showMessage(QString::fromUtf8(kContextHelpText));
@@ -348,12 +348,12 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     dragMoveEvent(event);
 }
 
-void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 {
     if (droppedProjectFile(event->mimeData()).isEmpty())
         event->ignore();
@@ -363,7 +363,7 @@ void CMainFrame::dragMoveEvent(QDragMoveEvent* event)
 
 // The file opens once the drop has ended: the save question must not run
 // inside it while the dragging program waits.
-void CMainFrame::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = droppedProjectFile(event->mimeData());
     if (path.isEmpty()) {

@@ -1,4 +1,4 @@
-#include "ui/CScanFilterDlg.h"
+#include "ui/ScanFilterDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/DialogPlacement.h"
@@ -21,9 +21,9 @@ constexpr Placement kCancelButton = {143, 101, 50, 14};
 
 } // namespace
 
-CScanFilterDlg::CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, QWidget* parent) : QDialog(parent)
+ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CScanFilterDlg"));
+    setObjectName(QStringLiteral("ScanFilterDialog"));
     setWindowTitle(QString::fromUtf8("ﾌｧｲﾙ構成の除外設定"));
     setFont(formFont());
     const DialogUnits units(font());
@@ -47,7 +47,7 @@ CScanFilterDlg::CScanFilterDlg(const QStringList& patterns, bool useGitIgnore, Q
     chainTabOrder({m_editPatterns, m_checkGitIgnore, ok, cancel});
 }
 
-QStringList CScanFilterDlg::patterns() const
+QStringList ScanFilterDialog::patterns() const
 {
     QStringList patterns;
     for (const QString& line : m_editPatterns->toPlainText().split(QLatin1Char('\n'))) {
@@ -58,7 +58,7 @@ QStringList CScanFilterDlg::patterns() const
     return patterns;
 }
 
-bool CScanFilterDlg::useGitIgnore() const
+bool ScanFilterDialog::useGitIgnore() const
 {
     return m_checkGitIgnore->isChecked();
 }

@@ -7,11 +7,11 @@ class QLineEdit;
 namespace pandolin {
 
 // Shows and changes the download address that every ReadMe ends with.
-class CDownloadUrlDlg : public QDialog {
+class DownloadUrlDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CDownloadUrlDlg(const QString& url, QWidget* parent = nullptr);
+    DownloadUrlDialog(const QString& url, QWidget* parent = nullptr);
 
     QString url() const;
 

@@ -15,11 +15,11 @@ class DialogUnits;
 // asks the scan to stop; the dialog stays until the scan has ended, so that
 // nothing of the scan is left running behind it. A scan that leaves entries
 // out shows a line that says which.
-class CScanProgressDlg : public QDialog {
+class ScanProgressDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CScanProgressDlg(QWidget* parent = nullptr, const QString& filterSummary = {});
+    explicit ScanProgressDialog(QWidget* parent = nullptr, const QString& filterSummary = {});
 
     void setEntriesFound(std::size_t entriesFound);
     // Closes the dialog.
@@ -34,8 +34,8 @@ signals:
 private:
     void addFilterLine(const DialogUnits& units, const QString& filterSummary);
 
-    QLabel* m_pStateText = nullptr;
-    QLabel* m_pCountText = nullptr;
+    QLabel* m_stateText = nullptr;
+    QLabel* m_countText = nullptr;
     QPushButton* m_btnCancel = nullptr;
 };
 

@@ -22,11 +22,11 @@ namespace pandolin {
 // The main form: shows the project's fields, its update history and its
 // file composition tree, and writes every edit into the project at once.
 // The project belongs to the document; the form only points at it.
-class CPandolinView : public QWidget {
+class FormView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CPandolinView(AppServices& services, QWidget* parent = nullptr);
+    explicit FormView(AppServices& services, QWidget* parent = nullptr);
 
     enum class ProjectSource { New, File };
 
@@ -34,7 +34,7 @@ public:
     // this way is no change of the user's and does not mark it modified. A
     // new project empties the file comment box; a loaded one shows in it the
     // comment last taken from the box or from a selection.
-    void ShowProject(Project* project, ProjectSource source = ProjectSource::New);
+    void showProject(Project* project, ProjectSource source = ProjectSource::New);
 
     // How the file composition button runs its scan.
     FolderScanRunner& folderScanRunner() { return m_scanRunner; }
@@ -48,11 +48,11 @@ signals:
     void statusMessage(const QString& text);
 
 public slots:
-    void OnUserInfo();
-    void OnReadMeSetting();
-    void OnNewHistory();
-    void OnFileComposition();
-    void OnFileRescan();
+    void onUserInfo();
+    void onReadMeSetting();
+    void onNewHistory();
+    void onFileComposition();
+    void onFileRescan();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,26 +64,26 @@ private:
     void createOtherControls();
     void createLabels();
     void setTabOrder();
-    void OnChangeFormField(TextField field, QWidget* edit);
+    void onChangeFormField(TextField field, QWidget* edit);
     std::string takeTypedText(QWidget* edit);
 
-    void OnDblClkHistory();
-    void OnRDblClkHistory();
+    void onDblClkHistory();
+    void onRDblClkHistory();
     int selectedHistoryRow() const;
     std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
     // Every scan goes through here: it follows the profile's scan filter.
-    std::optional<FolderScanResult> ScanFolder(const QString& folder);
+    std::optional<FolderScanResult> scanFolder(const QString& folder);
     void showScannedTree(FolderScanResult scanned, const QString& message);
-    void ComposeFileTree(const QString& folder);
+    void composeFileTree(const QString& folder);
     bool filterFileTreeDrop(QEvent* event);
-    void OnSelChangedFileTree();
-    void OnChangeFileComment();
+    void onSelChangedFileTree();
+    void onChangeFileComment();
     void showFileComment();
 
     AppServices& m_services;
-    Project* m_pProject = nullptr;
-    bool m_bShowing = false;
+    Project* m_project = nullptr;
+    bool m_showing = false;
     QSize m_formSize;
 
     QPushButton* m_btnNewHistory = nullptr;
@@ -97,8 +97,8 @@ private:
 
     // The comment of the selected tree item as the box last showed or took
     // it, and that item's index; -1 while no item's comment is edited.
-    std::string m_strFileComment;
-    int m_nCommentIndex = -1;
+    std::string m_fileComment;
+    int m_commentIndex = -1;
 };
 
 } // namespace pandolin

@@ -6,11 +6,11 @@ namespace pandolin {
 
 // The About box: the program's name, version and copyright, and which
 // defaults file the program uses.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(const QString& defaultsFile, QWidget* parent = nullptr);
+    explicit AboutDialog(const QString& defaultsFile, QWidget* parent = nullptr);
 };
 
 } // namespace pandolin

@@ -1,4 +1,4 @@
-#include "ui/CScanProgressDlg.h"
+#include "ui/ScanProgressDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/DialogPlacement.h"
@@ -38,50 +38,50 @@ QLabel* addFixedLabel(QWidget* parent, const DialogUnits& units, const char* obj
 
 } // namespace
 
-CScanProgressDlg::CScanProgressDlg(QWidget* parent, const QString& filterSummary) : QDialog(parent)
+ScanProgressDialog::ScanProgressDialog(QWidget* parent, const QString& filterSummary) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CScanProgressDlg"));
+    setObjectName(QStringLiteral("ScanProgressDialog"));
     setWindowTitle(text(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
     const int moveDown = filterSummary.isEmpty() ? 0 : kFilterLineHeight;
     setFixedSize(units.size(kDialogSize.width, kDialogSize.height + moveDown));
-    m_pStateText = addFixedLabel(this, units, "IDC_SCAN_STATE", kStateText);
-    m_pStateText->setText(text(kScanning));
-    m_pCountText = addFixedLabel(this, units, "IDC_SCAN_COUNT", kCountText);
+    m_stateText = addFixedLabel(this, units, "IDC_SCAN_STATE", kStateText);
+    m_stateText->setText(text(kScanning));
+    m_countText = addFixedLabel(this, units, "IDC_SCAN_COUNT", kCountText);
     setEntriesFound(0);
     if (!filterSummary.isEmpty())
         addFilterLine(units, filterSummary);
     Placement cancelAt = kCancelButton;
     cancelAt.y += moveDown;
     m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", cancelAt);
-    connect(m_btnCancel, &QPushButton::clicked, this, &CScanProgressDlg::reject);
+    connect(m_btnCancel, &QPushButton::clicked, this, &ScanProgressDialog::reject);
 }
 
 // A long list is cut short with "..."; the whole of it is the tool tip.
-void CScanProgressDlg::addFilterLine(const DialogUnits& units, const QString& filterSummary)
+void ScanProgressDialog::addFilterLine(const DialogUnits& units, const QString& filterSummary)
 {
     QLabel* line = addFixedLabel(this, units, "IDC_SCAN_FILTER", kFilterText);
     line->setText(line->fontMetrics().elidedText(filterSummary, Qt::ElideRight, line->width()));
     line->setToolTip(filterSummary);
 }
 
-void CScanProgressDlg::setEntriesFound(std::size_t entriesFound)
+void ScanProgressDialog::setEntriesFound(std::size_t entriesFound)
 {
-    m_pCountText->setText(text(kEntriesFound).arg(entriesFound));
+    m_countText->setText(text(kEntriesFound).arg(entriesFound));
 }
 
-void CScanProgressDlg::scanEnded()
+void ScanProgressDialog::scanEnded()
 {
     QDialog::accept();
 }
 
-void CScanProgressDlg::reject()
+void ScanProgressDialog::reject()
 {
     if (!m_btnCancel->isEnabled())
         return;
     m_btnCancel->setEnabled(false);
-    m_pStateText->setText(text(kStopping));
+    m_stateText->setText(text(kStopping));
     emit cancelRequested();
 }
 

@@ -1,4 +1,4 @@
-#include "app/CDownloadUrlDlg.h"
+#include "app/DownloadUrlDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/FormFont.h"
@@ -9,9 +9,9 @@
 
 namespace pandolin {
 
-CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, QWidget* parent) : QDialog(parent)
+DownloadUrlDialog::DownloadUrlDialog(const QString& url, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CDownloadUrlDlg"));
+    setObjectName(QStringLiteral("DownloadUrlDialog"));
     setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
     setFont(formFont());
     const DialogUnits units(font());
@@ -38,7 +38,7 @@ CDownloadUrlDlg::CDownloadUrlDlg(const QString& url, QWidget* parent) : QDialog(
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString CDownloadUrlDlg::url() const
+QString DownloadUrlDialog::url() const
 {
     return m_editUrl->text();
 }

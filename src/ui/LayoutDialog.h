@@ -24,24 +24,24 @@ class Prompts;
 // line count and indent. Save stores the layout as the default for new
 // projects, Default loads the stored one. The caller fills the members
 // before running it and takes them back on OK.
-class CReadMeSettingDlg : public QDialog {
+class LayoutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CReadMeSettingDlg(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
+    LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
-    std::string m_strBracketLeft;
-    std::string m_strBracketRight;
-    std::string m_strLine1;
-    std::string m_strLine2;
-    std::uint32_t m_nLine1Count = 0;
-    std::uint32_t m_nLine2Count = 0;
-    std::array<std::uint32_t, kLayoutItemCount> m_nItemLines{};
-    std::array<std::uint32_t, kLayoutItemCount> m_nItemIndent{};
-    std::array<std::string, kLayoutItemCount> m_strItemName;
+    std::string bracketLeft;
+    std::string bracketRight;
+    std::string line1;
+    std::string line2;
+    std::uint32_t line1Count = 0;
+    std::uint32_t line2Count = 0;
+    std::array<std::uint32_t, kLayoutItemCount> itemLines{};
+    std::array<std::uint32_t, kLayoutItemCount> itemIndent{};
+    std::array<std::string, kLayoutItemCount> itemNames;
     // The sequence as two joined lists, handed in and out.
-    std::string m_strSeqCodes;
-    std::string m_strSeqNames;
+    std::string sequenceCodes;
+    std::string sequenceNames;
 
     void accept() override;
 
@@ -63,19 +63,19 @@ private:
     void createLabels();
     void setTabOrder();
 
-    void OnInitDialog();
-    void OnDblClkItemList();
-    void OnRDblClkItemList();
-    void OnDblClkSeqList();
-    void OnClear();
-    void OnAddLineFeed();
-    void OnAddLine1();
-    void OnAddLine2();
-    void OnSave();
-    void OnDefault();
-    void OnUpdateField(QLineEdit* edit);
+    void onInitDialog();
+    void onDblClkItemList();
+    void onRDblClkItemList();
+    void onDblClkSeqList();
+    void onClear();
+    void onAddLineFeed();
+    void onAddLine1();
+    void onAddLine2();
+    void onSave();
+    void onDefault();
+    void onUpdateField(QLineEdit* edit);
 
-    bool UpdateData(bool saveAndValidate);
+    bool updateData(bool saveAndValidate);
     void showRows();
     void showRow(int row);
     void showSequence(const std::string& joinedCodes, const std::string& joinedNames);
@@ -85,8 +85,8 @@ private:
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_bInitialized = false;
-    bool m_bShowing = false;
+    bool m_initialized = false;
+    bool m_showing = false;
 
     // The dialog's code list and display list, kept in step by one model.
     LayoutSequence m_sequence;

@@ -1,4 +1,4 @@
-#include "app/CReadMeEncodingDlg.h"
+#include "app/ReadMeEncodingDialog.h"
 
 #include "platform/DialogUnits.h"
 #include "ui/DialogPlacement.h"
@@ -33,9 +33,9 @@ void groupRadios(QWidget* parent, QRadioButton* first, QRadioButton* second)
 
 } // namespace
 
-CReadMeEncodingDlg::CReadMeEncodingDlg(const ReadMeOutputOptions& options, QWidget* parent) : QDialog(parent)
+ReadMeEncodingDialog::ReadMeEncodingDialog(const ReadMeOutputOptions& options, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CReadMeEncodingDlg"));
+    setObjectName(QStringLiteral("ReadMeEncodingDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
@@ -59,10 +59,10 @@ CReadMeEncodingDlg::CReadMeEncodingDlg(const ReadMeOutputOptions& options, QWidg
     m_checkByteOrderMark->setChecked(options.byteOrderMark);
     (options.lineEnd == ReadMeLineEnd::Lf ? m_radioLf : m_radioCrLf)->setChecked(true);
     enableUtf8Choices();
-    connect(m_radioUtf8, &QRadioButton::toggled, this, &CReadMeEncodingDlg::enableUtf8Choices);
+    connect(m_radioUtf8, &QRadioButton::toggled, this, &ReadMeEncodingDialog::enableUtf8Choices);
 }
 
-void CReadMeEncodingDlg::enableUtf8Choices()
+void ReadMeEncodingDialog::enableUtf8Choices()
 {
     const bool utf8 = m_radioUtf8->isChecked();
     for (QWidget* choice : std::initializer_list<QWidget*>{m_checkByteOrderMark, m_radioCrLf, m_radioLf})
@@ -71,7 +71,7 @@ void CReadMeEncodingDlg::enableUtf8Choices()
 
 // The mark and the line end keep what was chosen even while Shift-JIS is,
 // so that going back to UTF-8 later finds them as they were.
-ReadMeOutputOptions CReadMeEncodingDlg::options() const
+ReadMeOutputOptions ReadMeEncodingDialog::options() const
 {
     return {m_radioUtf8->isChecked() ? ReadMeEncoding::Utf8 : ReadMeEncoding::ShiftJis,
             m_checkByteOrderMark->isChecked(), m_radioLf->isChecked() ? ReadMeLineEnd::Lf : ReadMeLineEnd::CrLf};

@@ -13,15 +13,15 @@ class Prompts;
 
 // The small dialog that sets one layout item's line count and indent; OK
 // closes it only with both counts from 0 to 256.
-class CSettingInputDlg : public QDialog {
+class ItemSettingDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CSettingInputDlg(Prompts& prompts, QWidget* parent = nullptr);
+    explicit ItemSettingDialog(Prompts& prompts, QWidget* parent = nullptr);
 
-    std::string m_strInputName; // the item's heading, shown read-only
-    std::uint32_t m_nInputLines = 0;
-    std::uint32_t m_nInputIndent = 0;
+    std::string inputName; // the item's heading, shown read-only
+    std::uint32_t inputLines = 0;
+    std::uint32_t inputIndent = 0;
 
     void accept() override;
 
@@ -30,7 +30,7 @@ protected:
 
 private:
     Prompts& m_prompts;
-    bool m_bInitialized = false;
+    bool m_initialized = false;
     QLineEdit* m_editName = nullptr;
     QLineEdit* m_editLines = nullptr;
     QLineEdit* m_editIndent = nullptr;
