@@ -52,68 +52,68 @@ std::string lines(const std::string& utf8)
 
 void fillForm(Project& p)
 {
-    p.m_strDataName = sjis("pandolin100.zip");
-    p.m_strName = sjis("Pandolin ReadMe作成ツール");
-    p.m_strRegName = sjis("Pandolin");
-    p.m_strDate = sjis("2026/12/15");
-    p.m_strSummary = lines("ソフトウェアの説明を一度書くだけで、決まった体裁の ReadMe を作ります。\n"
+    p.dataName = sjis("pandolin100.zip");
+    p.name = sjis("Pandolin ReadMe作成ツール");
+    p.regName = sjis("Pandolin");
+    p.date = sjis("2026/12/15");
+    p.summary = lines("ソフトウェアの説明を一度書くだけで、決まった体裁の ReadMe を作ります。\n"
                            "\n"
                            "名称、概要、注意事項、使用方法、作者情報、更新履歴、ファイル構成を\n"
                            "フォームに入力し、項目の順序や見出しの括弧、インデントを自由に決められます。");
-    p.m_strNotes = lines("ReadMe は Shift-JIS、改行は CR LF で書き出します。\n"
+    p.notes = lines("ReadMe は Shift-JIS、改行は CR LF で書き出します。\n"
                          "コード ページ 932 にない文字は「?」になります。");
-    p.m_strUsage = lines("1. フォームに各項目を入力します。\n"
+    p.usage = lines("1. フォームに各項目を入力します。\n"
                          "2. 「ﾌｧｲﾙ構成」ボタンでフォルダを選び、ファイルごとにコメントを書きます。\n"
                          "3. 「ReadMe出力」(Ctrl+R) で ReadMe を書き出します。\n"
                          "\n"
                          "コマンドラインからは pandolin-cli readme PROJECT.pdl -o ReadMe.txt です。");
-    p.m_strFolderPath = sjis("/usr/share/doc/pandolin");
+    p.folderPath = sjis("/usr/share/doc/pandolin");
 }
 
 void fillAuthor(AuthorInfo& a)
 {
-    a.m_strAuthor = sjis("Pandolin 開発チーム");
-    a.m_strSoftType = sjis("フリーソフトウェア");
-    a.m_strMail = sjis("pandolin@example.jp");
-    a.m_strURL = sjis("https://pandolin.example.jp/");
-    a.m_strDevEnv = lines("Debian 12\nC++20 / Qt 6");
-    a.m_strRunEnv = lines("Linux (X11 または Wayland)");
-    a.m_strTested = lines("Debian 12 (x86_64)");
-    a.m_strRunCond = lines("Qt 6 の実行環境が必要です。");
-    a.m_strReprint = lines("連絡なしに転載して構いません。");
-    a.m_strDisclaimer = lines("このソフトウェアを使用して生じたいかなる損害についても、\n作者は責任を負いません。");
-    a.m_strCopyright = lines("Copyright (C) 2026 Pandolin 開発チーム\nAll rights reserved.");
-    a.m_strUserItem1 = sjis("謝　　辞");
-    a.m_strUserText1 = lines("試用してくださった皆様に感謝します。");
-    a.m_strUserItem2 = sjis("既 定 値");
-    a.m_strUserText2 = lines("作者情報とレイアウトの既定値は pandolin.dat に保存されます。");
-    a.m_strUserItem3 = sjis("連 絡 先");
-    a.m_strUserText3 = lines("不具合の報告はメールでお願いします。");
+    a.authorName = sjis("Pandolin 開発チーム");
+    a.softwareType = sjis("フリーソフトウェア");
+    a.mail = sjis("pandolin@example.jp");
+    a.url = sjis("https://pandolin.example.jp/");
+    a.devEnvironment = lines("Debian 12\nC++20 / Qt 6");
+    a.runEnvironment = lines("Linux (X11 または Wayland)");
+    a.testedEnvironment = lines("Debian 12 (x86_64)");
+    a.runCondition = lines("Qt 6 の実行環境が必要です。");
+    a.reprint = lines("連絡なしに転載して構いません。");
+    a.disclaimer = lines("このソフトウェアを使用して生じたいかなる損害についても、\n作者は責任を負いません。");
+    a.copyright = lines("Copyright (C) 2026 Pandolin 開発チーム\nAll rights reserved.");
+    a.userItem1 = sjis("謝　　辞");
+    a.userText1 = lines("試用してくださった皆様に感謝します。");
+    a.userItem2 = sjis("既 定 値");
+    a.userText2 = lines("作者情報とレイアウトの既定値は pandolin.dat に保存されます。");
+    a.userItem3 = sjis("連 絡 先");
+    a.userText3 = lines("不具合の報告はメールでお願いします。");
 }
 
 void fillLayout(Project& p)
 {
     Layout& l = p.layout;
-    l.m_strBracketLeft = sjis("【");
-    l.m_strBracketRight = sjis("】");
-    l.m_strLine1 = "=";
-    l.m_nLine1Count = 76;
-    l.m_strLine2 = "-";
-    l.m_nLine2Count = 76;
+    l.bracketLeft = sjis("【");
+    l.bracketRight = sjis("】");
+    l.line1 = "=";
+    l.line1Count = 76;
+    l.line2 = "-";
+    l.line2Count = 76;
     for (int item = 0; item < kLayoutItemCount; ++item) {
-        l.m_nItemLines[static_cast<std::size_t>(item)] = 1;
-        l.m_nItemIndent[static_cast<std::size_t>(item)] = 2;
+        l.itemLines[static_cast<std::size_t>(item)] = 1;
+        l.itemIndent[static_cast<std::size_t>(item)] = 2;
     }
     for (const int item : {0, 1, 2, 3, 9, 10, 11, 12}) {
-        l.m_nItemLines[static_cast<std::size_t>(item)] = 0;
-        l.m_nItemIndent[static_cast<std::size_t>(item)] = 1;
+        l.itemLines[static_cast<std::size_t>(item)] = 0;
+        l.itemIndent[static_cast<std::size_t>(item)] = 1;
     }
-    l.m_nItemIndent[kItemCopyright] = 1;
+    l.itemIndent[kItemCopyright] = 1;
 
     applyStandardHeadings(p);
     for (const int code : {51, 0, 1, 2, 3, 50, 4, 50, 5, 50, 6, 50, 7, 8, 50, 52, 9, 10, 11, 12, 50, 13, 14, 15, 16,
                            17, 18, 50, 20, 21, 22, 50, 19, 51}) {
-        const std::string name = isLayoutItem(code) ? l.m_strItemName[static_cast<std::size_t>(code)]
+        const std::string name = isLayoutItem(code) ? l.itemNames[static_cast<std::size_t>(code)]
                                                     : std::string(sequenceCodeName(code));
         p.sequence.insert(-1, sequenceCodeText(code), name);
     }

@@ -10,13 +10,16 @@ namespace pandolin::cli {
 
 // The arguments of one command: options that take a value ("-o FILE",
 // "--download-url=URL" or "--download-url URL", each as often as wanted),
-// flags, and positional arguments. Anything else throws UsageError.
+// flags, and positional arguments. Anything else throws UsageError. Every
+// command takes the flags -q (no notes on standard error) and --no-profile
+// (start from the built-in defaults, not the user's profile).
 class Arguments {
 public:
     Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags = {});
 
     bool has(const std::string& flag) const { return m_flags.count(flag) != 0; }
+    bool quiet() const { return has("-q"); }
     // The value given last.
     std::optional<std::string> value(const std::string& option) const;
     // Every value given, in order.

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ProblemText.h"
+#include "cli/Profile.h"
 #include "readme/ReadMeGenerator.h"
 #include "usecases/ReadMeWriting.h"
 
@@ -16,14 +17,14 @@ Value named(std::optional<Value> value, const std::string& option, const std::st
     return *value;
 }
 
-ReadMeOutputOptions outputOptions(const Arguments& parsed)
+ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
 {
-    ReadMeOutputOptions options;
     if (const auto name = parsed.value("--encoding"))
         options.encoding = named(readMeEncodingNamed(*name), "encoding", *name, "shift_jis or utf-8");
     if (const auto name = parsed.value("--line-end"))
         options.lineEnd = named(readMeLineEndNamed(*name), "line end", *name, "crlf or lf");
-    options.byteOrderMark = parsed.has("--bom");
+    if (parsed.has("--bom"))
+        options.byteOrderMark = true;
     // The Shift-JIS ReadMe is always the generator's bytes, CR LF and no mark.
     if (options.encoding == ReadMeEncoding::ShiftJis && (parsed.has("--bom") || parsed.value("--line-end")))
         throw UsageError("--bom and --line-end need --encoding utf-8");
@@ -36,12 +37,16 @@ std::string ReadMeCommand::usage() const
 {
     return "usage: pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]\n"
            "                           [--encoding shift_jis|utf-8] [--bom] [--line-end crlf|lf]\n"
+           "                           [--no-profile] [-q]\n"
            "\n"
            "Writes the ReadMe of PROJECT.pdl (Shift-JIS, CR LF) to FILE, or to standard\n"
            "output without -o. The closing block names the download address URL\n"
            "(default: " +
            std::string(kDefaultDownloadUrl) +
            ").\n"
+           "The download address, encoding, byte-order mark and line end start as the\n"
+           "desktop program's profile has them (pandolin.ini in the user's configuration\n"
+           "folder); the options override it, --no-profile ignores it.\n"
            "--encoding utf-8 writes UTF-8 instead: CR LF line ends unless --line-end lf,\n"
            "a byte-order mark with --bom. The file tree's comments start at the same\n"
            "display columns as in the Shift-JIS ReadMe; bytes that are no Shift-JIS\n"
@@ -53,8 +58,9 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& strea
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--encoding", "--line-end"}, {"--bom"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o") ? parsed.value("-o") : parsed.value("--output");
-    const std::string downloadUrl = parsed.value("--download-url").value_or(std::string(kDefaultDownloadUrl));
-    const ReadMeOutputOptions options = outputOptions(parsed);
+    const Profile profile = loadProfile(parsed);
+    const std::string downloadUrl = parsed.value("--download-url").value_or(profile.downloadUrl);
+    const ReadMeOutputOptions options = outputOptions(parsed, profile.readMeOutput);
     const std::string projectPath = parsed.positionals()[0];
 
     const Project project = loadProjectFile(projectPath);
