@@ -8,6 +8,8 @@ build=${1:-build}
 cmake --build "$build" --target benchmarks >/dev/null
 cli="$build/src/cli/pandolin-cli"
 work=$(mktemp -d)
+# The built-in defaults, whatever the user's profile holds.
+export XDG_CONFIG_HOME="$work/config"
 trap 'rm -rf "$work"' EXIT
 
 # Prints "seconds peak-KiB" of one run of the command.

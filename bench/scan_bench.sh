@@ -23,6 +23,8 @@ if ! command -v tree >/dev/null; then
 fi
 
 work=$(mktemp -d)
+# The built-in defaults, whatever the user's profile holds.
+export XDG_CONFIG_HOME="$work/config"
 trap 'rm -rf "$work"' EXIT
 
 # Prints "seconds peak-KiB" of the fastest of five runs of the command line,

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pandolin and starts it. Arguments are
-# passed on to the program (a project file to open).
+# Installs what building the desktop program needs, builds only the program
+# (Release, in build-run/, no tests) and starts it. Arguments are passed on
+# to the program (a project file to open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-if [ -x build/src/app/pandolin ]; then
-  exec build/src/app/pandolin "$@"
-fi
-# Until the desktop program exists: the ReadMe of the sample project.
-exec build/src/cli/pandolin-cli readme "${1:-examples/sample.pdl}"
+scripts/setup.sh run
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDOLIN_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build build-run --target pandolin
+exec build-run/src/app/pandolin "$@"

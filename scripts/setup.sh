@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs what building and testing Pandolin needs on Debian 12, skipping
-# what is already there.
+# what is already there. "setup.sh run" installs only what building and
+# starting the desktop program needs.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev googletest
   qt6-base-dev libgl-dev libicu-dev
-  fonts-ipafont-gothic xvfb xauth
-  clang libclang-rt-14-dev
+  fonts-ipafont-gothic
+  librsvg2-bin
 )
+if [ "${1:-}" != run ]; then
+  packages+=(
+    libgtest-dev googletest
+    xvfb xauth
+    clang libclang-rt-14-dev clang-format
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin file
+    dpkg-dev lintian
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -136,7 +136,7 @@ void Application::openAfterSaveQuestion(const QString& path)
 
 void Application::onAppAbout()
 {
-    AboutDialog dialog(m_mainFrame.get());
+    AboutDialog dialog(m_services.paths.defaultsFile(), m_mainFrame.get());
     dialog.exec();
 }
 

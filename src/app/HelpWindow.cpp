@@ -5,13 +5,13 @@
 
 namespace pandolin {
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QString::fromUtf8("Pandolin ﾍﾙﾌﾟ"));
     auto* browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("helpText"));
-    browser->setSource(QUrl(QStringLiteral("qrc:/help/pandolin.html")));
+    browser->setSource(QUrl::fromLocalFile(helpFile));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

@@ -4,13 +4,13 @@
 
 namespace pandolin {
 
-// The program's bundled help, how to use Pandolin, in a window of its own
-// beside the main window.
+// The program's help, how to use Pandolin (an HTML file among the shipped
+// resources), in a window of its own beside the main window.
 class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(const QString& helpFile, QWidget* parent = nullptr);
 };
 
 } // namespace pandolin

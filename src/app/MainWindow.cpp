@@ -248,7 +248,8 @@ void MainWindow::onEditPaste()
 void MainWindow::onHelp()
 {
     if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(this);
+        m_helpWindow = new HelpWindow(
+            QDir(m_services.paths.resourceFolder()).filePath(QStringLiteral("help/pandolin.html")), this);
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();

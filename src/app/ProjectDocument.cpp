@@ -1,23 +1,18 @@
 #include "app/ProjectDocument.h"
 
 #include "app/DefaultReadMePath.h"
+#include "app/ProblemMessage.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
-#include "readme/ReadMeBuffer.h"
-#include "ui/ReadMeBytes.h"
 #include "storage/AtomicFile.h"
-#include "storage/FormatError.h"
-#include "storage/JsonError.h"
 #include "storage/NewProject.h"
-#include "storage/ProjectFile.h"
-#include "storage/ProjectJson.h"
 #include "storage/SameFile.h"
+#include "usecases/ProjectFiles.h"
+#include "usecases/ProjectTransfer.h"
+#include "usecases/ReadMeWriting.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <new>
 
 namespace pandolin {
 namespace {
@@ -32,15 +27,11 @@ const char* const kExportCaption = "ｴｸｽﾎﾟｰﾄ";
 const char* const kSaveCaption = "名前を付けて保存";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
 const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
-const char* const kNotProjectFile = "Pandolin ﾌｧｲﾙとして読めません: %1";
-const char* const kEmptyFile = "ﾌｧｲﾙが空です。";
 const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
 const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄできませんでした。\n%2";
-const char* const kNotProjectJson = "JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1";
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
-const char* const kNotEnoughMemory = "ﾒﾓﾘｰが足りません。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
 
 QString utf8(const char* text)
@@ -51,41 +42,6 @@ QString utf8(const char* text)
 QString fromLocal(const std::string& text)
 {
     return QString::fromLocal8Bit(text.c_str());
-}
-
-// The reason a project file cannot be loaded, or an empty string when the
-// project was read.
-QString loadProject(const QString& path, Project& project)
-{
-    try {
-        const std::string bytes = readFileBytes(toFileSystemPath(path));
-        if (bytes.empty())
-            return utf8(kEmptyFile);
-        project = readProjectFile(bytes);
-        return {};
-    } catch (const FileError& error) {
-        return fromLocal(error.reason());
-    } catch (const FormatError& error) {
-        return utf8(kNotProjectFile).arg(fromLocal(error.what()));
-    } catch (const std::bad_alloc&) {
-        return utf8(kNotEnoughMemory);
-    }
-}
-
-// The reason a JSON project cannot be imported, or an empty string when the
-// project was read.
-QString importProject(const QString& path, Project& project)
-{
-    try {
-        project = readProjectJson(readFileBytes(toFileSystemPath(path)), ShiftJisTextCodec());
-        return {};
-    } catch (const FileError& error) {
-        return fromLocal(error.reason());
-    } catch (const JsonError& error) {
-        return utf8(kNotProjectJson).arg(QString::fromUtf8(error.what()));
-    } catch (const std::bad_alloc&) {
-        return utf8(kNotEnoughMemory);
-    }
 }
 
 } // namespace
@@ -122,14 +78,13 @@ void ProjectDocument::onNewDocument()
 
 bool ProjectDocument::onOpenDocument(const QString& path)
 {
-    Project loaded;
-    const QString problem = loadProject(path, loaded);
-    if (!problem.isEmpty()) {
-        showError(utf8(kCannotOpen).arg(path, problem));
+    Outcome<Project> loaded = loadProject(toFileSystemPath(path));
+    if (!loaded) {
+        showError(utf8(kCannotOpen).arg(path, problemReason(loaded.problem())));
         return false;
     }
-    refreshUserItemNames(loaded);
-    replaceProject(std::move(loaded), QFileInfo(path).absoluteFilePath());
+    refreshUserItemNames(loaded.value());
+    replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
     emit fileNamed(m_pathName);
     return true;
 }
@@ -162,13 +117,9 @@ bool ProjectDocument::onFileSaveAs()
 
 bool ProjectDocument::doSave(const QString& path)
 {
-    try {
-        writeFileAtomically(toFileSystemPath(path), writeProjectFile(m_project));
-    } catch (const FileError& error) {
-        showError(utf8(kCannotSave).arg(path, fromLocal(error.reason())));
-        return false;
-    } catch (const std::bad_alloc&) {
-        showError(utf8(kCannotSave).arg(path, utf8(kNotEnoughMemory)));
+    const Outcome<Done> saved = saveProject(toFileSystemPath(path), m_project);
+    if (!saved) {
+        showError(utf8(kCannotSave).arg(path, problemReason(saved.problem())));
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();
@@ -208,16 +159,10 @@ void ProjectDocument::onReadMeOutput()
         m_dialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
     if (path.isEmpty() || isTheProjectFile(path))
         return;
-    try {
-        writeFileAtomically(toFileSystemPath(path), readMeBytes(m_project, m_services.settings.downloadUrl(),
-                                                                    m_services.settings.readMeOutputOptions()));
-    } catch (const FileError& error) {
-        showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.reason())));
-    } catch (const ReadMeTooLarge& error) {
-        showError(utf8(kCannotWriteReadMe).arg(path, fromLocal(error.what())));
-    } catch (const std::bad_alloc&) {
-        showError(utf8(kCannotWriteReadMe).arg(path, utf8(kNotEnoughMemory)));
-    }
+    const Outcome<Done> written =
+        writeReadMe(toFileSystemPath(path), m_project, readMeRequestFrom(m_services.settings));
+    if (!written)
+        showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
 }
 
 void ProjectDocument::onFileImport()
@@ -228,14 +173,13 @@ void ProjectDocument::onFileImport()
         m_dialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
     if (path.isEmpty())
         return;
-    Project imported;
-    const QString problem = importProject(path, imported);
-    if (!problem.isEmpty()) {
-        showError(utf8(kCannotImport).arg(path, problem));
+    Outcome<Project> imported = importProject(toFileSystemPath(path));
+    if (!imported) {
+        showError(utf8(kCannotImport).arg(path, problemReason(imported.problem())));
         return;
     }
-    refreshUserItemNames(imported);
-    replaceProject(std::move(imported), {});
+    refreshUserItemNames(imported.value());
+    replaceProject(std::move(imported.value()), {});
     m_modified = true;
 }
 
@@ -249,13 +193,9 @@ void ProjectDocument::onFileExport()
         m_dialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
     if (path.isEmpty() || isTheProjectFile(path))
         return;
-    try {
-        writeFileAtomically(toFileSystemPath(path), writeProjectJson(m_project, ShiftJisTextCodec()));
-    } catch (const FileError& error) {
-        showError(utf8(kCannotExport).arg(path, fromLocal(error.reason())));
-    } catch (const std::bad_alloc&) {
-        showError(utf8(kCannotExport).arg(path, utf8(kNotEnoughMemory)));
-    }
+    const Outcome<Done> exported = exportProject(toFileSystemPath(path), m_project);
+    if (!exported)
+        showError(utf8(kCannotExport).arg(path, problemReason(exported.problem())));
 }
 
 // A ReadMe or an export written over the project's own file would lose it;

@@ -6,11 +6,23 @@
 
 #include <QApplication>
 
+#include <iostream>
+#include <string_view>
+
 int main(int argc, char* argv[])
 {
+    // Answered before a window system is needed.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "pandolin " PANDOLIN_VERSION "\n";
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pandolin"));
-    QApplication::setWindowIcon(pandolin::applicationIcon());
+    // The desktop entry's name lets a desktop match the window to the
+    // installed entry and its icon; the drawn icon stands in where no
+    // installed icon is found.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PANDOLIN_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PANDOLIN_APP_ID), pandolin::applicationIcon()));
 
     pandolin::WidgetPrompts prompts;
     const pandolin::SystemClock clock;

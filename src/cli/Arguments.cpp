@@ -29,7 +29,7 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<s
                 m_values[name].push_back(arguments[++i]);
             else
                 throw UsageError("option " + name + " needs a value");
-        } else if (flags.count(argument)) {
+        } else if (flags.count(argument) || argument == "-q" || argument == "--no-profile") {
             m_flags.insert(argument);
         } else {
             throw UsageError("unknown option " + argument);

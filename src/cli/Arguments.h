@@ -11,13 +11,16 @@ namespace pandolin::cli {
 // The arguments of one command: options that take a value ("-o FILE",
 // "--download-url=URL" or "--download-url URL"), flags, and positional
 // arguments; after "--" every argument is positional. --help or -h as an
-// option throws HelpRequested; anything else throws UsageError.
+// option throws HelpRequested; anything else throws UsageError. Every
+// command takes the flags -q (no notes on standard error) and --no-profile
+// (start from the built-in defaults, not the user's profile).
 class Arguments {
 public:
     Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags = {});
 
     bool has(const std::string& flag) const { return m_flags.count(flag) != 0; }
+    bool quiet() const { return has("-q"); }
     // The value of an option that takes one: given twice, under either of its
     // names, it is a UsageError.
     std::optional<std::string> value(const std::string& option, const std::string& alias = {}) const;

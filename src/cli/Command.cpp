@@ -1,9 +1,10 @@
 #include "cli/Command.h"
 
+#include "cli/ProblemText.h"
 #include "storage/AtomicFile.h"
-#include "storage/FormatError.h"
 #include "storage/ProjectFile.h"
 #include "storage/SameFile.h"
+#include "usecases/ProjectFiles.h"
 
 namespace pandolin::cli {
 
@@ -18,24 +19,18 @@ std::string readInputFile(const std::filesystem::path& path)
 
 Project loadProjectFile(const std::filesystem::path& path)
 {
-    const std::string bytes = readInputFile(path);
     const std::string name = path == kStandardStream ? "standard input" : path.string();
-    if (bytes.empty())
-        throw CommandFailure(name + ": the file is empty, not a project file");
-    try {
-        return readProjectFile(bytes);
-    } catch (const FormatError& error) {
-        throw CommandFailure(name + ": not a valid project file: " + error.what());
-    }
+    return valueOrFailure(projectFromFileBytes(readInputFile(path), name));
 }
 
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes)
 {
+    if (path != kStandardStream) {
+        valueOrFailure(writeOutput(path, bytes));
+        return;
+    }
     try {
-        if (path == kStandardStream)
-            writeStandardOutput(bytes);
-        else
-            writeFileAtomically(path, bytes);
+        writeStandardOutput(bytes);
     } catch (const FileError& error) {
         throw CommandFailure(std::string("cannot write ") + error.what());
     }
@@ -55,4 +50,4 @@ void saveProjectFile(const std::filesystem::path& path, const Project& project)
     writeOutputFile(path, writeProjectFile(project));
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

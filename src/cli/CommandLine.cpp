@@ -7,16 +7,32 @@
 #include "cli/PrintableText.h"
 #include "cli/ScanCommand.h"
 
+#include <algorithm>
 #include <new>
+#include <string_view>
 
 namespace pandolin::cli {
 namespace {
 
 constexpr const char* kProgram = "pandolin-cli";
+constexpr std::string_view kOverviewUsage = "usage: pandolin-cli COMMAND [ARGUMENTS]\n\n";
 
 bool isHelp(const std::string& argument)
 {
     return argument == "--help" || argument == "-h";
+}
+
+// A usage's synopsis, which may wrap: everything before its first blank line.
+std::string_view synopsis(std::string_view usage)
+{
+    const auto blankLine = usage.find("\n\n");
+    return blankLine == std::string_view::npos ? usage : usage.substr(0, blankLine + 1);
+}
+
+// A usage error shows the synopsis only and points at the whole help.
+void printUsageError(std::ostream& err, std::string_view usage, const std::string& helpCommand)
+{
+    err << synopsis(usage) << "see " << helpCommand << " --help\n";
 }
 
 }  // namespace
@@ -41,27 +57,34 @@ const Command* CommandLine::find(const std::string& name) const
 
 void CommandLine::printOverview(std::ostream& out) const
 {
-    out << "usage: " << kProgram << " COMMAND [ARGUMENTS]\n\ncommands:\n";
+    out << kOverviewUsage << "\ncommands:\n";
     for (const auto& command : m_commands)
         out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary()
             << '\n';
-    out << "\n" << kProgram << " COMMAND --help shows the arguments of a command.\n";
+    out << "\n"
+        << kProgram << " COMMAND --help shows the arguments of a command. Every command takes\n"
+        << "-q (no notes on standard error) and --no-profile (the built-in defaults instead\n"
+        << "of the desktop program's profile). " << kProgram << " --version shows the version.\n";
 }
 
 int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
     if (arguments.empty()) {
-        printOverview(streams.err);
+        printUsageError(streams.err, kOverviewUsage, kProgram);
         return 2;
     }
     if (isHelp(arguments[0])) {
         printOverview(streams.out);
         return 0;
     }
+    if (arguments[0] == "--version") {
+        streams.out << kProgram << " " << PANDOLIN_VERSION << '\n';
+        return 0;
+    }
     const Command* command = find(arguments[0]);
     if (!command) {
         streams.err << kProgram << ": unknown command '" << escapeControlCharacters(arguments[0]) << "'\n";
-        printOverview(streams.err);
+        printUsageError(streams.err, kOverviewUsage, kProgram);
         return 2;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
@@ -71,8 +94,8 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
         streams.out << command->usage();
         return 0;
     } catch (const UsageError& error) {
-        streams.err << kProgram << " " << command->name() << ": " << escapeControlCharacters(error.what()) << '\n'
-                    << command->usage();
+        streams.err << kProgram << " " << command->name() << ": " << escapeControlCharacters(error.what()) << '\n';
+        printUsageError(streams.err, command->usage(), std::string(kProgram) + " " + std::string(command->name()));
         return 2;
     } catch (const CommandFailure& error) {
         streams.err << kProgram << ": " << escapeControlCharacters(error.what()) << '\n';

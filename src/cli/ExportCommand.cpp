@@ -1,8 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Arguments.h"
-#include "platform/ShiftJisTextCodec.h"
-#include "storage/ProjectJson.h"
+#include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
 
@@ -26,7 +25,7 @@ int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
 
     const Project project = loadProjectFile(projectPath);
-    writeOutputFile(output.value_or(std::string(kStandardStream)), writeProjectJson(project, ShiftJisTextCodec()));
+    writeOutputFile(output.value_or(std::string(kStandardStream)), projectAsJson(project));
     return 0;
 }
 

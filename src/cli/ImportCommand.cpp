@@ -1,23 +1,18 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/Arguments.h"
-#include "platform/ShiftJisTextCodec.h"
-#include "storage/JsonError.h"
-#include "storage/ProjectJson.h"
+#include "cli/ProblemText.h"
+#include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
 namespace {
 
 Project loadProjectJson(const std::string& path)
 {
-    try {
-        return readProjectJson(readInputFile(path), ShiftJisTextCodec());
-    } catch (const JsonError& error) {
-        throw CommandFailure(path + ": " + error.what());
-    }
+    return valueOrFailure(projectFromJson(readInputFile(path), path));
 }
 
-}  // namespace
+} // namespace
 
 std::string ImportCommand::usage() const
 {

@@ -1,10 +1,11 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ProblemText.h"
+#include "cli/Profile.h"
 #include "platform/DownloadAddress.h"
-#include "platform/ReadMeOutput.h"
-#include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
+#include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
 namespace {
@@ -19,11 +20,11 @@ Value named(std::optional<Value> value, const std::string& option, const std::st
 
 // The address is text in the user's locale, converted to Shift-JIS like
 // every other text of the ReadMe.
-std::string downloadAddress(const Arguments& parsed)
+std::string downloadAddress(const Arguments& parsed, const std::string& fromProfile)
 {
     const auto given = parsed.value("--download-url");
     if (!given)
-        return std::string(kDefaultDownloadUrl);
+        return fromProfile;
     const DownloadAddress address = downloadAddressFrom(QString::fromLocal8Bit(given->c_str()));
     if (address.refused)
         throw UsageError("--download-url holds " + characterCode(*address.refused).toStdString() +
@@ -31,14 +32,14 @@ std::string downloadAddress(const Arguments& parsed)
     return address.shiftJis;
 }
 
-ReadMeOutputOptions outputOptions(const Arguments& parsed)
+ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
 {
-    ReadMeOutputOptions options;
     if (const auto name = parsed.value("--encoding"))
         options.encoding = named(readMeEncodingNamed(*name), "encoding", *name, "shift_jis or utf-8");
     if (const auto name = parsed.value("--line-end"))
         options.lineEnd = named(readMeLineEndNamed(*name), "line end", *name, "crlf or lf");
-    options.byteOrderMark = parsed.has("--bom");
+    if (parsed.has("--bom"))
+        options.byteOrderMark = true;
     // The Shift-JIS ReadMe is always the generator's bytes, CR LF and no mark.
     if (options.encoding == ReadMeEncoding::ShiftJis && (parsed.has("--bom") || parsed.value("--line-end")))
         throw UsageError("--bom and --line-end need --encoding utf-8");
@@ -51,6 +52,7 @@ std::string ReadMeCommand::usage() const
 {
     return "usage: pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]\n"
            "                           [--encoding shift_jis|utf-8] [--bom] [--line-end crlf|lf]\n"
+           "                           [--no-profile] [-q]\n"
            "\n"
            "Writes the ReadMe of PROJECT.pdl (Shift-JIS, CR LF) to FILE, or to standard\n"
            "output without -o or with -o -; PROJECT.pdl - reads standard input. FILE may\n"
@@ -58,6 +60,9 @@ std::string ReadMeCommand::usage() const
            "(default: " +
            std::string(kDefaultDownloadUrl) +
            ").\n"
+           "The download address, encoding, byte-order mark and line end start as the\n"
+           "desktop program's profile has them (pandolin.ini in the user's configuration\n"
+           "folder); the options override it, --no-profile ignores it.\n"
            "--encoding utf-8 writes UTF-8 instead: CR LF line ends unless --line-end lf,\n"
            "a byte-order mark with --bom. The file tree's comments start at the same\n"
            "display columns as in the Shift-JIS ReadMe; bytes that are no Shift-JIS\n"
@@ -69,18 +74,14 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--encoding", "--line-end"}, {"--bom"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
-    const std::string downloadUrl = downloadAddress(parsed);
-    const ReadMeOutputOptions options = outputOptions(parsed);
+    const Profile profile = loadProfile(parsed);
+    const std::string downloadUrl = downloadAddress(parsed, profile.downloadUrl);
+    const ReadMeOutputOptions options = outputOptions(parsed, profile.readMeOutput);
     const std::string projectPath = parsed.positionals()[0];
     refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
 
     const Project project = loadProjectFile(projectPath);
-    std::string readMe;
-    try {
-        readMe = readMeFileBytes(project, downloadUrl, options);
-    } catch (const ReadMeTooLarge& error) {
-        throw CommandFailure(projectPath + ": " + error.what());
-    }
+    const std::string readMe = valueOrFailure(readMeFor(project, {downloadUrl, options}, projectPath));
     writeOutputFile(output.value_or(std::string(kStandardStream)), readMe);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/PrintableText.h"
+#include "cli/Profile.h"
 #include "model/FileTreeComments.h"
 #include "platform/FileSystemPath.h"
 #include "platform/FolderScan.h"
@@ -42,9 +43,23 @@ std::filesystem::path folderToScan(const Arguments& parsed, const Project& proje
     return toFileSystemPath(stored);
 }
 
+// The profile's filter; --exclude replaces its patterns, --gitignore turns
+// the .gitignore rules on.
+ScanFilter scanFilter(const Arguments& parsed)
+{
+    ScanFilter filter = loadProfile(parsed).scanFilter;
+    if (!parsed.values("--exclude").empty())
+        filter.excludePatterns = parsed.values("--exclude");
+    if (parsed.has("--gitignore"))
+        filter.useGitIgnore = true;
+    return filter;
+}
+
+// Only what happened: a count of nothing is no news.
 void reportChanges(const FolderScanResult& result, std::ostream& err)
 {
-    err << result.changedNames << " file names changed: '?' stands for characters that Shift-JIS cannot hold\n";
+    if (result.changedNames > 0)
+        err << result.changedNames << " file names changed: '?' stands for characters that Shift-JIS cannot hold\n";
     if (result.unreadableFolders > 0)
         err << result.unreadableFolders << " folders could not be read and are listed without their contents\n";
     if (result.folderPathChanged)
@@ -72,7 +87,7 @@ void reportComments(const FileTree& oldFiles, const CarriedComments& carried, st
 std::string ScanCommand::usage() const
 {
     return "usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n"
-           "                        [--exclude PATTERN]... [--gitignore]\n"
+           "                        [--exclude PATTERN]... [--gitignore] [--no-profile] [-q]\n"
            "\n"
            "Replaces the file composition of PROJECT.pdl by everything in FOLDER, as the\n"
            "program's \"file composition\" button does: every comment starts empty and the\n"
@@ -87,7 +102,11 @@ std::string ScanCommand::usage() const
            "  --exclude PATTERN  leave out every file and folder whose name matches\n"
            "                     PATTERN (* ? [...]; case counts); may be repeated\n"
            "  --gitignore        leave out what the .gitignore files of the scanned folders\n"
-           "                     name, and the .git folder\n";
+           "                     name, and the .git folder\n"
+           "\n"
+           "The filter starts as the desktop program's profile has it (pandolin.ini in the\n"
+           "user's configuration folder): --exclude replaces its patterns, --gitignore adds\n"
+           "the .gitignore rules, --no-profile ignores it. -q leaves out the notes.\n";
 }
 
 int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
@@ -99,7 +118,7 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     const std::string projectPath = parsed.positionals()[0];
 
     Project project = loadProjectFile(projectPath);
-    const ScanFilter filter{parsed.values("--exclude"), parsed.has("--gitignore")};
+    const ScanFilter filter = scanFilter(parsed);
     FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
     CarriedComments carried;
     if (keepComments)
@@ -107,8 +126,10 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     const FileTree oldFiles = std::exchange(project.files, std::move(scanned.tree));
     project.folderPath = std::move(scanned.folderPath);
     saveProjectFile(output.value_or(projectPath), project);
+    if (parsed.quiet())
+        return 0;
     reportChanges(scanned, streams.err);
-    if (keepComments)
+    if (keepComments && carried.kept + carried.dropped > 0)
         reportComments(oldFiles, carried, streams.err);
     return 0;
 }

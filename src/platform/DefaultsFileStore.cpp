@@ -60,6 +60,10 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
         tell(parent, kNotSavedDamaged, error.what());
         return false;
     }
+    // The configuration folder may not be there before the first save; a
+    // folder that cannot be made shows as the write's failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
     try {
         writeFileAtomically(path, bytes);
     } catch (const FileError& error) {

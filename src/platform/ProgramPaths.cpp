@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kDefaultsFileVariable = "PANDOLIN_DEFAULTS_FILE";
 constexpr const char* kSettingsFileName = "pandolin.ini";
+constexpr const char* kConfigFolderName = "Pandolin";
 
 } // namespace
 
@@ -23,8 +24,17 @@ ProgramPaths::ProgramPaths(QString executablePath, QString configFolder)
 
 ProgramPaths ProgramPaths::forApplication()
 {
-    return ProgramPaths(QCoreApplication::applicationFilePath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return ProgramPaths(QCoreApplication::applicationFilePath(), userConfigFolder());
+}
+
+QString ProgramPaths::userConfigFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(kConfigFolderName);
+}
+
+QString ProgramPaths::userSettingsFile()
+{
+    return QDir(userConfigFolder()).filePath(kSettingsFileName);
 }
 
 QString ProgramPaths::programFolder() const
@@ -43,7 +53,7 @@ QString ProgramPaths::defaultsFile() const
     if (!overridden.isEmpty())
         return overridden;
     const QString beside = fromFileSystemPath(defaultsFilePath(toFileSystemPath(m_executablePath)));
-    if (programFolderWritable() || QFileInfo::exists(beside))
+    if (QFileInfo::exists(beside))
         return beside;
     return QDir(m_configFolder).filePath(QFileInfo(beside).fileName());
 }
@@ -51,6 +61,14 @@ QString ProgramPaths::defaultsFile() const
 QString ProgramPaths::settingsFile() const
 {
     return QDir(m_configFolder).filePath(kSettingsFileName);
+}
+
+QString ProgramPaths::resourceFolder() const
+{
+    const QString installed = QDir(programFolder()).filePath(QStringLiteral(PANDOLIN_INSTALLED_RESOURCES));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return QStringLiteral(PANDOLIN_SOURCE_RESOURCES);
 }
 
 } // namespace pandolin

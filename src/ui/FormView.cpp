@@ -3,6 +3,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ScanExclusions.h"
+#include "platform/ScanFilterProfile.h"
 #include "model/FileTreeComments.h"
 #include "platform/ShiftJis.h"
 #include "platform/StoredFolderPath.h"
@@ -11,7 +12,6 @@
 #include "ui/DroppedPath.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
-#include "ui/ScanFilterProfile.h"
 #include "ui/ShiftJisEdits.h"
 #include "ui/UserInfoCommand.h"
 

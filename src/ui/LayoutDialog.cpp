@@ -210,14 +210,14 @@ bool LayoutDialog::updateData(bool saveAndValidate)
     bracketRight = takeStoredText(m_editBracketRight, bracketRight);
     line1 = takeStoredText(m_editLine1, line1);
     line2 = takeStoredText(m_editLine2, line2);
-    const std::optional<std::uint32_t> line1Count = takeCount(m_editLine1Count, m_prompts, this);
-    if (!line1Count)
+    const std::optional<std::uint32_t> firstCount = takeCount(m_editLine1Count, m_prompts, this);
+    if (!firstCount)
         return false;
-    line1Count = *line1Count;
-    const std::optional<std::uint32_t> line2Count = takeCount(m_editLine2Count, m_prompts, this);
-    if (!line2Count)
+    line1Count = *firstCount;
+    const std::optional<std::uint32_t> secondCount = takeCount(m_editLine2Count, m_prompts, this);
+    if (!secondCount)
         return false;
-    line2Count = *line2Count;
+    line2Count = *secondCount;
     return true;
 }
 

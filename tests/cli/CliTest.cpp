@@ -215,8 +215,57 @@ TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
         const CliRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_NE(result.err.find("usage: pandolin-cli"), std::string::npos) << result.err;
+        EXPECT_TRUE(result.err.ends_with(" --help\n")) << result.err;
+        EXPECT_EQ(result.err.find("\n\n"), std::string::npos) << "the whole help:\n" << result.err;
         EXPECT_EQ(result.out, "");
     }
+}
+
+TEST_F(CliTest, UsageErrorShowsTheCommandsUsageLineAndPointsAtItsHelp)
+{
+    const CliRun convert = run({"convert", "a.pdl"});
+    EXPECT_EQ(convert.err, "pandolin-cli convert: missing arguments\n"
+                           "usage: pandolin-cli convert IN.pdl OUT.pdl\n"
+                           "see pandolin-cli convert --help\n");
+    const CliRun none = run({});
+    EXPECT_EQ(none.err, "usage: pandolin-cli COMMAND [ARGUMENTS]\nsee pandolin-cli --help\n");
+}
+
+TEST_F(CliTest, VersionNamesTheToolAndItsVersion)
+{
+    const CliRun result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "pandolin-cli " PANDOLIN_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+}
+
+// The profile as the desktop program keeps it, in the configuration folder
+// that runCli gives the tool.
+void writeProfile(const fs::path& folder, const std::string& ini)
+{
+    const fs::path profileFolder = test::cliConfigFolder(folder) / "Pandolin";
+    fs::create_directories(profileFolder);
+    writeFileAtomically(profileFolder / "pandolin.ini", ini);
+}
+
+TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
+{
+    const auto readMe = [this](std::vector<std::string> options) {
+        options.insert(options.begin(), {"readme", kSample.string()});
+        const CliRun result = run(options);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
+    };
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=https://example.org/p\nEncoding=utf-8\n"
+                           "ByteOrderMark=true\nLineEnd=lf\n");
+
+    const std::string fromProfile = readMe({});
+    EXPECT_EQ(fromProfile, readMe({"--no-profile", "--download-url", "https://example.org/p", "--encoding", "utf-8",
+                                   "--bom", "--line-end", "lf"}));
+    EXPECT_TRUE(fromProfile.starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(readMe({"--encoding", "shift_jis", "--download-url", "https://example.org/o"}),
+              readMe({"--no-profile", "--download-url", "https://example.org/o"}));
+    EXPECT_EQ(readMe({"--no-profile"}), readFileBytes(kSampleReadMe));
 }
 
 // Checked before the project is read: the project need not exist.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pandolin;
@@ -14,6 +15,7 @@ private slots:
     void damagedFileIsReportedByNameAndLeftAsItWas_data();
     void damagedFileIsReportedByNameAndLeftAsItWas();
     void fileThatCannotBeWrittenIsReportedAndKeepsItsContent();
+    void firstSaveMakesTheConfigurationFolder();
 };
 
 void DefaultsFileStoreTest::withoutFileLoadGivesAnEmptyRecordAndSaveCreatesTheFile()
@@ -80,6 +82,21 @@ void DefaultsFileStoreTest::fileThatCannotBeWrittenIsReportedAndKeepsItsContent(
                                            .arg(QDir::toNativeSeparators(fixture.defaultsPath()))),
              qPrintable(errors.front()));
     QCOMPARE(fixture.defaultsBytes(), before);
+}
+
+void DefaultsFileStoreTest::firstSaveMakesTheConfigurationFolder()
+{
+    DialogFixture fixture;
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral(".config/Pandolin/pandolin.dat"));
+    const DefaultsFileStore store(path, fixture.prompts);
+    const DefaultsRecord sample = sampleRecord();
+
+    QVERIFY(store.saveAuthorPart(nullptr, sample.author, sample.layoutPart));
+    QVERIFY(fixture.prompts.requests().empty());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toStdString(), writeDefaultsRecord(sample));
 }
 
 QTEST_MAIN(DefaultsFileStoreTest)

@@ -63,7 +63,7 @@ private slots:
     void toolBarCommandShowsAndHidesTheToolBar();
     void helpKeyOpensTheBundledHelp();
     void contextHelpKeyEntersWhatsThisMode();
-    void aboutBoxShowsItsCaption();
+    void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
 };
 
@@ -433,19 +433,25 @@ void MainFrameTest::contextHelpKeyEntersWhatsThisMode()
     QVERIFY(!fixture.find<QWidget>("IDC_NAME")->whatsThis().isEmpty());
 }
 
-void MainFrameTest::aboutBoxShowsItsCaption()
+void MainFrameTest::aboutBoxShowsItsCaptionAndTheDefaultsFile()
 {
     AppFixture fixture;
     fixture.start();
     QString caption;
-    QTimer::singleShot(0, [&caption] {
+    QString defaultsFile;
+    QTimer::singleShot(0, [&caption, &defaultsFile] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         caption = dialog->windowTitle();
+        auto* line = dialog->findChild<QLabel*>(QStringLiteral("IDC_DEFAULTS_FILE"));
+        QVERIFY(line);
+        QVERIFY(line->text().startsWith(u("既定値ﾌｧｲﾙ: ")));
+        defaultsFile = line->toolTip();
         QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("IDOK")), Qt::LeftButton);
     });
     fixture.trigger("ID_APP_ABOUT");
     QCOMPARE(caption, u("Pandolinのﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(defaultsFile, fixture.defaultsPath());
 }
 
 void MainFrameTest::windowFitsTheForm()

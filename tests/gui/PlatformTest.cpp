@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 using namespace pandolin;
 
 class PlatformTest : public QObject {
@@ -19,10 +17,11 @@ class PlatformTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void defaultsFileSitsBesideTheExecutable();
-    void defaultsFileMovesToTheConfigurationFolderWhereTheProgramCannotWrite();
-    void defaultsFileAlreadyBesideAnUnwritableProgramStaysThere();
+    void defaultsFileLivesInTheConfigurationFolder();
+    void defaultsFileBesideTheExecutableMakesAPortableInstallation();
     void environmentVariableOverridesTheDefaultsFile();
+    void resourcesAreFoundFromTheInstalledExecutable();
+    void resourcesOfAProgramRunFromItsBuildFolderAreTheSourceTrees();
     void dialogUnitsScaleByTheFontsAverageCharacter_data();
     void dialogUnitsScaleByTheFontsAverageCharacter();
     void settingsKeepFourRecentFilesAndTheDownloadAddress();
@@ -46,39 +45,24 @@ void PlatformTest::cleanup()
         qputenv("PANDOLIN_DEFAULTS_FILE", m_previousDefaults);
 }
 
-void PlatformTest::defaultsFileSitsBesideTheExecutable()
+void PlatformTest::defaultsFileLivesInTheConfigurationFolder()
 {
     QTemporaryDir folder;
-    const ProgramPaths paths(folder.filePath(QStringLiteral("Pandolin.exe")), folder.filePath(QStringLiteral("cfg")));
-    QCOMPARE(paths.programFolder(), folder.path());
-    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("Pandolin.dat")));
+    const ProgramPaths paths(folder.filePath(QStringLiteral("bin/pandolin")), folder.filePath(QStringLiteral("cfg")));
+    QCOMPARE(paths.programFolder(), folder.filePath(QStringLiteral("bin")));
+    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("cfg/pandolin.dat")));
     QCOMPARE(paths.settingsFile(), folder.filePath(QStringLiteral("cfg/pandolin.ini")));
 }
 
-void PlatformTest::defaultsFileMovesToTheConfigurationFolderWhereTheProgramCannotWrite()
+void PlatformTest::defaultsFileBesideTheExecutableMakesAPortableInstallation()
 {
     QTemporaryDir folder;
-    const ProgramPaths paths(folder.filePath(QStringLiteral("no such folder/pandolin")),
-                             folder.filePath(QStringLiteral("cfg")));
-    QVERIFY(!paths.programFolderWritable());
-    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("cfg/pandolin.dat")));
-}
-
-void PlatformTest::defaultsFileAlreadyBesideAnUnwritableProgramStaysThere()
-{
-    if (geteuid() == 0)
-        QSKIP("the super-user can write to every folder");
-    QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("bin"));
-    QVERIFY(QDir().mkpath(program));
-    QFile existing(program + QStringLiteral("/pandolin.dat"));
+    const QString beside = folder.filePath(QStringLiteral("Pandolin.dat"));
+    QFile existing(beside);
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
-    const ProgramPaths paths(program + QStringLiteral("/pandolin"), folder.filePath(QStringLiteral("cfg")));
-    QVERIFY(!paths.programFolderWritable());
-    QCOMPARE(paths.defaultsFile(), existing.fileName());
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ProgramPaths paths(folder.filePath(QStringLiteral("Pandolin.exe")), folder.filePath(QStringLiteral("cfg")));
+    QCOMPARE(paths.defaultsFile(), beside);
 }
 
 void PlatformTest::environmentVariableOverridesTheDefaultsFile()
@@ -88,6 +72,22 @@ void PlatformTest::environmentVariableOverridesTheDefaultsFile()
     qputenv("PANDOLIN_DEFAULTS_FILE", overridden.toLocal8Bit());
     const ProgramPaths paths(folder.filePath(QStringLiteral("pandolin")), folder.filePath(QStringLiteral("cfg")));
     QCOMPARE(paths.defaultsFile(), overridden);
+}
+
+void PlatformTest::resourcesAreFoundFromTheInstalledExecutable()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/pandolin"))));
+    const ProgramPaths paths(prefix.filePath(QStringLiteral("bin/pandolin")), prefix.filePath(QStringLiteral("cfg")));
+    QCOMPARE(paths.resourceFolder(), prefix.filePath(QStringLiteral("share/pandolin")));
+}
+
+void PlatformTest::resourcesOfAProgramRunFromItsBuildFolderAreTheSourceTrees()
+{
+    QTemporaryDir build;
+    const ProgramPaths paths(build.filePath(QStringLiteral("src/app/pandolin")), build.filePath(QStringLiteral("cfg")));
+    QVERIFY(QFile::exists(paths.resourceFolder() + QStringLiteral("/help/pandolin.html")));
 }
 
 void PlatformTest::dialogUnitsScaleByTheFontsAverageCharacter_data()

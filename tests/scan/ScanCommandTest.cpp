@@ -24,6 +24,14 @@ CliRun runCli(const TemporaryFolder& temporary, const std::vector<std::string>& 
     return test::runCli(temporary.path(), arguments);
 }
 
+// The desktop program's profile, where runCli's tool finds it.
+void writeProfile(const TemporaryFolder& temporary, const std::string& ini)
+{
+    const std::filesystem::path folder = test::cliConfigFolder(temporary.path()) / "Pandolin";
+    std::filesystem::create_directories(folder);
+    writeFileAtomically(folder / "pandolin.ini", ini);
+}
+
 class ScanCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -346,6 +354,44 @@ TEST_F(ScanCommandTest, CommentsOfNamesThatBecameEqualAreCarriedOnlyWhileTheirFo
     const FileTree saved = readProjectFile(readFileBytes(projectPath())).files;
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[1].comment, "");
+}
+
+TEST_F(ScanCommandTest, FilterStartsFromTheProfileAndOptionsOverrideIt)
+{
+    temporary.file("Tool/.gitignore", "*.log\n");
+    temporary.file("Tool/debug.log");
+    temporary.file("Tool/main.obj");
+    writeProfile(temporary, "[Scan]\nExcludePatterns=*.obj, sub\nUseGitIgnore=true\n");
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, {"1:/Tool=", "2:.gitignore=", "2:b.txt=", "2:?.txt="}},
+        {{"--exclude", "b.txt"}, {"1:/Tool=", "2:.gitignore=", "2:main.obj=", "2:sub=", "3:a.txt=", "2:?.txt="}},
+        {{"--no-profile"},
+         {"1:/Tool=", "2:.gitignore=", "2:b.txt=", "2:debug.log=", "2:main.obj=", "2:sub=", "3:a.txt=", "2:?.txt="}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = runCli(temporary, arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
+            << (c.options.empty() ? "profile only" : c.options[0]);
+    }
+}
+
+TEST_F(ScanCommandTest, NotesTellOnlyWhatHappenedAndQuietLeavesThemOut)
+{
+    const CliRun quiet = runCli(temporary, {"scan", "-q", projectPath(), toolPath()});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).files.size(), 5u);
+
+    std::filesystem::remove(temporary.path() / "Tool/\xE2\x82\xAC.txt");
+    const CliRun nothingChanged = runCli(temporary, {"scan", projectPath(), toolPath()});
+    ASSERT_EQ(nothingChanged.exitCode, 0) << nothingChanged.err;
+    EXPECT_EQ(nothingChanged.err, "");
 }
 
 } // namespace

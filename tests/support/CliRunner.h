@@ -25,6 +25,13 @@ inline std::string shellQuoted(const std::string& argument)
     return result + "'";
 }
 
+// The configuration folder runCli gives the tool: a profile for it goes to
+// Pandolin/pandolin.ini in there. The user's own profile is never read.
+inline std::filesystem::path cliConfigFolder(const std::filesystem::path& folder)
+{
+    return folder / "config";
+}
+
 // Runs the built pandolin-cli (PANDOLIN_CLI) with the arguments, as a script
 // would; standard output and error are caught in files of the folder, and
 // standard input is empty, unless the shell redirections given say otherwise
@@ -32,7 +39,8 @@ inline std::string shellQuoted(const std::string& argument)
 inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
                      const std::string& redirections = {})
 {
-    std::string command = shellQuoted(PANDOLIN_CLI);
+    std::string command =
+        "XDG_CONFIG_HOME=" + shellQuoted(cliConfigFolder(folder).string()) + " " + shellQuoted(PANDOLIN_CLI);
     for (const auto& argument : arguments)
         command += " " + shellQuoted(argument);
     const auto out = folder / "stdout";

@@ -1,4 +1,4 @@
-#include "ui/ScanFilterProfile.h"
+#include "platform/ScanFilterProfile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,0 +1,53 @@
+# bash completion for pandolin-cli
+
+_pandolin_cli()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="readme convert scan export import"
+    if [[ $cword -eq 1 ]]; then
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+
+    local common="-q --no-profile --help"
+    local options
+    case ${words[1]} in
+        readme) options="-o --output --download-url --encoding --bom --line-end" ;;
+        convert) options="" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore" ;;
+        export) options="-o --output" ;;
+        import) options="-o --output" ;;
+        *) return ;;
+    esac
+
+    case $prev in
+        --encoding)
+            COMPREPLY=($(compgen -W "shift_jis utf-8" -- "$cur"))
+            return
+            ;;
+        --line-end)
+            COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
+            return
+            ;;
+        --download-url | --exclude)
+            return
+            ;;
+        -o | --output)
+            _filedir
+            return
+            ;;
+    esac
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options $common" -- "$cur"))
+        return
+    fi
+    case ${words[1]} in
+        import) _filedir json ;;
+        scan) _filedir ;;
+        *) _filedir pdl ;;
+    esac
+}
+complete -F _pandolin_cli pandolin-cli

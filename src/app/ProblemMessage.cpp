@@ -1,0 +1,25 @@
+#include "app/ProblemMessage.h"
+
+namespace pandolin {
+
+QString problemReason(const Problem& problem)
+{
+    const QString detail = QString::fromLocal8Bit(problem.detail.c_str());
+    switch (problem.kind) {
+    case Problem::Kind::EmptyFile:
+        return QString::fromUtf8("ﾌｧｲﾙが空です。");
+    case Problem::Kind::NotAProjectFile:
+        return QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません: %1").arg(detail);
+    case Problem::Kind::NotProjectJson:
+        return QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1").arg(QString::fromUtf8(problem.detail.c_str()));
+    case Problem::Kind::NotEnoughMemory:
+        return QString::fromUtf8("ﾒﾓﾘｰが足りません。");
+    case Problem::Kind::CannotRead:
+    case Problem::Kind::CannotWrite:
+    case Problem::Kind::ReadMeTooLarge:
+        break;
+    }
+    return detail;
+}
+
+} // namespace pandolin

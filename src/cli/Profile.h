@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ReadMeOutputOptions.h"
+#include "platform/ScanFilter.h"
+
+#include <string>
+
+namespace pandolin::cli {
+
+class Arguments;
+
+// What the desktop program's profile says about writing a ReadMe and scanning
+// a folder: the commands start from it, so that both write the same files
+// from the same project. The command's options override it.
+struct Profile {
+    std::string downloadUrl; // Shift-JIS, as the closing block holds it
+    ReadMeOutputOptions readMeOutput;
+    ScanFilter scanFilter;
+};
+
+// The user's profile, or the built-in defaults with --no-profile.
+Profile loadProfile(const Arguments& parsed);
+
+} // namespace pandolin::cli

@@ -1,0 +1,52 @@
+#include "usecases/ProjectFiles.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/FormatError.h"
+#include "storage/ProjectFile.h"
+
+namespace pandolin {
+
+Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string& file)
+{
+    if (bytes.empty())
+        return Problem{Problem::Kind::EmptyFile, file, {}};
+    return withinMemory<Project>(file, [&]() -> Outcome<Project> {
+        try {
+            return readProjectFile(bytes);
+        } catch (const FormatError& error) {
+            return Problem{Problem::Kind::NotAProjectFile, file, error.what()};
+        }
+    });
+}
+
+Outcome<Project> loadProject(const std::filesystem::path& path)
+{
+    return withinMemory<Project>(path.string(), [&]() -> Outcome<Project> {
+        std::string bytes;
+        try {
+            bytes = readFileBytes(path);
+        } catch (const FileError& error) {
+            return Problem{Problem::Kind::CannotRead, path.string(), error.reason()};
+        }
+        return projectFromFileBytes(bytes, path.string());
+    });
+}
+
+Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project)
+{
+    return withinMemory<Done>(path.string(), [&] { return writeOutput(path, writeProjectFile(project)); });
+}
+
+Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes)
+{
+    try {
+        writeFileAtomically(path, bytes);
+        return Done{};
+    } catch (const FileError& error) {
+        return Problem{Problem::Kind::CannotWrite, error.path().string(), error.reason()};
+    } catch (const std::bad_alloc&) {
+        return Problem{Problem::Kind::NotEnoughMemory, path.string(), {}};
+    }
+}
+
+} // namespace pandolin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Project.h"
+#include "usecases/Outcome.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pandolin {
+
+// The project a project file's bytes hold; file names them in a problem.
+Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string& file);
+
+// Reads and checks a project file.
+Outcome<Project> loadProject(const std::filesystem::path& path);
+
+// Writes the project file whole, or leaves the old one as it was.
+Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project);
+
+// Writes any output file whole, or leaves the old one as it was.
+Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace pandolin

@@ -1,0 +1,45 @@
+#include "usecases/ProjectTransfer.h"
+
+#include "platform/ShiftJisTextCodec.h"
+#include "storage/AtomicFile.h"
+#include "storage/JsonError.h"
+#include "storage/ProjectJson.h"
+#include "usecases/ProjectFiles.h"
+
+namespace pandolin {
+
+std::string projectAsJson(const Project& project)
+{
+    return writeProjectJson(project, ShiftJisTextCodec());
+}
+
+Outcome<Done> exportProject(const std::filesystem::path& path, const Project& project)
+{
+    return withinMemory<Done>(path.string(), [&] { return writeOutput(path, projectAsJson(project)); });
+}
+
+Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
+{
+    return withinMemory<Project>(file, [&]() -> Outcome<Project> {
+        try {
+            return readProjectJson(json, ShiftJisTextCodec());
+        } catch (const JsonError& error) {
+            return Problem{Problem::Kind::NotProjectJson, file, error.what()};
+        }
+    });
+}
+
+Outcome<Project> importProject(const std::filesystem::path& path)
+{
+    return withinMemory<Project>(path.string(), [&]() -> Outcome<Project> {
+        std::string json;
+        try {
+            json = readFileBytes(path);
+        } catch (const FileError& error) {
+            return Problem{Problem::Kind::CannotRead, path.string(), error.reason()};
+        }
+        return projectFromJson(json, path.string());
+    });
+}
+
+} // namespace pandolin

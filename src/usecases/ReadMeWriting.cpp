@@ -1,0 +1,35 @@
+#include "usecases/ReadMeWriting.h"
+
+#include "platform/ReadMeOutput.h"
+#include "platform/Settings.h"
+#include "platform/ShiftJis.h"
+#include "readme/ReadMeBuffer.h"
+#include "usecases/ProjectFiles.h"
+
+namespace pandolin {
+
+ReadMeRequest readMeRequestFrom(const Settings& settings)
+{
+    return {toShiftJis(settings.downloadUrl()).bytes, settings.readMeOutputOptions()};
+}
+
+Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file)
+{
+    return withinMemory<std::string>(file, [&]() -> Outcome<std::string> {
+        try {
+            return readMeFileBytes(project, request.downloadUrl, request.options);
+        } catch (const ReadMeTooLarge& error) {
+            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+        }
+    });
+}
+
+Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request)
+{
+    Outcome<std::string> bytes = readMeFor(project, request, path.string());
+    if (!bytes)
+        return bytes.problem();
+    return writeOutput(path, bytes.value());
+}
+
+} // namespace pandolin
