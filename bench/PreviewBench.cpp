@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "app/ProjectDocument.h"
 #include "platform/IniSettings.h"
-#include "platform/ScriptedPrompts.h"
+#include "ScriptedPrompts.h"
 #include "platform/SystemClock.h"
 #include "ui/ReadMePreviewPane.h"
 

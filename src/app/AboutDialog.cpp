@@ -1,7 +1,7 @@
 #include "app/AboutDialog.h"
 
 #include "app/ToolBarIcons.h"
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/FormFont.h"
 
 #include <QDir>

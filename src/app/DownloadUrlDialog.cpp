@@ -1,6 +1,6 @@
 #include "app/DownloadUrlDialog.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/DownloadAddress.h"
 #include "platform/Prompts.h"
 #include "ui/FormFont.h"

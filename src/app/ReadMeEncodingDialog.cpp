@@ -1,6 +1,6 @@
 #include "app/ReadMeEncodingDialog.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 

@@ -2,7 +2,7 @@
 #include "app/ToolBarIcons.h"
 #include "platform/IniSettings.h"
 #include "platform/SystemClock.h"
-#include "platform/WidgetPrompts.h"
+#include "ui/WidgetPrompts.h"
 
 #include <QApplication>
 

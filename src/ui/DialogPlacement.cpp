@@ -1,6 +1,6 @@
 #include "ui/DialogPlacement.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 
 #include <QLabel>
 #include <QLineEdit>

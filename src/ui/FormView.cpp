@@ -1,6 +1,6 @@
 #include "ui/FormView.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ScanExclusions.h"
 #include "platform/ScanFilterProfile.h"

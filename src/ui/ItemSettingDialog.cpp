@@ -1,6 +1,6 @@
 #include "ui/ItemSettingDialog.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/CountEdit.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"

@@ -1,7 +1,7 @@
 #include "ui/LayoutDialog.h"
 
 #include "platform/DefaultsFileStore.h"
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/Prompts.h"
 #include "platform/ShiftJis.h"
 #include "storage/DefaultsFile.h"

@@ -1,6 +1,6 @@
 #include "ui/ScanFilterDialog.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/ShiftJisEdits.h"

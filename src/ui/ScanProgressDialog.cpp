@@ -1,6 +1,6 @@
 #include "ui/ScanProgressDialog.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 

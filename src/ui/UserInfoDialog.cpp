@@ -1,7 +1,7 @@
 #include "ui/UserInfoDialog.h"
 
 #include "platform/DefaultsFileStore.h"
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/Prompts.h"
 #include "storage/DefaultsFile.h"
 #include "ui/DialogPlacement.h"

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
 #include "model/JoinedList.h"
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/ShiftJis.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ItemSettingDialog.h"
@@ -141,7 +141,7 @@ DefaultsLayoutPart layoutPartOf(const LayoutDialog& dialog)
 
 } // namespace
 
-class ReadMeSettingDlgTest : public QObject {
+class LayoutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -171,7 +171,7 @@ private slots:
     void damagedFileIsReportedAndNeitherSavedNorLoaded();
 };
 
-void ReadMeSettingDlgTest::controlsStandAtTheirPlaces_data()
+void LayoutDialogTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
@@ -194,7 +194,7 @@ void ReadMeSettingDlgTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("Default") << "IDC_DEFAULT" << QRect(133, 224, 36, 14) << u("ﾃﾞﾌｫﾙﾄ");
 }
 
-void ReadMeSettingDlgTest::controlsStandAtTheirPlaces()
+void LayoutDialogTest::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QRect, dialogUnits);
@@ -214,7 +214,7 @@ void ReadMeSettingDlgTest::controlsStandAtTheirPlaces()
     QCOMPARE(open.dialog.windowTitle(), u("ReadMe出力設定"));
 }
 
-void ReadMeSettingDlgTest::labelsStandAtTheirPlacesAndShowWhole_data()
+void LayoutDialogTest::labelsStandAtTheirPlacesAndShowWhole_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
@@ -231,7 +231,7 @@ void ReadMeSettingDlgTest::labelsStandAtTheirPlacesAndShowWhole_data()
     QTest::newRow("format") << "IDC_STATIC_FORMAT" << u("ReadMe.txtﾌｫｰﾏｯﾄ") << QPoint(152, 7) << "";
 }
 
-void ReadMeSettingDlgTest::labelsStandAtTheirPlacesAndShowWhole()
+void LayoutDialogTest::labelsStandAtTheirPlacesAndShowWhole()
 {
     QFETCH(QString, label);
     QFETCH(QString, text);
@@ -250,7 +250,7 @@ void ReadMeSettingDlgTest::labelsStandAtTheirPlacesAndShowWhole()
                  "the label runs into the control beside it");
 }
 
-void ReadMeSettingDlgTest::opensWithTheItemRowsTheSequenceAndTheEdits()
+void LayoutDialogTest::opensWithTheItemRowsTheSequenceAndTheEdits()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -280,7 +280,7 @@ void ReadMeSettingDlgTest::opensWithTheItemRowsTheSequenceAndTheEdits()
     QVERIFY(open.saveEnabled());
 }
 
-void ReadMeSettingDlgTest::tabVisitsTheControlsInOrder()
+void LayoutDialogTest::tabVisitsTheControlsInOrder()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -296,7 +296,7 @@ void ReadMeSettingDlgTest::tabVisitsTheControlsInOrder()
     }
 }
 
-void ReadMeSettingDlgTest::addsGoDirectlyBelowTheSelectedEntry()
+void LayoutDialogTest::addsGoDirectlyBelowTheSelectedEntry()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -315,7 +315,7 @@ void ReadMeSettingDlgTest::addsGoDirectlyBelowTheSelectedEntry()
                                                   sjis("水平線１"), sjis("改行"), std::string(fixedHeading(1))}));
 }
 
-void ReadMeSettingDlgTest::addsWithNothingSelectedGoToTheEnd()
+void LayoutDialogTest::addsWithNothingSelectedGoToTheEnd()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -327,7 +327,7 @@ void ReadMeSettingDlgTest::addsWithNothingSelectedGoToTheEnd()
     QCOMPARE(open.dialog.sequenceCodes, "0\n1\n52\n20\n");
 }
 
-void ReadMeSettingDlgTest::doubleClickingAnEntryRemovesItsCodeAndName()
+void LayoutDialogTest::doubleClickingAnEntryRemovesItsCodeAndName()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -341,7 +341,7 @@ void ReadMeSettingDlgTest::doubleClickingAnEntryRemovesItsCodeAndName()
     QCOMPARE(open.dialog.sequenceNames, std::string(fixedHeading(1)) + "\n" + sjis("改行") + "\n");
 }
 
-void ReadMeSettingDlgTest::clearThenOkGivesAnEmptySequence()
+void LayoutDialogTest::clearThenOkGivesAnEmptySequence()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -354,7 +354,7 @@ void ReadMeSettingDlgTest::clearThenOkGivesAnEmptySequence()
     QCOMPARE(open.dialog.sequenceNames, "");
 }
 
-void ReadMeSettingDlgTest::countsAreChecked_data()
+void LayoutDialogTest::countsAreChecked_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -383,7 +383,7 @@ void ReadMeSettingDlgTest::countsAreChecked_data()
                          << "" << 256u;
 }
 
-void ReadMeSettingDlgTest::countsAreChecked()
+void LayoutDialogTest::countsAreChecked()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -408,7 +408,7 @@ void ReadMeSettingDlgTest::countsAreChecked()
     QCOMPARE(open.dialog.sequenceCodes, "0\n1\n");
 }
 
-void ReadMeSettingDlgTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
+void LayoutDialogTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -428,7 +428,7 @@ void ReadMeSettingDlgTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
     QCOMPARE(open.dialog.itemLines[4], 1u);
 }
 
-void ReadMeSettingDlgTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothing()
+void LayoutDialogTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothing()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -449,7 +449,7 @@ void ReadMeSettingDlgTest::settingInputRefusesACountOutOfRangeAndCancelChangesNo
     QCOMPARE(open.dialog.itemIndent[5], 5u);
 }
 
-void ReadMeSettingDlgTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
+void LayoutDialogTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -461,7 +461,7 @@ void ReadMeSettingDlgTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
     QCOMPARE(splitList(open.dialog.sequenceNames).size(), 3u);
 }
 
-void ReadMeSettingDlgTest::listsOfDifferentLengthsShowEveryCodeWithItsOwnName()
+void LayoutDialogTest::listsOfDifferentLengthsShowEveryCodeWithItsOwnName()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -476,7 +476,7 @@ void ReadMeSettingDlgTest::listsOfDifferentLengthsShowEveryCodeWithItsOwnName()
     QCOMPARE(open.dialog.sequenceNames, std::string(fixedHeading(0)) + "\n" + sjis("改行") + "\n");
 }
 
-void ReadMeSettingDlgTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
+void LayoutDialogTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -494,7 +494,7 @@ void ReadMeSettingDlgTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
     QVERIFY(fixture.prompts.requests().empty());
 }
 
-void ReadMeSettingDlgTest::saveWithFileKeepsItsAuthorPartByteForByte()
+void LayoutDialogTest::saveWithFileKeepsItsAuthorPartByteForByte()
 {
     DialogFixture fixture;
     const DefaultsRecord stored = sampleRecord();
@@ -512,7 +512,7 @@ void ReadMeSettingDlgTest::saveWithFileKeepsItsAuthorPartByteForByte()
     QCOMPARE(readDefaultsRecord(after).layoutPart.layout.itemReserved, (decltype(Layout::itemReserved){}));
 }
 
-void ReadMeSettingDlgTest::saveWithABadCountWritesNothing()
+void LayoutDialogTest::saveWithABadCountWritesNothing()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -525,7 +525,7 @@ void ReadMeSettingDlgTest::saveWithABadCountWritesNothing()
     QVERIFY(open.dialog.isVisible());
 }
 
-void ReadMeSettingDlgTest::saveButtonIsEnabledByEveryChange()
+void LayoutDialogTest::saveButtonIsEnabledByEveryChange()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -547,7 +547,7 @@ void ReadMeSettingDlgTest::saveButtonIsEnabledByEveryChange()
     }
 }
 
-void ReadMeSettingDlgTest::defaultShowsTheStoredLayoutAndOkTakesIt()
+void LayoutDialogTest::defaultShowsTheStoredLayoutAndOkTakesIt()
 {
     DialogFixture fixture;
     const DefaultsRecord stored = sampleRecord();
@@ -576,7 +576,7 @@ void ReadMeSettingDlgTest::defaultShowsTheStoredLayoutAndOkTakesIt()
     QCOMPARE(open.dialog.line2Count, 20u);
 }
 
-void ReadMeSettingDlgTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog()
+void LayoutDialogTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog()
 {
     DialogFixture fixture;
     const DefaultsRecord stored = sampleRecord();
@@ -604,7 +604,7 @@ void ReadMeSettingDlgTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmal
     QVERIFY(saved.author == stored.author);
 }
 
-void ReadMeSettingDlgTest::defaultWithoutFileShowsAnEmptyLayout()
+void LayoutDialogTest::defaultWithoutFileShowsAnEmptyLayout()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -621,7 +621,7 @@ void ReadMeSettingDlgTest::defaultWithoutFileShowsAnEmptyLayout()
     QVERIFY(fixture.prompts.requests().empty());
 }
 
-void ReadMeSettingDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
+void LayoutDialogTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
 {
     DialogFixture fixture;
     const std::string damaged = writeDefaultsRecord(sampleRecord()).substr(0, 200);
@@ -641,5 +641,5 @@ void ReadMeSettingDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
     QCOMPARE(fixture.defaultsBytes(), damaged);
 }
 
-QTEST_MAIN(ReadMeSettingDlgTest)
-#include "ReadMeSettingDlgTest.moc"
+QTEST_MAIN(LayoutDialogTest)
+#include "LayoutDialogTest.moc"

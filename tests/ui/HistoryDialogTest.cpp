@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/HistoryDialog.h"
 #include "ui/FormFont.h"
 
@@ -36,7 +36,7 @@ struct ShownDialog {
 
 } // namespace
 
-class HistoryDlgTest : public QObject {
+class HistoryDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
     void characterOutsideCodePage932BecomesQuestionMarkAndIsExplained();
 };
 
-void HistoryDlgTest::controlsStandAtTheirPlaces_data()
+void HistoryDialogTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
@@ -62,7 +62,7 @@ void HistoryDlgTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("3") << "m_btnUpdate" << QRect(86, 122, 33, 14);
 }
 
-void HistoryDlgTest::controlsStandAtTheirPlaces()
+void HistoryDialogTest::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QRect, dialogUnits);
@@ -75,7 +75,7 @@ void HistoryDlgTest::controlsStandAtTheirPlaces()
              units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
 }
 
-void HistoryDlgTest::captionLabelsAndButtonsShowTheirTexts()
+void HistoryDialogTest::captionLabelsAndButtonsShowTheirTexts()
 {
     ShownDialog shown({}, {}, {});
     const DialogUnits units(formFont());
@@ -104,7 +104,7 @@ void HistoryDlgTest::captionLabelsAndButtonsShowTheirTexts()
     QVERIFY(shown.button("m_btnUpdate")->isEnabled());
 }
 
-void HistoryDlgTest::tabVisitsTheControlsInOrder()
+void HistoryDialogTest::tabVisitsTheControlsInOrder()
 {
     ShownDialog shown({}, {}, {});
     shown.dialog.activateWindow();
@@ -119,7 +119,7 @@ void HistoryDlgTest::tabVisitsTheControlsInOrder()
                                    "m_btnUpdate", "date"}));
 }
 
-void HistoryDlgTest::showsTheMembersAndOKTakesTheFields()
+void HistoryDialogTest::showsTheMembersAndOKTakesTheFields()
 {
     ShownDialog shown("2024/05/06", "1.00", "one\r\ntwo");
     QCOMPARE(shown.date()->text(), QStringLiteral("2024/05/06"));
@@ -136,7 +136,7 @@ void HistoryDlgTest::showsTheMembersAndOKTakesTheFields()
     QVERIFY(shown.dialog.notUpdated);
 }
 
-void HistoryDlgTest::updateTakesTheFieldsAndWaitsForTheNextChange()
+void HistoryDialogTest::updateTakesTheFieldsAndWaitsForTheNextChange()
 {
     ShownDialog shown("2024/05/06", {}, {});
     typeText(shown.version(), QStringLiteral("2.0"));
@@ -159,7 +159,7 @@ void HistoryDlgTest::updateTakesTheFieldsAndWaitsForTheNextChange()
     QCOMPARE(shown.dialog.text, "x");
 }
 
-void HistoryDlgTest::textBreaksLinesOnEnterAndWrapsAtTheEdge()
+void HistoryDialogTest::textBreaksLinesOnEnterAndWrapsAtTheEdge()
 {
     ShownDialog shown({}, {}, {});
     QTest::keyClicks(shown.text(), QStringLiteral("first"));
@@ -173,7 +173,7 @@ void HistoryDlgTest::textBreaksLinesOnEnterAndWrapsAtTheEdge()
     QCOMPARE(shown.dialog.text, "first\r\nsecond");
 }
 
-void HistoryDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
+void HistoryDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
 {
     ShownDialog shown({}, {}, {});
     QSignalSpy told(&shown.dialog, &HistoryDialog::statusMessage);
@@ -185,5 +185,5 @@ void HistoryDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplaine
     QCOMPARE(shown.dialog.version, "a?b");
 }
 
-QTEST_MAIN(HistoryDlgTest)
-#include "HistoryDlgTest.moc"
+QTEST_MAIN(HistoryDialogTest)
+#include "HistoryDialogTest.moc"

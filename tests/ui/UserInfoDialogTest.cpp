@@ -1,6 +1,6 @@
 #include "DialogFixture.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "platform/ShiftJis.h"
 #include "ui/UserInfoDialog.h"
 
@@ -62,7 +62,7 @@ struct OpenDialog {
 
 } // namespace
 
-class UserInfoDlgTest : public QObject {
+class UserInfoDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,7 +84,7 @@ private slots:
     void characterOutsideCodePage932BecomesQuestionMarkAndIsExplained();
 };
 
-void UserInfoDlgTest::controlsStandAtTheirPlaces_data()
+void UserInfoDialogTest::controlsStandAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("dialogUnits");
@@ -111,7 +111,7 @@ void UserInfoDlgTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("Default") << "IDC_DEFAULT" << QRect(155, 176, 33, 14);
 }
 
-void UserInfoDlgTest::controlsStandAtTheirPlaces()
+void UserInfoDialogTest::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QRect, dialogUnits);
@@ -124,7 +124,7 @@ void UserInfoDlgTest::controlsStandAtTheirPlaces()
     QCOMPARE(open.dialog.windowTitle(), u("ユーザー情報"));
 }
 
-void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole_data()
+void UserInfoDialogTest::labelsAndButtonsShowTheirTextsWhole_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
@@ -146,7 +146,7 @@ void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole_data()
     QTest::newRow("Default") << "IDC_DEFAULT" << u("ﾃﾞﾌｫﾙﾄ") << "";
 }
 
-void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole()
+void UserInfoDialogTest::labelsAndButtonsShowTheirTextsWhole()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
@@ -168,7 +168,7 @@ void UserInfoDlgTest::labelsAndButtonsShowTheirTextsWhole()
     }
 }
 
-void UserInfoDlgTest::tabVisitsTheControlsInOrder()
+void UserInfoDialogTest::tabVisitsTheControlsInOrder()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -186,7 +186,7 @@ void UserInfoDlgTest::tabVisitsTheControlsInOrder()
     }
 }
 
-void UserInfoDlgTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
+void UserInfoDialogTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
 {
     DialogFixture fixture;
     AuthorInfo author = sampleRecord().author;
@@ -207,7 +207,7 @@ void UserInfoDlgTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
     QVERIFY(!fixture.defaultsExist());
 }
 
-void UserInfoDlgTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere()
+void UserInfoDialogTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere()
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
@@ -222,7 +222,7 @@ void UserInfoDlgTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere()
     QCOMPARE(open.dialog.m_author.testedEnvironment, "XP\r\n" + sjis("動作確認済み"));
 }
 
-void UserInfoDlgTest::cancelLeavesTheValuesAsHandedIn()
+void UserInfoDialogTest::cancelLeavesTheValuesAsHandedIn()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -233,7 +233,7 @@ void UserInfoDlgTest::cancelLeavesTheValuesAsHandedIn()
     QVERIFY(open.dialog.notSaved);
 }
 
-void UserInfoDlgTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
+void UserInfoDialogTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -252,7 +252,7 @@ void UserInfoDlgTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
     QVERIFY(fixture.prompts.requests().empty());
 }
 
-void UserInfoDlgTest::saveWithFileKeepsItsLayoutPartByteForByte()
+void UserInfoDialogTest::saveWithFileKeepsItsLayoutPartByteForByte()
 {
     DialogFixture fixture;
     const DefaultsRecord stored = sampleRecord();
@@ -272,7 +272,7 @@ void UserInfoDlgTest::saveWithFileKeepsItsLayoutPartByteForByte()
     QVERIFY(after.ends_with(storedLayoutBytes));
 }
 
-void UserInfoDlgTest::saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault()
+void UserInfoDialogTest::saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -288,7 +288,7 @@ void UserInfoDlgTest::saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault()
     QVERIFY(save->isEnabled());
 }
 
-void UserInfoDlgTest::defaultLoadsTheStoredAuthorPart()
+void UserInfoDialogTest::defaultLoadsTheStoredAuthorPart()
 {
     DialogFixture fixture;
     fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
@@ -303,7 +303,7 @@ void UserInfoDlgTest::defaultLoadsTheStoredAuthorPart()
     QVERIFY(open.dialog.m_author == sampleRecord().author);
 }
 
-void UserInfoDlgTest::defaultWithoutFileEmptiesEveryField()
+void UserInfoDialogTest::defaultWithoutFileEmptiesEveryField()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -315,7 +315,7 @@ void UserInfoDlgTest::defaultWithoutFileEmptiesEveryField()
     QVERIFY(!fixture.defaultsExist());
 }
 
-void UserInfoDlgTest::multiLineValueSurvivesSaveThenDefault()
+void UserInfoDialogTest::multiLineValueSurvivesSaveThenDefault()
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
@@ -328,7 +328,7 @@ void UserInfoDlgTest::multiLineValueSurvivesSaveThenDefault()
     QCOMPARE(open.dialog.m_author.disclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
 }
 
-void UserInfoDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
+void UserInfoDialogTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
 {
     DialogFixture fixture;
     const std::string damaged = writeDefaultsRecord(sampleRecord()).substr(0, 40);
@@ -350,7 +350,7 @@ void UserInfoDlgTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
     QCOMPARE(fixture.defaultsBytes(), damaged);
 }
 
-void UserInfoDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
+void UserInfoDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplained()
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
@@ -362,5 +362,5 @@ void UserInfoDlgTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExplain
     QCOMPARE(open.dialog.m_author.runEnvironment, "Linux ? ok");
 }
 
-QTEST_MAIN(UserInfoDlgTest)
-#include "UserInfoDlgTest.moc"
+QTEST_MAIN(UserInfoDialogTest)
+#include "UserInfoDialogTest.moc"

@@ -1,4 +1,4 @@
-#include "platform/WidgetPrompts.h"
+#include "ui/WidgetPrompts.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

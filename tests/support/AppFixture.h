@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestText.h"
+
 #include "FixedClock.h"
 #include "app/MainWindow.h"
 #include "app/Application.h"
@@ -7,7 +9,7 @@
 #include "model/Project.h"
 #include "platform/AppServices.h"
 #include "platform/IniSettings.h"
-#include "platform/ScriptedPrompts.h"
+#include "ScriptedPrompts.h"
 #include "ui/FormView.h"
 
 #include <QAction>
@@ -62,16 +64,12 @@ private:
     std::unique_ptr<pandolin::Application> m_app;
 };
 
-// Types the text into the widget as the user would: Latin letters as key
-// presses, anything else as input method commits, as Japanese input arrives.
-void typeText(QWidget* widget, const QString& text);
 // Types the text at the end of what the edit holds.
 void appendText(QWidget* widget, const QString& text);
 
 // A small project with something in every part the form shows.
 pandolin::Project sampleProject();
 
-QString u(const char* utf8);
 
 // Creates an empty file, and the folders it lies in.
 void makeFile(const QString& path);

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "platform/DialogUnits.h"
+#include "ui/DialogUnits.h"
 #include "ui/FormFont.h"
 
 #include <QHeaderView>

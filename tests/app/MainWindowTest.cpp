@@ -42,7 +42,7 @@ QMenu* menuOf(QAction* action)
 
 } // namespace
 
-class MainFrameTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,7 +67,7 @@ private slots:
     void windowFitsTheForm();
 };
 
-void MainFrameTest::menusHoldTheirItemsInOrder_data()
+void MainWindowTest::menusHoldTheirItemsInOrder_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
@@ -106,7 +106,7 @@ void MainFrameTest::menusHoldTheirItemsInOrder_data()
                                          u("ID_APP_ABOUT=ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...")};
 }
 
-void MainFrameTest::menusHoldTheirItemsInOrder()
+void MainWindowTest::menusHoldTheirItemsInOrder()
 {
     QFETCH(QString, title);
     QFETCH(QStringList, items);
@@ -124,7 +124,7 @@ void MainFrameTest::menusHoldTheirItemsInOrder()
     QVERIFY(!fixture.action("ID_FILE_MRU_FILE1")->isEnabled());
 }
 
-void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
+void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("statusText");
@@ -160,7 +160,7 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip_data()
 
 // Highlighting a command puts the text before "\n" of its prompt into the
 // status bar; the text after it is the tool tip.
-void MainFrameTest::commandsShowTheirPromptAndToolTip()
+void MainWindowTest::commandsShowTheirPromptAndToolTip()
 {
     QFETCH(QString, id);
     QFETCH(QString, statusText);
@@ -184,7 +184,7 @@ void MainFrameTest::commandsShowTheirPromptAndToolTip()
     QCOMPARE(command->toolTip(), toolTip);
 }
 
-void MainFrameTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
+void MainWindowTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
 {
     AppFixture fixture;
     fixture.start();
@@ -201,7 +201,7 @@ void MainFrameTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
         QVERIFY2(button->isSeparator() || !button->icon().isNull(), qPrintable(button->objectName()));
 }
 
-void MainFrameTest::statusBarShowsIdleTextAndIndicators()
+void MainWindowTest::statusBarShowsIdleTextAndIndicators()
 {
     AppFixture fixture;
     fixture.start();
@@ -223,7 +223,7 @@ void MainFrameTest::statusBarShowsIdleTextAndIndicators()
     QVERIFY(std::is_sorted(order.begin(), order.end()));
 }
 
-void MainFrameTest::acceleratorsTriggerTheirCommands_data()
+void MainWindowTest::acceleratorsTriggerTheirCommands_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QKeySequence>("keys");
@@ -244,7 +244,7 @@ void MainFrameTest::acceleratorsTriggerTheirCommands_data()
 
 // Pressed on the file tree, which takes no keys of its own, every key reaches
 // its command. The prompts and dialogs that the commands raise are cancelled.
-void MainFrameTest::acceleratorsTriggerTheirCommands()
+void MainWindowTest::acceleratorsTriggerTheirCommands()
 {
     QFETCH(QString, id);
     QFETCH(QKeySequence, keys);
@@ -261,7 +261,7 @@ void MainFrameTest::acceleratorsTriggerTheirCommands()
     QWhatsThis::leaveWhatsThisMode();
 }
 
-void MainFrameTest::editCommandsActOnTheFocusedEdit_data()
+void MainWindowTest::editCommandsActOnTheFocusedEdit_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("command");
@@ -303,7 +303,7 @@ void MainFrameTest::editCommandsActOnTheFocusedEdit_data()
     }
 }
 
-void MainFrameTest::editCommandsActOnTheFocusedEdit()
+void MainWindowTest::editCommandsActOnTheFocusedEdit()
 {
     QFETCH(QString, edit);
     QFETCH(QString, command);
@@ -332,7 +332,7 @@ void MainFrameTest::editCommandsActOnTheFocusedEdit()
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 
-void MainFrameTest::editCommandsIgnoreTheTreeAndTheList_data()
+void MainWindowTest::editCommandsIgnoreTheTreeAndTheList_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QKeySequence>("keys");
@@ -344,7 +344,7 @@ void MainFrameTest::editCommandsIgnoreTheTreeAndTheList_data()
 
 // With a row selected, the tree and the list would copy its text; the
 // commands leave both the control and the clipboard alone.
-void MainFrameTest::editCommandsIgnoreTheTreeAndTheList()
+void MainWindowTest::editCommandsIgnoreTheTreeAndTheList()
 {
     QFETCH(QString, control);
     QFETCH(QKeySequence, keys);
@@ -367,7 +367,7 @@ void MainFrameTest::editCommandsIgnoreTheTreeAndTheList()
     QCOMPARE(view->model()->rowCount(), control == "m_treeFiles" ? 1 : 2);
 }
 
-void MainFrameTest::nextAndPreviousPaneKeysDoNothing()
+void MainWindowTest::nextAndPreviousPaneKeysDoNothing()
 {
     AppFixture fixture;
     fixture.start();
@@ -381,7 +381,7 @@ void MainFrameTest::nextAndPreviousPaneKeysDoNothing()
     QVERIFY(!fixture.doc().isModified());
 }
 
-void MainFrameTest::captionNamesTheDocument()
+void MainWindowTest::captionNamesTheDocument()
 {
     AppFixture fixture;
     fixture.start();
@@ -394,7 +394,7 @@ void MainFrameTest::captionNamesTheDocument()
     QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
 }
 
-void MainFrameTest::toolBarCommandShowsAndHidesTheToolBar()
+void MainWindowTest::toolBarCommandShowsAndHidesTheToolBar()
 {
     AppFixture fixture;
     fixture.start();
@@ -408,7 +408,7 @@ void MainFrameTest::toolBarCommandShowsAndHidesTheToolBar()
     QVERIFY(toolBar->isVisible());
 }
 
-void MainFrameTest::helpKeyOpensTheBundledHelp()
+void MainWindowTest::helpKeyOpensTheBundledHelp()
 {
     AppFixture fixture;
     fixture.start();
@@ -421,7 +421,7 @@ void MainFrameTest::helpKeyOpensTheBundledHelp()
     QVERIFY(text->toPlainText().contains(u("ReadMe出力")));
 }
 
-void MainFrameTest::contextHelpKeyEntersWhatsThisMode()
+void MainWindowTest::contextHelpKeyEntersWhatsThisMode()
 {
     AppFixture fixture;
     fixture.start();
@@ -433,7 +433,7 @@ void MainFrameTest::contextHelpKeyEntersWhatsThisMode()
     QVERIFY(!fixture.find<QWidget>("IDC_NAME")->whatsThis().isEmpty());
 }
 
-void MainFrameTest::aboutBoxShowsItsCaptionAndTheDefaultsFile()
+void MainWindowTest::aboutBoxShowsItsCaptionAndTheDefaultsFile()
 {
     AppFixture fixture;
     fixture.start();
@@ -454,7 +454,7 @@ void MainFrameTest::aboutBoxShowsItsCaptionAndTheDefaultsFile()
     QCOMPARE(defaultsFile, fixture.defaultsPath());
 }
 
-void MainFrameTest::windowFitsTheForm()
+void MainWindowTest::windowFitsTheForm()
 {
     AppFixture fixture;
     fixture.start();
@@ -463,5 +463,5 @@ void MainFrameTest::windowFitsTheForm()
     QCOMPARE(area->size(), form->size());
 }
 
-QTEST_MAIN(MainFrameTest)
-#include "MainFrameTest.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

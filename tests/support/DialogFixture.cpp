@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "FixedClock.h"
 
 #include "platform/Clock.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr const char* kDefaultsVariable = "PANDOLIN_DEFAULTS_FILE";
 
-class FixedClock : public Clock {
-public:
-    QDate today() const override { return QDate(2024, 5, 6); }
-};
-
 QString folderPath(const QTemporaryDir& folder, const char* name)
 {
     return folder.filePath(QString::fromLatin1(name));
@@ -30,7 +26,7 @@ DialogFixture::DialogFixture()
     : m_previousDefaultsVariable(qgetenv(kDefaultsVariable)),
       m_hadDefaultsVariable(qEnvironmentVariableIsSet(kDefaultsVariable)),
       m_settings(std::make_unique<IniSettings>(folderPath(m_folder, "pandolin.ini"))),
-      m_clock(std::make_unique<FixedClock>()), m_store(folderPath(m_folder, "Pandolin.dat"), prompts)
+      m_clock(std::make_unique<FixedClock>(QDate(2024, 5, 6))), m_store(folderPath(m_folder, "Pandolin.dat"), prompts)
 {
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
     m_services.reset(new AppServices{prompts, *m_settings, *m_clock,
@@ -102,28 +98,7 @@ DefaultsRecord sampleRecord()
     return record;
 }
 
-void typeText(QWidget* widget, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar character = text.at(i);
-        const qsizetype length = character.isHighSurrogate() ? 2 : 1;
-        if (character == QLatin1Char('\n')) {
-            QTest::keyClick(widget, Qt::Key_Return);
-        } else if (character.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(character));
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(text.mid(i, length));
-            QCoreApplication::sendEvent(widget, &commit);
-        }
-        i += length;
-    }
-}
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
 {

@@ -98,18 +98,6 @@ void AppFixture::clickMenuCommand(const char* id) const
     QFAIL(id);
 }
 
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(character));
-            continue;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(QString(character));
-        QCoreApplication::sendEvent(widget, &commit);
-    }
-}
 
 void appendText(QWidget* widget, const QString& text)
 {
@@ -144,10 +132,6 @@ Project sampleProject()
     return project;
 }
 
-QString u(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 void makeFile(const QString& path)
 {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TestText.h"
+
 #include "platform/AppServices.h"
 #include "platform/DefaultsFileStore.h"
 #include "platform/IniSettings.h"
-#include "platform/ScriptedPrompts.h"
+#include "ScriptedPrompts.h"
 #include "storage/DefaultsFile.h"
 
 #include <QApplication>
@@ -48,11 +50,7 @@ private:
 // empty piece that must be kept byte for byte.
 pandolin::DefaultsRecord sampleRecord();
 
-// Types as the user would: Latin letters and Enter as key presses, anything
-// else as input method commits, as Japanese input arrives.
-void typeText(QWidget* widget, const QString& text);
 
-QString u(const char* utf8);
 
 // Clicks the dialog's push button of that object name.
 void click(QDialog& dialog, const char* button);
