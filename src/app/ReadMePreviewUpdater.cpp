@@ -60,6 +60,7 @@ ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& setti
     m_debounce.setInterval(kDebounceMilliseconds);
     connect(&m_debounce, &QTimer::timeout, this, &ReadMePreviewUpdater::generateIfStale);
     connect(&m_pane, &ReadMePreviewPane::shown, this, &ReadMePreviewUpdater::generateIfStale);
+    connect(&m_doc, &ProjectDocument::changed, this, &ReadMePreviewUpdater::onSourceChanged);
 }
 
 ReadMePreviewUpdater::~ReadMePreviewUpdater() = default;
