@@ -124,7 +124,6 @@ bool ProjectDocument::onOpenDocument(const QString& path)
         showError(utf8(kCannotOpen).arg(path, problem));
         return false;
     }
-    refreshUserItemNames(loaded);
     replaceProject(std::move(loaded), QFileInfo(path).absoluteFilePath());
     emit fileNamed(m_pathName);
     return true;
@@ -227,7 +226,6 @@ void ProjectDocument::onFileImport()
         showError(utf8(kCannotImport).arg(path, problem));
         return;
     }
-    refreshUserItemNames(imported);
     replaceProject(std::move(imported), {});
     markModified();
 }

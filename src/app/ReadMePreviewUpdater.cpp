@@ -31,7 +31,7 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-LineIndexedText generate(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
+LineIndexedText generate(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
 {
     try {
         const std::string bytes = readMeBytes(project, downloadUrl, options);

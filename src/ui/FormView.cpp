@@ -307,7 +307,7 @@ void FormView::onUserInfo()
     const Project& project = m_editor->project();
     Project shown;
     shown.author = project.author;
-    shown.layout.itemNames = project.layout.itemNames;
+    shown.layout = project.layout;
     if (!runUserInfoCommand(this, shown, m_services))
         return;
     if (shown.author == project.author)
