@@ -82,7 +82,7 @@ void setLayout(Project& project)
     for (int item = 0; item < kLayoutItemCount; ++item) {
         project.layout.itemLines[static_cast<std::size_t>(item)] = 1;
         project.layout.itemIndent[static_cast<std::size_t>(item)] = 2;
-        project.sequence.insert(-1, sequenceCodeText(item), project.layout.itemNames[static_cast<std::size_t>(item)]);
+        project.sequence.insert(-1, sequenceCodeText(item), layoutItemHeading(project, item));
     }
     project.sequence.insert(-1, "51", std::string(sequenceCodeName(51)));
     project.name = "Benchmark";

@@ -61,19 +61,17 @@ void Application::connectDocument()
     ProjectDocument* doc = m_document.get();
     MainWindow* frame = m_mainFrame.get();
     FormView* view = frame->view();
+    view->setEditor(*doc);
+    frame->showUndoState(doc->undoStack());
     connect(doc, &ProjectDocument::projectReplaced, view, [doc, view] {
         // Only a project read from a file has a path when it is shown.
         const auto source = doc->pathName().isEmpty() ? FormView::ProjectSource::New
                                                       : FormView::ProjectSource::File;
-        view->showProject(&doc->project(), source);
+        view->showProject(source);
     });
     connect(doc, &ProjectDocument::titleChanged, frame, [doc, frame] { frame->setDocumentTitle(doc->title()); });
     connect(doc, &ProjectDocument::statusMessage, frame, &MainWindow::showStatusMessage);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
-    connect(view, &FormView::modified, doc, [doc] { doc->setModifiedFlag(true); });
-    ReadMePreviewUpdater* preview = m_previewUpdater.get();
-    connect(doc, &ProjectDocument::projectReplaced, preview, &ReadMePreviewUpdater::onSourceChanged);
-    connect(view, &FormView::modified, preview, &ReadMePreviewUpdater::onSourceChanged);
 }
 
 void Application::connectCommands()
@@ -83,6 +81,8 @@ void Application::connectCommands()
     FormView* view = frame->view();
     auto on = [frame](const char* id) { return frame->action(QString::fromLatin1(id)); };
     connect(on("ID_FILE_NEW"), &QAction::triggered, this, &Application::onFileNew);
+    connect(on("ID_EDIT_UNDO"), &QAction::triggered, doc, &ProjectDocument::onEditUndo);
+    connect(on("ID_EDIT_REDO"), &QAction::triggered, doc, &ProjectDocument::onEditRedo);
     connect(on("ID_FILE_OPEN"), &QAction::triggered, this, &Application::onFileOpen);
     connect(on("ID_FILE_SAVE"), &QAction::triggered, doc, &ProjectDocument::onFileSave);
     connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &ProjectDocument::onFileSaveAs);

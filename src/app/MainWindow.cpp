@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QWhatsThis>
 
 #include <array>
@@ -68,8 +70,23 @@ void applyPrompt(QAction* action, const char* prompt)
     action->setToolTip(parts.size() > 1 ? parts.value(1) : parts.value(0));
 }
 
-// The edit commands go to whichever widget has the keyboard focus; only the
-// form's edit boxes take them, every other control ignores them.
+// The menu text with the step it names after the label: "元に戻す(&U): X\tCtrl+Z".
+QString withStep(const QString& menuText, const QString& step)
+{
+    if (step.isEmpty())
+        return menuText;
+    const qsizetype tab = menuText.indexOf(QLatin1Char('\t'));
+    return menuText.left(tab) + QStringLiteral(": ") + step + (tab < 0 ? QString() : menuText.mid(tab));
+}
+
+void followStack(QAction* action, const QString& step, bool enabled)
+{
+    action->setText(withStep(action->property("menuText").toString(), step));
+    action->setEnabled(enabled);
+}
+
+// The clipboard commands go to whichever widget has the keyboard focus; only
+// the form's edit boxes take them, every other control ignores them.
 template <typename LineEditCommand, typename TextEditCommand>
 void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
 {
@@ -101,6 +118,7 @@ void MainWindow::createActions()
         auto* action = new QAction(command.menuText ? QString::fromUtf8(command.menuText) : QString(), this);
         const QString id = QString::fromLatin1(command.id);
         action->setObjectName(id);
+        action->setProperty("menuText", action->text());
         action->setShortcuts(keySequences(command.keys));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setIcon(toolBarIcon(id));
@@ -202,6 +220,48 @@ void MainWindow::createView()
     row->addWidget(m_preview, 1);
     setCentralWidget(central);
     setAcceptDrops(true);
+    routeUndoKeysToStack();
+}
+
+// The edit boxes would take the undo and redo keys for their own history;
+// there is one history, the document's, so the keys go to the menu items.
+void MainWindow::routeUndoKeysToStack()
+{
+    for (QWidget* edit : m_view->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(edit) || qobject_cast<QPlainTextEdit*>(edit))
+            edit->installEventFilter(this);
+    }
+}
+
+bool MainWindow::isUndoOrRedoKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const char* id : {"ID_EDIT_UNDO", "ID_EDIT_REDO"}) {
+        if (action(QString::fromLatin1(id))->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
+}
+
+// A shortcut override left unaccepted lets the window's shortcut run.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showUndoState(QUndoStack& stack)
+{
+    QAction* undo = action(QStringLiteral("ID_EDIT_UNDO"));
+    QAction* redo = action(QStringLiteral("ID_EDIT_REDO"));
+    auto update = [&stack, undo, redo] {
+        followStack(undo, stack.undoText(), stack.canUndo());
+        followStack(redo, stack.redoText(), stack.canRedo());
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, update);
+    connect(&stack, &QUndoStack::cleanChanged, this, update);
+    update();
 }
 
 // Beside the preview the form keeps its width; alone it may be scrolled in a
@@ -213,7 +273,6 @@ void MainWindow::setFormMinimumWidth(bool besidePreview)
 
 void MainWindow::connectFrameCommands()
 {
-    connect(action(QStringLiteral("ID_EDIT_UNDO")), &QAction::triggered, this, &MainWindow::onEditUndo);
     connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &MainWindow::onEditCut);
     connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &MainWindow::onEditCopy);
     connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &MainWindow::onEditPaste);
@@ -223,11 +282,6 @@ void MainWindow::connectFrameCommands()
     connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &MainWindow::onViewPreview);
     connect(m_view, &FormView::statusMessage, this, &MainWindow::showStatusMessage);
-}
-
-void MainWindow::onEditUndo()
-{
-    sendToFocus(&QLineEdit::undo, &QPlainTextEdit::undo);
 }
 
 void MainWindow::onEditCut()

@@ -10,6 +10,7 @@
 class QLabel;
 class QMenu;
 class QToolBar;
+class QUndoStack;
 
 namespace pandolin {
 
@@ -35,6 +36,9 @@ public:
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
     void setRecentFiles(const QStringList& paths);
     void setDocumentTitle(const QString& title);
+    // The undo and redo items follow the stack: they name the step they
+    // would take and are greyed when there is none.
+    void showUndoState(QUndoStack& stack);
     void showStatusMessage(const QString& text);
     // Shrinks the window to show the whole form and nothing more, and the
     // preview pane beside it when that is shown.
@@ -48,7 +52,6 @@ signals:
     void projectFileDropped(const QString& path);
 
 public slots:
-    void onEditUndo();
     void onEditCut();
     void onEditCopy();
     void onEditPaste();
@@ -60,6 +63,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -74,6 +78,8 @@ private:
     void connectFrameCommands();
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
+    void routeUndoKeysToStack();
+    bool isUndoOrRedoKey(const QKeyEvent& key) const;
 
     AppServices& m_services;
     std::map<QString, QAction*> m_actions;

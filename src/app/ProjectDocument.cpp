@@ -46,7 +46,9 @@ QString fromLocal(const std::string& text)
 
 } // namespace
 
-ProjectDocument::ProjectDocument(AppServices& services, QObject* parent) : QObject(parent), m_services(services) {}
+ProjectDocument::ProjectDocument(AppServices& services, QObject* parent) : ProjectEditor(parent), m_services(services)
+{
+}
 
 QString ProjectDocument::title() const
 {
@@ -55,7 +57,10 @@ QString ProjectDocument::title() const
 
 void ProjectDocument::setModifiedFlag(bool modified)
 {
-    m_modified = modified;
+    if (modified)
+        m_undoStack.resetClean();
+    else
+        m_undoStack.setClean();
 }
 
 void ProjectDocument::onNewDocument()
@@ -83,7 +88,6 @@ bool ProjectDocument::onOpenDocument(const QString& path)
         showError(utf8(kCannotOpen).arg(path, problemReason(loaded.problem())));
         return false;
     }
-    refreshUserItemNames(loaded.value());
     replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
     emit fileNamed(m_pathName);
     return true;
@@ -93,8 +97,10 @@ void ProjectDocument::replaceProject(Project project, const QString& path)
 {
     m_project = std::move(project);
     m_pathName = path;
-    m_modified = false;
+    m_undoStack.clear();
+    m_typingOpen = false;
     emit projectReplaced();
+    emit changed({ProjectChange::Part::Whole});
     emit titleChanged();
 }
 
@@ -123,7 +129,7 @@ bool ProjectDocument::doSave(const QString& path)
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();
-    m_modified = false;
+    m_undoStack.setClean();
     emit titleChanged();
     emit fileNamed(m_pathName);
     return true;
@@ -131,7 +137,7 @@ bool ProjectDocument::doSave(const QString& path)
 
 bool ProjectDocument::saveModified()
 {
-    if (!m_modified)
+    if (!isModified())
         return true;
     switch (m_services.prompts.askYesNoCancel(m_dialogParent, utf8(kAskToSave).arg(title()))) {
     case Prompts::Answer::Yes:
@@ -178,9 +184,8 @@ void ProjectDocument::onFileImport()
         showError(utf8(kCannotImport).arg(path, problemReason(imported.problem())));
         return;
     }
-    refreshUserItemNames(imported.value());
     replaceProject(std::move(imported.value()), {});
-    m_modified = true;
+    markModified();
 }
 
 // The export proposes the project file's name, with .json, beside it. The
@@ -206,6 +211,80 @@ bool ProjectDocument::isTheProjectFile(const QString& path)
         return false;
     showError(utf8(kIsTheProjectFile).arg(path));
     return true;
+}
+
+void ProjectDocument::typeText(TextField field, std::string text, const QString& fieldName)
+{
+    const bool joinsTyping = m_typingOpen;
+    push(new TypedFieldEdit(m_target, field, std::move(text), fieldName, joinsTyping));
+    m_typingOpen = true;
+}
+
+void ProjectDocument::typeFileComment(int item, std::string comment)
+{
+    const bool joinsTyping = m_typingOpen;
+    push(new FileCommentEdit(m_target, item, std::move(comment), joinsTyping));
+    m_typingOpen = true;
+}
+
+void ProjectDocument::endTyping()
+{
+    m_typingOpen = false;
+}
+
+void ProjectDocument::addHistoryRow(HistoryRow row)
+{
+    push(new HistoryRowAdd(m_target, std::move(row)));
+}
+
+void ProjectDocument::setHistoryRow(int position, HistoryRow row)
+{
+    push(new HistoryRowChange(m_target, position, std::move(row)));
+}
+
+void ProjectDocument::deleteHistoryRow(int position)
+{
+    push(new HistoryRowDelete(m_target, position));
+}
+
+void ProjectDocument::setAuthor(AuthorInfo author)
+{
+    push(new AuthorChange(m_target, std::move(author)));
+}
+
+void ProjectDocument::setLayout(Layout layout, LayoutSequence sequence)
+{
+    push(new LayoutChange(m_target, std::move(layout), std::move(sequence)));
+}
+
+void ProjectDocument::replaceFileTree(FileTree tree, std::string folderPath, bool rescan)
+{
+    push(new FileTreeReplace(m_target, std::move(tree), std::move(folderPath), rescan));
+}
+
+// The stack has no step for a change the project does not hold; it stays
+// away from its clean state until the next save.
+void ProjectDocument::markModified()
+{
+    m_undoStack.resetClean();
+}
+
+void ProjectDocument::push(QUndoCommand* edit)
+{
+    m_typingOpen = false;
+    m_undoStack.push(edit);
+}
+
+void ProjectDocument::onEditUndo()
+{
+    m_typingOpen = false;
+    m_undoStack.undo();
+}
+
+void ProjectDocument::onEditRedo()
+{
+    m_typingOpen = false;
+    m_undoStack.redo();
 }
 
 void ProjectDocument::showError(const QString& text)

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "app/ProjectEdits.h"
 #include "model/Project.h"
 #include "platform/AppServices.h"
+#include "ui/ProjectEditor.h"
 
-#include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 class QWidget;
 
 namespace pandolin {
 
-// The one document: owns the project, the path of its file and the modified
-// flag, and carries out New, Open, Save, Save As, the ReadMe command and the
-// project's import from and export to JSON.
-// A command that fails tells the user which file and what went wrong, and
-// leaves the project, its path and its modified flag as they were.
-class ProjectDocument : public QObject {
+// The one document: owns the project, the path of its file and the undo
+// stack, and is the project's only writer. Every edit is a command on the
+// stack; the project is modified while the stack is away from its clean
+// state. It carries out New, Open, Save, Save As, the ReadMe command and the
+// project's import from and export to JSON; New, Open and Import start a new
+// stack. A command that fails tells the user which file and what went wrong,
+// and leaves the project, its path and its modified flag as they were.
+class ProjectDocument : public ProjectEditor {
     Q_OBJECT
 
 public:
@@ -23,9 +27,10 @@ public:
 
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
-    Project& project() { return m_project; }
+    const Project& project() const override { return m_project; }
     const QString& pathName() const { return m_pathName; }
-    bool isModified() const { return m_modified; }
+    bool isModified() const { return !m_undoStack.isClean(); }
+    QUndoStack& undoStack() { return m_undoStack; }
     // "Untitled" for a project never saved, else its file's name.
     QString title() const;
 
@@ -43,7 +48,20 @@ public:
 
     QString defaultReadMePath() const;
 
+    void typeText(TextField field, std::string text, const QString& fieldName) override;
+    void typeFileComment(int item, std::string comment) override;
+    void endTyping() override;
+    void addHistoryRow(HistoryRow row) override;
+    void setHistoryRow(int position, HistoryRow row) override;
+    void deleteHistoryRow(int position) override;
+    void setAuthor(AuthorInfo author) override;
+    void setLayout(Layout layout, LayoutSequence sequence) override;
+    void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;
+    void markModified() override;
+
 public slots:
+    void onEditUndo();
+    void onEditRedo();
     void onReadMeOutput();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
@@ -64,12 +82,16 @@ private:
     void replaceProject(Project project, const QString& path);
     void showError(const QString& text);
     bool isTheProjectFile(const QString& path);
+    void push(QUndoCommand* edit);
 
     AppServices& m_services;
     QWidget* m_dialogParent = nullptr;
     Project m_project;
+    EditTarget m_target{m_project, [this](const ProjectChange& change) { emit changed(change); }};
+    QUndoStack m_undoStack;
+    // Whether the last step was typing that the next keystroke may join.
+    bool m_typingOpen = false;
     QString m_pathName;
-    bool m_modified = false;
 };
 
 } // namespace pandolin

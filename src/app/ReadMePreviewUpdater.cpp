@@ -31,7 +31,7 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-LineIndexedText generate(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
+LineIndexedText generate(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
 {
     try {
         const std::string bytes = readMeBytes(project, downloadUrl, options);
@@ -60,6 +60,7 @@ ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& setti
     m_debounce.setInterval(kDebounceMilliseconds);
     connect(&m_debounce, &QTimer::timeout, this, &ReadMePreviewUpdater::generateIfStale);
     connect(&m_pane, &ReadMePreviewPane::shown, this, &ReadMePreviewUpdater::generateIfStale);
+    connect(&m_doc, &ProjectDocument::changed, this, &ReadMePreviewUpdater::onSourceChanged);
 }
 
 ReadMePreviewUpdater::~ReadMePreviewUpdater() = default;

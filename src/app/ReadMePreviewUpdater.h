@@ -30,7 +30,8 @@ public:
     int generationCount() const { return m_generations; }
 
 public slots:
-    // The project or the download address changed.
+    // The project or the download address changed; the document's changes
+    // arrive by themselves.
     void onSourceChanged();
 
 private:

@@ -16,17 +16,10 @@ const std::string& userItemName(const AuthorInfo& author, int item)
 
 }  // namespace
 
-void refreshUserItemNames(Project& project)
-{
-    for (int item = kFirstUserItem; item < kLayoutItemCount; ++item)
-        project.layout.itemNames[item] = userItemName(project.author, item);
-}
-
 void applyStandardHeadings(Project& project)
 {
-    for (int item = 0; item < kFixedHeadingCount; ++item)
-        project.layout.itemNames[item] = fixedHeading(item);
-    refreshUserItemNames(project);
+    for (int item = 0; item < kLayoutItemCount; ++item)
+        project.layout.itemNames[item] = item < kFixedHeadingCount ? std::string(fixedHeading(item)) : std::string();
 }
 
 const std::string& layoutItemText(const Project& project, int item)
@@ -63,6 +56,14 @@ const std::string& layoutItemHeading(const Project& project, int item)
     if (item >= kFirstUserItem)
         return userItemName(project.author, item);
     return project.layout.itemNames[static_cast<std::size_t>(item)];
+}
+
+std::array<std::string, kLayoutItemCount> layoutItemHeadings(const Project& project)
+{
+    std::array<std::string, kLayoutItemCount> headings;
+    for (int item = 0; item < kLayoutItemCount; ++item)
+        headings[static_cast<std::size_t>(item)] = layoutItemHeading(project, item);
+    return headings;
 }
 
 }  // namespace pandolin

@@ -6,6 +6,7 @@
 #include "model/Layout.h"
 #include "model/LayoutSequence.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,9 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
-// Items 20 to 22 take their headings from the user item names.
-void refreshUserItemNames(Project& project);
-
-// The headings a freshly shown form gives: the fixed table for items 0 to 19,
-// the user item names for 20 to 22.
+// The headings a freshly shown form gives: the fixed table for items 0 to 19.
+// Items 20 to 22 hold no heading of their own: theirs are the user item
+// names, which layoutItemHeading() gives.
 void applyStandardHeadings(Project& project);
 
 // The text that fills a single-line or multi-line layout item.
@@ -49,5 +48,9 @@ const std::string& layoutItemText(const Project& project, int item);
 // The heading written for an item: items 20 to 22 always follow the current
 // user item names, the others are the layout's heading texts.
 const std::string& layoutItemHeading(const Project& project, int item);
+
+// Every item's heading as layoutItemHeading() gives it, as the layout
+// dialogs show them and the defaults file stores them.
+std::array<std::string, kLayoutItemCount> layoutItemHeadings(const Project& project);
 
 }  // namespace pandolin

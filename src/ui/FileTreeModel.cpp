@@ -37,15 +37,6 @@ void FileTreeModel::setTree(const FileTree* tree)
     endResetModel();
 }
 
-void FileTreeModel::replaceTree(FileTree& shown, FileTree tree)
-{
-    beginResetModel();
-    shown = std::move(tree);
-    m_tree = &shown;
-    buildIndex();
-    endResetModel();
-}
-
 // Counting sort of the items by parent: siblings keep their pre-order, which
 // is the order in which they were added.
 void FileTreeModel::buildIndex()

@@ -19,9 +19,6 @@ public:
 
     // Shows the given tree (none for an empty one); call again after the tree changed.
     void setTree(const FileTree* tree);
-    // Moves tree into shown and shows it, in one reset: views never see the
-    // old index over the new tree.
-    void replaceTree(FileTree& shown, FileTree tree);
 
     FileTree::Index itemIndex(const QModelIndex& index) const;
     QModelIndex indexOfItem(FileTree::Index item) const;

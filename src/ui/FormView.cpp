@@ -36,19 +36,20 @@ namespace {
 struct FormEdit {
     const char* objectName;
     std::string Project::*field;
+    const char* fieldName;
     Placement place;
     bool multiLine;
     const char* whatsThis;
 };
 
 const std::array<FormEdit, 7> kFormEdits = {{
-    {"IDC_DATA_NAME", &Project::dataName, {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
-    {"IDC_NAME", &Project::name, {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
-    {"IDC_REG_NAME", &Project::regName, {48, 49, 107, 12}, false, "登録するときの名前"},
-    {"IDC_DATE", &Project::date, {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
-    {"IDC_SUMMARY", &Project::summary, {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
-    {"IDC_NOTES", &Project::notes, {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
-    {"IDC_USAGE", &Project::usage, {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
+    {"IDC_DATA_NAME", &Project::dataName, "データ名", {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
+    {"IDC_NAME", &Project::name, "名称", {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
+    {"IDC_REG_NAME", &Project::regName, "登録名", {48, 49, 107, 12}, false, "登録するときの名前"},
+    {"IDC_DATE", &Project::date, "掲載日", {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
+    {"IDC_SUMMARY", &Project::summary, "概要", {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
+    {"IDC_NOTES", &Project::notes, "注意事項", {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
+    {"IDC_USAGE", &Project::usage, "使用方法", {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
 }};
 
 const std::array<LabelAt, 10> kFormLabels = {{
@@ -151,16 +152,17 @@ void FormView::createEdits()
         if (form.multiLine) {
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this,
-                    [this, field = form.field, multiLine] { onChangeFormField(field, multiLine); });
+                    [this, form, multiLine] { onChangeFormField(form.field, text(form.fieldName), multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this,
-                    [this, field = form.field, singleLine] { onChangeFormField(field, singleLine); });
+                    [this, form, singleLine] { onChangeFormField(form.field, text(form.fieldName), singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
         edit->setWhatsThis(text(form.whatsThis));
+        edit->installEventFilter(this);
         place(edit, units, form.place);
     }
 }
@@ -192,6 +194,7 @@ void FormView::createOtherControls()
     m_editFileComment = new QLineEdit(this);
     m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
     m_editFileComment->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
+    m_editFileComment->installEventFilter(this);
     place(m_editFileComment, units, kFileComment);
     connect(m_editFileComment, &QLineEdit::textChanged, this, &FormView::onChangeFileComment);
 
@@ -230,32 +233,87 @@ void FormView::setTabOrder()
     chainTabOrder(order);
 }
 
-void FormView::showProject(Project* project, ProjectSource source)
+void FormView::setEditor(ProjectEditor& editor)
 {
-    m_project = project;
+    m_editor = &editor;
+    connect(m_editor, &ProjectEditor::changed, this, &FormView::onProjectChanged);
+}
+
+void FormView::showProject(ProjectSource source)
+{
+    const Project& project = m_editor->project();
     m_commentIndex = -1;
     if (source == ProjectSource::New)
         m_fileComment.clear();
     m_showing = true;
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
-        showStoredText(edit, project->*form.field);
+        showStoredText(edit, project.*form.field);
     }
     showStoredText(m_editFileComment, m_fileComment);
-    m_historyModel.setRows(&project->history);
-    m_fileTreeModel.setTree(&project->files);
+    m_historyModel.setRows(project.history);
+    m_fileTreeModel.setTree(&project.files);
     m_showing = false;
 }
 
-void FormView::onChangeFormField(TextField field, QWidget* edit)
+// A new or loaded project is shown whole by showProject().
+void FormView::onProjectChanged(const ProjectChange& change)
 {
-    if (m_showing || !m_project)
+    const Project& project = m_editor->project();
+    switch (change.part) {
+    case ProjectChange::Part::Fields:
+        showFields();
+        break;
+    case ProjectChange::Part::HistoryInserted:
+        m_historyModel.showInsertedRow(change.row, project.history[static_cast<std::size_t>(change.row)]);
+        break;
+    case ProjectChange::Part::HistoryRemoved:
+        m_historyModel.showRemovedRow(change.row);
+        break;
+    case ProjectChange::Part::HistoryRow:
+        m_historyModel.showChangedRow(change.row, project.history[static_cast<std::size_t>(change.row)]);
+        break;
+    case ProjectChange::Part::Files:
+        // The comment box keeps its text until the next selection, though no
+        // item's comment is edited any more.
+        m_fileComment.clear();
+        m_commentIndex = -1;
+        m_fileTreeModel.setTree(&project.files);
+        break;
+    case ProjectChange::Part::FileComment:
+        if (change.row == m_commentIndex && m_fileComment != project.files[change.row].comment) {
+            m_fileComment = project.files[change.row].comment;
+            showFileComment();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Only a field that shows something else than its stored text is shown
+// anew, so that typing keeps the cursor where it is.
+void FormView::showFields()
+{
+    const Project& project = m_editor->project();
+    m_showing = true;
+    for (const FormEdit& form : kFormEdits) {
+        QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
+        if (takeStoredText(edit, project.*form.field) != project.*form.field)
+            showStoredText(edit, project.*form.field);
+    }
+    m_showing = false;
+}
+
+void FormView::onChangeFormField(TextField field, const QString& fieldName, QWidget* edit)
+{
+    if (m_showing || !m_editor)
         return;
-    m_project->*field = takeTypedText(edit);
     // A change of any field takes the whole form in, the comment box too: after
     // a scan emptied the comment, the box's text is the comment again.
+    std::string typed = takeTypedText(edit);
     m_fileComment = toProjectText(m_editFileComment->text()).bytes;
-    emit modified();
+    m_editor->typeText(field, std::move(typed), fieldName);
 }
 
 // What was typed goes into the project as Shift-JIS. A character that code
@@ -273,20 +331,45 @@ std::string FormView::takeTypedText(QWidget* edit)
     return std::move(stored.bytes);
 }
 
+// The dialogs work on a copy of the parts they show. A dialog left with OK
+// but no change still marks the project modified, without a step to undo.
 void FormView::onUserInfo()
 {
-    if (m_project && runUserInfoCommand(this, *m_project, m_services))
-        emit modified();
+    if (!m_editor)
+        return;
+    const Project& project = m_editor->project();
+    Project shown;
+    shown.author = project.author;
+    shown.layout = project.layout;
+    if (!runUserInfoCommand(this, shown, m_services))
+        return;
+    if (shown.author == project.author)
+        m_editor->markModified();
+    else
+        m_editor->setAuthor(std::move(shown.author));
 }
 
 void FormView::onReadMeSetting()
 {
-    if (m_project && runReadMeSettingCommand(this, *m_project, m_services))
-        emit modified();
+    if (!m_editor)
+        return;
+    const Project& project = m_editor->project();
+    Project shown;
+    shown.author = project.author;
+    shown.layout = project.layout;
+    shown.sequence = project.sequence;
+    if (!runReadMeSettingCommand(this, shown, m_services))
+        return;
+    if (shown.layout == project.layout && shown.sequence == project.sequence)
+        m_editor->markModified();
+    else
+        m_editor->setLayout(std::move(shown.layout), std::move(shown.sequence));
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && m_editor)
+        m_editor->endTyping();
     if (watched == m_treeFiles->viewport())
         return filterFileTreeDrop(event) || QWidget::eventFilter(watched, event);
     if (watched != m_listHistory->viewport() || event->type() != QEvent::MouseButtonDblClick)
@@ -310,7 +393,7 @@ bool FormView::filterFileTreeDrop(QEvent* event)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QString folder = droppedLocalPath(drop->mimeData());
-    if (!m_project || folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!m_editor || folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     drop->acceptProposedAction();
     // The scan may show its progress dialog, which must not run inside the
@@ -322,15 +405,16 @@ bool FormView::filterFileTreeDrop(QEvent* event)
 
 void FormView::onNewHistory()
 {
-    if (!m_project)
+    if (!m_editor)
         return;
     const QString today = m_services.clock.today().toString(QString::fromLatin1(kHistoryDateFormat));
     std::optional<HistoryRow> entered = runHistoryDialog({toShiftJis(today).bytes, {}, {}});
     if (!entered)
         return;
-    emit modified();
-    if (!isEmptyRow(*entered))
-        m_historyModel.addRowAtTop(std::move(*entered));
+    if (isEmptyRow(*entered))
+        m_editor->markModified();
+    else
+        m_editor->addHistoryRow(std::move(*entered));
 }
 
 void FormView::onDblClkHistory()
@@ -341,9 +425,10 @@ void FormView::onDblClkHistory()
     std::optional<HistoryRow> entered = runHistoryDialog(m_historyModel.row(position));
     if (!entered)
         return;
-    emit modified();
-    if (!isEmptyRow(*entered))
-        m_historyModel.setRow(position, std::move(*entered));
+    if (isEmptyRow(*entered))
+        m_editor->markModified();
+    else
+        m_editor->setHistoryRow(position, std::move(*entered));
 }
 
 void FormView::onRDblClkHistory()
@@ -351,14 +436,13 @@ void FormView::onRDblClkHistory()
     const int position = selectedHistoryRow();
     if (position < 0)
         return;
-    m_historyModel.deleteRow(position);
-    emit modified();
+    m_editor->deleteHistoryRow(position);
 }
 
 // The selected row nearest the top; -1 when none is selected.
 int FormView::selectedHistoryRow() const
 {
-    if (!m_project)
+    if (!m_editor)
         return -1;
     const QModelIndexList selected = m_listHistory->selectionModel()->selectedRows();
     if (selected.isEmpty())
@@ -386,7 +470,7 @@ std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
 // path as they were.
 void FormView::onFileComposition()
 {
-    if (!m_project)
+    if (!m_editor)
         return;
     const QString folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), {});
     if (folder.isEmpty())
@@ -400,7 +484,7 @@ void FormView::composeFileTree(const QString& folder)
 {
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (scanned)
-        showScannedTree(std::move(*scanned), {});
+        showScannedTree(std::move(*scanned), {}, false);
 }
 
 // Scans the folder the tree was last read from and keeps the comments of
@@ -409,14 +493,14 @@ void FormView::composeFileTree(const QString& folder)
 // (its '?' may stand for other characters) has the user choose the folder.
 void FormView::onFileRescan()
 {
-    if (!m_project)
+    if (!m_editor)
         return;
-    QString folder = storedFolderPath(*m_project);
+    QString folder = storedFolderPath(m_editor->project());
     if (folder.isEmpty()) {
         m_services.prompts.showError(window(), text(kNoFolderPathMessage));
         return;
     }
-    if (storedFolderPathMayDiffer(*m_project)) {
+    if (storedFolderPathMayDiffer(m_editor->project())) {
         m_services.prompts.showError(window(), text(kFolderPathMayDifferMessage).arg(folder));
         folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), nearestExistingFolder(folder));
         if (folder.isEmpty())
@@ -429,21 +513,16 @@ void FormView::onFileRescan()
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;
-    const CarriedComments carried = carryComments(m_project->files, scanned->tree);
+    const CarriedComments carried = carryComments(m_editor->project().files, scanned->tree);
     QString message = text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped);
     if (!carried.droppedItems.empty())
-        message += QLatin1Char(' ') + droppedComments(m_project->files, carried);
-    showScannedTree(std::move(*scanned), message);
+        message += QLatin1Char(' ') + droppedComments(m_editor->project().files, carried);
+    showScannedTree(std::move(*scanned), message, true);
 }
 
-// The comment box keeps its text until the next selection, though no item's
-// comment is edited any more.
-void FormView::showScannedTree(FolderScanResult scanned, const QString& message)
+void FormView::showScannedTree(FolderScanResult scanned, const QString& message, bool rescan)
 {
-    m_fileComment.clear();
-    m_commentIndex = -1;
-    m_project->folderPath = std::move(scanned.folderPath);
-    m_fileTreeModel.replaceTree(m_project->files, std::move(scanned.tree));
+    m_editor->replaceFileTree(std::move(scanned.tree), std::move(scanned.folderPath), rescan);
     QStringList messages;
     if (!message.isEmpty())
         messages << message;
@@ -457,7 +536,6 @@ void FormView::showScannedTree(FolderScanResult scanned, const QString& message)
                         .arg(ScanExclusions::kMaxGitIgnoreBytes >> 20);
     if (!messages.isEmpty())
         emit statusMessage(messages.join(QLatin1Char(' ')));
-    emit modified();
 }
 
 std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
@@ -485,23 +563,23 @@ std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
 void FormView::onSelChangedFileTree()
 {
     const QModelIndexList selected = m_treeFiles->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || !m_project)
+    if (selected.isEmpty() || !m_editor)
         return;
     m_commentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
-    m_fileComment = m_project->files[m_commentIndex].comment;
+    m_fileComment = m_editor->project().files[m_commentIndex].comment;
     showFileComment();
 }
 
 // Typing marks the project modified even while no item's comment is edited.
 void FormView::onChangeFileComment()
 {
-    if (m_showing || !m_project)
+    if (m_showing || !m_editor)
         return;
     m_fileComment = takeTypedText(m_editFileComment);
-    emit modified();
     if (m_commentIndex == -1)
-        return;
-    m_project->files.setComment(m_commentIndex, m_fileComment);
+        m_editor->markModified();
+    else
+        m_editor->typeFileComment(m_commentIndex, m_fileComment);
 }
 
 void FormView::showFileComment()

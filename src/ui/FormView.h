@@ -6,6 +6,7 @@
 #include "ui/FileTreeModel.h"
 #include "ui/FolderScanRunner.h"
 #include "ui/HistoryModel.h"
+#include "ui/ProjectEditor.h"
 
 #include <QWidget>
 
@@ -20,8 +21,8 @@ class QTreeView;
 namespace pandolin {
 
 // The main form: shows the project's fields, its update history and its
-// file composition tree, and writes every edit into the project at once.
-// The project belongs to the document; the form only points at it.
+// file composition tree, and hands every edit to the project's editor at
+// once. It follows the editor's changes, its own and those undone or redone.
 class FormView : public QWidget {
     Q_OBJECT
 
@@ -30,11 +31,14 @@ public:
 
     enum class ProjectSource { New, File };
 
-    // Shows the project (a new or loaded one) in every control. What is shown
-    // this way is no change of the user's and does not mark it modified. A
-    // new project empties the file comment box; a loaded one shows in it the
-    // comment last taken from the box or from a selection.
-    void showProject(Project* project, ProjectSource source = ProjectSource::New);
+    // The editor whose project the form shows and edits.
+    void setEditor(ProjectEditor& editor);
+
+    // Shows the editor's project (a new or loaded one) in every control. What
+    // is shown this way is no change of the user's and does not mark it
+    // modified. A new project empties the file comment box; a loaded one
+    // shows in it the comment last taken from the box or from a selection.
+    void showProject(ProjectSource source = ProjectSource::New);
 
     // How the file composition button runs its scan.
     FolderScanRunner& folderScanRunner() { return m_scanRunner; }
@@ -43,8 +47,6 @@ public:
     QSize formSize() const;
 
 signals:
-    // The user changed the project.
-    void modified();
     void statusMessage(const QString& text);
 
 public slots:
@@ -58,13 +60,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using TextField = std::string Project::*;
+    using TextField = ProjectEditor::TextField;
 
     void createEdits();
     void createOtherControls();
     void createLabels();
     void setTabOrder();
-    void onChangeFormField(TextField field, QWidget* edit);
+    void onChangeFormField(TextField field, const QString& fieldName, QWidget* edit);
+    void onProjectChanged(const ProjectChange& change);
+    void showFields();
     std::string takeTypedText(QWidget* edit);
 
     void onDblClkHistory();
@@ -74,7 +78,7 @@ private:
 
     // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> scanFolder(const QString& folder);
-    void showScannedTree(FolderScanResult scanned, const QString& message);
+    void showScannedTree(FolderScanResult scanned, const QString& message, bool rescan);
     void composeFileTree(const QString& folder);
     bool filterFileTreeDrop(QEvent* event);
     void onSelChangedFileTree();
@@ -82,7 +86,7 @@ private:
     void showFileComment();
 
     AppServices& m_services;
-    Project* m_project = nullptr;
+    ProjectEditor* m_editor = nullptr;
     bool m_showing = false;
     QSize m_formSize;
 

@@ -26,43 +26,41 @@ const std::string& cellText(const HistoryRow& row, int column)
 
 HistoryModel::HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void HistoryModel::setRows(std::vector<HistoryRow>* rows)
+void HistoryModel::setRows(std::vector<HistoryRow> rows)
 {
     beginResetModel();
-    m_rows = rows;
+    m_rows = std::move(rows);
     endResetModel();
 }
 
 const HistoryRow& HistoryModel::row(int position) const
 {
-    return (*m_rows)[static_cast<std::size_t>(position)];
+    return m_rows[static_cast<std::size_t>(position)];
 }
 
-void HistoryModel::addRowAtTop(HistoryRow row)
+void HistoryModel::showInsertedRow(int position, HistoryRow row)
 {
-    beginInsertRows({}, 0, 0);
-    m_rows->insert(m_rows->begin(), std::move(row));
+    beginInsertRows({}, position, position);
+    m_rows.insert(m_rows.begin() + position, std::move(row));
     endInsertRows();
 }
 
-void HistoryModel::setRow(int position, HistoryRow row)
+void HistoryModel::showChangedRow(int position, HistoryRow row)
 {
-    (*m_rows)[static_cast<std::size_t>(position)] = std::move(row);
+    m_rows[static_cast<std::size_t>(position)] = std::move(row);
     emit dataChanged(index(position, 0), index(position, columnCount() - 1));
 }
 
-void HistoryModel::deleteRow(int position)
+void HistoryModel::showRemovedRow(int position)
 {
     beginRemoveRows({}, position, position);
-    m_rows->erase(m_rows->begin() + position);
+    m_rows.erase(m_rows.begin() + position);
     endRemoveRows();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_rows)
-        return 0;
-    return static_cast<int>(m_rows->size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const

@@ -18,9 +18,8 @@ QString decoded(std::string_view bytes, ReadMeEncoding encoding)
 
 } // namespace
 
-std::string readMeBytes(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
+std::string readMeBytes(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
 {
-    refreshUserItemNames(project);
     return readMeFileBytes(project, toShiftJis(downloadUrl).bytes, options);
 }
 

@@ -11,10 +11,9 @@
 namespace pandolin {
 
 // The bytes the ReadMe command writes for the project, in the chosen
-// encoding, with the download address in the closing block. The user item
-// headings are refreshed in the project first, as before every ReadMe.
+// encoding, with the download address in the closing block.
 // Throws ReadMeTooLarge.
-std::string readMeBytes(Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options);
+std::string readMeBytes(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options);
 
 // The ReadMe's bytes as the text they read as in their encoding, each line
 // end (with any CRs before it) a single LF, without a byte-order mark.

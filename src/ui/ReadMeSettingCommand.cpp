@@ -9,11 +9,10 @@ namespace pandolin {
 
 bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& services)
 {
-    refreshUserItemNames(project);
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     LayoutDialog dialog(store, services.prompts, parent);
     Layout& layout = project.layout;
-    dialog.itemNames = layout.itemNames;
+    dialog.itemNames = layoutItemHeadings(project);
     dialog.itemLines = layout.itemLines;
     dialog.itemIndent = layout.itemIndent;
     dialog.sequenceCodes = project.sequence.joinedCodes();

@@ -13,11 +13,10 @@ bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services
     UserInfoDialog dialog(store, services.prompts, parent);
     dialog.m_author = project.author;
     dialog.notSaved = true;
-    dialog.itemNames = project.layout.itemNames;
+    dialog.itemNames = layoutItemHeadings(project);
     bool modified = false;
     if (dialog.exec() == QDialog::Accepted) {
         project.author = dialog.m_author;
-        refreshUserItemNames(project);
         modified = true;
     }
     return modified || !dialog.notSaved;

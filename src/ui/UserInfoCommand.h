@@ -8,8 +8,7 @@ struct AppServices;
 struct Project;
 
 // The author dialog command: runs the dialog on a copy of the project's
-// author details and takes them back on OK, after which the headings of the
-// user items follow their new names. Returns whether the document becomes
+// author details and takes them back on OK. Returns whether the document becomes
 // modified: after OK, whether or not anything changed, and after any run in
 // which the defaults were saved.
 bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services);

@@ -22,6 +22,15 @@ using namespace pandolin;
 
 namespace {
 
+// Undo and redo are greyed while there is nothing to undo or redo: two steps,
+// one of them undone, give both something to do.
+void enableUndoAndRedo(AppFixture& fixture)
+{
+    fixture.doc().typeText(&Project::name, "one", QStringLiteral("name"));
+    fixture.doc().addHistoryRow({"2024/01/01", "1", "two"});
+    fixture.doc().onEditUndo();
+}
+
 // "-" stands for a separator; an item is "OBJECT_NAME=text".
 QStringList itemsOf(const QMenu* menu)
 {
@@ -86,8 +95,11 @@ void MainWindowTest::menusHoldTheirItemsInOrder_data()
                                          "-",
                                          u("ID_APP_EXIT=ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)")};
     QTest::newRow("edit") << u("編集(&E)")
-                          << QStringList{u("ID_EDIT_UNDO=元に戻す(&U)\tCtrl+Z"), "-",
-                                         u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"), u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
+                          << QStringList{u("ID_EDIT_UNDO=元に戻す(&U)\tCtrl+Z"),
+                                         u("ID_EDIT_REDO=やり直し(&R)\tCtrl+Y"),
+                                         "-",
+                                         u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"),
+                                         u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
                                          u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
     QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)"),
                                                                    u("ID_VIEW_PREVIEW=ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)")};
@@ -139,6 +151,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_FILE_EXPORT", "ﾌﾟﾛｼﾞｪｸﾄをJSONﾌｧｲﾙに書き出す", "ｴｸｽﾎﾟｰﾄ"},
         {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了"},
         {"ID_EDIT_UNDO", "直前に行った動作を元に戻す", "元に戻す"},
+        {"ID_EDIT_REDO", "直前に元に戻した動作をやり直す", "やり直し"},
         {"ID_EDIT_CUT", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り"},
         {"ID_EDIT_COPY", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟ-"},
         {"ID_EDIT_PASTE", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け"},
@@ -167,6 +180,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip()
     QFETCH(QString, toolTip);
     AppFixture fixture;
     fixture.start();
+    enableUndoAndRedo(fixture);
     QAction* command = fixture.frame().action(id);
     QVERIFY(command);
     QMenu* menu = menuOf(command);
@@ -231,6 +245,7 @@ void MainWindowTest::acceleratorsTriggerTheirCommands_data()
         {"ID_FILE_NEW", "Ctrl+N"},       {"ID_FILE_OPEN", "Ctrl+O"},
         {"ID_FILE_SAVE", "Ctrl+S"},      {"ID_README_OUTPUT", "Ctrl+R"},
         {"ID_EDIT_UNDO", "Ctrl+Z"},      {"ID_EDIT_UNDO", "Alt+Backspace"},
+        {"ID_EDIT_REDO", "Ctrl+Y"},      {"ID_EDIT_REDO", "Ctrl+Shift+Z"},
         {"ID_EDIT_CUT", "Ctrl+X"},       {"ID_EDIT_CUT", "Shift+Del"},
         {"ID_EDIT_COPY", "Ctrl+C"},      {"ID_EDIT_COPY", "Ctrl+Ins"},
         {"ID_EDIT_PASTE", "Ctrl+V"},     {"ID_EDIT_PASTE", "Shift+Ins"},
@@ -251,6 +266,7 @@ void MainWindowTest::acceleratorsTriggerTheirCommands()
     AppFixture fixture;
     fixture.start();
     QVERIFY(fixture.activate());
+    enableUndoAndRedo(fixture);
     auto* tree = fixture.find<QTreeView>("m_treeFiles");
     tree->setFocus();
     QTRY_VERIFY(tree->hasFocus());

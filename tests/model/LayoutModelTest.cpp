@@ -104,15 +104,17 @@ TEST(ProjectHeadingsTest, UserItemsTakeTheirHeadingsFromTheUserItemNames)
     project.author.userItem1 = "one";
     project.author.userItem3 = "three";
     applyStandardHeadings(project);
-    EXPECT_EQ(project.layout.itemNames[0], fixedHeading(0));
-    EXPECT_EQ(project.layout.itemNames[20], "one");
-    EXPECT_EQ(project.layout.itemNames[21], "");
-    EXPECT_EQ(project.layout.itemNames[22], "three");
+    EXPECT_EQ(layoutItemHeading(project, 0), fixedHeading(0));
+    EXPECT_EQ(layoutItemHeading(project, 20), "one");
+    EXPECT_EQ(layoutItemHeading(project, 21), "");
+    EXPECT_EQ(layoutItemHeading(project, 22), "three");
 
     project.author.userItem2 = "two";
+    project.layout.itemNames[21] = "stored";
     EXPECT_EQ(layoutItemHeading(project, 21), "two");
-    refreshUserItemNames(project);
-    EXPECT_EQ(project.layout.itemNames[21], "two");
+    const auto headings = layoutItemHeadings(project);
+    EXPECT_EQ(headings[0], fixedHeading(0));
+    EXPECT_EQ(headings[21], "two");
 }
 
 }  // namespace

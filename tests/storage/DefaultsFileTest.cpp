@@ -129,7 +129,7 @@ TEST(NewProjectTest, TakesAuthorAndLayoutFromTheDefaults)
     EXPECT_EQ(project.sequence.names(), (std::vector<std::string>{"x"}));
     // The start-up headings, whatever the file holds.
     EXPECT_EQ(project.layout.itemNames[3], fixedHeading(3));
-    EXPECT_EQ(project.layout.itemNames[20], "Extra");
+    EXPECT_EQ(layoutItemHeading(project, 20), "Extra");
 }
 
 TEST(NewProjectTest, ADamagedDefaultsFileGivesTheResetProjectAndSaysWhy)

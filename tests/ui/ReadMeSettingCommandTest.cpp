@@ -19,6 +19,7 @@ Project sampleProject()
     Project project;
     project.author.userItem1 = "Extra";
     applyStandardHeadings(project);
+    // A heading left in the user item's slot is never shown nor stored.
     project.layout.itemNames[20] = "stale";
     for (std::size_t item = 0; item < project.layout.itemLines.size(); ++item) {
         project.layout.itemLines[item] = 1;
@@ -59,9 +60,7 @@ void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout(
 
     QVERIFY(*found);
     QCOMPARE(shownHeading, u("Extra"));
-    Project expected = sampleProject();
-    refreshUserItemNames(expected);
-    QVERIFY(project == expected);
+    QVERIFY(project == sampleProject());
 }
 
 void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas_data()
@@ -88,9 +87,7 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
 
     QVERIFY(!runReadMeSettingCommand(nullptr, project, fixture.services()));
 
-    Project expected = sampleProject();
-    refreshUserItemNames(expected);
-    QVERIFY(project == expected);
+    QVERIFY(project == sampleProject());
     QCOMPARE(fixture.defaultsExist(), saved);
     if (saved) {
         const DefaultsLayoutPart stored = readDefaultsRecord(fixture.defaultsBytes()).layoutPart;
@@ -119,7 +116,7 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     QCOMPARE(project.layout.itemIndent, storedLayout.itemIndent);
     QCOMPARE(project.layout.itemReserved[3], 7u);
     QCOMPARE(project.layout.itemNames[0], std::string(fixedHeading(0)));
-    QCOMPARE(project.layout.itemNames[20], "Extra");
+    QCOMPARE(layoutItemHeading(project, 20), "Extra");
     QCOMPARE(project.sequence.codes(), (std::vector<std::string>{"0", "50", "4", "52"}));
     QCOMPARE(project.sequence.names().size(), project.sequence.codes().size());
     QCOMPARE(project.layout.bracketLeft, storedLayout.bracketLeft);

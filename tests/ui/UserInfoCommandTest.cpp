@@ -17,6 +17,7 @@ Project sampleProject()
     Project project;
     project.author = sampleRecord().author;
     applyStandardHeadings(project);
+    // A heading left in a user item's slot is never shown nor stored.
     project.layout.itemNames[21] = "stale";
     return project;
 }
@@ -87,9 +88,9 @@ void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
         click(dialog, "IDOK");
     });
     QVERIFY(runUserInfoCommand(nullptr, project, fixture.services()));
-    QCOMPARE(project.layout.itemNames[20], "Extra");
-    QCOMPARE(project.layout.itemNames[21], "Notes");
-    QCOMPARE(project.layout.itemNames[22], "");
+    QCOMPARE(layoutItemHeading(project, 20), "Extra");
+    QCOMPARE(layoutItemHeading(project, 21), "Notes");
+    QCOMPARE(layoutItemHeading(project, 22), "");
 }
 
 QTEST_MAIN(UserInfoCommandTest)

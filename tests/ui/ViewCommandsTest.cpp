@@ -1,5 +1,6 @@
 #include "DialogFixture.h"
 
+#include "app/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/FormView.h"
 #include "ui/LayoutDialog.h"
@@ -7,13 +8,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace pandolin;
 
-// The form's two commands open the dialogs on the shown project and report a
-// change only when the document is to be marked modified.
+// The form's two commands open the dialogs on the shown project and hand the
+// document one step to undo when the dialog is left with OK.
 class ViewCommandsTest : public QObject {
     Q_OBJECT
 
@@ -39,10 +39,10 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     QFETCH(QString, button);
     QFETCH(int, changes);
     DialogFixture fixture;
-    Project project;
+    ProjectDocument doc(fixture.services());
     FormView view(fixture.services());
-    view.showProject(&project);
-    QSignalSpy modified(&view, &FormView::modified);
+    view.setEditor(doc);
+    view.showProject();
     auto press = [button](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     };
@@ -61,8 +61,10 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
         view.onReadMeSetting();
     }
     QVERIFY(*found);
-    QCOMPARE(modified.count(), changes);
+    QCOMPARE(doc.undoStack().count(), changes);
+    QCOMPARE(doc.isModified(), changes > 0);
     const bool taken = changes > 0;
+    const Project& project = doc.project();
     if (authorDialog)
         QCOMPARE(project.author.authorName, taken ? "Taro" : "");
     else

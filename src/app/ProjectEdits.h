@@ -1,0 +1,138 @@
+#pragma once
+
+#include "model/Project.h"
+#include "ui/ProjectEditor.h"
+
+#include <QUndoCommand>
+
+#include <functional>
+#include <string>
+
+namespace pandolin {
+
+// What every edit works on: the document's project and the way the document
+// announces a change.
+struct EditTarget {
+    Project& project;
+    std::function<void(const ProjectChange&)> announce;
+};
+
+// The base of the project's undoable edits. Most swap a part of the project
+// with the value they hold, so that redo and undo are the same step.
+class ProjectEdit : public QUndoCommand {
+protected:
+    ProjectEdit(EditTarget& target, const QString& text);
+
+    EditTarget& m_target;
+};
+
+// Typing into one of the form's fields; keystrokes join while the typing
+// stays open.
+class TypedFieldEdit : public ProjectEdit {
+public:
+    TypedFieldEdit(EditTarget& target, ProjectEditor::TextField field, std::string text, const QString& fieldName,
+                   bool joinsTyping);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectEditor::TextField m_field;
+    std::string m_before;
+    std::string m_after;
+    bool m_joinsTyping;
+};
+
+// Typing the comment of one file tree item; keystrokes join as in a field.
+class FileCommentEdit : public ProjectEdit {
+public:
+    FileCommentEdit(EditTarget& target, int item, std::string comment, bool joinsTyping);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+    void redo() override;
+    void undo() override;
+
+private:
+    void setComment(const std::string& comment);
+
+    int m_item;
+    std::string m_before;
+    std::string m_after;
+    bool m_joinsTyping;
+};
+
+class HistoryRowAdd : public ProjectEdit {
+public:
+    HistoryRowAdd(EditTarget& target, HistoryRow row);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    HistoryRow m_row;
+};
+
+class HistoryRowDelete : public ProjectEdit {
+public:
+    HistoryRowDelete(EditTarget& target, int position);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    int m_position;
+    HistoryRow m_row;
+};
+
+class HistoryRowChange : public ProjectEdit {
+public:
+    HistoryRowChange(EditTarget& target, int position, HistoryRow row);
+
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    int m_position;
+    HistoryRow m_row;
+};
+
+class AuthorChange : public ProjectEdit {
+public:
+    AuthorChange(EditTarget& target, AuthorInfo author);
+
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    AuthorInfo m_author;
+};
+
+class LayoutChange : public ProjectEdit {
+public:
+    LayoutChange(EditTarget& target, Layout layout, LayoutSequence sequence);
+
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    Layout m_layout;
+    LayoutSequence m_sequence;
+};
+
+// A scan's tree and the folder it was read from, in place of the old ones.
+class FileTreeReplace : public ProjectEdit {
+public:
+    FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, bool rescan);
+
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    FileTree m_tree;
+    std::string m_folderPath;
+};
+
+} // namespace pandolin

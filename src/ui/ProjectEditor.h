@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/Project.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace pandolin {
+
+// What one change of the project touched, so that each view refreshes only
+// its own part. Row is the history row or the tree item a change is about.
+struct ProjectChange {
+    enum class Part { Whole, Fields, Author, Layout, Files, FileComment, HistoryInserted, HistoryRemoved, HistoryRow };
+
+    Part part = Part::Whole;
+    int row = -1;
+};
+
+// The project as the views see it: they read it through a const reference
+// and hand every edit to the editor, which applies it as one undoable step
+// and announces it once with changed().
+class ProjectEditor : public QObject {
+    Q_OBJECT
+
+public:
+    using TextField = std::string Project::*;
+
+    using QObject::QObject;
+
+    virtual const Project& project() const = 0;
+
+    // Typing into one field joins the step before until endTyping().
+    virtual void typeText(TextField field, std::string text, const QString& fieldName) = 0;
+    virtual void typeFileComment(int item, std::string comment) = 0;
+    virtual void endTyping() = 0;
+
+    virtual void addHistoryRow(HistoryRow row) = 0;
+    virtual void setHistoryRow(int position, HistoryRow row) = 0;
+    virtual void deleteHistoryRow(int position) = 0;
+    virtual void setAuthor(AuthorInfo author) = 0;
+    virtual void setLayout(Layout layout, LayoutSequence sequence) = 0;
+    // A scan's tree and folder; rescan tells the re-scan from a first scan.
+    virtual void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) = 0;
+    // Marks the project modified though nothing in it changed.
+    virtual void markModified() = 0;
+
+signals:
+    void changed(const ProjectChange& change);
+};
+
+} // namespace pandolin
