@@ -17,16 +17,16 @@ using namespace pandolin;
 
 namespace {
 
-const std::array<const char*, 12> kStems = {"main", "readme", "config", "util", "window", "dialog",
+const std::array<const char*, 12> kStems = {"main",    "readme", "config", "util", "window",   "dialog",
                                             "project", "parser", "writer", "test", "resource", "icon"};
 const std::array<const char*, 8> kExtensions = {".cpp", ".h", ".txt", ".png", ".dat", ".ini", ".exe", ".dll"};
 const std::array<const char*, 4> kComments = {
-    "\x96\x7B\x91\xCC",                          // 本体
-    "\x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B",  // 設定ファイル
-    "\x89\xE6\x91\x9C",                          // 画像
-    "\x83\x65\x83\x58\x83\x67",                  // テスト
+    "\x96\x7B\x91\xCC",                                 // 本体
+    "\x90\xDD\x92\xE8\x83\x74\x83\x40\x83\x43\x83\x8B", // 設定ファイル
+    "\x89\xE6\x91\x9C",                                 // 画像
+    "\x83\x65\x83\x58\x83\x67",                         // テスト
 };
-const char* kKatakanaName = "\x83\x54\x83\x93\x83\x76\x83\x8B";  // サンプル
+const char* kKatakanaName = "\x83\x54\x83\x93\x83\x76\x83\x8B"; // サンプル
 
 struct Generator {
     std::mt19937 random{12345};
@@ -89,7 +89,7 @@ void setLayout(Project& project)
     project.summary = "A large project\r\nfor the benchmarks";
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

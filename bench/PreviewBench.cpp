@@ -167,7 +167,8 @@ int main(int argc, char* argv[])
     ScriptedPrompts prompts;
     const SystemClock clock;
     IniSettings settings(folder.filePath(QStringLiteral("pandolin.ini")));
-    AppServices services{prompts, settings, clock, ProgramPaths(folder.filePath(QStringLiteral("pandolin")), folder.path())};
+    AppServices services{prompts, settings, clock,
+                         ProgramPaths(folder.filePath(QStringLiteral("pandolin")), folder.path())};
     Application app(services);
 
     QElapsedTimer timer;
@@ -188,8 +189,9 @@ int main(int argc, char* argv[])
     const double fresh = milliseconds(timer);
     timer.start();
     copy = app.document()->project();
-    std::printf("snapshot of the project for the worker (UI thread): fresh copy %.1f ms, copied over the last one %.1f ms\n",
-                fresh, milliseconds(timer));
+    std::printf(
+        "snapshot of the project for the worker (UI thread): fresh copy %.1f ms, copied over the last one %.1f ms\n",
+        fresh, milliseconds(timer));
 
     auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     frame->activateWindow();

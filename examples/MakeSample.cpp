@@ -57,16 +57,16 @@ void fillForm(Project& p)
     p.regName = sjis("Pandolin");
     p.date = sjis("2026/12/15");
     p.summary = lines("ソフトウェアの説明を一度書くだけで、決まった体裁の ReadMe を作ります。\n"
-                           "\n"
-                           "名称、概要、注意事項、使用方法、作者情報、更新履歴、ファイル構成を\n"
-                           "フォームに入力し、項目の順序や見出しの括弧、インデントを自由に決められます。");
+                      "\n"
+                      "名称、概要、注意事項、使用方法、作者情報、更新履歴、ファイル構成を\n"
+                      "フォームに入力し、項目の順序や見出しの括弧、インデントを自由に決められます。");
     p.notes = lines("ReadMe は Shift-JIS、改行は CR LF で書き出します。\n"
-                         "コード ページ 932 にない文字は「?」になります。");
+                    "コード ページ 932 にない文字は「?」になります。");
     p.usage = lines("1. フォームに各項目を入力します。\n"
-                         "2. 「ﾌｧｲﾙ構成」ボタンでフォルダを選び、ファイルごとにコメントを書きます。\n"
-                         "3. 「ReadMe出力」(Ctrl+R) で ReadMe を書き出します。\n"
-                         "\n"
-                         "コマンドラインからは pandolin-cli readme PROJECT.pdl -o ReadMe.txt です。");
+                    "2. 「ﾌｧｲﾙ構成」ボタンでフォルダを選び、ファイルごとにコメントを書きます。\n"
+                    "3. 「ReadMe出力」(Ctrl+R) で ReadMe を書き出します。\n"
+                    "\n"
+                    "コマンドラインからは pandolin-cli readme PROJECT.pdl -o ReadMe.txt です。");
     p.folderPath = sjis("/usr/share/doc/pandolin");
 }
 
@@ -111,10 +111,10 @@ void fillLayout(Project& p)
     l.itemIndent[kItemCopyright] = 1;
 
     applyStandardHeadings(p);
-    for (const int code : {51, 0, 1, 2, 3, 50, 4, 50, 5, 50, 6, 50, 7, 8, 50, 52, 9, 10, 11, 12, 50, 13, 14, 15, 16,
-                           17, 18, 50, 20, 21, 22, 50, 19, 51}) {
-        const std::string name = isLayoutItem(code) ? l.itemNames[static_cast<std::size_t>(code)]
-                                                    : std::string(sequenceCodeName(code));
+    for (const int code : {51, 0,  1,  2,  3,  50, 4,  50, 5,  50, 6,  50, 7,  8,  50, 52, 9,
+                           10, 11, 12, 50, 13, 14, 15, 16, 17, 18, 50, 20, 21, 22, 50, 19, 51}) {
+        const std::string name =
+            isLayoutItem(code) ? l.itemNames[static_cast<std::size_t>(code)] : std::string(sequenceCodeName(code));
         p.sequence.insert(-1, sequenceCodeText(code), name);
     }
 }
@@ -141,7 +141,7 @@ void fillTree(Project& p)
     t.appendChild(top, sjis("ReadMe.txt"), sjis("この説明書"));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -76,7 +76,7 @@ void write(const fs::path& path, const std::string& bytes)
     writeFileAtomically(path, bytes);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

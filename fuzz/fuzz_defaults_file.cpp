@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const NewProjectSetUp setUp = setUpNewProject(bytes);
     if (!setUp.defaultsError.empty() && setUp.project != newProject(nullptr))
-        std::abort();  // a damaged file must give the project without defaults
+        std::abort(); // a damaged file must give the project without defaults
     try {
         const DefaultsRecord record = readDefaultsRecord(bytes);
         AuthorInfo author;

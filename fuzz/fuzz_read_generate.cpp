@@ -16,7 +16,7 @@ namespace {
 // Small enough that huge counts are refused quickly instead of filling memory.
 constexpr std::size_t kFuzzReadMeLimit = std::size_t{8} << 20;
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -8,6 +8,9 @@ scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
 
+echo "== source format"
+scripts/check-format.sh
+
 echo "== build and test"
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j2

@@ -39,8 +39,8 @@ void Application::initInstance(const QStringList& arguments)
 {
     m_mainFrame = std::make_unique<MainWindow>(m_services);
     m_document->setDialogParent(m_mainFrame.get());
-    m_previewUpdater = std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings,
-                                                               *m_mainFrame->previewPane());
+    m_previewUpdater =
+        std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings, *m_mainFrame->previewPane());
     connectDocument();
     connectCommands();
     updateRecentFiles();
@@ -65,8 +65,7 @@ void Application::connectDocument()
     frame->showUndoState(doc->undoStack());
     connect(doc, &ProjectDocument::projectReplaced, view, [doc, view] {
         // Only a project read from a file has a path when it is shown.
-        const auto source = doc->pathName().isEmpty() ? FormView::ProjectSource::New
-                                                      : FormView::ProjectSource::File;
+        const auto source = doc->pathName().isEmpty() ? FormView::ProjectSource::New : FormView::ProjectSource::File;
         view->showProject(source);
     });
     connect(doc, &ProjectDocument::titleChanged, frame, [doc, frame] { frame->setDocumentTitle(doc->title()); });

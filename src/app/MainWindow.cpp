@@ -44,7 +44,8 @@ const std::array<std::pair<const char*, const char*>, 4> kIndicators = {{
 QString droppedProjectFile(const QMimeData* data)
 {
     const QFileInfo file(droppedLocalPath(data));
-    if (file.filePath().isEmpty() || file.isDir() || file.suffix().compare(QLatin1String("pdl"), Qt::CaseInsensitive) != 0)
+    if (file.filePath().isEmpty() || file.isDir() ||
+        file.suffix().compare(QLatin1String("pdl"), Qt::CaseInsensitive) != 0)
         return {};
     return file.filePath();
 }
@@ -425,7 +426,8 @@ void MainWindow::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, path] { emit projectFileDropped(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit projectFileDropped(path); }, Qt::QueuedConnection);
 }
 
 } // namespace pandolin

@@ -153,8 +153,8 @@ bool ProjectDocument::saveModified()
 QString ProjectDocument::defaultReadMePath() const
 {
     const ProgramPaths& paths = m_services.paths;
-    return pandolin::defaultReadMePath({fromShiftJis(m_project.folderPath).text, paths.programFolder(),
-                                        paths.programFolderWritable(), m_pathName});
+    return pandolin::defaultReadMePath(
+        {fromShiftJis(m_project.folderPath).text, paths.programFolder(), paths.programFolderWritable(), m_pathName});
 }
 
 // The ReadMe is built whole, in the encoding the profile names, and written at

@@ -96,9 +96,9 @@ void ReadMePreviewUpdater::generateIfStale()
         if (result.revision == m_requested)
             m_pane.setText(std::move(result.text));
     });
-    watcher->setFuture(QtConcurrent::run(
-        [revision = m_revision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
-         options = m_settings.readMeOutputOptions()]() mutable {
+    watcher->setFuture(
+        QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
+                           options = m_settings.readMeOutputOptions()]() mutable {
             LineIndexedText text = generate(*snapshot, url, options);
             return Generated{revision, std::move(text), std::move(snapshot)};
         }));

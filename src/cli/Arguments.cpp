@@ -65,4 +65,4 @@ void Arguments::expectPositionals(std::size_t min, std::size_t max) const
         throw UsageError("unexpected argument " + m_positionals[max]);
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

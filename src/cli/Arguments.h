@@ -37,4 +37,4 @@ private:
     std::vector<std::string> m_positionals;
 };
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

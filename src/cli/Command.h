@@ -59,4 +59,4 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
 // made from, under any name.
 void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output);
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

@@ -35,7 +35,7 @@ void printUsageError(std::ostream& err, std::string_view usage, const std::strin
     err << synopsis(usage) << "see " << helpCommand << " --help\n";
 }
 
-}  // namespace
+} // namespace
 
 CommandLine::CommandLine()
 {
@@ -59,8 +59,7 @@ void CommandLine::printOverview(std::ostream& out) const
 {
     out << kOverviewUsage << "\ncommands:\n";
     for (const auto& command : m_commands)
-        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary()
-            << '\n';
+        out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary() << '\n';
     out << "\n"
         << kProgram << " COMMAND --help shows the arguments of a command. Every command takes\n"
         << "-q (no notes on standard error) and --no-profile (the built-in defaults instead\n"
@@ -109,4 +108,4 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
     }
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

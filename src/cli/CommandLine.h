@@ -24,4 +24,4 @@ private:
     std::vector<std::unique_ptr<Command>> m_commands;
 };
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

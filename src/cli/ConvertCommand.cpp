@@ -21,4 +21,4 @@ int ConvertCommand::run(const std::vector<std::string>& arguments, Streams&) con
     return 0;
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

@@ -13,4 +13,4 @@ public:
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

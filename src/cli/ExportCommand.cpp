@@ -29,4 +29,4 @@ int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     return 0;
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

@@ -35,4 +35,4 @@ int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     return 0;
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

@@ -12,8 +12,7 @@ namespace pandolin::cli {
 std::string problemText(const Problem& problem);
 
 // The outcome's value; a problem becomes a CommandFailure.
-template <typename Value>
-Value valueOrFailure(Outcome<Value> outcome)
+template <typename Value> Value valueOrFailure(Outcome<Value> outcome)
 {
     if (!outcome && outcome.problem().kind == Problem::Kind::NotEnoughMemory)
         throw std::bad_alloc(); // told once, with the command and its arguments

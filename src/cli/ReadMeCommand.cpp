@@ -46,7 +46,7 @@ ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions o
     return options;
 }
 
-}  // namespace
+} // namespace
 
 std::string ReadMeCommand::usage() const
 {
@@ -86,4 +86,4 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     return 0;
 }
 
-}  // namespace pandolin::cli
+} // namespace pandolin::cli

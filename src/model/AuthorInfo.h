@@ -36,4 +36,4 @@ using AuthorFieldList = std::array<std::string AuthorInfo::*, kAuthorFieldCount>
 // The author field order, as the project file and the defaults file store the fields.
 const AuthorFieldList& authorFieldOrder();
 
-}  // namespace pandolin
+} // namespace pandolin

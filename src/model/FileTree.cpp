@@ -50,4 +50,4 @@ void FileTree::setComment(Index index, std::string comment)
     m_items.at(static_cast<std::size_t>(index)).comment = std::move(comment);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

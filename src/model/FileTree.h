@@ -16,7 +16,7 @@ struct FileTreeItem {
     std::int32_t parent = kNone;
     std::int32_t firstChild = kNone;
     std::int32_t nextSibling = kNone;
-    std::int32_t level = 1;  // 1 for a top-level item, one more for each step down
+    std::int32_t level = 1; // 1 for a top-level item, one more for each step down
 
     bool operator==(const FileTreeItem&) const = default;
 };
@@ -54,8 +54,8 @@ private:
     Index& lastChildSlot(Index parent);
 
     std::vector<FileTreeItem> m_items;
-    std::vector<Index> m_lastChild;  // per item, for appending in constant time
+    std::vector<Index> m_lastChild; // per item, for appending in constant time
     Index m_lastTopLevel = kNone;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

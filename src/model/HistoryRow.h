@@ -14,4 +14,4 @@ struct HistoryRow {
     bool operator==(const HistoryRow&) const = default;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -27,4 +27,4 @@ std::vector<std::string> splitList(std::string_view joined)
     return entries;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -12,4 +12,4 @@ namespace pandolin {
 std::string joinList(const std::vector<std::string>& entries);
 std::vector<std::string> splitList(std::string_view joined);
 
-}  // namespace pandolin
+} // namespace pandolin

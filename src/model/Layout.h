@@ -27,4 +27,4 @@ struct Layout {
     bool operator==(const Layout&) const = default;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -10,7 +10,7 @@ namespace pandolin {
 // The 23 layout items of a ReadMe, numbered 0 to 22, and the other codes a
 // layout sequence may hold.
 inline constexpr int kLayoutItemCount = 23;
-inline constexpr int kFixedHeadingCount = 20;  // items 0 to 19; 20 to 22 are the user items
+inline constexpr int kFixedHeadingCount = 20; // items 0 to 19; 20 to 22 are the user items
 inline constexpr int kFirstUserItem = 20;
 
 inline constexpr int kItemHistory = 7;
@@ -42,4 +42,4 @@ std::optional<int> parseSequenceCode(std::string_view entry);
 // The decimal text of a code, as the layout sequence stores it.
 std::string sequenceCodeText(int code);
 
-}  // namespace pandolin
+} // namespace pandolin

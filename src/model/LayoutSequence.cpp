@@ -16,8 +16,7 @@ LayoutSequence LayoutSequence::fromJoined(std::string_view joinedCodes, std::str
 
 namespace {
 
-template <typename List>
-void insertAt(List& list, int position, std::string value)
+template <typename List> void insertAt(List& list, int position, std::string value)
 {
     if (position < 0 || static_cast<std::size_t>(position) >= list.size())
         list.push_back(std::move(value));
@@ -25,14 +24,13 @@ void insertAt(List& list, int position, std::string value)
         list.insert(list.begin() + position, std::move(value));
 }
 
-template <typename List>
-void removeAt(List& list, int position)
+template <typename List> void removeAt(List& list, int position)
 {
     if (position >= 0 && static_cast<std::size_t>(position) < list.size())
         list.erase(list.begin() + position);
 }
 
-}  // namespace
+} // namespace
 
 void LayoutSequence::insert(int position, std::string code, std::string name)
 {
@@ -62,4 +60,4 @@ std::string LayoutSequence::joinedNames() const
     return joinList(m_names);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

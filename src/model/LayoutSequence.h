@@ -34,4 +34,4 @@ private:
     std::vector<std::string> m_names;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -53,4 +53,4 @@ const std::string& layoutItemHeading(const Project& project, int item);
 // dialogs show them and the defaults file stores them.
 std::array<std::string, kLayoutItemCount> layoutItemHeadings(const Project& project);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -14,14 +14,14 @@ namespace pandolin {
 
 struct ShiftJisText {
     std::string bytes;
-    int replaced = 0;  // characters that code page 932 cannot hold, stored as '?'
+    int replaced = 0; // characters that code page 932 cannot hold, stored as '?'
 };
 
 ShiftJisText toShiftJis(const QString& text);
 
 struct UnicodeText {
     QString text;
-    int invalid = 0;  // bytes that are no Shift-JIS character, shown as U+FFFD
+    int invalid = 0; // bytes that are no Shift-JIS character, shown as U+FFFD
 };
 
 UnicodeText fromShiftJis(std::string_view bytes);
@@ -36,4 +36,4 @@ std::optional<QString> fromShiftJisStrictly(std::string_view bytes);
 ShiftJisText toProjectText(const QString& widgetText);
 QString toWidgetText(std::string_view projectText);
 
-}  // namespace pandolin
+} // namespace pandolin

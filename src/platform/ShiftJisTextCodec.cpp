@@ -20,4 +20,4 @@ std::optional<std::string> ShiftJisTextCodec::encode(std::u16string_view text) c
     return std::move(encoded.bytes);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

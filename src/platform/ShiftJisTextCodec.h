@@ -11,4 +11,4 @@ public:
     std::optional<std::string> encode(std::u16string_view text) const override;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

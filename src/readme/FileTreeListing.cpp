@@ -9,10 +9,10 @@
 namespace pandolin {
 namespace {
 
-constexpr std::string_view kBranch = "\x84\xA5";      // ├ : an item with a next sibling
-constexpr std::string_view kLastBranch = "\x84\xA4";  // └ : the last item of its group
-constexpr std::string_view kPipe = "\x84\xA0";        // │ : below an item with a next sibling
-constexpr std::string_view kGap = "  ";               // below the last item of its group
+constexpr std::string_view kBranch = "\x84\xA5";     // ├ : an item with a next sibling
+constexpr std::string_view kLastBranch = "\x84\xA4"; // └ : the last item of its group
+constexpr std::string_view kPipe = "\x84\xA0";       // │ : below an item with a next sibling
+constexpr std::string_view kGap = "  ";              // below the last item of its group
 constexpr std::size_t kMinDots = 3;
 
 std::size_t groupWidth(const FileTree& tree, FileTree::Index first, const NameWidth& nameWidth)
@@ -24,9 +24,9 @@ std::size_t groupWidth(const FileTree& tree, FileTree::Index first, const NameWi
 }
 
 struct Group {
-    FileTree::Index next;      // the next item of the group still to be written
-    std::size_t width;         // the longest name of the group
-    std::size_t prefixLength;  // the group's prefix is this long
+    FileTree::Index next;     // the next item of the group still to be written
+    std::size_t width;        // the longest name of the group
+    std::size_t prefixLength; // the group's prefix is this long
 };
 
 void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& item, std::size_t width,
@@ -42,7 +42,7 @@ void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& i
     out.lineEnd();
 }
 
-}  // namespace
+} // namespace
 
 // Depth first with an explicit stack of sibling groups, so that the depth of
 // the tree never reaches the call stack.
@@ -70,4 +70,4 @@ void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index firs
     }
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -16,4 +16,4 @@ class ReadMeBuffer;
 void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
                    const NameWidth& nameWidth = byteWidth);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -16,4 +16,4 @@ inline std::size_t byteWidth(std::string_view name)
     return name.size();
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -12,7 +12,7 @@ std::uint64_t translatedSize(std::string_view bytes)
     return bytes.size() + static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
-}  // namespace
+} // namespace
 
 ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
     : std::runtime_error("the ReadMe would be larger than " + std::to_string(limit >> 20) +
@@ -72,4 +72,4 @@ void ReadMeBuffer::lineEnds(std::uint64_t count)
         m_bytes.append(kLineEnd);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -20,4 +20,4 @@ inline constexpr std::size_t kMaxReadMeBytes = std::size_t{256} << 20;
 std::string generateReadMe(const Project& project, std::string_view downloadUrl,
                            std::size_t sizeLimit = kMaxReadMeBytes, const NameWidth& nameWidth = byteWidth);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -213,4 +213,4 @@ void writeStandardOutput(std::string_view bytes)
     writeAll(STDOUT_FILENO, bytes, "standard output");
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -23,4 +23,4 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // full output) as a FileError naming "standard output".
 void writeStandardOutput(std::string_view bytes);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -19,8 +19,8 @@ void ByteReader::fail(std::string_view message, std::size_t offset)
 std::string_view ByteReader::take(std::size_t count, const FieldName& what)
 {
     if (count > remaining())
-        fail("the file ends early while reading " + what.describe() + " (" + std::to_string(count) +
-             " bytes needed, " + std::to_string(remaining()) + " left)");
+        fail("the file ends early while reading " + what.describe() + " (" + std::to_string(count) + " bytes needed, " +
+             std::to_string(remaining()) + " left)");
     const auto piece = m_bytes.substr(m_offset, count);
     m_offset += count;
     return piece;
@@ -68,4 +68,4 @@ void ByteReader::requireRoomFor(std::uint64_t count, std::size_t minBytes, const
              std::to_string(remaining()) + " bytes left in the file can hold");
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -49,4 +49,4 @@ private:
     std::size_t m_offset = 0;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

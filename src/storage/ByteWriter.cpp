@@ -10,7 +10,7 @@ constexpr std::size_t kMaxShortLength = 254;
 constexpr std::size_t kMaxMediumLength = 65533;
 constexpr char kLongerLength = '\xFF';
 
-}  // namespace
+} // namespace
 
 void ByteWriter::writeUInt32(std::uint32_t value)
 {
@@ -44,4 +44,4 @@ void ByteWriter::writeString(std::string_view text)
     m_bytes.append(text);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

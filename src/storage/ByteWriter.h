@@ -23,4 +23,4 @@ private:
     std::string m_bytes;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -55,4 +55,4 @@ DefaultsLayoutPart headingsOnlyLayoutPart(const Layout& layout)
     return part;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -12,7 +12,7 @@ namespace pandolin {
 // The layout part of the defaults record. The sequence stays in its joined
 // form, so that a writer that keeps this part keeps it byte for byte.
 struct DefaultsLayoutPart {
-    Layout layout;  // with the item headings
+    Layout layout; // with the item headings
     std::string sequenceCodes;
     std::string sequenceNames;
 
@@ -46,4 +46,4 @@ std::string replaceLayoutPart(const std::optional<std::string>& existing, const 
 // headings of items 0 to 19 as given, everything else empty.
 DefaultsLayoutPart headingsOnlyLayoutPart(const Layout& layout);
 
-}  // namespace pandolin
+} // namespace pandolin

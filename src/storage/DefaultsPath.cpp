@@ -12,4 +12,4 @@ std::filesystem::path defaultsFilePath(const std::filesystem::path& executable)
     return executable.parent_path() / name;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

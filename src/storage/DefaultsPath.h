@@ -9,4 +9,4 @@ namespace pandolin {
 // folder name; a name without a dot gets ".dat" appended.
 std::filesystem::path defaultsFilePath(const std::filesystem::path& executable);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -93,7 +93,7 @@ void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::
     bytes += *encoded;
 }
 
-}  // namespace
+} // namespace
 
 std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes)
 {
@@ -124,4 +124,4 @@ std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text
     return bytes;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

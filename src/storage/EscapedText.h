@@ -27,4 +27,4 @@ class UnencodableText : public std::runtime_error {
 // surrogate or a character that the encoding cannot hold.
 std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -22,4 +22,4 @@ private:
     std::size_t m_offset;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -25,4 +25,4 @@ private:
     std::size_t m_column;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -31,7 +31,7 @@ void appendUtf16(std::u16string& text, char32_t character)
     }
 }
 
-}  // namespace
+} // namespace
 
 JsonReader::JsonReader(std::string_view text) : m_text(text)
 {
@@ -78,26 +78,38 @@ JsonReader::Kind JsonReader::peek()
         return Kind::End;
     const char c = m_text[m_position];
     switch (c) {
-    case '{': return Kind::Object;
-    case '[': return Kind::Array;
-    case '"': return Kind::String;
+    case '{':
+        return Kind::Object;
+    case '[':
+        return Kind::Array;
+    case '"':
+        return Kind::String;
     case 't':
     case 'f':
-    case 'n': return Kind::Literal;
-    default: return c == '-' || isDigit(c) ? Kind::Number : Kind::Other;
+    case 'n':
+        return Kind::Literal;
+    default:
+        return c == '-' || isDigit(c) ? Kind::Number : Kind::Other;
     }
 }
 
 const char* JsonReader::describe(Kind kind)
 {
     switch (kind) {
-    case Kind::Object: return "an object";
-    case Kind::Array: return "an array";
-    case Kind::String: return "a string";
-    case Kind::Number: return "a number";
-    case Kind::Literal: return "true, false or null";
-    case Kind::Other: return "a character that starts no value";
-    case Kind::End: return "the end of the text";
+    case Kind::Object:
+        return "an object";
+    case Kind::Array:
+        return "an array";
+    case Kind::String:
+        return "a string";
+    case Kind::Number:
+        return "a number";
+    case Kind::Literal:
+        return "true, false or null";
+    case Kind::Other:
+        return "a character that starts no value";
+    case Kind::End:
+        return "the end of the text";
     }
     return "";
 }
@@ -196,16 +208,26 @@ char32_t JsonReader::readEscape()
         fail("the text ends inside an escape", start);
     const char c = m_text[m_position++];
     switch (c) {
-    case '"': return '"';
-    case '\\': return '\\';
-    case '/': return '/';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'u': return readHexDigits();
-    default: break;
+    case '"':
+        return '"';
+    case '\\':
+        return '\\';
+    case '/':
+        return '/';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'u':
+        return readHexDigits();
+    default:
+        break;
     }
     const auto shown = static_cast<unsigned char>(c) < 0x80 && c >= 0x20 ? std::string(1, c) : std::string("?");
     fail("bad escape \"\\" + shown + "\" in a string", start);
@@ -290,4 +312,4 @@ void JsonReader::expectEnd()
         failHere("unexpected text after the end of the project");
 }
 
-}  // namespace pandolin
+} // namespace pandolin

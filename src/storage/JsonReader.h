@@ -20,12 +20,12 @@ public:
 
     // What the next value is, judged by its first character.
     Kind peek();
-    std::size_t offset();  // where the next token starts
+    std::size_t offset(); // where the next token starts
 
     void beginObject();
     // Reads the next key of the innermost object, or returns false at its end.
     bool nextKey(std::u16string& key);
-    std::size_t keyOffset() const { return m_keyOffset; }  // where the last key read starts
+    std::size_t keyOffset() const { return m_keyOffset; } // where the last key read starts
     void beginArray();
     // True when the innermost array has another element to read.
     bool nextElement();
@@ -57,10 +57,10 @@ private:
     unsigned readHexDigits();
 
     std::string_view m_text;
-    std::size_t m_start = 0;  // after a UTF-8 byte order mark, which editors may add
+    std::size_t m_start = 0; // after a UTF-8 byte order mark, which editors may add
     std::size_t m_position = 0;
     std::size_t m_keyOffset = 0;
-    std::vector<bool> m_firstInContainer;  // one per open container
+    std::vector<bool> m_firstInContainer; // one per open container
 };
 
-}  // namespace pandolin
+} // namespace pandolin

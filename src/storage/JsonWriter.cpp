@@ -31,7 +31,7 @@ void appendUtf8(std::string& text, char32_t c)
     }
 }
 
-}  // namespace
+} // namespace
 
 void JsonWriter::newLine()
 {
@@ -91,14 +91,29 @@ void JsonWriter::number(std::int64_t value)
 void JsonWriter::appendEscaped(char32_t character)
 {
     switch (character) {
-    case '"': m_text += "\\\""; return;
-    case '\\': m_text += "\\\\"; return;
-    case '\b': m_text += "\\b"; return;
-    case '\f': m_text += "\\f"; return;
-    case '\n': m_text += "\\n"; return;
-    case '\r': m_text += "\\r"; return;
-    case '\t': m_text += "\\t"; return;
-    default: break;
+    case '"':
+        m_text += "\\\"";
+        return;
+    case '\\':
+        m_text += "\\\\";
+        return;
+    case '\b':
+        m_text += "\\b";
+        return;
+    case '\f':
+        m_text += "\\f";
+        return;
+    case '\n':
+        m_text += "\\n";
+        return;
+    case '\r':
+        m_text += "\\r";
+        return;
+    case '\t':
+        m_text += "\\t";
+        return;
+    default:
+        break;
     }
     if (isControl(character) || isSurrogate(character)) {
         char escape[8];
@@ -130,4 +145,4 @@ std::string JsonWriter::takeText()
     return std::move(m_text);
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -45,4 +45,4 @@ private:
     bool m_afterKey = false;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kInitialUrl = "http://";
 
-}  // namespace
+} // namespace
 
 Project newProject(const DefaultsRecord* defaults)
 {
@@ -35,4 +35,4 @@ NewProjectSetUp setUpNewProject(const std::optional<std::string>& defaultsBytes)
     }
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -15,7 +15,7 @@ Project newProject(const DefaultsRecord* defaults);
 
 struct NewProjectSetUp {
     Project project;
-    std::string defaultsError;  // empty unless the defaults file was damaged
+    std::string defaultsError; // empty unless the defaults file was damaged
 };
 
 // Sets up a new project from the defaults file's bytes (none when the file
@@ -23,4 +23,4 @@ struct NewProjectSetUp {
 // a half-read one, and says why.
 NewProjectSetUp setUpNewProject(const std::optional<std::string>& defaultsBytes);
 
-}  // namespace pandolin
+} // namespace pandolin

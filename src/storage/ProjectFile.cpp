@@ -26,8 +26,8 @@ constexpr std::array<std::pair<FormField, const char*>, 8> kFormFields = {{
     {&Project::folderPath, "the folder path"},
 }};
 
-constexpr std::size_t kMinHistoryRowBytes = 3;  // three empty strings
-constexpr std::size_t kMinTreeRecordBytes = 6;  // empty text, level, empty comment
+constexpr std::size_t kMinHistoryRowBytes = 3; // three empty strings
+constexpr std::size_t kMinTreeRecordBytes = 6; // empty text, level, empty comment
 constexpr std::int32_t kNoTree = -1;
 
 void writeHistory(ByteWriter& writer, const std::vector<HistoryRow>& history)
@@ -98,7 +98,7 @@ void readTree(ByteReader& reader, FileTree& tree)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string writeProjectFile(const Project& project)
 {
@@ -120,7 +120,7 @@ Project readProjectFile(std::string_view bytes)
 {
     ByteReader reader(bytes);
     Project project;
-    reader.readInt32("the format number");  // any value is accepted
+    reader.readInt32("the format number"); // any value is accepted
     readAuthorPart(reader, project.author);
     for (const auto& [field, label] : kFormFields)
         project.*field = reader.readString(label);
@@ -135,4 +135,4 @@ Project readProjectFile(std::string_view bytes)
     return project;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -18,4 +18,4 @@ std::string writeProjectFile(const Project& project);
 // being read and the byte offset, when the bytes are cut short or damaged.
 Project readProjectFile(std::string_view bytes);
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -25,10 +25,22 @@ constexpr std::int64_t kMaxLevel = std::numeric_limits<std::int32_t>::max();
 
 // In the order of authorFieldOrder().
 constexpr std::array<std::string_view, kAuthorFieldCount> kAuthorKeys = {
-    "run_conditions", "disclaimer",  "mail",        "development_environment",
-    "tested_on",      "author",      "reprint",     "software_type",
-    "url",            "run_environment", "user_item1", "user_item2",
-    "user_item3",     "user_text1",  "user_text2",  "user_text3",
+    "run_conditions",
+    "disclaimer",
+    "mail",
+    "development_environment",
+    "tested_on",
+    "author",
+    "reprint",
+    "software_type",
+    "url",
+    "run_environment",
+    "user_item1",
+    "user_item2",
+    "user_item3",
+    "user_text1",
+    "user_text2",
+    "user_text3",
     "copyright",
 };
 
@@ -270,9 +282,8 @@ private:
                                     reader.readItemNumbers(key, p.layout.*numbers);
                                 }});
             for (const auto key : {kSequenceCodes, kSequenceNames})
-                list.push_back({key, [=](ProjectJsonReader& reader, Project& p) {
-                                    reader.readSequence(key, p.sequence);
-                                }});
+                list.push_back(
+                    {key, [=](ProjectJsonReader& reader, Project& p) { reader.readSequence(key, p.sequence); }});
             for (const auto& [member, name] : kLayoutTextKeys)
                 list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
                                     p.layout.*field = reader.readText(key, project);
@@ -328,8 +339,7 @@ private:
         }
     }
 
-    template <typename Describe>
-    void requireKind(JsonReader::Kind kind, Describe&& what)
+    template <typename Describe> void requireKind(JsonReader::Kind kind, Describe&& what)
     {
         const auto found = m_reader.peek();
         if (found != kind)
@@ -368,8 +378,8 @@ private:
         const auto offset = m_reader.offset();
         const auto number = m_reader.readWholeNumber();
         if (number.value < min || number.value > max)
-            m_reader.fail("the number " + shortened(number.text) + " is out of range for " +
-                              fieldName(key, owner) + " (" + std::to_string(min) + " to " + std::to_string(max) + ")",
+            m_reader.fail("the number " + shortened(number.text) + " is out of range for " + fieldName(key, owner) +
+                              " (" + std::to_string(min) + " to " + std::to_string(max) + ")",
                           offset);
         return number.value;
     }
@@ -478,7 +488,7 @@ private:
     const ProjectTextCodec& m_codec;
 };
 
-}  // namespace
+} // namespace
 
 std::string writeProjectJson(const Project& project, const ProjectTextCodec& codec)
 {
@@ -490,4 +500,4 @@ Project readProjectJson(std::string_view json, const ProjectTextCodec& codec)
     return ProjectJsonReader(json, codec).read();
 }
 
-}  // namespace pandolin
+} // namespace pandolin

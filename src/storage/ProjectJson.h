@@ -34,4 +34,4 @@ std::string writeProjectJson(const Project& project, const ProjectTextCodec& cod
 // file.
 Project readProjectJson(std::string_view json, const ProjectTextCodec& codec);
 
-}  // namespace pandolin
+} // namespace pandolin

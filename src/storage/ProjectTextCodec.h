@@ -22,4 +22,4 @@ public:
     virtual std::optional<std::string> encode(std::u16string_view text) const = 0;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

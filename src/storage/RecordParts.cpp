@@ -3,7 +3,6 @@
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
 
-
 namespace pandolin {
 namespace {
 
@@ -12,7 +11,7 @@ FieldName itemField(const char* what, int item)
     return {what, "layout item", item};
 }
 
-}  // namespace
+} // namespace
 
 void writeAuthorPart(ByteWriter& writer, const AuthorInfo& author)
 {
@@ -70,4 +69,4 @@ void readBracketsAndLines(ByteReader& reader, Layout& layout)
     layout.line2Count = reader.readUInt32("the count of horizontal line 2");
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -24,4 +24,4 @@ void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings);
 void writeBracketsAndLines(ByteWriter& writer, const Layout& layout);
 void readBracketsAndLines(ByteReader& reader, Layout& layout);
 
-}  // namespace pandolin
+} // namespace pandolin

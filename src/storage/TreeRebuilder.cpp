@@ -21,4 +21,4 @@ void TreeRebuilder::climb(std::int64_t steps)
         m_parent = m_tree[m_parent].parent;
 }
 
-}  // namespace pandolin
+} // namespace pandolin

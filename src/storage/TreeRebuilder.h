@@ -25,4 +25,4 @@ private:
     std::int32_t m_previousLevel = 0;
 };
 
-}  // namespace pandolin
+} // namespace pandolin

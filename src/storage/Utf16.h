@@ -33,4 +33,4 @@ inline char32_t combineSurrogates(char16_t high, char16_t low)
     return 0x10000 + ((static_cast<char32_t>(high - 0xD800) << 10) | static_cast<char32_t>(low - 0xDC00));
 }
 
-}  // namespace pandolin
+} // namespace pandolin

@@ -399,7 +399,8 @@ bool FormView::filterFileTreeDrop(QEvent* event)
     // The scan may show its progress dialog, which must not run inside the
     // drop while the dragging program waits for it to end.
     if (type == QEvent::Drop)
-        QMetaObject::invokeMethod(this, [this, folder] { composeFileTree(folder); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, folder] { composeFileTree(folder); }, Qt::QueuedConnection);
     return true;
 }
 

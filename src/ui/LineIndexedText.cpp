@@ -17,7 +17,8 @@ LineIndexedText::LineIndexedText(QString text, qsizetype widestColumns)
 QStringView LineIndexedText::line(qsizetype number) const
 {
     const qsizetype start = m_lineStarts[static_cast<std::size_t>(number)];
-    const qsizetype end = number + 1 < lineCount() ? m_lineStarts[static_cast<std::size_t>(number + 1)] - 1 : m_text.size();
+    const qsizetype end =
+        number + 1 < lineCount() ? m_lineStarts[static_cast<std::size_t>(number + 1)] - 1 : m_text.size();
     QStringView line = QStringView(m_text).sliced(start, end - start);
     return line.endsWith(QLatin1Char('\n')) ? line.chopped(1) : line;
 }

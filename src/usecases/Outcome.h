@@ -26,8 +26,7 @@ struct Problem {
 };
 
 // What a use case gives back: its value, or the problem that stopped it.
-template <typename Value>
-class Outcome {
+template <typename Value> class Outcome {
 public:
     Outcome(Value value) : m_result(std::move(value)) {}
     Outcome(Problem problem) : m_result(std::move(problem)) {}
@@ -42,13 +41,11 @@ private:
 };
 
 // The outcome of a use case that gives nothing back when it succeeds.
-struct Done {
-};
+struct Done {};
 
 // The work's outcome; running out of memory on the way is a problem with
 // the file like any other, not the end of the program.
-template <typename Value, typename Work>
-Outcome<Value> withinMemory(const std::string& file, Work work)
+template <typename Value, typename Work> Outcome<Value> withinMemory(const std::string& file, Work work)
 {
     try {
         return work();

@@ -17,7 +17,7 @@ using namespace pandolin;
 namespace {
 
 struct DropOutcome {
-    bool accepted;  // both while dragged over the point and when dropped
+    bool accepted; // both while dragged over the point and when dropped
 };
 
 // Drags the path over the widget's point and drops it there, through the
@@ -140,12 +140,11 @@ void DragAndDropTest::projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion()
     QTRY_COMPARE(fixture.doc().pathName(), opens ? openedPath : QFileInfo(first).absoluteFilePath());
     QCOMPARE(fixture.doc().project().name, opens ? "Other" : "ToolTyped");
     QCOMPARE(fixture.doc().isModified(), !opens);
-    QCOMPARE(fixture.frame().windowTitle(), (opens ? QStringLiteral("Dropped.PDL") : QStringLiteral("first.pdl")) +
-                                                QStringLiteral(" - Pandolin"));
+    QCOMPARE(fixture.frame().windowTitle(),
+             (opens ? QStringLiteral("Dropped.PDL") : QStringLiteral("first.pdl")) + QStringLiteral(" - Pandolin"));
     const std::string firstName = readProjectFile(AppFixture::readBytes(first)).name;
     QCOMPARE(firstName, saves ? "ToolTyped" : "Tool");
-    QCOMPARE(fixture.settings().recentFiles().value(0),
-             opens ? openedPath : QFileInfo(first).absoluteFilePath());
+    QCOMPARE(fixture.settings().recentFiles().value(0), opens ? openedPath : QFileInfo(first).absoluteFilePath());
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
 
@@ -153,10 +152,14 @@ void DragAndDropTest::anythingElseIsRefusedAndChangesNothing_data()
 {
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<QString>("onto");
-    QTest::newRow("text file on the window") << "notes.txt" << "form";
-    QTest::newRow("folder on the window") << "folder" << "form";
-    QTest::newRow("text file on the tree") << "notes.txt" << "tree";
-    QTest::newRow("missing folder on the tree") << "gone" << "tree";
+    QTest::newRow("text file on the window") << "notes.txt"
+                                             << "form";
+    QTest::newRow("folder on the window") << "folder"
+                                          << "form";
+    QTest::newRow("text file on the tree") << "notes.txt"
+                                           << "tree";
+    QTest::newRow("missing folder on the tree") << "gone"
+                                                << "tree";
 }
 
 void DragAndDropTest::anythingElseIsRefusedAndChangesNothing()

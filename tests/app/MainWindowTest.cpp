@@ -101,8 +101,8 @@ void MainWindowTest::menusHoldTheirItemsInOrder_data()
                                          u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"),
                                          u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
                                          u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
-    QTest::newRow("view") << u("表示(&V)") << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)"),
-                                                                   u("ID_VIEW_PREVIEW=ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)")};
+    QTest::newRow("view") << u("表示(&V)")
+                          << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)"), u("ID_VIEW_PREVIEW=ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)")};
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
                              << QStringList{u("ID_HISTORY_ADD=更新履歴(&H)\tCtrl+H"),
                                             u("ID_USER_INFO=ﾕｰｻﾞｰ情報(&U)"),

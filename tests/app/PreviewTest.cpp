@@ -164,8 +164,7 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     QFETCH(int, lineEnd);
     AppFixture fixture;
     fixture.settings().setDownloadUrl(QStringLiteral("https://example.jp/tool/"));
-    fixture.settings().setReadMeOutputOptions(
-        {ReadMeEncoding(encoding), byteOrderMark, ReadMeLineEnd(lineEnd)});
+    fixture.settings().setReadMeOutputOptions({ReadMeEncoding(encoding), byteOrderMark, ReadMeLineEnd(lineEnd)});
     fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(!paneText(fixture).isEmpty());
@@ -228,13 +227,19 @@ void PreviewTest::paneFollowsEveryChange_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("typing in a field") << "type" << "ToolZq";
+    QTest::newRow("typing in a field") << "type"
+                                       << "ToolZq";
     QTest::newRow("typing a file comment") << "comment" << u("ｺﾒﾝﾄ");
-    QTest::newRow("history dialog OK") << "history" << "histmark";
-    QTest::newRow("folder scan") << "scan" << "scanned_marker.txt";
-    QTest::newRow("open") << "open" << "OtherTool";
-    QTest::newRow("new") << "new" << "";
-    QTest::newRow("download address") << "url" << "https://changed.example.jp/";
+    QTest::newRow("history dialog OK") << "history"
+                                       << "histmark";
+    QTest::newRow("folder scan") << "scan"
+                                 << "scanned_marker.txt";
+    QTest::newRow("open") << "open"
+                          << "OtherTool";
+    QTest::newRow("new") << "new"
+                         << "";
+    QTest::newRow("download address") << "url"
+                                      << "https://changed.example.jp/";
 }
 
 void PreviewTest::paneFollowsEveryChange()

@@ -224,7 +224,7 @@ void ReadMeOutputTest::invalidShiftJisBytesBecomeTheReplacementCharacter()
     Project project = projectWithSequence({"1"});
     project.layout.itemNames[1] = "";
     project.name = "a\x80"
-                        "b\x82"; // a byte no character starts with, a lead byte with nothing after it
+                   "b\x82"; // a byte no character starts with, a lead byte with nothing after it
     const std::string readMe = readMeFileBytes(project, "U", kUtf8Lf);
     QCOMPARE(readMe.substr(0, 9), std::string("a\xEF\xBF\xBD"
                                               "b\xEF\xBF\xBD\n"));

@@ -483,5 +483,5 @@ TEST_F(CliTest, RunningOutOfMemoryIsExitCode1NamingTheFile)
     EXPECT_FALSE(fs::exists(file("ReadMe.txt")));
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

@@ -36,5 +36,5 @@ TEST(FileTreeTest, AMillionLevelsDeepTreeIsBuiltCopiedAndFreed)
     tree.reset();
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

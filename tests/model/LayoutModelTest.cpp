@@ -51,9 +51,20 @@ TEST(SequenceCodeTest, ReadsTheLeadingNumberLikePercentD)
         const char* entry;
         std::optional<int> code;
     } cases[] = {
-        {"5", 5},       {" 5", 5},       {"+3", 3},           {"4x", 4},          {"\t50\n", 50},
-        {"-1", -1},     {"abc", {}},     {"", {}},            {"+", {}},          {"x4", {}},
-        {"007", 7},     {"2147483647", 2147483647},          {"99999999999", {}}, {"- 4", {}},
+        {"5", 5},
+        {" 5", 5},
+        {"+3", 3},
+        {"4x", 4},
+        {"\t50\n", 50},
+        {"-1", -1},
+        {"abc", {}},
+        {"", {}},
+        {"+", {}},
+        {"x4", {}},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"99999999999", {}},
+        {"- 4", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseSequenceCode(c.entry), c.code) << '"' << c.entry << '"';
@@ -117,5 +128,5 @@ TEST(ProjectHeadingsTest, UserItemsTakeTheirHeadingsFromTheUserItemNames)
     EXPECT_EQ(headings[21], "two");
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

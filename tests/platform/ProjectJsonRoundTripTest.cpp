@@ -29,8 +29,8 @@ public:
         Project project;
         for (const auto field : authorFieldOrder())
             project.author.*field = text();
-        for (auto* field : {&project.notes, &project.dataName, &project.date, &project.usage,
-                            &project.name, &project.summary, &project.regName, &project.folderPath})
+        for (auto* field : {&project.notes, &project.dataName, &project.date, &project.usage, &project.name,
+                            &project.summary, &project.regName, &project.folderPath})
             *field = text();
         Layout& layout = project.layout;
         for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
@@ -38,8 +38,7 @@ public:
             layout.itemIndent[item] = number();
             layout.itemReserved[item] = number();
         }
-        for (auto* field :
-             {&layout.bracketLeft, &layout.bracketRight, &layout.line1, &layout.line2})
+        for (auto* field : {&layout.bracketLeft, &layout.bracketRight, &layout.line1, &layout.line2})
             *field = text();
         layout.line1Count = number();
         layout.line2Count = number();

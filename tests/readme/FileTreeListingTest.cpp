@@ -12,9 +12,9 @@ using test::repeated;
 const std::string kBranch = "\x84\xA5";
 const std::string kLast = "\x84\xA4";
 const std::string kPipe = "\x84\xA0";
-const std::string kExecutable = "\x8E\xC0\x8D\x73\x83\x74\x83\x40\x83\x43\x83\x8B";  // 実行ファイル
-const std::string kBody = "\x96\x7B\x91\xCC";                                      // 本体
-const std::string kManual = "\x90\xE0\x96\xBE\x8F\x91";                            // 説明書
+const std::string kExecutable = "\x8E\xC0\x8D\x73\x83\x74\x83\x40\x83\x43\x83\x8B"; // 実行ファイル
+const std::string kBody = "\x96\x7B\x91\xCC";                                       // 本体
+const std::string kManual = "\x90\xE0\x96\xBE\x8F\x91";                             // 説明書
 
 std::string listing(const FileTree& tree, std::size_t indent, const NameWidth& nameWidth = byteWidth)
 {
@@ -32,13 +32,12 @@ TEST(FileTreeListingTest, WorkedExampleByteForByte)
     tree.appendChild(top, "readme.txt", kManual);
     tree.appendChild(top, "src");
 
-    const std::string expected = "  " + kLast + "\\Tool\r\n" +
-                                 "    " + kBranch + "bin" + repeated(".", 10) + kExecutable + "\r\n" +
-                                 "    " + kPipe + kLast + "tool.exe..." + kBody + "\r\n" +
-                                 "    " + kBranch + "readme.txt..." + kManual + "\r\n" +
-                                 "    " + kLast + "src\r\n";
+    const std::string expected = "  " + kLast + "\\Tool\r\n" + "    " + kBranch + "bin" + repeated(".", 10) +
+                                 kExecutable + "\r\n" + "    " + kPipe + kLast + "tool.exe..." + kBody + "\r\n" +
+                                 "    " + kBranch + "readme.txt..." + kManual + "\r\n" + "    " + kLast + "src\r\n";
     EXPECT_EQ(listing(tree, 2), expected);
-    EXPECT_EQ(listing(tree, 2).substr(0, 11), test::bytes({0x20, 0x20, 0x84, 0xA4, 0x5C, 0x54, 0x6F, 0x6F, 0x6C, 0x0D, 0x0A}));
+    EXPECT_EQ(listing(tree, 2).substr(0, 11),
+              test::bytes({0x20, 0x20, 0x84, 0xA4, 0x5C, 0x54, 0x6F, 0x6F, 0x6C, 0x0D, 0x0A}));
 }
 
 TEST(FileTreeListingTest, EmptyTreeWritesNothing)
@@ -50,36 +49,34 @@ TEST(FileTreeListingTest, SiblingGroupsAlignTheirOwnCommentsOnly)
 {
     FileTree tree;
     tree.appendChild(FileTree::kNone, "ab", "x");
-    const auto longer = tree.appendChild(FileTree::kNone, "abc", " ");  // a comment of a space counts
+    const auto longer = tree.appendChild(FileTree::kNone, "abc", " "); // a comment of a space counts
     tree.appendChild(longer, "averyveryverylongname", "c");
-    tree.appendChild(FileTree::kNone, "\x8A\xBF", "k");  // one double-byte character counts 2
+    tree.appendChild(FileTree::kNone, "\x8A\xBF", "k"); // one double-byte character counts 2
     tree.appendChild(FileTree::kNone, "nocomment");
 
-    const std::string expected = kBranch + "ab" + repeated(".", 10) + "x\r\n" +
-                                 kBranch + "abc" + repeated(".", 9) + " \r\n" +
-                                 kPipe + kLast + "averyveryverylongname...c\r\n" +
-                                 kBranch + "\x8A\xBF" + repeated(".", 10) + "k\r\n" +
-                                 kLast + "nocomment\r\n";
+    const std::string expected = kBranch + "ab" + repeated(".", 10) + "x\r\n" + kBranch + "abc" + repeated(".", 9) +
+                                 " \r\n" + kPipe + kLast + "averyveryverylongname...c\r\n" + kBranch + "\x8A\xBF" +
+                                 repeated(".", 10) + "k\r\n" + kLast + "nocomment\r\n";
     EXPECT_EQ(listing(tree, 0), expected);
 }
 
 struct WidthCase {
     const char* name;
     NameWidth nameWidth;
-    std::size_t dots[4];  // before the comments of ab, abc, kanji and z
+    std::size_t dots[4]; // before the comments of ab, abc, kanji and z
 };
 
 // The measure of a name moves the dots of its group and nothing else; the
 // byte count is the measure of every other listing.
 TEST(FileTreeListingTest, NameWidthMeasurePlacesTheDotsOnly)
 {
-    const std::string kanji = "\x8A\xBF\x8E\x9A";  // 漢字
+    const std::string kanji = "\x8A\xBF\x8E\x9A"; // 漢字
     FileTree tree;
     tree.appendChild(FileTree::kNone, "ab", "x");
     const auto parent = tree.appendChild(FileTree::kNone, "abc", "y");
     tree.appendChild(parent, kanji, "k");
     tree.appendChild(parent, "z", "w");
-    tree.appendChild(FileTree::kNone, "nocomment");  // widens its group without a comment of its own
+    tree.appendChild(FileTree::kNone, "nocomment"); // widens its group without a comment of its own
 
     const WidthCase cases[] = {
         {"byte count", byteWidth, {10, 9, 3, 6}},
@@ -91,11 +88,10 @@ TEST(FileTreeListingTest, NameWidthMeasurePlacesTheDotsOnly)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const std::string expected = kBranch + "ab" + repeated(".", row.dots[0]) + "x\r\n" +
-                                     kBranch + "abc" + repeated(".", row.dots[1]) + "y\r\n" +
-                                     kPipe + kBranch + kanji + repeated(".", row.dots[2]) + "k\r\n" +
-                                     kPipe + kLast + "z" + repeated(".", row.dots[3]) + "w\r\n" +
-                                     kLast + "nocomment\r\n";
+        const std::string expected = kBranch + "ab" + repeated(".", row.dots[0]) + "x\r\n" + kBranch + "abc" +
+                                     repeated(".", row.dots[1]) + "y\r\n" + kPipe + kBranch + kanji +
+                                     repeated(".", row.dots[2]) + "k\r\n" + kPipe + kLast + "z" +
+                                     repeated(".", row.dots[3]) + "w\r\n" + kLast + "nocomment\r\n";
         EXPECT_EQ(listing(tree, 0, row.nameWidth), expected);
     }
     EXPECT_EQ(listing(tree, 0), listing(tree, 0, byteWidth));
@@ -122,5 +118,5 @@ TEST(FileTreeListingTest, AMillionLevelsDeepTreeIsRefusedByTheSizeLimitNotTheSta
     EXPECT_THROW(writeFileTree(out, tree, tree.firstTopLevel(), ""), ReadMeTooLarge);
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

@@ -13,9 +13,13 @@ namespace {
 using test::repeated;
 
 const std::string kRule = repeated("_/", 40);
-const std::string kCredit = "\x82\xB1\x82\xCC" "ReadMe" "\x82\xCD" "Pandolin"
+const std::string kCredit = "\x82\xB1\x82\xCC"
+                            "ReadMe"
+                            "\x82\xCD"
+                            "Pandolin"
                             "\x82\xC5\x8D\xEC\x90\xAC\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42";
-const std::string kDownload = "DownLoad" "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
+const std::string kDownload = "DownLoad"
+                              "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
 
 std::string closingBlock(const std::string& url)
 {
@@ -80,56 +84,108 @@ TEST(ReadMeGeneratorTest, EdgeCases)
     const std::string h19 = std::string(fixedHeading(19));
     const GeneratorCase cases[] = {
         {"empty single-line value: indent and line end",
-         [](Project& p) { p.sequence.insert(-1, "0", ""); p.layout.itemLines[0] = 1; p.layout.itemIndent[0] = 2; },
+         [](Project& p) {
+             p.sequence.insert(-1, "0", "");
+             p.layout.itemLines[0] = 1;
+             p.layout.itemIndent[0] = 2;
+         },
          h0 + "\r\n  \r\n"},
         {"empty multi-line value: heading block only",
-         [](Project& p) { p.sequence.insert(-1, "4", ""); p.sequence.insert(-1, "0", ""); },
+         [](Project& p) {
+             p.sequence.insert(-1, "4", "");
+             p.sequence.insert(-1, "0", "");
+         },
          h4 + h0 + "\r\n"},
         {"line count 0 puts the first line on the heading's line",
-         [](Project& p) { p.sequence.insert(-1, "4", ""); p.layout.itemIndent[4] = 2; p.summary = "one\r\ntwo"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "4", "");
+             p.layout.itemIndent[4] = 2;
+             p.summary = "one\r\ntwo";
+         },
          h4 + "  one\r\r\n  two\r\n"},
         {"blank lines inside a multi-line value",
-         [](Project& p) { p.sequence.insert(-1, "4", ""); p.summary = "a\r\n\r\nb\r\n"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "4", "");
+             p.summary = "a\r\n\r\nb\r\n";
+         },
          h4 + "a\r\r\n\r\r\nb\r\r\n"},
         {"copyright indents its first line twice",
-         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.itemLines[19] = 1; p.layout.itemIndent[19] = 3;
-                          p.author.copyright = "a\r\nb"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "19", "");
+             p.layout.itemLines[19] = 1;
+             p.layout.itemIndent[19] = 3;
+             p.author.copyright = "a\r\nb";
+         },
          h19 + "\r\n      a\r\r\n   b\r\n"},
         {"empty copyright leaves the single indent",
-         [](Project& p) { p.sequence.insert(-1, "19", ""); p.layout.itemIndent[19] = 3; },
+         [](Project& p) {
+             p.sequence.insert(-1, "19", "");
+             p.layout.itemIndent[19] = 3;
+         },
          h19 + "   "},
         {"history without rows: heading block only",
-         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.itemLines[7] = 1; },
+         [](Project& p) {
+             p.sequence.insert(-1, "7", "");
+             p.layout.itemLines[7] = 1;
+         },
          h7 + "\r\n"},
         {"history rows: date, two spaces, version, text, blank line",
-         [](Project& p) { p.sequence.insert(-1, "7", ""); p.layout.itemLines[7] = 1; p.layout.itemIndent[7] = 1;
-                          p.history = {{"2026/12/01", "1.1", "x\r\ny"}, {"2026/11/01", "1.0", ""}}; },
+         [](Project& p) {
+             p.sequence.insert(-1, "7", "");
+             p.layout.itemLines[7] = 1;
+             p.layout.itemIndent[7] = 1;
+             p.history = {{"2026/12/01", "1.1", "x\r\ny"}, {"2026/11/01", "1.0", ""}};
+         },
          h7 + "\r\n 2026/12/01  1.1\r\n x\r\r\n y\r\n\r\n 2026/11/01  1.0\r\n\r\n"},
         {"line 1 with count 0 and line 2 with an empty unit and the largest count write empty lines",
-         [](Project& p) { p.sequence.insert(-1, "51", ""); p.sequence.insert(-1, "52", ""); p.layout.line1 = "=";
-                          p.layout.line2Count = 0xFFFFFFFF; },
+         [](Project& p) {
+             p.sequence.insert(-1, "51", "");
+             p.sequence.insert(-1, "52", "");
+             p.layout.line1 = "=";
+             p.layout.line2Count = 0xFFFFFFFF;
+         },
          "\r\n\r\n"},
         {"repeated codes write the item each time",
-         [](Project& p) { p.sequence.insert(-1, "1", ""); p.sequence.insert(-1, "1", ""); p.name = "N"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "1", "");
+             p.sequence.insert(-1, "1", "");
+             p.name = "N";
+         },
          std::string(fixedHeading(1)) + "N\r\n" + std::string(fixedHeading(1)) + "N\r\n"},
         {"unknown codes write nothing; codes are read like %d",
-         [](Project& p) { for (const char* c : {"23", "49", "53", "abc", "-1", "", " 50", "+50", "50x"})
-                              p.sequence.insert(-1, c, ""); },
+         [](Project& p) {
+             for (const char* c : {"23", "49", "53", "abc", "-1", "", " 50", "+50", "50x"})
+                 p.sequence.insert(-1, c, "");
+         },
          "\r\n\r\n\r\n"},
         {"file composition with an empty tree: heading block only",
-         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.itemLines[8] = 2; },
+         [](Project& p) {
+             p.sequence.insert(-1, "8", "");
+             p.layout.itemLines[8] = 2;
+         },
          h8 + "\r\n\r\n"},
         {"file composition indents the tree",
-         [](Project& p) { p.sequence.insert(-1, "8", ""); p.layout.itemLines[8] = 1; p.layout.itemIndent[8] = 2;
-                          p.files.appendChild(FileTree::kNone, "/T"); },
+         [](Project& p) {
+             p.sequence.insert(-1, "8", "");
+             p.layout.itemLines[8] = 1;
+             p.layout.itemIndent[8] = 2;
+             p.files.appendChild(FileTree::kNone, "/T");
+         },
          h8 + "\r\n  \x84\xA4/T\r\n"},
         {"user items are headed by the current user item names",
-         [](Project& p) { p.sequence.insert(-1, "21", ""); p.author.userItem2 = "Extra";
-                          p.author.userText2 = "t"; p.layout.bracketLeft = "<";
-                          p.layout.bracketRight = ">"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "21", "");
+             p.author.userItem2 = "Extra";
+             p.author.userText2 = "t";
+             p.layout.bracketLeft = "<";
+             p.layout.bracketRight = ">";
+         },
          "<Extra>t\r\n"},
         {"line feeds inside a single-line value become CR LF, a lone CR stays",
-         [](Project& p) { p.sequence.insert(-1, "1", ""); p.name = "a\nb\rc"; },
+         [](Project& p) {
+             p.sequence.insert(-1, "1", "");
+             p.name = "a\nb\rc";
+         },
          std::string(fixedHeading(1)) + "a\r\nb\rc\r\n"},
     };
     for (const auto& c : cases) {
@@ -164,8 +220,18 @@ TEST(ReadMeGeneratorTest, NameWidthMeasureReachesTheFileTreeOnly)
 
     EXPECT_EQ(byBytes, generateReadMe(project, "U", kMaxReadMeBytes, byteWidth));
     const std::string head = std::string(fixedHeading(1)) + "name\r\n" + std::string(fixedHeading(8)) + "\r\n";
-    EXPECT_EQ(byBytes, head + "\x84\xA5" "abcd...c\r\n" "\x84\xA4" "ef.....d\r\n" + closingBlock("U"));
-    EXPECT_EQ(byMeasure, head + "\x84\xA5" "abcd...c\r\n" "\x84\xA4" "ef...d\r\n" + closingBlock("U"));
+    EXPECT_EQ(byBytes, head +
+                           "\x84\xA5"
+                           "abcd...c\r\n"
+                           "\x84\xA4"
+                           "ef.....d\r\n" +
+                           closingBlock("U"));
+    EXPECT_EQ(byMeasure, head +
+                             "\x84\xA5"
+                             "abcd...c\r\n"
+                             "\x84\xA4"
+                             "ef...d\r\n" +
+                             closingBlock("U"));
 }
 
 TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
@@ -187,5 +253,5 @@ TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
     EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

@@ -309,5 +309,5 @@ TEST_F(AtomicFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead)
     }
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

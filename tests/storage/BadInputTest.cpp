@@ -98,5 +98,5 @@ TEST(BadInputTest, DefaultsRecordFlippedAndCut)
     }
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

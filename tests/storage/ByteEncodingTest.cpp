@@ -86,5 +86,5 @@ TEST(ByteEncodingTest, AFourByteLengthOfFourGigabytesIsRejectedWithoutAllocating
     EXPECT_THROW(reader.readString("the notes"), FormatError);
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

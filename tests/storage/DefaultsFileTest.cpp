@@ -155,5 +155,5 @@ TEST(DefaultsPathTest, CutsOnlyADotInTheFileName)
         EXPECT_EQ(defaultsFilePath(c.executable), std::filesystem::path(c.defaults)) << c.executable;
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

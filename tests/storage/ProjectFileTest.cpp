@@ -17,12 +17,12 @@ Project sampleProject()
     project.name = "Tool";
     project.summary = "one\r\ntwo";
     project.folderPath = "/home/me/Tool";
-    project.author.authorName = "\x96\xBC\x91\x4F";  // 名前
+    project.author.authorName = "\x96\xBC\x91\x4F"; // 名前
     project.author.userItem2 = "extra";
     project.layout.itemLines[4] = 1;
     project.layout.itemIndent[4] = 2;
     project.layout.itemReserved[7] = 9;
-    project.layout.line1Count = 300;  // counts above 256 are kept as they stand
+    project.layout.line1Count = 300; // counts above 256 are kept as they stand
     project.layout.line1 = "-";
     project.layout.bracketLeft = "[";
     project.sequence.insert(-1, "1", "name");
@@ -56,7 +56,19 @@ TEST(ProjectFileTest, HistoryRowsAreStoredDateTextVersionTopRowFirst)
     Project project = newProject(nullptr);
     project.history = {{"D1", "V1", "T1"}, {"D2", "V2", "T2"}};
     const std::string file = writeProjectFile(project);
-    const std::string expectedTail = bytes({2, 0, 0, 0}) + "\x02" "D1" "\x02" "T1" "\x02" "V1" "\x02" "D2" "\x02" "T2" "\x02" "V2" +
+    const std::string expectedTail = bytes({2, 0, 0, 0}) +
+                                     "\x02"
+                                     "D1"
+                                     "\x02"
+                                     "T1"
+                                     "\x02"
+                                     "V1"
+                                     "\x02"
+                                     "D2"
+                                     "\x02"
+                                     "T2"
+                                     "\x02"
+                                     "V2" +
                                      bytes({0, 0, 0, 0});
     EXPECT_EQ(file.substr(file.size() - expectedTail.size()), expectedTail);
     EXPECT_EQ(readProjectFile(file).history, project.history);
@@ -74,8 +86,8 @@ TEST(ProjectFileTest, TreeIsStoredInPreOrderWithLevels)
 
     ByteWriter records;
     records.writeInt32(5);
-    for (const auto& [text, level, comment] : {std::tuple{"T", 1, ""}, {"A", 2, ""}, {"B", 3, ""}, {"f", 4, "c"},
-                                               {"g", 2, ""}}) {
+    for (const auto& [text, level, comment] :
+         {std::tuple{"T", 1, ""}, {"A", 2, ""}, {"B", 3, ""}, {"f", 4, "c"}, {"g", 2, ""}}) {
         records.writeString(text);
         records.writeInt32(level);
         records.writeString(comment);
@@ -123,11 +135,13 @@ TEST(ProjectFileTest, LoaderPlacesRecordsByTheirLevels)
         {"a level below 1 is the top level", {{"r", 1}, {"a", 2}, {"b", 0}, {"c", -7}}, {"-", "r", "-", "-"}},
         {"climbing stops at the top", {{"r", 5}, {"a", 6}, {"b", 1}}, {"-", "r", "-"}},
         {"levels count relative to the first record", {{"r", 5}, {"s", 5}, {"a", 6}}, {"-", "-", "s"}},
-        {"a shallower level climbs by the difference", {{"r", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"d", 2}},
+        {"a shallower level climbs by the difference",
+         {{"r", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"d", 2}},
          {"-", "r", "a", "b", "r"}},
     };
     for (const auto& c : cases) {
-        const Project loaded = readProjectFile(fileWithTreeRecords(static_cast<std::int32_t>(c.records.size()), c.records));
+        const Project loaded =
+            readProjectFile(fileWithTreeRecords(static_cast<std::int32_t>(c.records.size()), c.records));
         EXPECT_EQ(parentTexts(loaded.files), c.parents) << c.what;
     }
 }
@@ -187,5 +201,5 @@ TEST(ProjectFileTest, AMillionLevelsDeepTreeSavesAndLoads)
     EXPECT_EQ(loaded.files[loaded.files.lastItem()].level, 1'000'000);
 }
 
-}  // namespace
-}  // namespace pandolin
+} // namespace
+} // namespace pandolin

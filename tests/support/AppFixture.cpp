@@ -27,9 +27,8 @@ AppFixture::AppFixture() : m_clock(QDate(2024, 5, 6))
     m_previousDefaults = qgetenv(kDefaultsVariable);
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
     m_settings = std::make_unique<IniSettings>(path(QStringLiteral("config/pandolin.ini")));
-    m_services = std::make_unique<AppServices>(
-        AppServices{prompts, *m_settings, m_clock,
-                    ProgramPaths(path(QStringLiteral("pandolin")), path(QStringLiteral("config")))});
+    m_services = std::make_unique<AppServices>(AppServices{
+        prompts, *m_settings, m_clock, ProgramPaths(path(QStringLiteral("pandolin")), path(QStringLiteral("config")))});
 }
 
 AppFixture::~AppFixture()
@@ -98,7 +97,6 @@ void AppFixture::clickMenuCommand(const char* id) const
     QFAIL(id);
 }
 
-
 void appendText(QWidget* widget, const QString& text)
 {
     const bool multiLine = qobject_cast<QPlainTextEdit*>(widget);
@@ -131,7 +129,6 @@ Project sampleProject()
     applyStandardHeadings(project);
     return project;
 }
-
 
 void makeFile(const QString& path)
 {

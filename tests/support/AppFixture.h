@@ -70,7 +70,6 @@ void appendText(QWidget* widget, const QString& text);
 // A small project with something in every part the form shows.
 pandolin::Project sampleProject();
 
-
 // Creates an empty file, and the folders it lies in.
 void makeFile(const QString& path);
 

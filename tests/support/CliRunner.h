@@ -50,4 +50,4 @@ inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std:
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
 }
 
-}  // namespace pandolin::test
+} // namespace pandolin::test

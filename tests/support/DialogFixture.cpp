@@ -30,7 +30,7 @@ DialogFixture::DialogFixture()
 {
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
     m_services.reset(new AppServices{prompts, *m_settings, *m_clock,
-                                      ProgramPaths(folderPath(m_folder, "Pandolin"), m_folder.path())});
+                                     ProgramPaths(folderPath(m_folder, "Pandolin"), m_folder.path())});
 }
 
 DialogFixture::~DialogFixture()
@@ -97,8 +97,6 @@ DefaultsRecord sampleRecord()
     record.layoutPart.sequenceNames = "Stored 0\n\n\x89\xfc\x8d\x73\nStored 4\n"; // an empty piece, 改行
     return record;
 }
-
-
 
 void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
 {

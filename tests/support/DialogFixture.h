@@ -50,8 +50,6 @@ private:
 // empty piece that must be kept byte for byte.
 pandolin::DefaultsRecord sampleRecord();
 
-
-
 // Clicks the dialog's push button of that object name.
 void click(QDialog& dialog, const char* button);
 

@@ -32,4 +32,4 @@ public:
     }
 };
 
-}  // namespace pandolin::test
+} // namespace pandolin::test

@@ -22,4 +22,4 @@ inline std::string repeated(const std::string& unit, std::size_t count)
     return result;
 }
 
-}  // namespace pandolin::test
+} // namespace pandolin::test

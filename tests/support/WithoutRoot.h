@@ -9,8 +9,7 @@ namespace pandolin::test {
 // refuse runs, as root, in a child process that has given root up; it must
 // then make its own files (in a folder anyone may write to). The check returns
 // whether it held and says why not on the error stream.
-template <typename Check>
-bool holdsWithoutRoot(Check check)
+template <typename Check> bool holdsWithoutRoot(Check check)
 {
     if (geteuid() != 0)
         return check();
@@ -30,4 +29,4 @@ bool holdsWithoutRoot(Check check)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-}  // namespace pandolin::test
+} // namespace pandolin::test

@@ -23,9 +23,8 @@ namespace {
 const std::map<QString, std::string Project::*>& formFields()
 {
     static const std::map<QString, std::string Project::*> fields = {
-        {"IDC_DATA_NAME", &Project::dataName}, {"IDC_NAME", &Project::name},
-        {"IDC_REG_NAME", &Project::regName},   {"IDC_DATE", &Project::date},
-        {"IDC_SUMMARY", &Project::summary},    {"IDC_NOTES", &Project::notes},
+        {"IDC_DATA_NAME", &Project::dataName}, {"IDC_NAME", &Project::name},       {"IDC_REG_NAME", &Project::regName},
+        {"IDC_DATE", &Project::date},          {"IDC_SUMMARY", &Project::summary}, {"IDC_NOTES", &Project::notes},
         {"IDC_USAGE", &Project::usage},
     };
     return fields;

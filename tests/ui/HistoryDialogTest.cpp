@@ -115,8 +115,7 @@ void HistoryDialogTest::tabVisitsTheControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"date", "version", "text", "IDOK", "IDCANCEL",
-                                   "m_btnUpdate", "date"}));
+    QCOMPARE(visited, (QStringList{"date", "version", "text", "IDOK", "IDCANCEL", "m_btnUpdate", "date"}));
 }
 
 void HistoryDialogTest::showsTheMembersAndOKTakesTheFields()

@@ -221,8 +221,7 @@ void LayoutDialogTest::labelsStandAtTheirPlacesAndShowWhole_data()
     QTest::addColumn<QPoint>("dialogUnits");
     QTest::addColumn<QString>("controlToTheRight");
     QTest::newRow("left bracket") << "IDC_STATIC_BRACKET_LEFT" << u("左カッコ") << QPoint(10, 10) << "bracketLeft";
-    QTest::newRow("right bracket") << "IDC_STATIC_BRACKET_RIGHT" << u("右カッコ") << QPoint(80, 10)
-                                   << "bracketRight";
+    QTest::newRow("right bracket") << "IDC_STATIC_BRACKET_RIGHT" << u("右カッコ") << QPoint(80, 10) << "bracketRight";
     QTest::newRow("text") << "IDC_STATIC_LINE_TEXT" << u("文字列") << QPoint(77, 31) << "";
     QTest::newRow("count") << "IDC_STATIC_LINE_COUNT" << u("回数") << QPoint(105, 31) << "";
     QTest::newRow("line 1") << "IDC_STATIC_LINE1" << u("水平線１") << QPoint(7, 42) << "IDC_ADD_LINE1";
@@ -285,10 +284,10 @@ void LayoutDialogTest::tabVisitsTheControlsInOrder()
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.show();
-    const QStringList order = {
-        "bracketLeft", "bracketRight", "line1",        "line1Count", "IDC_ADD_LINE1",   "line2",
-        "line2Count",    "IDC_ADD_LINE2",     "IDC_ADD_LINE_FEED", "IDOK",          "IDCANCEL",        "IDC_CLEAR",
-        "m_lbNames",        "m_listItems",       "m_btnSave",         "IDC_DEFAULT",   "bracketLeft"};
+    const QStringList order = {"bracketLeft", "bracketRight", "line1",         "line1Count",        "IDC_ADD_LINE1",
+                               "line2",       "line2Count",   "IDC_ADD_LINE2", "IDC_ADD_LINE_FEED", "IDOK",
+                               "IDCANCEL",    "IDC_CLEAR",    "m_lbNames",     "m_listItems",       "m_btnSave",
+                               "IDC_DEFAULT", "bracketLeft"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -174,11 +174,11 @@ void UserInfoDialogTest::tabVisitsTheControlsInOrder()
     OpenDialog open(fixture);
     open.dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&open.dialog));
-    const QStringList order = {
-        "authorName",    "softwareType",  "mail",      "url",        "devEnvironment",    "runEnvironment",
-        "testedEnvironment",    "runCondition",   "reprint",   "disclaimer", "copyright", "userItem1",
-        "userText1", "userItem2", "userText2", "userItem3",  "userText3", "IDOK",
-        "IDCANCEL",       "m_btnSave",      "IDC_DEFAULT",    "authorName"};
+    const QStringList order = {"authorName",     "softwareType",      "mail",         "url",       "devEnvironment",
+                               "runEnvironment", "testedEnvironment", "runCondition", "reprint",   "disclaimer",
+                               "copyright",      "userItem1",         "userText1",    "userItem2", "userText2",
+                               "userItem3",      "userText3",         "IDOK",         "IDCANCEL",  "m_btnSave",
+                               "IDC_DEFAULT",    "authorName"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
