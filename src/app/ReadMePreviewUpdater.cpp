@@ -1,7 +1,9 @@
 #include "app/ReadMePreviewUpdater.h"
 
 #include "app/ProjectDocument.h"
-#include "ui/ReadMeBytes.h"
+#include "app/ProblemMessage.h"
+#include "ui/ReadMeText.h"
+#include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QFutureWatcher>
@@ -31,15 +33,14 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-LineIndexedText generate(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
+LineIndexedText generate(const Project& project, const ReadMeRequest& request)
 {
-    try {
-        const std::string bytes = readMeBytes(project, downloadUrl, options);
-        return LineIndexedText(readMeText(bytes, options.encoding), widestLineBytes(bytes));
-    } catch (const std::exception& error) {
-        const QString text = QString::fromUtf8(kCannotGenerate).arg(QString::fromLocal8Bit(error.what()));
+    const Outcome<std::string> bytes = readMeFor(project, request, {});
+    if (!bytes) {
+        const QString text = QString::fromUtf8(kCannotGenerate).arg(problemReason(bytes.problem()));
         return LineIndexedText(text, 2 * text.size());
     }
+    return LineIndexedText(readMeText(bytes.value(), request.options.encoding), widestLineBytes(bytes.value()));
 }
 
 } // namespace
@@ -96,10 +97,9 @@ void ReadMePreviewUpdater::generateIfStale()
         if (result.revision == m_requested)
             m_pane.setText(std::move(result.text));
     });
-    watcher->setFuture(
-        QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), url = m_settings.downloadUrl(),
-                           options = m_settings.readMeOutputOptions()]() mutable {
-            LineIndexedText text = generate(*snapshot, url, options);
+    watcher->setFuture(QtConcurrent::run(
+        [revision = m_revision, snapshot = takeSnapshot(), request = readMeRequestFrom(m_settings)]() mutable {
+            LineIndexedText text = generate(*snapshot, request);
             return Generated{revision, std::move(text), std::move(snapshot)};
         }));
 }

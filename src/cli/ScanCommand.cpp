@@ -3,13 +3,13 @@
 #include "cli/Arguments.h"
 #include "cli/PrintableText.h"
 #include "cli/Profile.h"
-#include "model/FileTreeComments.h"
 #include "platform/FileSystemPath.h"
 #include "platform/FolderScan.h"
 #include "platform/ScanExclusions.h"
 #include "platform/ShiftJis.h"
-#include "platform/StoredFolderPath.h"
+#include "usecases/Rescan.h"
 
+#include <optional>
 #include <utility>
 
 namespace pandolin::cli {
@@ -33,14 +33,18 @@ std::filesystem::path folderToScan(const Arguments& parsed, const Project& proje
 {
     if (parsed.positionals().size() > 1)
         return parsed.positionals()[1];
-    const QString stored = storedFolderPath(project);
-    if (stored.isEmpty())
+    const StoredFolder stored = storedFolderToRescan(project);
+    switch (stored.state) {
+    case StoredFolder::State::Missing:
         throw CommandFailure(projectPath + ": the project holds no folder path; name the FOLDER to scan");
-    if (storedFolderPathMayDiffer(project))
-        throw CommandFailure(projectPath + ": the project's folder path " + stored.toStdString() +
+    case StoredFolder::State::MayNameAnother:
+        throw CommandFailure(projectPath + ": the project's folder path " + stored.path.toStdString() +
                              " holds '?', which may stand for characters that Shift-JIS cannot hold; name the "
                              "FOLDER to scan");
-    return toFileSystemPath(stored);
+    case StoredFolder::State::Usable:
+        break;
+    }
+    return toFileSystemPath(stored.path);
 }
 
 // The profile's filter; --exclude replaces its patterns, --gitignore turns
@@ -71,15 +75,16 @@ void reportChanges(const FolderScanResult& result, std::ostream& err)
 }
 
 // Each dropped comment by the path of its item, as UTF-8 text.
-void reportComments(const FileTree& oldFiles, const CarriedComments& carried, std::ostream& err)
+void reportComments(const RescannedFiles& rescanned, std::ostream& err)
 {
-    err << "comments kept: " << carried.kept << ", dropped: " << carried.dropped << '\n';
+    if (rescanned.kept + rescanned.dropped.size() == 0)
+        return;
+    err << "comments kept: " << rescanned.kept << ", dropped: " << rescanned.dropped.size() << '\n';
     const auto printable = [](const std::string& shiftJis) {
         return escapeControlCharacters(fromShiftJis(shiftJis).text.toStdString());
     };
-    for (const FileTree::Index item : carried.droppedItems)
-        err << "  dropped: " << printable(itemPath(oldFiles, item)) << ": " << printable(oldFiles[item].comment)
-            << '\n';
+    for (const DroppedComment& dropped : rescanned.dropped)
+        err << "  dropped: " << printable(dropped.path) << ": " << printable(dropped.comment) << '\n';
 }
 
 } // namespace
@@ -120,17 +125,17 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     Project project = loadProjectFile(projectPath);
     const ScanFilter filter = scanFilter(parsed);
     FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
-    CarriedComments carried;
+    std::optional<RescannedFiles> rescanned;
     if (keepComments)
-        carried = carryComments(project.files, scanned.tree);
-    const FileTree oldFiles = std::exchange(project.files, std::move(scanned.tree));
+        rescanned = filesKeepingComments(project.files, std::move(scanned.tree));
+    project.files = rescanned ? std::move(rescanned->files) : std::move(scanned.tree);
     project.folderPath = std::move(scanned.folderPath);
     saveProjectFile(output.value_or(projectPath), project);
     if (parsed.quiet())
         return 0;
     reportChanges(scanned, streams.err);
-    if (keepComments && carried.kept + carried.dropped > 0)
-        reportComments(oldFiles, carried, streams.err);
+    if (rescanned)
+        reportComments(*rescanned, streams.err);
     return 0;
 }
 

@@ -4,9 +4,9 @@
 #include "platform/FileSystemPath.h"
 #include "platform/ScanExclusions.h"
 #include "platform/ScanFilterProfile.h"
-#include "model/FileTreeComments.h"
+
 #include "platform/ShiftJis.h"
-#include "platform/StoredFolderPath.h"
+#include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
@@ -110,11 +110,11 @@ QString nearestExistingFolder(QString path)
 }
 
 // "/Tool/a.txt「comment」" for each dropped comment, in the user's text.
-QString droppedComments(const FileTree& old, const CarriedComments& carried)
+QString droppedComments(const std::vector<DroppedComment>& dropped)
 {
     QStringList listed;
-    for (const FileTree::Index item : carried.droppedItems)
-        listed << fromShiftJis(itemPath(old, item)).text + QString::fromUtf8("「") + toWidgetText(old[item].comment) +
+    for (const DroppedComment& comment : dropped)
+        listed << fromShiftJis(comment.path).text + QString::fromUtf8("「") + toWidgetText(comment.comment) +
                       QString::fromUtf8("」");
     return text(kDroppedCommentsMessage).arg(listed.join(QString::fromUtf8("、")));
 }
@@ -496,12 +496,13 @@ void FormView::onFileRescan()
 {
     if (!m_editor)
         return;
-    QString folder = storedFolderPath(m_editor->project());
-    if (folder.isEmpty()) {
+    const StoredFolder stored = storedFolderToRescan(m_editor->project());
+    QString folder = stored.path;
+    if (stored.state == StoredFolder::State::Missing) {
         m_services.prompts.showError(window(), text(kNoFolderPathMessage));
         return;
     }
-    if (storedFolderPathMayDiffer(m_editor->project())) {
+    if (stored.state == StoredFolder::State::MayNameAnother) {
         m_services.prompts.showError(window(), text(kFolderPathMayDifferMessage).arg(folder));
         folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), nearestExistingFolder(folder));
         if (folder.isEmpty())
@@ -514,10 +515,11 @@ void FormView::onFileRescan()
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;
-    const CarriedComments carried = carryComments(m_editor->project().files, scanned->tree);
-    QString message = text(kCommentsCarriedMessage).arg(carried.kept).arg(carried.dropped);
-    if (!carried.droppedItems.empty())
-        message += QLatin1Char(' ') + droppedComments(m_editor->project().files, carried);
+    RescannedFiles rescanned = filesKeepingComments(m_editor->project().files, std::move(scanned->tree));
+    QString message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
+    if (!rescanned.dropped.empty())
+        message += QLatin1Char(' ') + droppedComments(rescanned.dropped);
+    scanned->tree = std::move(rescanned.files);
     showScannedTree(std::move(*scanned), message, true);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/ReadMeBytes.h"
+#include "ui/ReadMeText.h"
 
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
@@ -17,11 +17,6 @@ QString decoded(std::string_view bytes, ReadMeEncoding encoding)
 }
 
 } // namespace
-
-std::string readMeBytes(const Project& project, const QString& downloadUrl, const ReadMeOutputOptions& options)
-{
-    return readMeFileBytes(project, toShiftJis(downloadUrl).bytes, options);
-}
 
 // The CRs a line ends in (a multi-line value's lines end in CR CR LF in
 // Shift-JIS) are part of its line end, not of its text.

@@ -1,0 +1,27 @@
+#include "usecases/Rescan.h"
+
+#include "platform/StoredFolderPath.h"
+
+namespace pandolin {
+
+StoredFolder storedFolderToRescan(const Project& project)
+{
+    const QString path = storedFolderPath(project);
+    if (path.isEmpty())
+        return {StoredFolder::State::Missing, path};
+    if (storedFolderPathMayDiffer(project))
+        return {StoredFolder::State::MayNameAnother, path};
+    return {StoredFolder::State::Usable, path};
+}
+
+RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned)
+{
+    const CarriedComments carried = carryComments(current, scanned);
+    RescannedFiles result{std::move(scanned), carried.kept, {}};
+    result.dropped.reserve(carried.droppedItems.size());
+    for (const FileTree::Index item : carried.droppedItems)
+        result.dropped.push_back({itemPath(current, item), current[item].comment});
+    return result;
+}
+
+} // namespace pandolin

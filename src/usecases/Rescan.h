@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/FileTreeComments.h"
+#include "model/Project.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace pandolin {
+
+// The folder a re-scan reads when the user names none: the one the project
+// remembers, unless it has none or its '?' may stand for other characters,
+// so that it may name another folder than the one scanned.
+struct StoredFolder {
+    enum class State { Usable, Missing, MayNameAnother };
+
+    State state;
+    QString path; // as the user sees it; empty when Missing
+};
+
+StoredFolder storedFolderToRescan(const Project& project);
+
+// A comment the new tree has no place for: its item's path and its text, Shift-JIS.
+struct DroppedComment {
+    std::string path;
+    std::string comment;
+};
+
+// A scanned file composition that keeps the comments of the current one
+// where the paths are unchanged.
+struct RescannedFiles {
+    FileTree files;
+    std::size_t kept = 0;
+    std::vector<DroppedComment> dropped;
+};
+
+RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned);
+
+} // namespace pandolin
