@@ -8,12 +8,9 @@
 #include "ScriptedPrompts.h"
 #include "storage/DefaultsFile.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,25 +53,3 @@ void click(QDialog& dialog, const char* button);
 // A double-click as the user makes it: press, release, then the double-click
 // (QTest's double-click alone sends only the last).
 void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at);
-
-// Runs the action on the modal dialog of that type once it is running. A
-// dialog the action leaves open is cancelled, so that a failing test never
-// hangs; whether the action found its dialog is in the returned flag.
-template <typename Dialog> std::shared_ptr<bool> whenDialogRuns(std::function<void(Dialog&)> action)
-{
-    auto found = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [found, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (!dialog) {
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        *found = true;
-        action(*dialog);
-        if (dialog->isVisible() && QApplication::activeModalWidget() == dialog)
-            dialog->reject();
-    });
-    return found;
-}

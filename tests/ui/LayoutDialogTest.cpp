@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "WhenModalRuns.h"
 
 #include "model/JoinedList.h"
 #include "ui/DialogUnits.h"
@@ -111,9 +112,10 @@ struct OpenDialog {
 };
 
 // Sets an item's values in the small dialog as the user would, once it runs.
-void answerSettingInput(const QString& lines, const QString& indent, bool ok, QString* shownName = nullptr)
+std::unique_ptr<WhenModalRuns<ItemSettingDialog>> answerSettingInput(const QString& lines, const QString& indent,
+                                                                     bool ok, QString* shownName = nullptr)
 {
-    whenDialogRuns<ItemSettingDialog>([=](ItemSettingDialog& input) {
+    return std::make_unique<WhenModalRuns<ItemSettingDialog>>([=](ItemSettingDialog& input) {
         if (shownName)
             *shownName = input.findChild<QLineEdit*>("inputName")->text();
         retype(input.findChild<QLineEdit*>("inputLines"), lines);
@@ -415,7 +417,7 @@ void LayoutDialogTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
     open.click("m_btnSave");
     QVERIFY(!open.saveEnabled());
     QString shownName;
-    answerSettingInput(u(" 7"), u("2 "), true, &shownName);
+    const auto answer = answerSettingInput(u(" 7"), u("2 "), true, &shownName);
     open.rightDoubleClickRow(3);
 
     QCOMPARE(shownName, u("掲 載 日"));
@@ -433,7 +435,7 @@ void LayoutDialogTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothin
     OpenDialog open(fixture);
     open.show();
     bool stayedOpen = false;
-    whenDialogRuns<ItemSettingDialog>([&](ItemSettingDialog& input) {
+    const WhenModalRuns<ItemSettingDialog> answer([&](ItemSettingDialog& input) {
         retype(input.findChild<QLineEdit*>("inputIndent"), u("257"));
         QTest::mouseClick(input.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
         stayedOpen = input.isVisible();
@@ -587,7 +589,7 @@ void LayoutDialogTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDia
     open.click("IDC_DEFAULT");
 
     QString shownName;
-    answerSettingInput(u("9"), u("3"), true, &shownName);
+    const auto answer = answerSettingInput(u("9"), u("3"), true, &shownName);
     open.rightDoubleClickRow(4);
     QCOMPARE(shownName, u("Stored 4"));
     QCOMPARE(open.rowTexts(4), (QStringList{"Stored 4", "9", "3"}));

@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "WhenModalRuns.h"
 
 #include "model/Project.h"
 #include "ui/LayoutDialog.h"
@@ -51,14 +52,14 @@ void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout(
     DialogFixture fixture;
     Project project = sampleProject();
     QString shownHeading;
-    const auto found = whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
+    const WhenModalRuns<LayoutDialog> found([&](LayoutDialog& dialog) {
         shownHeading = dialog.findChild<QTreeWidget*>("m_listItems")->topLevelItem(20)->text(0);
         click(dialog, "IDOK");
     });
 
     QVERIFY(runReadMeSettingCommand(nullptr, project, fixture.services()));
 
-    QVERIFY(*found);
+    QVERIFY(found.ran());
     QCOMPARE(shownHeading, u("Extra"));
     QVERIFY(project == sampleProject());
 }
@@ -78,7 +79,7 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
     QFETCH(bool, saved);
     DialogFixture fixture;
     Project project = sampleProject();
-    whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
+    const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
         click(dialog, "IDC_CLEAR");
         typeText(dialog.findChild<QLineEdit*>("bracketRight"), u("]"));
         for (const QString& button : buttons)
@@ -102,7 +103,7 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     DialogFixture fixture;
     fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
     Project project = sampleProject();
-    whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
+    const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
         click(dialog, "IDC_DEFAULT");
         click(dialog, "IDC_ADD_LINE2");
         click(dialog, "IDOK");

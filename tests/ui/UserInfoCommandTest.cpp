@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "WhenModalRuns.h"
 
 #include "model/Project.h"
 #include "ui/UserInfoDialog.h"
@@ -56,7 +57,7 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
     DialogFixture fixture;
     Project project = sampleProject();
     QString shownAuthor;
-    const auto found = whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+    const WhenModalRuns<UserInfoDialog> found([&](UserInfoDialog& dialog) {
         auto* author = dialog.findChild<QLineEdit*>("authorName");
         shownAuthor = author->text();
         author->selectAll();
@@ -67,7 +68,7 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
 
     QCOMPARE(runUserInfoCommand(nullptr, project, fixture.services()), modified);
 
-    QVERIFY(*found);
+    QVERIFY(found.ran());
     QCOMPARE(shownAuthor, u("山田"));
     Project expected = sampleProject();
     if (taken)
@@ -83,7 +84,7 @@ void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
 {
     DialogFixture fixture;
     Project project = sampleProject();
-    whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+    const WhenModalRuns<UserInfoDialog> answer([&](UserInfoDialog& dialog) {
         typeText(dialog.findChild<QLineEdit*>("userItem2"), u("Notes"));
         click(dialog, "IDOK");
     });

@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "WhenModalRuns.h"
 
 #include "app/ProjectDocument.h"
 #include "model/Project.h"
@@ -46,21 +47,23 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     auto press = [button](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     };
-    std::shared_ptr<bool> found;
+    bool found = false;
     if (authorDialog) {
-        found = whenDialogRuns<UserInfoDialog>([&](UserInfoDialog& dialog) {
+        const WhenModalRuns<UserInfoDialog> answer([&](UserInfoDialog& dialog) {
             typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
         view.onUserInfo();
+        found = answer.ran();
     } else {
-        found = whenDialogRuns<LayoutDialog>([&](LayoutDialog& dialog) {
+        const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
         view.onReadMeSetting();
+        found = answer.ran();
     }
-    QVERIFY(*found);
+    QVERIFY(found);
     QCOMPARE(doc.undoStack().count(), changes);
     QCOMPARE(doc.isModified(), changes > 0);
     const bool taken = changes > 0;
