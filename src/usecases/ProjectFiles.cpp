@@ -19,17 +19,23 @@ Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string&
     });
 }
 
-Outcome<Project> loadProject(const std::filesystem::path& path)
+Outcome<std::string> readInput(const std::filesystem::path& path)
 {
-    return withinMemory<Project>(path.string(), [&]() -> Outcome<Project> {
-        std::string bytes;
+    return withinMemory<std::string>(path.string(), [&]() -> Outcome<std::string> {
         try {
-            bytes = readFileBytes(path);
+            return readFileBytes(path);
         } catch (const FileError& error) {
             return Problem{Problem::Kind::CannotRead, path.string(), error.reason()};
         }
-        return projectFromFileBytes(bytes, path.string());
     });
+}
+
+Outcome<Project> loadProject(const std::filesystem::path& path)
+{
+    const Outcome<std::string> bytes = readInput(path);
+    if (!bytes)
+        return bytes.problem();
+    return projectFromFileBytes(bytes.value(), path.string());
 }
 
 Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project)

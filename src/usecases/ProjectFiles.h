@@ -12,6 +12,9 @@ namespace pandolin {
 // The project a project file's bytes hold; file names them in a problem.
 Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string& file);
 
+// The bytes of a file the user named.
+Outcome<std::string> readInput(const std::filesystem::path& path);
+
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);
 

@@ -1,7 +1,6 @@
 #include "usecases/ProjectTransfer.h"
 
 #include "platform/ShiftJisTextCodec.h"
-#include "storage/AtomicFile.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectJson.h"
 #include "usecases/ProjectFiles.h"
@@ -31,15 +30,10 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
 
 Outcome<Project> importProject(const std::filesystem::path& path)
 {
-    return withinMemory<Project>(path.string(), [&]() -> Outcome<Project> {
-        std::string json;
-        try {
-            json = readFileBytes(path);
-        } catch (const FileError& error) {
-            return Problem{Problem::Kind::CannotRead, path.string(), error.reason()};
-        }
-        return projectFromJson(json, path.string());
-    });
+    const Outcome<std::string> json = readInput(path);
+    if (!json)
+        return json.problem();
+    return projectFromJson(json.value(), path.string());
 }
 
 } // namespace pandolin
