@@ -10,8 +10,10 @@ namespace pandolin::cli {
 
 std::string readInputFile(const std::filesystem::path& path)
 {
+    if (path != kStandardStream)
+        return valueOrFailure(readInput(path));
     try {
-        return path == kStandardStream ? readStandardInput() : readFileBytes(path);
+        return readStandardInput();
     } catch (const FileError& error) {
         throw CommandFailure(error.what());
     }

@@ -1,5 +1,6 @@
 #include "usecases/Rescan.h"
 
+#include "model/FileTreeComments.h"
 #include "platform/StoredFolderPath.h"
 
 namespace pandolin {

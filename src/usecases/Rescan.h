@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/FileTreeComments.h"
+#include "model/FileTree.h"
 #include "model/Project.h"
 
 #include <QString>
