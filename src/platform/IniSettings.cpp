@@ -14,6 +14,9 @@ constexpr const char* kPreviewKey = "Window/Preview";
 constexpr const char* kEncodingKey = "ReadMe/Encoding";
 constexpr const char* kByteOrderMarkKey = "ReadMe/ByteOrderMark";
 constexpr const char* kLineEndKey = "ReadMe/LineEnd";
+constexpr const char* kShiftJisLineEndKey = "ReadMe/ShiftJisLineEnd"; // empty: as the generator writes them
+constexpr const char* kFormatKey = "ReadMe/Format";
+constexpr const char* kClosingBlockKey = "ReadMe/ClosingBlock";
 constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
 constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
 
@@ -80,6 +83,11 @@ ReadMeOutputOptions IniSettings::readMeOutputOptions() const
     options.byteOrderMark = m_settings.value(kByteOrderMarkKey).toString() == QLatin1String("true");
     const std::string lineEnd = m_settings.value(kLineEndKey).toString().toStdString();
     options.lineEnd = readMeLineEndNamed(lineEnd).value_or(options.lineEnd);
+    const std::string shiftJisLineEnd = m_settings.value(kShiftJisLineEndKey).toString().toStdString();
+    options.shiftJisLineEnd = readMeLineEndNamed(shiftJisLineEnd);
+    const std::string format = m_settings.value(kFormatKey).toString().toStdString();
+    options.format = readMeFormatNamed(format).value_or(options.format);
+    options.closingBlock = m_settings.value(kClosingBlockKey).toString() != QLatin1String("false");
     return options;
 }
 
@@ -88,6 +96,10 @@ void IniSettings::setReadMeOutputOptions(const ReadMeOutputOptions& options)
     m_settings.setValue(kEncodingKey, latin1(nameOf(options.encoding)));
     m_settings.setValue(kByteOrderMarkKey, options.byteOrderMark);
     m_settings.setValue(kLineEndKey, latin1(nameOf(options.lineEnd)));
+    m_settings.setValue(kShiftJisLineEndKey,
+                        options.shiftJisLineEnd ? latin1(nameOf(*options.shiftJisLineEnd)) : QString());
+    m_settings.setValue(kFormatKey, latin1(nameOf(options.format)));
+    m_settings.setValue(kClosingBlockKey, options.closingBlock);
     m_settings.sync();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ReadMeOutput.h"
 
 #include "platform/DisplayColumns.h"
+#include "platform/MarkdownReadMe.h"
 #include "platform/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string utf8ReadMe(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)
+using ClosingBlockUrl = std::optional<std::string_view>;
+
+std::string utf8ReadMe(const Project& project, ClosingBlockUrl downloadUrl, const ReadMeOutputOptions& options)
 {
     const std::string shiftJis = generateReadMe(project, downloadUrl, kMaxReadMeBytes, displayColumns);
     const QByteArray utf8 = withLineEnds(fromShiftJis(shiftJis).text, options.lineEnd).toUtf8();
@@ -24,9 +27,36 @@ std::string utf8ReadMe(const Project& project, std::string_view downloadUrl, con
 
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)
 {
-    if (options.encoding == ReadMeEncoding::ShiftJis)
-        return generateReadMe(project, downloadUrl);
-    return utf8ReadMe(project, downloadUrl, options);
+    const ClosingBlockUrl closingBlockUrl = options.closingBlock ? ClosingBlockUrl(downloadUrl) : std::nullopt;
+    if (options.format == ReadMeFormat::Markdown)
+        return markdownReadMe(project, closingBlockUrl);
+    if (options.encoding == ReadMeEncoding::Utf8)
+        return utf8ReadMe(project, closingBlockUrl, options);
+    std::string shiftJis = generateReadMe(project, closingBlockUrl);
+    if (options.shiftJisLineEnd)
+        withLineEnds(shiftJis, *options.shiftJisLineEnd);
+    return shiftJis;
+}
+
+void withLineEnds(std::string& shiftJis, ReadMeLineEnd lineEnd)
+{
+    const std::string_view end = lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
+    std::string result;
+    result.reserve(shiftJis.size());
+    std::size_t crs = 0;
+    for (const char byte : shiftJis) {
+        if (byte == '\r') {
+            ++crs;
+            continue;
+        }
+        if (byte == '\n')
+            result += end;
+        else
+            result.append(crs, '\r').push_back(byte);
+        crs = 0;
+    }
+    result.append(crs, '\r');
+    shiftJis = std::move(result);
 }
 
 QString withLineEnds(const QString& text, ReadMeLineEnd lineEnd)

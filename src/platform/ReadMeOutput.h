@@ -11,14 +11,18 @@
 namespace pandolin {
 
 // The bytes of the project's ReadMe file as the options ask for them: the
-// generator's Shift-JIS bytes, or those bytes as UTF-8 with the chosen line
-// end and byte-order mark, the file tree's dots placed by display columns.
-// Bytes that are no Shift-JIS character become U+FFFD in UTF-8. The download
-// address is Shift-JIS bytes. Throws ReadMeTooLarge as the generator does.
+// generator's Shift-JIS bytes, with the chosen line end if one is; those
+// bytes as UTF-8 with the chosen line end and byte-order mark, the file
+// tree's dots placed by display columns; or Markdown. Bytes that are no
+// Shift-JIS character become U+FFFD in UTF-8. The download address is
+// Shift-JIS bytes. Throws ReadMeTooLarge as the generator does.
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options);
 
 // Every run of CRs directly followed by LF (a multi-line value's lines end in
 // CR CR LF) becomes one line end; a CR followed by anything else stays.
 QString withLineEnds(const QString& text, ReadMeLineEnd lineEnd);
+// The same for Shift-JIS bytes, in place; no Shift-JIS character holds a CR
+// or LF byte.
+void withLineEnds(std::string& shiftJis, ReadMeLineEnd lineEnd);
 
 } // namespace pandolin

@@ -22,8 +22,8 @@ public:
     virtual QString downloadUrl() const = 0; // the address in every ReadMe's closing block
     virtual void setDownloadUrl(const QString& url) = 0;
 
-    // The ReadMe file's encoding, byte-order mark and line end; Shift-JIS
-    // until the user chooses otherwise.
+    // The ReadMe file's format, encoding, byte-order mark, line end and
+    // closing block; the Shift-JIS text until the user chooses otherwise.
     virtual ReadMeOutputOptions readMeOutputOptions() const = 0;
     virtual void setReadMeOutputOptions(const ReadMeOutputOptions& options) = 0;
 

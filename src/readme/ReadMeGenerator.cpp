@@ -10,16 +10,6 @@ namespace {
 constexpr std::string_view kRuleUnit = "_/";
 constexpr std::uint64_t kRuleRepeat = 40;
 constexpr std::string_view kHistoryGap = "  ";
-// このReadMeはPandolinで作成しました。
-constexpr std::string_view kCreditLine = "\x82\xB1\x82\xCC"
-                                         "ReadMe"
-                                         "\x82\xCD"
-                                         "Pandolin"
-                                         "\x82\xC5\x8D\xEC\x90\xAC\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81\x42";
-// DownLoadはこちらから、
-constexpr std::string_view kDownloadLead = "DownLoad"
-                                           "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
-
 class Generator {
 public:
     Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth)
@@ -147,7 +137,7 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
 
 } // namespace
 
-std::string generateReadMe(const Project& project, std::string_view downloadUrl, std::size_t sizeLimit,
+std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl, std::size_t sizeLimit,
                            const NameWidth& nameWidth)
 {
     Generator generator(project, sizeLimit, nameWidth);
@@ -155,7 +145,8 @@ std::string generateReadMe(const Project& project, std::string_view downloadUrl,
         if (const auto code = parseSequenceCode(entry))
             generator.writeEntry(*code);
     }
-    generator.writeClosingBlock(downloadUrl);
+    if (downloadUrl)
+        generator.writeClosingBlock(*downloadUrl);
     return generator.take();
 }
 
