@@ -34,15 +34,27 @@ std::string downloadAddress(const Arguments& parsed, const std::string& fromProf
 
 ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
 {
+    if (const auto name = parsed.value("--format"))
+        options.format = named(readMeFormatNamed(*name), "format", *name, "text or markdown");
     if (const auto name = parsed.value("--encoding"))
         options.encoding = named(readMeEncodingNamed(*name), "encoding", *name, "shift_jis or utf-8");
-    if (const auto name = parsed.value("--line-end"))
-        options.lineEnd = named(readMeLineEndNamed(*name), "line end", *name, "crlf or lf");
+    if (const auto name = parsed.value("--line-end")) {
+        const ReadMeLineEnd lineEnd = named(readMeLineEndNamed(*name), "line end", *name, "crlf or lf");
+        if (options.encoding == ReadMeEncoding::Utf8)
+            options.lineEnd = lineEnd;
+        else
+            options.shiftJisLineEnd = lineEnd;
+    }
     if (parsed.has("--bom"))
         options.byteOrderMark = true;
-    // The Shift-JIS ReadMe is always the generator's bytes, CR LF and no mark.
-    if (options.encoding == ReadMeEncoding::ShiftJis && (parsed.has("--bom") || parsed.value("--line-end")))
-        throw UsageError("--bom and --line-end need --encoding utf-8");
+    if (parsed.has("--no-closing-block"))
+        options.closingBlock = false;
+    // Markdown is always UTF-8 without a mark, with LF.
+    if (options.format == ReadMeFormat::Markdown &&
+        (parsed.value("--encoding") || parsed.has("--bom") || parsed.value("--line-end")))
+        throw UsageError("--encoding, --bom and --line-end go with --format text only");
+    if (options.encoding == ReadMeEncoding::ShiftJis && parsed.has("--bom"))
+        throw UsageError("--bom needs --encoding utf-8");
     return options;
 }
 
@@ -51,7 +63,8 @@ ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions o
 std::string ReadMeCommand::usage() const
 {
     return "usage: pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]\n"
-           "                           [--encoding shift_jis|utf-8] [--bom] [--line-end crlf|lf]\n"
+           "                           [--format text|markdown] [--encoding shift_jis|utf-8]\n"
+           "                           [--bom] [--line-end crlf|lf] [--no-closing-block]\n"
            "                           [--no-profile] [-q]\n"
            "\n"
            "Writes the ReadMe of PROJECT.pdl (Shift-JIS, CR LF) to FILE, or to standard\n"
@@ -60,18 +73,25 @@ std::string ReadMeCommand::usage() const
            "(default: " +
            std::string(kDefaultDownloadUrl) +
            ").\n"
-           "The download address, encoding, byte-order mark and line end start as the\n"
-           "desktop program's profile has them (pandolin.ini in the user's configuration\n"
-           "folder); the options override it, --no-profile ignores it.\n"
+           "The download address, format, encoding, byte-order mark, line end and\n"
+           "closing block start as the desktop program's profile has them (pandolin.ini\n"
+           "in the user's configuration folder); the options override it, --no-profile\n"
+           "ignores it.\n"
+           "--line-end crlf or lf ends every line of the Shift-JIS ReadMe in one CR LF\n"
+           "or LF; without it a multi-line value's lines end in CR CR LF.\n"
            "--encoding utf-8 writes UTF-8 instead: CR LF line ends unless --line-end lf,\n"
            "a byte-order mark with --bom. The file tree's comments start at the same\n"
            "display columns as in the Shift-JIS ReadMe; bytes that are no Shift-JIS\n"
-           "character become U+FFFD.\n";
+           "character become U+FFFD.\n"
+           "--format markdown writes the same layout as Markdown (UTF-8, LF, no mark),\n"
+           "for README.md; --encoding, --bom and --line-end go with the text format.\n"
+           "--no-closing-block leaves out the closing block (credit and download lines).\n";
 }
 
 int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--encoding", "--line-end"}, {"--bom"});
+    const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--format", "--encoding", "--line-end"},
+                           {"--bom", "--no-closing-block"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
     const Profile profile = loadProfile(parsed);

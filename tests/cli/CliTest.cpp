@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 const fs::path kSampleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe.txt";
+const fs::path kSampleMarkdown = fs::path(PANDOLIN_EXAMPLES) / "README.md";
 
 using test::CliRun;
 
@@ -49,6 +50,46 @@ TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleReadMe)) << "run `cmake --build build --target update-examples`";
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, MarkdownOfTheSampleMatchesItsCheckedInReadMe)
+{
+    const CliRun result = run({"readme", "--no-profile", kSample.string(), "--format", "markdown"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, readFileBytes(kSampleMarkdown)) << "run `cmake --build build --target update-examples`";
+}
+
+// A multi-line value's lines end in CR CR LF unless a line end is chosen.
+TEST_F(CliTest, ShiftJisReadMeWithOneLineEndPerLine)
+{
+    const std::string asWritten = readFileBytes(kSampleReadMe);
+    ASSERT_NE(asWritten.find("\r\r\n"), std::string::npos);
+    std::string crLf, lf;
+    for (std::size_t i = 0; i < asWritten.size(); ++i) {
+        if (asWritten.compare(i, 3, "\r\r\n") == 0)
+            continue;
+        crLf += asWritten[i];
+        if (asWritten.compare(i, 2, "\r\n") != 0)
+            lf += asWritten[i];
+    }
+    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--line-end", "crlf"}).out, crLf);
+    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--line-end", "lf"}).out, lf);
+    EXPECT_EQ(run({"readme", "--no-profile", kSample.string()}).out, asWritten);
+}
+
+TEST_F(CliTest, NoClosingBlockLeavesTheRuleCreditAndAddressOut)
+{
+    std::string rule;
+    for (int i = 0; i < 40; ++i)
+        rule += "_/";
+    const std::string closing = "\r\n" + rule + "\r\n" + std::string(kCreditLine) + "\r\n" +
+                                std::string(kDownloadLead) + std::string(kDefaultDownloadUrl) + "\r\n\r\n" + rule +
+                                "\r\n";
+    const std::string full = readFileBytes(kSampleReadMe);
+    ASSERT_TRUE(full.ends_with(closing));
+    const CliRun result = run({"readme", "--no-profile", kSample.string(), "--no-closing-block"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, full.substr(0, full.size() - closing.size()));
 }
 
 TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
@@ -268,6 +309,21 @@ TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
     EXPECT_EQ(readMe({"--no-profile"}), readFileBytes(kSampleReadMe));
 }
 
+// Markdown takes the download address and the closing block choice; the
+// profile's encoding, mark and line end are the text format's.
+TEST_F(CliTest, MarkdownIsUtf8WithLfWhateverTheProfileSaysOfText)
+{
+    writeProfile(m_folder, "[ReadMe]\nFormat=markdown\nEncoding=utf-8\nByteOrderMark=true\nLineEnd=crlf\n");
+    const CliRun fromProfile = run({"readme", kSample.string(), "--download-url", "https://example.org/m"});
+    ASSERT_EQ(fromProfile.exitCode, 0) << fromProfile.err;
+    EXPECT_TRUE(fromProfile.out.starts_with("---\n\n## ")) << "no byte-order mark";
+    EXPECT_EQ(fromProfile.out.find('\r'), std::string::npos);
+    EXPECT_TRUE(fromProfile.out.ends_with("DownLoadはこちらから、https://example.org/m\n\n---\n"));
+    const CliRun withoutClosing = run({"readme", kSample.string(), "--no-closing-block"});
+    EXPECT_EQ(withoutClosing.out.find("Pandolinで作成"), std::string::npos);
+    EXPECT_TRUE(run({"readme", kSample.string(), "--format", "text"}).out.starts_with("\xEF\xBB\xBF"));
+}
+
 // Checked before the project is read: the project need not exist.
 TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
 {
@@ -278,9 +334,13 @@ TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
         {{"--encoding", "utf-16"}, "unknown encoding 'utf-16': use shift_jis or utf-8"},
         {{"--encoding", "UTF8"}, "unknown encoding 'UTF8': use shift_jis or utf-8"},
         {{"--encoding", "utf-8", "--line-end", "cr"}, "unknown line end 'cr': use crlf or lf"},
-        {{"--bom"}, "--bom and --line-end need --encoding utf-8"},
-        {{"--line-end", "lf"}, "--bom and --line-end need --encoding utf-8"},
-        {{"--encoding", "shift_jis", "--line-end", "crlf"}, "--bom and --line-end need --encoding utf-8"},
+        {{"--bom"}, "--bom needs --encoding utf-8"},
+        {{"--encoding", "shift_jis", "--bom"}, "--bom needs --encoding utf-8"},
+        {{"--format", "md"}, "unknown format 'md': use text or markdown"},
+        {{"--format", "markdown", "--encoding", "utf-8"},
+         "--encoding, --bom and --line-end go with --format text only"},
+        {{"--format", "markdown", "--bom"}, "--encoding, --bom and --line-end go with --format text only"},
+        {{"--format", "markdown", "--line-end", "lf"}, "--encoding, --bom and --line-end go with --format text only"},
         {{"--encoding"}, "option --encoding needs a value"},
         {{"--download-url", "https://x.jp/\xE2\x82\xAC"},
          "--download-url holds U+20AC, a control character or one that Shift-JIS cannot hold"},
