@@ -14,7 +14,7 @@ _pandolin_cli()
     local common="-q --no-profile --help"
     local options
     case ${words[1]} in
-        readme) options="-o --output --download-url --encoding --bom --line-end" ;;
+        readme) options="-o --output --download-url --format --encoding --bom --line-end --no-closing-block" ;;
         convert) options="" ;;
         scan) options="-o --output --keep-comments --exclude --gitignore" ;;
         export) options="-o --output" ;;
@@ -23,6 +23,10 @@ _pandolin_cli()
     esac
 
     case $prev in
+        --format)
+            COMPREPLY=($(compgen -W "text markdown" -- "$cur"))
+            return
+            ;;
         --encoding)
             COMPREPLY=($(compgen -W "shift_jis utf-8" -- "$cur"))
             return

@@ -4,7 +4,7 @@
 #include "app/DownloadUrlDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProjectDocument.h"
-#include "app/ReadMeEncodingDialog.h"
+#include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
@@ -150,7 +150,7 @@ void Application::onDownloadUrl()
 
 void Application::onReadMeEncoding()
 {
-    ReadMeEncodingDialog dialog(m_services.settings.readMeOutputOptions(), m_mainFrame.get());
+    ReadMeFormatDialog dialog(m_services.settings.readMeOutputOptions(), m_mainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_services.settings.setReadMeOutputOptions(dialog.options());

@@ -7,6 +7,7 @@ namespace pandolin {
 namespace {
 
 const char* const kReadMeFileName = "ReadMe.txt";
+const char* const kMarkdownFileName = "README.md";
 
 QString outputFolder(const ReadMeFolders& folders)
 {
@@ -21,9 +22,10 @@ QString outputFolder(const ReadMeFolders& folders)
 
 } // namespace
 
-QString defaultReadMePath(const ReadMeFolders& folders)
+QString defaultReadMePath(const ReadMeFolders& folders, ReadMeFormat format)
 {
-    return QDir(outputFolder(folders)).filePath(QString::fromLatin1(kReadMeFileName));
+    const char* const name = format == ReadMeFormat::Markdown ? kMarkdownFileName : kReadMeFileName;
+    return QDir(outputFolder(folders)).filePath(QString::fromLatin1(name));
 }
 
 } // namespace pandolin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReadMeOutputOptions.h"
+
 #include <QString>
 
 namespace pandolin {
@@ -11,9 +13,10 @@ struct ReadMeFolders {
     QString projectFile; // empty for a project never saved
 };
 
-// Where the ReadMe is proposed: "ReadMe.txt" in the scanned folder when it is
-// an existing folder, else in the program's folder; where that cannot be
-// written, beside the project file, else in the home folder.
-QString defaultReadMePath(const ReadMeFolders& folders);
+// Where the ReadMe is proposed: "ReadMe.txt" ("README.md" for Markdown) in
+// the scanned folder when it is an existing folder, else in the program's
+// folder; where that cannot be written, beside the project file, else in the
+// home folder.
+QString defaultReadMePath(const ReadMeFolders& folders, ReadMeFormat format = ReadMeFormat::Text);
 
 } // namespace pandolin

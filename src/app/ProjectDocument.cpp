@@ -21,6 +21,7 @@ const char* const kUntitled = "Untitled";
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
 const char* const kTextFilter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)";
+const char* const kMarkdownFilter = "Markdown ﾌｧｲﾙ (*.md)";
 const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
 const char* const kImportCaption = "ｲﾝﾎﾟｰﾄ";
 const char* const kExportCaption = "ｴｸｽﾎﾟｰﾄ";
@@ -154,19 +155,24 @@ QString ProjectDocument::defaultReadMePath() const
 {
     const ProgramPaths& paths = m_services.paths;
     return pandolin::defaultReadMePath(
-        {fromShiftJis(m_project.folderPath).text, paths.programFolder(), paths.programFolderWritable(), m_pathName});
+        {fromShiftJis(m_project.folderPath).text, paths.programFolder(), paths.programFolderWritable(), m_pathName},
+        m_services.settings.readMeOutputOptions().format);
 }
 
 // The ReadMe is built whole, in the encoding the profile names, and written at
 // once; the project is read, not changed, so it is not marked modified.
 void ProjectDocument::onReadMeOutput()
 {
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    const bool markdown = request.options.format == ReadMeFormat::Markdown;
     const QString path = m_services.prompts.chooseSaveFile(
-        m_dialogParent, {utf8(kSaveCaption), defaultReadMePath(), {utf8(kTextFilter), utf8(kAllFilesFilter)}, "txt"});
+        m_dialogParent, {utf8(kSaveCaption),
+                         defaultReadMePath(),
+                         {utf8(markdown ? kMarkdownFilter : kTextFilter), utf8(kAllFilesFilter)},
+                         markdown ? "md" : "txt"});
     if (path.isEmpty() || isTheProjectFile(path))
         return;
-    const Outcome<Done> written =
-        writeReadMe(toFileSystemPath(path), m_project, readMeRequestFrom(m_services.settings));
+    const Outcome<Done> written = writeReadMe(toFileSystemPath(path), m_project, request);
     if (!written)
         showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
 }

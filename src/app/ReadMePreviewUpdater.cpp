@@ -40,7 +40,7 @@ LineIndexedText generate(const Project& project, const ReadMeRequest& request)
         const QString text = QString::fromUtf8(kCannotGenerate).arg(problemReason(bytes.problem()));
         return LineIndexedText(text, 2 * text.size());
     }
-    return LineIndexedText(readMeText(bytes.value(), request.options.encoding), widestLineBytes(bytes.value()));
+    return LineIndexedText(readMeText(bytes.value(), fileEncoding(request.options)), widestLineBytes(bytes.value()));
 }
 
 } // namespace
@@ -50,6 +50,7 @@ LineIndexedText generate(const Project& project, const ReadMeRequest& request)
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
     LineIndexedText text;
+    bool markdown;
     std::unique_ptr<Project> snapshot;
 };
 
@@ -95,12 +96,13 @@ void ReadMePreviewUpdater::generateIfStale()
         if (!m_spareSnapshot)
             m_spareSnapshot = std::move(result.snapshot);
         if (result.revision == m_requested)
-            m_pane.setText(std::move(result.text));
+            m_pane.setText(std::move(result.text), result.markdown);
     });
     watcher->setFuture(QtConcurrent::run(
         [revision = m_revision, snapshot = takeSnapshot(), request = readMeRequestFrom(m_settings)]() mutable {
             LineIndexedText text = generate(*snapshot, request);
-            return Generated{revision, std::move(text), std::move(snapshot)};
+            const bool markdown = request.options.format == ReadMeFormat::Markdown;
+            return Generated{revision, std::move(text), markdown, std::move(snapshot)};
         }));
 }
 

@@ -2,8 +2,10 @@
 
 #include "ui/PreviewFont.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBrowser>
 
 namespace pandolin {
 namespace {
@@ -21,15 +23,56 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     setWhatsThis(QString::fromUtf8("ReadMe出力で書かれる ReadMe のﾌﾟﾚﾋﾞｭｰ"));
+
+    m_rendered = new QTextBrowser(this);
+    m_rendered->setObjectName(QStringLiteral("readMeRendered"));
+    m_rendered->setOpenLinks(false);
+    m_rendered->setWhatsThis(QString::fromUtf8("ReadMe出力で書かれる Markdown をｻｲﾄと同じように表示したﾌﾟﾚﾋﾞｭｰ"));
+    m_rendered->hide();
+    m_showSource = new QAction(QString::fromUtf8("Markdownのｿｰｽを表示(&S)"), this);
+    m_showSource->setObjectName(QStringLiteral("previewShowSource"));
+    m_showSource->setCheckable(true);
+    m_showSource->setEnabled(false);
+    connect(m_showSource, &QAction::toggled, this, &ReadMePreviewPane::showRenderedOrSource);
+    for (QWidget* widget : std::initializer_list<QWidget*>{this, m_rendered}) {
+        widget->addAction(m_showSource);
+        widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
     updateScrollBars();
 }
 
-void ReadMePreviewPane::setText(LineIndexedText text)
+void ReadMePreviewPane::setText(LineIndexedText text, bool markdown)
 {
     m_text = std::move(text);
+    m_markdown = markdown;
+    m_showSource->setEnabled(markdown);
     updateScrollBars();
     viewport()->update();
+    if (markdown)
+        render();
+    showRenderedOrSource();
     emit textChanged();
+}
+
+bool ReadMePreviewPane::showsRendered() const
+{
+    return m_markdown && !m_showSource->isChecked();
+}
+
+// Sites render the GitHub flavour; raw HTML never stands in a Markdown
+// ReadMe except the line breaks of a history cell.
+void ReadMePreviewPane::render()
+{
+    QScrollBar* scroll = m_rendered->verticalScrollBar();
+    const int position = scroll->value();
+    m_rendered->document()->setMarkdown(m_text.text(), QTextDocument::MarkdownDialectGitHub);
+    scroll->setValue(position);
+}
+
+void ReadMePreviewPane::showRenderedOrSource()
+{
+    m_rendered->setGeometry(rect());
+    m_rendered->setVisible(showsRendered());
 }
 
 // The scroll bar and the frame take their size from the style only once
@@ -79,6 +122,7 @@ void ReadMePreviewPane::paintEvent(QPaintEvent*)
 void ReadMePreviewPane::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    m_rendered->setGeometry(rect());
     updateScrollBars();
 }
 

@@ -380,6 +380,7 @@ void DocumentTest::readMeDefaultPathRule()
                                 programWritable, saved ? root.filePath(QStringLiteral("project/tool.pdl")) : ""};
     const QString folder = expectedFolder == "home" ? QDir::homePath() : root.filePath(expectedFolder);
     QCOMPARE(defaultReadMePath(folders), QDir(folder).filePath(QStringLiteral("ReadMe.txt")));
+    QCOMPARE(defaultReadMePath(folders, ReadMeFormat::Markdown), QDir(folder).filePath(QStringLiteral("README.md")));
 }
 
 void DocumentTest::cancelledReadMeWritesNothing()

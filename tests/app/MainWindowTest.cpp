@@ -112,7 +112,7 @@ void MainWindowTest::menusHoldTheirItemsInOrder_data()
                                             u("ID_SCAN_FILTER=ﾌｧｲﾙ構成の除外設定(&F)..."),
                                             "-",
                                             u("ID_DOWNLOAD_URL=ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)..."),
-                                            u("ID_README_ENCODING=ReadMeの文字ｺｰﾄﾞ(&E)...")};
+                                            u("ID_README_ENCODING=ReadMeの形式と文字ｺｰﾄﾞ(&E)...")};
     QTest::newRow("help") << u("ﾍﾙﾌﾟ(&H)")
                           << QStringList{u("ID_HELP_FINDER=ﾄﾋﾟｯｸの検索(&H)"), "-",
                                          u("ID_APP_ABOUT=ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...")};
@@ -162,7 +162,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_README_SETTING", "ReadMe.txt設定ダイアログを開く", "ReadMe.txt設定"},
         {"ID_FILE_RESCAN", "同じﾌｫﾙﾀﾞｰを読み直し、ｺﾒﾝﾄを残す", "再読み込み"},
         {"ID_SCAN_FILTER", "ﾌｧｲﾙ構成に含めない名前を設定", "除外設定"},
-        {"ID_README_ENCODING", "ReadMeの文字ｺｰﾄﾞと改行を設定", "文字ｺｰﾄﾞ"},
+        {"ID_README_ENCODING", "ReadMeの形式 (ﾃｷｽﾄ/Markdown)、文字ｺｰﾄﾞと改行を設定", "形式と文字ｺｰﾄﾞ"},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"ID_CONTEXT_HELP", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ"},

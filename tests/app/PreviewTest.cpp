@@ -2,7 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "app/DownloadUrlDialog.h"
-#include "app/ReadMeEncodingDialog.h"
+#include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/ShiftJis.h"
 #include "ui/HistoryDialog.h"
@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QThreadPool>
 #include <QTreeView>
 
@@ -82,6 +85,7 @@ private slots:
     void profileKeepsThePaneShownOrHidden();
     void paneShowsTheFileTheReadMeCommandWrites_data();
     void paneShowsTheFileTheReadMeCommandWrites();
+    void markdownIsShownRenderedOrAsItsSource();
     void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
@@ -152,9 +156,14 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<bool>("byteOrderMark");
     QTest::addColumn<int>("lineEnd");
-    QTest::newRow("Shift-JIS") << int(ReadMeEncoding::ShiftJis) << false << int(ReadMeLineEnd::CrLf);
-    QTest::newRow("UTF-8 with BOM, CR LF") << int(ReadMeEncoding::Utf8) << true << int(ReadMeLineEnd::CrLf);
-    QTest::newRow("UTF-8, LF") << int(ReadMeEncoding::Utf8) << false << int(ReadMeLineEnd::Lf);
+    QTest::addColumn<int>("format");
+    const int text = int(ReadMeFormat::Text);
+    QTest::newRow("Shift-JIS") << int(ReadMeEncoding::ShiftJis) << false << int(ReadMeLineEnd::CrLf) << text;
+    QTest::newRow("UTF-8 with BOM, CR LF") << int(ReadMeEncoding::Utf8) << true << int(ReadMeLineEnd::CrLf) << text;
+    QTest::newRow("UTF-8, LF") << int(ReadMeEncoding::Utf8) << false << int(ReadMeLineEnd::Lf) << text;
+    // The text format's choices do not apply to Markdown.
+    QTest::newRow("Markdown") << int(ReadMeEncoding::ShiftJis) << true << int(ReadMeLineEnd::CrLf)
+                              << int(ReadMeFormat::Markdown);
 }
 
 void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
@@ -162,9 +171,12 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     QFETCH(int, encoding);
     QFETCH(bool, byteOrderMark);
     QFETCH(int, lineEnd);
+    QFETCH(int, format);
+    const bool markdown = ReadMeFormat(format) == ReadMeFormat::Markdown;
     AppFixture fixture;
     fixture.settings().setDownloadUrl(QStringLiteral("https://example.jp/tool/"));
-    fixture.settings().setReadMeOutputOptions({ReadMeEncoding(encoding), byteOrderMark, ReadMeLineEnd(lineEnd)});
+    fixture.settings().setReadMeOutputOptions(
+        {ReadMeEncoding(encoding), byteOrderMark, ReadMeLineEnd(lineEnd), ReadMeFormat(format)});
     fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(!paneText(fixture).isEmpty());
@@ -175,7 +187,10 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
 
     const std::string bytes = AppFixture::readBytes(readMe);
     QString decoded;
-    if (ReadMeEncoding(encoding) == ReadMeEncoding::ShiftJis) {
+    if (markdown) {
+        QVERIFY(bytes.starts_with("---\n\n## "));
+        decoded = QString::fromUtf8(bytes);
+    } else if (ReadMeEncoding(encoding) == ReadMeEncoding::ShiftJis) {
         const UnicodeText shiftJis = fromShiftJis(bytes);
         QCOMPARE(shiftJis.invalid, 0);
         decoded = shiftJis.text;
@@ -189,6 +204,47 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     QCOMPARE(paneText(fixture), lines);
     QVERIFY(pane(fixture)->text().lineCount() > 50);
     QCOMPARE(pane(fixture)->text().line(0).toString(), lines.section(QLatin1Char('\n'), 0, 0));
+    QCOMPARE(pane(fixture)->showsRendered(), markdown);
+}
+
+// A Markdown ReadMe is shown as a site shows it: headings, a table, the tree
+// in a code block; its context menu switches to the source and back, and the
+// rendering follows changes.
+void PreviewTest::markdownIsShownRenderedOrAsItsSource()
+{
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+    fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(!paneText(fixture).isEmpty());
+    auto* rendered = pane(fixture)->findChild<QTextBrowser*>(QStringLiteral("readMeRendered"));
+    QVERIFY(rendered->isVisible());
+    QCOMPARE(rendered->geometry(), pane(fixture)->rect());
+    const QTextDocument* document = rendered->document();
+    QVERIFY(document->toPlainText().contains(u("データ名\npandolin100.zip\n")));
+    QVERIFY(document->toPlainText().contains(u("├bin............実行ファイル")));
+    QVERIFY(!document->toPlainText().contains(QStringLiteral("##")));
+    QVERIFY(std::any_of(document->rootFrame()->childFrames().cbegin(), document->rootFrame()->childFrames().cend(),
+                        [](QTextFrame* frame) { return qobject_cast<QTextTable*>(frame) != nullptr; }));
+
+    QAction* showSource = pane(fixture)->findChild<QAction*>(QStringLiteral("previewShowSource"));
+    QVERIFY(rendered->actions().contains(showSource));
+    QCOMPARE(rendered->contextMenuPolicy(), Qt::ActionsContextMenu);
+    showSource->trigger();
+    QVERIFY(!rendered->isVisible());
+    QVERIFY(paneText(fixture).contains(u("## データ名\n")));
+    showSource->trigger();
+    QVERIFY(rendered->isVisible());
+
+    auto* name = fixture.frame().findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("*New* name"));
+    QTRY_VERIFY(document->toPlainText().contains(QStringLiteral("*New* name")));
+
+    fixture.settings().setReadMeOutputOptions({});
+    fixture.app().previewUpdater()->onSourceChanged();
+    QTRY_VERIFY(!rendered->isVisible());
+    QVERIFY(!showSource->isEnabled());
 }
 
 // Choosing another encoding makes a new ReadMe for the pane, in that encoding.
@@ -197,7 +253,7 @@ void PreviewTest::paneFollowsTheChosenEncoding()
     AppFixture fixture;
     startWithPreview(fixture);
     const int before = generations(fixture);
-    WhenModalRuns<ReadMeEncodingDialog> dialog([](ReadMeEncodingDialog& encoding) {
+    WhenModalRuns<ReadMeFormatDialog> dialog([](ReadMeFormatDialog& encoding) {
         QTest::mouseClick(encoding.findChild<QRadioButton*>("IDC_UTF8"), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(encoding.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
     });

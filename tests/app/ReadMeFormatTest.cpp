@@ -1,10 +1,12 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/ReadMeEncodingDialog.h"
+#include "app/ReadMeFormatDialog.h"
 #include "storage/NewProject.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,46 +80,56 @@ void click(QDialog& dialog, const char* objectName)
     QTest::mouseClick(button, Qt::LeftButton, {}, choice ? QPoint(middle, middle) : button->rect().center());
 }
 
-// What the dialog shows: which choices are checked and which can be changed.
+// What the dialog shows: the checked choices and the ones that can be
+// changed, each by its object name.
 struct Shown {
-    bool utf8 = false, byteOrderMark = false, lf = false;
-    bool utf8ChoicesEnabled = false;
+    QString checked;
+    QString enabled;
 
     bool operator==(const Shown&) const = default;
 };
 
+const QString kTextShiftJis = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_SHIFT_JIS IDC_UTF8 "
+                                             "IDC_LINE_END_AS_WRITTEN IDC_CRLF IDC_LF IDC_CLOSING_BLOCK");
+const QString kTextUtf8 = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_SHIFT_JIS IDC_UTF8 IDC_BOM "
+                                         "IDC_CRLF IDC_LF IDC_CLOSING_BLOCK");
+const QString kMarkdown = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_CLOSING_BLOCK");
+
 Shown shownIn(QDialog& dialog)
 {
-    const std::array<QAbstractButton*, 3> utf8Choices = {control<QAbstractButton>(dialog, "IDC_BOM"),
-                                                         control<QAbstractButton>(dialog, "IDC_CRLF"),
-                                                         control<QAbstractButton>(dialog, "IDC_LF")};
-    const bool allEnabled = std::all_of(utf8Choices.begin(), utf8Choices.end(), [](auto* b) { return b->isEnabled(); });
-    const bool noneEnabled =
-        std::none_of(utf8Choices.begin(), utf8Choices.end(), [](auto* b) { return b->isEnabled(); });
-    Q_ASSERT(allEnabled || noneEnabled);
-    return {control<QRadioButton>(dialog, "IDC_UTF8")->isChecked(), control<QCheckBox>(dialog, "IDC_BOM")->isChecked(),
-            control<QRadioButton>(dialog, "IDC_LF")->isChecked(), allEnabled};
+    QStringList checked, enabled;
+    for (const char* name : {"IDC_FORMAT_TEXT", "IDC_FORMAT_MARKDOWN", "IDC_SHIFT_JIS", "IDC_UTF8", "IDC_BOM",
+                             "IDC_LINE_END_AS_WRITTEN", "IDC_CRLF", "IDC_LF", "IDC_CLOSING_BLOCK"}) {
+        const auto* button = control<QAbstractButton>(dialog, name);
+        if (button->isChecked())
+            checked.append(QString::fromLatin1(name));
+        if (button->isEnabled())
+            enabled.append(QString::fromLatin1(name));
+    }
+    return {checked.join(' '), enabled.join(' ')};
 }
 
 } // namespace
 
-class ReadMeEncodingTest : public QObject {
+class ReadMeFormatTest : public QObject {
     Q_OBJECT
 
 private slots:
     void utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites();
     void cancelChangesNothing();
     void choiceSurvivesInTheProfileAndIsShownAgain();
+    void markdownIsChosenInTheDialogAndProposesReadmeMd();
+    void shiftJisLineEndAndClosingBlockAreChosenInTheDialog();
 };
 
-void ReadMeEncodingTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
+void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
 {
     AppFixture fixture;
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     Shown atFirst, afterUtf8;
     QString caption;
-    WhenModalRuns<ReadMeEncodingDialog> dialog([&](ReadMeEncodingDialog& encoding) {
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& encoding) {
         caption = encoding.windowTitle();
         atFirst = shownIn(encoding);
         click(encoding, "IDC_UTF8");
@@ -130,9 +142,12 @@ void ReadMeEncodingTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
     fixture.clickMenuCommand("ID_README_ENCODING");
 
     QVERIFY(dialog.ran());
-    QCOMPARE(caption, QString::fromUtf8("ReadMeの文字ｺｰﾄﾞ"));
-    QVERIFY(atFirst == Shown{});
-    QVERIFY((afterUtf8 == Shown{true, false, false, true}));
+    QCOMPARE(caption, QString::fromUtf8("ReadMeの形式と文字ｺｰﾄﾞ"));
+    QCOMPARE(atFirst.checked,
+             QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_LINE_END_AS_WRITTEN IDC_CLOSING_BLOCK"));
+    QCOMPARE(atFirst.enabled, kTextShiftJis);
+    QCOMPARE(afterUtf8.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_CRLF IDC_CLOSING_BLOCK"));
+    QCOMPARE(afterUtf8.enabled, kTextUtf8);
     QVERIFY(fixture.settings().readMeOutputOptions() == kUtf8BomLf);
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
@@ -143,14 +158,14 @@ void ReadMeEncodingTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
     QVERIFY(!fixture.doc().isModified());
 }
 
-void ReadMeEncodingTest::cancelChangesNothing()
+void ReadMeFormatTest::cancelChangesNothing()
 {
     AppFixture fixture;
     fixture.settings().setReadMeOutputOptions({ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf});
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     Shown shown, changed;
-    WhenModalRuns<ReadMeEncodingDialog> dialog([&](ReadMeEncodingDialog& encoding) {
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& encoding) {
         shown = shownIn(encoding);
         click(encoding, "IDC_BOM");
         click(encoding, "IDC_CRLF");
@@ -162,8 +177,11 @@ void ReadMeEncodingTest::cancelChangesNothing()
     fixture.clickMenuCommand("ID_README_ENCODING");
 
     QVERIFY(dialog.ran());
-    QVERIFY((shown == Shown{true, false, true, true}));
-    QVERIFY((changed == Shown{false, true, false, false}));
+    QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_LF IDC_CLOSING_BLOCK"), kTextUtf8}));
+    // Shift-JIS shows its own line end, kept as written.
+    QVERIFY((changed == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_BOM IDC_LINE_END_AS_WRITTEN "
+                                             "IDC_CLOSING_BLOCK"),
+                              kTextShiftJis}));
     QVERIFY((fixture.settings().readMeOutputOptions() ==
              ReadMeOutputOptions{ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf}));
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
@@ -173,12 +191,12 @@ void ReadMeEncodingTest::cancelChangesNothing()
 }
 
 // A later run of the program reads the choice from the profile and shows it.
-void ReadMeEncodingTest::choiceSurvivesInTheProfileAndIsShownAgain()
+void ReadMeFormatTest::choiceSurvivesInTheProfileAndIsShownAgain()
 {
     const QString profile = QStringLiteral("config/pandolin.ini");
     AppFixture fixture;
     fixture.start();
-    WhenModalRuns<ReadMeEncodingDialog> choose([](ReadMeEncodingDialog& encoding) {
+    WhenModalRuns<ReadMeFormatDialog> choose([](ReadMeFormatDialog& encoding) {
         click(encoding, "IDC_UTF8");
         click(encoding, "IDC_BOM");
         click(encoding, "IDC_LF");
@@ -189,11 +207,101 @@ void ReadMeEncodingTest::choiceSurvivesInTheProfileAndIsShownAgain()
 
     QVERIFY(IniSettings(fixture.path(profile)).readMeOutputOptions() == kUtf8BomLf);
     Shown shown;
-    WhenModalRuns<ReadMeEncodingDialog> reopen([&](ReadMeEncodingDialog& encoding) { shown = shownIn(encoding); });
+    WhenModalRuns<ReadMeFormatDialog> reopen([&](ReadMeFormatDialog& encoding) { shown = shownIn(encoding); });
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(reopen.ran());
-    QVERIFY((shown == Shown{true, true, true, true}));
+    QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF IDC_CLOSING_BLOCK"), kTextUtf8}));
 }
 
-QTEST_MAIN(ReadMeEncodingTest)
-#include "ReadMeEncodingTest.moc"
+// Markdown leaves the text format's choices as they were, proposes README.md
+// and writes the Markdown the command-line tool writes.
+void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
+{
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions(kUtf8BomLf);
+    const QString project = fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject());
+    fixture.start({project});
+    QVERIFY(fixture.activate());
+    Shown markdown;
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
+        click(format, "IDC_FORMAT_MARKDOWN");
+        markdown = shownIn(format);
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QVERIFY((markdown ==
+             Shown{QStringLiteral("IDC_FORMAT_MARKDOWN IDC_UTF8 IDC_BOM IDC_LF IDC_CLOSING_BLOCK"), kMarkdown}));
+    ReadMeOutputOptions expected = kUtf8BomLf;
+    expected.format = ReadMeFormat::Markdown;
+    QVERIFY(fixture.settings().readMeOutputOptions() == expected);
+
+    const QString readMe = fixture.path(QStringLiteral("out/README.md"));
+    QDir().mkpath(fixture.path(QStringLiteral("out")));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+    const FileDialogRequest& asked = fixture.prompts.requests().back().file;
+    QCOMPARE(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("README.md"));
+    QCOMPARE(asked.defaultSuffix, QStringLiteral("md"));
+    QCOMPARE(QString::fromStdString(AppFixture::readBytes(readMe)),
+             QStringLiteral("## 名    称\n"
+                            "\n"
+                            "ツール\n"
+                            "\n"
+                            "## 概    要\n"
+                            "\n"
+                            "one\\\n"
+                            "two\n"
+                            "\n"
+                            "## ﾌｧｲﾙ構成\n"
+                            "\n"
+                            "```\n"
+                            "├ｶﾅ.........本体\n"
+                            "│├α─....x\n"
+                            "│└a.txt...y\n"
+                            "└漢字の名...z\n"
+                            "```\n"
+                            "\n"
+                            "---\n"
+                            "\n"
+                            "このReadMeはPandolinで作成しました。\\\n"
+                            "DownLoadはこちらから、https://pandolin.example.jp/\n"
+                            "\n"
+                            "---\n"));
+}
+
+// One CR LF per line in Shift-JIS and no closing block, chosen in the dialog;
+// UTF-8 keeps its own line end meanwhile.
+void ReadMeFormatTest::shiftJisLineEndAndClosingBlockAreChosenInTheDialog()
+{
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf});
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
+    QVERIFY(fixture.activate());
+    Shown inUtf8;
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
+        click(format, "IDC_CRLF");
+        click(format, "IDC_CLOSING_BLOCK");
+        click(format, "IDC_UTF8");
+        inUtf8 = shownIn(format);
+        click(format, "IDC_SHIFT_JIS");
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QCOMPARE(inUtf8.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_LF"));
+    const ReadMeOutputOptions chosen = fixture.settings().readMeOutputOptions();
+    QVERIFY((chosen == ReadMeOutputOptions{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf, ReadMeFormat::Text,
+                                           false, ReadMeLineEnd::CrLf}));
+
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+    const std::string bytes = AppFixture::readBytes(readMe);
+    const std::string summary = "[\x8A\x54    \x97\x76]\r\n one\r\n two\r\n"; // [概    要]
+    QVERIFY(bytes.find(summary) != std::string::npos);
+    QVERIFY(bytes.ends_with("\x8E\x9A\x82\xCC\x96\xBC...z\r\n")); // the tree's last line, no closing block
+}
+
+QTEST_MAIN(ReadMeFormatTest)
+#include "ReadMeFormatTest.moc"

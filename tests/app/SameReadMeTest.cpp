@@ -43,6 +43,11 @@ void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes_data()
     // The address travels as Unicode in the profile and as Shift-JIS in the ReadMe.
     QTest::newRow("Shift-JIS") << u("https://例.example/ﾀﾞｳﾝﾛｰﾄﾞ/") << kShiftJis;
     QTest::newRow("UTF-8, mark, LF") << u("https://example.org/ツール") << kUtf8BomLf;
+    QTest::newRow("Markdown") << u("https://example.org/ツール")
+                              << ReadMeOutputOptions{.format = ReadMeFormat::Markdown};
+    QTest::newRow("Shift-JIS, LF, no closing block")
+        << u("https://example.org/")
+        << ReadMeOutputOptions{.closingBlock = false, .shiftJisLineEnd = ReadMeLineEnd::Lf};
 }
 
 void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes()

@@ -48,8 +48,8 @@ test::RenderedHtml rendered(const std::string& markdown)
 // The elements the layout makes, and no others.
 void expectOnlyLayoutElements(const QString& html)
 {
-    static const QSet<QString> layoutElements{"h2",    "p",  "br", "hr", "pre", "code",
-                                              "table", "thead", "tbody", "tr", "th", "td"};
+    static const QSet<QString> layoutElements{"h2",    "p",     "br",    "hr", "pre", "code",
+                                              "table", "thead", "tbody", "tr", "th",  "td"};
     for (const QString& name : test::elementNames(html))
         EXPECT_TRUE(layoutElements.contains(name)) << "element <" << utf8(name) << "> in\n" << utf8(html);
     EXPECT_FALSE(html.contains(QLatin1String("<!--"))) << utf8(html);
@@ -151,7 +151,7 @@ TEST(MarkdownReadMeTest, TheFileTreeIsTheUtf8TextReadMesListing)
     project.layout.bracketRight.clear();
     FileTree& files = project.files;
     files.appendChild(FileTree::kNone, "readme.txt", "a");
-    files.appendChild(FileTree::kNone, "\xB6\xC0\xB6\xC5", "b");                     // ｶﾀｶﾅ
+    files.appendChild(FileTree::kNone, "\xB6\xC0\xB6\xC5", "b");                    // ｶﾀｶﾅ
     const auto kanji = files.appendChild(FileTree::kNone, "\x8A\xBF\x8E\x9A", "c"); // 漢字
     files.appendChild(kanji, "\x81\xCD\x83\xBF\x84\x9F", "\x90\xE0\x96\xBE");       // ∀α─ 説明
     files.appendChild(kanji, "x", "e");
@@ -203,9 +203,9 @@ TEST_P(HostileText, ShowsAsItselfWherever)
 
 INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, HostileText,
                          testing::Values("*a*", "_a_", "~~a~~", "`a`", "# h", "h #", "1. x", "1) x", "- x", "+ x",
-                                         "> q", "<b>x</b>", "<http://a.b>", "[l](u)", "![i](u)", "[r]: u",
-                                         "| p |", "a | b", "\\", "a\\", "\\*", "    x", "x    ", "\tx", "---",
-                                         "===", "***", "```", "~~~", "<!-- c -->", "&amp;", "&#42;", "$x$",
+                                         "> q", "<b>x</b>", "<http://a.b>", "[l](u)", "![i](u)", "[r]: u", "| p |",
+                                         "a | b", "\\", "a\\", "\\*", "    x", "x    ", "\tx", "---", "===", "***",
+                                         "```", "~~~", "<!-- c -->", "&amp;", "&#42;", "$x$",
                                          "<script>alert(1)</script>"));
 
 } // namespace
