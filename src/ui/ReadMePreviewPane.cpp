@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -13,6 +14,16 @@ namespace {
 // Wide enough for the closing block's rule, the ReadMe's widest usual line.
 constexpr int kColumnsInView = 82;
 constexpr int kMargin = 4;
+
+// Qt's Markdown reader loses the rest of a table, and what follows it, at raw
+// HTML in a cell; a line separator breaks the cell's line as <br> does. Only
+// the writer's own <br> is replaced: a project text's "<" is always escaped,
+// and an even run of backslashes before it escapes nothing.
+QString withLineSeparators(QString markdown)
+{
+    static const QRegularExpression lineBreak(QStringLiteral(R"((?<!\\)((?:\\\\)*)<br>)"));
+    return markdown.replace(lineBreak, QStringLiteral("\\1") + QChar(QChar::LineSeparator));
+}
 
 } // namespace
 
@@ -59,14 +70,15 @@ bool ReadMePreviewPane::showsRendered() const
     return m_markdown && !m_showSource->isChecked();
 }
 
-// Sites render the GitHub flavour; raw HTML never stands in a Markdown
-// ReadMe except the line breaks of a history cell.
+// Sites render the GitHub flavour, as the text edit does. Setting the text
+// moves the view to its start; it goes back to where it was as far as the
+// new text reaches.
 void ReadMePreviewPane::render()
 {
-    QScrollBar* scroll = m_rendered->verticalScrollBar();
-    const int position = scroll->value();
-    m_rendered->document()->setMarkdown(m_text.text(), QTextDocument::MarkdownDialectGitHub);
-    scroll->setValue(position);
+    const QPoint position(m_rendered->horizontalScrollBar()->value(), m_rendered->verticalScrollBar()->value());
+    m_rendered->setMarkdown(withLineSeparators(m_text.text()));
+    m_rendered->horizontalScrollBar()->setValue(position.x());
+    m_rendered->verticalScrollBar()->setValue(position.y());
 }
 
 void ReadMePreviewPane::showRenderedOrSource()

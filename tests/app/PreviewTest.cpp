@@ -220,9 +220,17 @@ void PreviewTest::markdownIsShownRenderedOrAsItsSource()
     auto* rendered = pane(fixture)->findChild<QTextBrowser*>(QStringLiteral("readMeRendered"));
     QVERIFY(rendered->isVisible());
     QCOMPARE(rendered->geometry(), pane(fixture)->rect());
+    QVERIFY(rendered->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(rendered->verticalScrollBar()->value(), 0); // the ReadMe's start in view
+    QCOMPARE(rendered->horizontalScrollBar()->value(), 0);
     const QTextDocument* document = rendered->document();
     QVERIFY(document->toPlainText().contains(u("データ名\npandolin100.zip\n")));
     QVERIFY(document->toPlainText().contains(u("├bin............実行ファイル")));
+    // A history cell keeps its lines, and all that follows the table is there.
+    QVERIFY(document->toRawText().contains(u("最初の公開版。") + QChar(QChar::LineSeparator) + u("コマンドライン版")));
+    QVERIFY(document->toPlainText().contains(u("2026/11/20\n0.90\n試用版。")));
+    QVERIFY(document->toPlainText().contains(u("ﾌｧｲﾙ構成\n└/pandolin")));
+    QVERIFY(document->toPlainText().contains(u("著 作 権\nCopyright (C) 2026 Pandolin 開発チーム")));
     QVERIFY(!document->toPlainText().contains(QStringLiteral("##")));
     QVERIFY(std::any_of(document->rootFrame()->childFrames().cbegin(), document->rootFrame()->childFrames().cend(),
                         [](QTextFrame* frame) { return qobject_cast<QTextTable*>(frame) != nullptr; }));

@@ -132,7 +132,8 @@ void PlatformTest::settingsKeepTheReadMeOutputOptions()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
-    const ReadMeOutputOptions utf8{ReadMeEncoding::Utf8, true, ReadMeLineEnd::Lf};
+    const ReadMeOutputOptions utf8{ReadMeEncoding::Utf8,   true,  ReadMeLineEnd::Lf,
+                                   ReadMeFormat::Markdown, false, ReadMeLineEnd::CrLf};
     {
         IniSettings settings(file);
         QVERIFY(settings.readMeOutputOptions() == ReadMeOutputOptions{});
@@ -143,6 +144,14 @@ void PlatformTest::settingsKeepTheReadMeOutputOptions()
     QCOMPARE(stored.value("ReadMe/Encoding").toString(), QStringLiteral("utf-8"));
     QCOMPARE(stored.value("ReadMe/ByteOrderMark").toString(), QStringLiteral("true"));
     QCOMPARE(stored.value("ReadMe/LineEnd").toString(), QStringLiteral("lf"));
+    QCOMPARE(stored.value("ReadMe/Format").toString(), QStringLiteral("markdown"));
+    QCOMPARE(stored.value("ReadMe/ClosingBlock").toString(), QStringLiteral("false"));
+    QCOMPARE(stored.value("ReadMe/ShiftJisLineEnd").toString(), QStringLiteral("crlf"));
+
+    // No Shift-JIS line end chosen: its lines end as the generator writes them.
+    IniSettings(file).setReadMeOutputOptions({});
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("ReadMe/ShiftJisLineEnd").toString(), QString());
+    QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
 }
 
 void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
@@ -154,6 +163,9 @@ void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
         stored.setValue("ReadMe/Encoding", "UTF-16");
         stored.setValue("ReadMe/ByteOrderMark", "maybe");
         stored.setValue("ReadMe/LineEnd", "cr");
+        stored.setValue("ReadMe/ShiftJisLineEnd", "cr");
+        stored.setValue("ReadMe/Format", "html");
+        stored.setValue("ReadMe/ClosingBlock", "maybe");
     }
     QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
 }
