@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,7 +74,9 @@ private:
 
     void onDblClkHistory();
     void onRDblClkHistory();
+    void onDeleteHistory();
     int selectedHistoryRow() const;
+    std::vector<int> selectedHistoryRows() const;
     std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
     // Every scan goes through here: it follows the profile's scan filter.
