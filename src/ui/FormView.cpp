@@ -361,7 +361,12 @@ void FormView::onReadMeSetting()
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
-    if (!runReadMeSettingCommand(this, shown, m_services))
+    const bool accepted =
+        runReadMeSettingCommand(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+            emit layoutPreviewed(layout, sequence);
+        });
+    emit layoutPreviewEnded();
+    if (!accepted)
         return;
     if (shown.layout == project.layout && shown.sequence == project.sequence)
         m_editor->markModified();

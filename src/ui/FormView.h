@@ -49,6 +49,9 @@ public:
 
 signals:
     void statusMessage(const QString& text);
+    // The layout dialog's working layout, while it runs, and its end.
+    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
+    void layoutPreviewEnded();
 
 public slots:
     void onUserInfo();
