@@ -71,9 +71,11 @@ bool DeferredContextMenu::onContextMenu(QEvent* event)
     return true;
 }
 
+// A list closed with its dialog while the menu waited shows none.
 void DeferredContextMenu::showMenu()
 {
-    m_menu->popup(m_globalPos);
+    if (m_list->isVisible())
+        m_menu->popup(m_globalPos);
 }
 
 } // namespace pandolin
