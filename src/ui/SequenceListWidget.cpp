@@ -66,7 +66,8 @@ QMimeData* SequenceListWidget::mimeData(const QList<QListWidgetItem*>& items) co
 
 std::vector<int> SequenceListWidget::ownRows(const QMimeData* data) const
 {
-    const QStringList fields = QString::fromLatin1(data->data(QString::fromLatin1(kRowsFormat))).split(QLatin1Char(' '));
+    const QStringList fields =
+        QString::fromLatin1(data->data(QString::fromLatin1(kRowsFormat))).split(QLatin1Char(' '));
     std::vector<int> rows;
     if (fields.size() < 2 || fields[0] != QString::number(QCoreApplication::applicationPid()) ||
         fields[1] != QString::number(reinterpret_cast<quintptr>(this)))

@@ -367,26 +367,27 @@ void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
 void HistoryCommandsTest::deleteKeyRemovesTheSelectedRowsAsOneUndoStep()
 {
     AppFixture fixture;
-    const Project before = projectWithRows(4);
+    const Project before = projectWithRows(6);
     fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
     QVERIFY(fixture.activate());
-    clickRow(fixture, 2);
+    clickRow(fixture, 3);
     clickRow(fixture, 0, Qt::ControlModifier);
-    clickRow(fixture, 3, Qt::ControlModifier);
+    clickRow(fixture, 1, Qt::ControlModifier);
     QTest::keyClick(historyList(fixture), Qt::Key_Delete);
 
-    QCOMPARE(fixture.doc().project().history, std::vector<HistoryRow>{before.history[1]});
-    QCOMPARE(historyList(fixture)->model()->rowCount(), 1);
+    const std::vector<HistoryRow> left = {before.history[2], before.history[4], before.history[5]};
+    QCOMPARE(fixture.doc().project().history, left);
+    QCOMPARE(historyList(fixture)->model()->rowCount(), 3);
     QVERIFY(fixture.doc().isModified());
     QTest::keyClick(historyList(fixture), Qt::Key_Delete); // nothing selected now
-    QCOMPARE(fixture.doc().project().history.size(), 1u);
+    QCOMPARE(fixture.doc().project().history, left);
 
     QTest::keyClick(historyList(fixture), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fixture.doc().project().history, before.history);
     QCOMPARE(historyList(fixture)->model()->index(3, 2).data().toString(), "row 3");
     QVERIFY(!fixture.doc().isModified());
     fixture.trigger("ID_EDIT_REDO");
-    QCOMPARE(fixture.doc().project().history, std::vector<HistoryRow>{before.history[1]});
+    QCOMPARE(fixture.doc().project().history, left);
 }
 
 // The clicks arrive as the window system sends them: each press also asks
