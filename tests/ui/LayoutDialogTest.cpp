@@ -850,13 +850,13 @@ void LayoutDialogTest::ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun()
     QVERIFY(!open.enabled("IDC_MOVE_DOWN"));
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称"), u("水平線２"), u("改行"), u("水平線１")}));
 
-    rightClick(open.names()->viewport(), open.entryCentre(3));
+    rightClick(open.names()->viewport(), open.entryCentre(0));
     QTRY_VERIFY(open.menu("entryMenu")->isVisible());
-    clickMenuItem(open.menu("entryMenu"), u("上へ"));
-    QCOMPARE(open.names()->selectedItems(), (QList<QListWidgetItem*>{open.names()->item(2), open.names()->item(3)}));
-    QCOMPARE(open.shownCodes(), "0\n1\n50\n51\n52\n");
-    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), std::string(fixedHeading(1)),
-                                                  sjis("改行"), sjis("水平線１"), sjis("水平線２")}));
+    clickMenuItem(open.menu("entryMenu"), u("下へ"));
+    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(1)});
+    QCOMPARE(open.shownCodes(), "1\n0\n52\n50\n51\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(1)), std::string(fixedHeading(0)),
+                                                  sjis("水平線２"), sjis("改行"), sjis("水平線１")}));
 }
 
 // The drag starts for real; the platform here has no drag loop, so the drag's
