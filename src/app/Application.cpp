@@ -96,6 +96,8 @@ void Application::connectCommands()
     connect(on("ID_HISTORY_ADD"), &QAction::triggered, view, &FormView::onNewHistory);
     connect(on("ID_USER_INFO"), &QAction::triggered, view, &FormView::onUserInfo);
     connect(on("ID_README_SETTING"), &QAction::triggered, view, &FormView::onReadMeSetting);
+    connect(view, &FormView::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
+    connect(view, &FormView::layoutPreviewEnded, m_previewUpdater.get(), &ReadMePreviewUpdater::endWorkingLayout);
     connect(frame, &MainWindow::recentFileChosen, this, &Application::onOpenRecentFile);
     connect(frame, &MainWindow::projectFileDropped, this, &Application::openAfterSaveQuestion);
 }

@@ -248,9 +248,9 @@ void ProjectDocument::setHistoryRow(int position, HistoryRow row)
     push(new HistoryRowChange(m_target, position, std::move(row)));
 }
 
-void ProjectDocument::deleteHistoryRow(int position)
+void ProjectDocument::deleteHistoryRows(std::vector<int> positions)
 {
-    push(new HistoryRowDelete(m_target, position));
+    push(new HistoryRowDelete(m_target, std::move(positions)));
 }
 
 void ProjectDocument::setAuthor(AuthorInfo author)

@@ -53,7 +53,7 @@ public:
     void endTyping() override;
     void addHistoryRow(HistoryRow row) override;
     void setHistoryRow(int position, HistoryRow row) override;
-    void deleteHistoryRow(int position) override;
+    void deleteHistoryRows(std::vector<int> positions) override;
     void setAuthor(AuthorInfo author) override;
     void setLayout(Layout layout, LayoutSequence sequence) override;
     void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;

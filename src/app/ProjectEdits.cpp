@@ -1,5 +1,6 @@
 #include "app/ProjectEdits.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pandolin {
@@ -104,24 +105,32 @@ void HistoryRowAdd::undo()
     m_target.announce({ProjectChange::Part::HistoryRemoved, 0});
 }
 
-HistoryRowDelete::HistoryRowDelete(EditTarget& target, int position)
-    : ProjectEdit(target, stepName("更新履歴の削除")), m_position(position),
-      m_row(target.project.history[static_cast<std::size_t>(position)])
+HistoryRowDelete::HistoryRowDelete(EditTarget& target, std::vector<int> positions)
+    : ProjectEdit(target, stepName("更新履歴の削除"))
 {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (const int position : positions)
+        m_removed.push_back({position, target.project.history[static_cast<std::size_t>(position)]});
 }
 
+// From the bottom up, so that each position still names its row.
 void HistoryRowDelete::redo()
 {
     std::vector<HistoryRow>& history = m_target.project.history;
-    history.erase(history.begin() + m_position);
-    m_target.announce({ProjectChange::Part::HistoryRemoved, m_position});
+    for (auto removed = m_removed.rbegin(); removed != m_removed.rend(); ++removed) {
+        history.erase(history.begin() + removed->position);
+        m_target.announce({ProjectChange::Part::HistoryRemoved, removed->position});
+    }
 }
 
 void HistoryRowDelete::undo()
 {
     std::vector<HistoryRow>& history = m_target.project.history;
-    history.insert(history.begin() + m_position, m_row);
-    m_target.announce({ProjectChange::Part::HistoryInserted, m_position});
+    for (const Removed& removed : m_removed) {
+        history.insert(history.begin() + removed.position, removed.row);
+        m_target.announce({ProjectChange::Part::HistoryInserted, removed.position});
+    }
 }
 
 HistoryRowChange::HistoryRowChange(EditTarget& target, int position, HistoryRow row)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pandolin {
 
@@ -75,16 +76,20 @@ private:
     HistoryRow m_row;
 };
 
+// Removes one or several rows; the positions are counted before the removal.
 class HistoryRowDelete : public ProjectEdit {
 public:
-    HistoryRowDelete(EditTarget& target, int position);
+    HistoryRowDelete(EditTarget& target, std::vector<int> positions);
 
     void redo() override;
     void undo() override;
 
 private:
-    int m_position;
-    HistoryRow m_row;
+    struct Removed {
+        int position;
+        HistoryRow row;
+    };
+    std::vector<Removed> m_removed; // from the top down
 };
 
 class HistoryRowChange : public ProjectEdit {

@@ -73,6 +73,20 @@ void ReadMePreviewUpdater::onSourceChanged()
     m_debounce.start();
 }
 
+void ReadMePreviewUpdater::showWorkingLayout(const Layout& layout, const LayoutSequence& sequence)
+{
+    m_workingLayout = WorkingLayout{layout, sequence};
+    onSourceChanged();
+}
+
+void ReadMePreviewUpdater::endWorkingLayout()
+{
+    if (!m_workingLayout)
+        return;
+    m_workingLayout.reset();
+    onSourceChanged();
+}
+
 // Copying a hundred thousand tree items into a fresh project takes the window
 // tens of milliseconds; assigned over the last snapshot, whose strings and
 // arrays already have their room, it takes a fraction of that.
@@ -80,6 +94,10 @@ std::unique_ptr<Project> ReadMePreviewUpdater::takeSnapshot()
 {
     std::unique_ptr<Project> snapshot = m_spareSnapshot ? std::move(m_spareSnapshot) : std::make_unique<Project>();
     *snapshot = m_doc.project();
+    if (m_workingLayout) {
+        snapshot->layout = m_workingLayout->layout;
+        snapshot->sequence = m_workingLayout->sequence;
+    }
     return snapshot;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace pandolin {
 
@@ -33,6 +34,10 @@ public slots:
     // The project or the download address changed; the document's changes
     // arrive by themselves.
     void onSourceChanged();
+    // While the layout dialog runs, the pane shows its working layout in
+    // place of the project's; at its end, the project's again.
+    void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence);
+    void endWorkingLayout();
 
 private:
     struct Generated;
@@ -47,6 +52,11 @@ private:
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;
+    struct WorkingLayout {
+        Layout layout;
+        LayoutSequence sequence;
+    };
+    std::optional<WorkingLayout> m_workingLayout;
     // A project copy no worker holds any more, to copy the next snapshot over.
     std::unique_ptr<Project> m_spareSnapshot;
 };

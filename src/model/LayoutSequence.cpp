@@ -2,6 +2,8 @@
 
 #include "model/JoinedList.h"
 
+#include <algorithm>
+
 namespace pandolin {
 
 LayoutSequence::LayoutSequence(std::vector<std::string> codes, std::vector<std::string> names)
@@ -24,6 +26,18 @@ template <typename List> void insertAt(List& list, int position, std::string val
         list.insert(list.begin() + position, std::move(value));
 }
 
+template <typename List> void moveBlock(List& list, int first, int count, int destination)
+{
+    const int size = static_cast<int>(list.size());
+    if (first < 0 || count <= 0 || first + count > size || destination < 0 || destination > size)
+        return;
+    const auto begin = list.begin();
+    if (destination < first)
+        std::rotate(begin + destination, begin + first, begin + first + count);
+    else if (destination > first + count)
+        std::rotate(begin + first, begin + first + count, begin + destination);
+}
+
 template <typename List> void removeAt(List& list, int position)
 {
     if (position >= 0 && static_cast<std::size_t>(position) < list.size())
@@ -36,6 +50,12 @@ void LayoutSequence::insert(int position, std::string code, std::string name)
 {
     insertAt(m_codes, position, std::move(code));
     insertAt(m_names, position, std::move(name));
+}
+
+void LayoutSequence::move(int first, int count, int destination)
+{
+    moveBlock(m_codes, first, count, destination);
+    moveBlock(m_names, first, count, destination);
 }
 
 void LayoutSequence::remove(int position)

@@ -20,6 +20,9 @@ public:
     // Inserts at position, or appends when position is -1 or past the end.
     void insert(int position, std::string code, std::string name);
     void remove(int position);
+    // Moves count entries from first so that they stand before the entry
+    // that was at destination, as a list view's row move counts it.
+    void move(int first, int count, int destination);
     void clear();
 
     const std::vector<std::string>& codes() const { return m_codes; }

@@ -8,6 +8,7 @@
 #include "platform/ShiftJis.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
+#include "ui/HistoryListCommands.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
 #include "ui/FormFont.h"
@@ -137,6 +138,8 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     createOtherControls();
     createLabels();
     setTabOrder();
+    new HistoryListCommands(m_listHistory,
+                            {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
 }
 
 QSize FormView::formSize() const
@@ -358,7 +361,12 @@ void FormView::onReadMeSetting()
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
-    if (!runReadMeSettingCommand(this, shown, m_services))
+    const bool accepted =
+        runReadMeSettingCommand(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+            emit layoutPreviewed(layout, sequence);
+        });
+    emit layoutPreviewEnded();
+    if (!accepted)
         return;
     if (shown.layout == project.layout && shown.sequence == project.sequence)
         m_editor->markModified();
@@ -437,20 +445,34 @@ void FormView::onRDblClkHistory()
     const int position = selectedHistoryRow();
     if (position < 0)
         return;
-    m_editor->deleteHistoryRow(position);
+    m_editor->deleteHistoryRows({position});
+}
+
+// Every selected row goes, as one step.
+void FormView::onDeleteHistory()
+{
+    std::vector<int> positions = selectedHistoryRows();
+    if (!positions.empty())
+        m_editor->deleteHistoryRows(std::move(positions));
 }
 
 // The selected row nearest the top; -1 when none is selected.
 int FormView::selectedHistoryRow() const
 {
+    const std::vector<int> positions = selectedHistoryRows();
+    return positions.empty() ? -1 : positions.front();
+}
+
+// The selected rows from the top down; none without an editor.
+std::vector<int> FormView::selectedHistoryRows() const
+{
+    std::vector<int> positions;
     if (!m_editor)
-        return -1;
-    const QModelIndexList selected = m_listHistory->selectionModel()->selectedRows();
-    if (selected.isEmpty())
-        return -1;
-    return std::min_element(selected.begin(), selected.end(),
-                            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
-        ->row();
+        return positions;
+    for (const QModelIndex& index : m_listHistory->selectionModel()->selectedRows())
+        positions.push_back(index.row());
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 // The row as the dialog delivers it, or nothing when it is not to be taken.

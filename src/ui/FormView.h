@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +49,9 @@ public:
 
 signals:
     void statusMessage(const QString& text);
+    // The layout dialog's working layout, while it runs, and its end.
+    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
+    void layoutPreviewEnded();
 
 public slots:
     void onUserInfo();
@@ -73,7 +77,9 @@ private:
 
     void onDblClkHistory();
     void onRDblClkHistory();
+    void onDeleteHistory();
     int selectedHistoryRow() const;
+    std::vector<int> selectedHistoryRows() const;
     std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
     // Every scan goes through here: it follows the profile's scan filter.

@@ -7,14 +7,17 @@
 #include "storage/DefaultsFile.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
+#include "ui/DeferredContextMenu.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/SequenceEntryNames.h"
+#include "ui/SequenceListWidget.h"
 #include "ui/ShiftJisEdits.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -22,7 +25,8 @@
 namespace pandolin {
 namespace {
 
-constexpr Placement kDialogSize = {0, 0, 225, 245};
+// The original 225 dialog units and, to the right, the column of commands.
+constexpr Placement kDialogSize = {0, 0, 270, 245};
 constexpr Placement kBracketLeftEdit = {39, 8, 35, 12};
 constexpr Placement kBracketRightEdit = {108, 8, 35, 12};
 constexpr Placement kLine1Edit = {77, 41, 24, 12};
@@ -39,6 +43,11 @@ constexpr Placement kNameList = {151, 19, 65, 197};
 constexpr Placement kItemList = {7, 93, 133, 123};
 constexpr Placement kSaveButton = {92, 224, 36, 14};
 constexpr Placement kDefaultButton = {133, 224, 36, 14};
+constexpr Placement kAddItemsButton = {222, 19, 42, 14};
+constexpr Placement kRemoveEntriesButton = {222, 37, 42, 14};
+constexpr Placement kMoveUpButton = {222, 62, 42, 14};
+constexpr Placement kMoveDownButton = {222, 80, 42, 14};
+constexpr Placement kItemSettingButton = {222, 105, 42, 14};
 
 const std::array<LabelAt, 8> kLabels = {{
     {"IDC_STATIC_BRACKET_LEFT", "左カッコ", 10, 10},
@@ -65,6 +74,12 @@ std::string fixedEntryName(int code)
     return std::string(sequenceCodeName(code));
 }
 
+std::uint32_t shownCountOr(const QLineEdit* edit, std::uint32_t kept)
+{
+    const CountReading reading = readCount(edit->text());
+    return reading.problem == CountProblem::None ? reading.value : kept;
+}
+
 } // namespace
 
 LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent)
@@ -78,6 +93,7 @@ LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWi
     createButtons();
     createLists();
     createLabels();
+    createCommands();
     setTabOrder();
 }
 
@@ -120,9 +136,8 @@ void LayoutDialog::createButtons()
 void LayoutDialog::createLists()
 {
     const DialogUnits units(font());
-    m_lbNames = new QListWidget(this);
+    m_lbNames = new SequenceListWidget(this);
     m_lbNames->setObjectName(QStringLiteral("m_lbNames"));
-    m_lbNames->setSelectionMode(QAbstractItemView::SingleSelection);
     place(m_lbNames, units, kNameList);
     connect(m_lbNames, &QListWidget::itemDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
 
@@ -152,11 +167,97 @@ void LayoutDialog::createLabels()
     addLabels(this, units, kLabels);
 }
 
+// Made after the item list's double-click filter, which the item list's
+// context menu must follow.
+void LayoutDialog::createCommands()
+{
+    const DialogUnits units(font());
+    m_btnAddItems = addButton(this, units, "IDC_ADD_ITEMS", "追加", kAddItemsButton);
+    m_btnRemoveEntries = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
+    m_btnMoveUp = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
+    m_btnMoveDown = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
+    m_btnItemSetting = addButton(this, units, "IDC_ITEM_SETTING", "設定...", kItemSettingButton);
+    m_actAddItems = addCommand("追加", m_listItems, m_btnAddItems);
+    m_actAddItems->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_actItemSetting = addCommand("設定...", m_listItems, m_btnItemSetting);
+    m_actRemoveEntries = addCommand("削除", m_lbNames, m_btnRemoveEntries);
+    m_actRemoveEntries->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_actMoveUp = addCommand("上へ", m_lbNames, m_btnMoveUp);
+    m_actMoveUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    m_actMoveDown = addCommand("下へ", m_lbNames, m_btnMoveDown);
+    m_actMoveDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(m_actAddItems, &QAction::triggered, this, &LayoutDialog::onAddItems);
+    connect(m_actItemSetting, &QAction::triggered, this, &LayoutDialog::onRDblClkItemList);
+    connect(m_actRemoveEntries, &QAction::triggered, this, &LayoutDialog::onRemoveEntries);
+    connect(m_actMoveUp, &QAction::triggered, this, [this] { moveEntries(-1); });
+    connect(m_actMoveDown, &QAction::triggered, this, [this] { moveEntries(1); });
+
+    m_itemMenu = new QMenu(this);
+    m_itemMenu->setObjectName(QStringLiteral("itemMenu"));
+    m_itemMenu->addActions({m_actAddItems, m_actItemSetting});
+    new DeferredContextMenu(m_listItems, m_itemMenu);
+    m_entryMenu = new QMenu(this);
+    m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
+    m_entryMenu->addActions({m_actRemoveEntries, m_actMoveUp, m_actMoveDown});
+    m_lbNames->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_lbNames, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_entryMenu->popup(m_lbNames->viewport()->mapToGlobal(at)); });
+
+    connect(m_listItems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(m_lbNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(m_lbNames->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                onEntriesMoved(first, last, destination);
+            });
+    updateCommands();
+}
+
+// A command that works on one list: on its keys while the list has the
+// focus, and on its button, which is enabled with it.
+QAction* LayoutDialog::addCommand(const char* text, QWidget* list, QPushButton* button)
+{
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(action);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return action;
+}
+
+// The new buttons come after the original controls, whose order stays.
 void LayoutDialog::setTabOrder()
 {
-    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1, m_editLine1Count, m_btnAddLine1, m_editLine2,
-                   m_editLine2Count, m_btnAddLine2, m_btnAddLineFeed, m_btnOK, m_btnCancel, m_btnClear, m_lbNames,
-                   m_listItems, m_btnSave, m_btnDefault});
+    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1,        m_editLine1Count, m_btnAddLine1,
+                   m_editLine2,       m_editLine2Count,   m_btnAddLine2,      m_btnAddLineFeed, m_btnOK,
+                   m_btnCancel,       m_btnClear,         m_lbNames,          m_listItems,      m_btnSave,
+                   m_btnDefault,      m_btnAddItems,      m_btnRemoveEntries, m_btnMoveUp,      m_btnMoveDown,
+                   m_btnItemSetting});
+}
+
+void LayoutDialog::updateCommands()
+{
+    const bool itemSelected = !m_listItems->selectedItems().isEmpty();
+    m_actAddItems->setEnabled(itemSelected);
+    m_actItemSetting->setEnabled(itemSelected);
+    m_actRemoveEntries->setEnabled(!m_lbNames->selectedRows().empty());
+    m_actMoveUp->setEnabled(selectionMoves(-1));
+    m_actMoveDown->setEnabled(selectionMoves(1));
+}
+
+// Only an unbroken run of entries moves, and only while there is room.
+bool LayoutDialog::selectionMoves(int step) const
+{
+    const std::vector<int> rows = m_lbNames->selectedRows();
+    if (rows.empty() || rows.back() - rows.front() + 1 != static_cast<int>(rows.size()))
+        return false;
+    return step < 0 ? rows.front() > 0 : rows.back() < m_lbNames->count() - 1;
+}
+
+// Every change of the dialog's layout enables Save and is told to the preview.
+void LayoutDialog::markChanged()
+{
+    m_btnSave->setEnabled(true);
+    emit workingLayoutChanged();
 }
 
 void LayoutDialog::showEvent(QShowEvent* event)
@@ -259,22 +360,54 @@ void LayoutDialog::insertEntry(const std::string& code, const std::string& name)
     const int position = selected < 0 ? -1 : selected + 1;
     m_sequence.insert(position, code, name);
     m_lbNames->insertItem(position < 0 ? m_lbNames->count() : position, toWidgetText(name));
-    m_btnSave->setEnabled(true);
+    markChanged();
+}
+
+// Several items go in together, in their order, where one would go.
+void LayoutDialog::insertEntries(const std::vector<int>& items)
+{
+    const int selected = selectedEntry();
+    int position = selected < 0 ? -1 : selected + 1;
+    for (const int item : items) {
+        const std::string name = itemEntryName(item, m_rows[static_cast<std::size_t>(item)].name);
+        m_sequence.insert(position, sequenceCodeText(item), name);
+        m_lbNames->insertItem(position < 0 ? m_lbNames->count() : position, toWidgetText(name));
+        if (position >= 0)
+            ++position;
+    }
+    markChanged();
+}
+
+void LayoutDialog::removeSelectedEntries()
+{
+    const std::vector<int> rows = m_lbNames->selectedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        m_sequence.remove(*row);
+        delete m_lbNames->takeItem(*row);
+    }
+}
+
+std::vector<int> LayoutDialog::selectedRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < m_listItems->topLevelItemCount(); ++row) {
+        if (m_listItems->topLevelItem(row)->isSelected())
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 int LayoutDialog::firstSelectedRow() const
 {
-    for (int row = 0; row < m_listItems->topLevelItemCount(); ++row) {
-        if (m_listItems->topLevelItem(row)->isSelected())
-            return row;
-    }
-    return -1;
+    const std::vector<int> rows = selectedRows();
+    return rows.empty() ? -1 : rows.front();
 }
 
+// The lowest selected entry, so that new entries go below the selection.
 int LayoutDialog::selectedEntry() const
 {
-    const QList<QListWidgetItem*> selected = m_lbNames->selectedItems();
-    return selected.isEmpty() ? -1 : m_lbNames->row(selected.front());
+    const std::vector<int> rows = m_lbNames->selectedRows();
+    return rows.empty() ? -1 : rows.back();
 }
 
 void LayoutDialog::onDblClkItemList()
@@ -303,25 +436,58 @@ void LayoutDialog::onRDblClkItemList()
     itemIndent[index] = input.inputIndent;
     m_rows[index] = {input.inputName, input.inputLines, input.inputIndent};
     showRow(row);
-    m_btnSave->setEnabled(true);
+    markChanged();
 }
 
 void LayoutDialog::onDblClkSeqList()
 {
-    m_btnSave->setEnabled(true);
-    const int selected = selectedEntry();
-    if (selected < 0)
-        return;
-    m_sequence.remove(selected);
-    delete m_lbNames->takeItem(selected);
+    removeSelectedEntries();
     m_lbNames->clearSelection();
+    markChanged();
 }
 
 void LayoutDialog::onClear()
 {
     m_sequence.clear();
     m_lbNames->clear();
-    m_btnSave->setEnabled(true);
+    markChanged();
+}
+
+void LayoutDialog::onAddItems()
+{
+    const std::vector<int> items = selectedRows();
+    if (!items.empty())
+        insertEntries(items);
+}
+
+// The entry that follows the removed ones is selected, so that the next
+// Delete goes on down the list.
+void LayoutDialog::onRemoveEntries()
+{
+    const std::vector<int> rows = m_lbNames->selectedRows();
+    if (rows.empty())
+        return;
+    removeSelectedEntries();
+    if (rows.front() < m_lbNames->count())
+        m_lbNames->setCurrentRow(rows.front());
+    markChanged();
+}
+
+void LayoutDialog::moveEntries(int step)
+{
+    if (!selectionMoves(step))
+        return;
+    const std::vector<int> rows = m_lbNames->selectedRows();
+    m_lbNames->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
+}
+
+// Every move of the shown entries, by a command or a drop, moves the codes
+// and names with them.
+void LayoutDialog::onEntriesMoved(int first, int last, int destination)
+{
+    m_sequence.move(first, last - first + 1, destination);
+    updateCommands();
+    markChanged();
 }
 
 void LayoutDialog::onAddLineFeed()
@@ -385,13 +551,18 @@ void LayoutDialog::onDefault()
     line1Count = stored.line1Count;
     line2Count = stored.line2Count;
     updateData(false);
+    emit workingLayoutChanged();
 }
 
+// Edits filled by the dialog itself are no change to tell the preview of.
 void LayoutDialog::onUpdateField(QLineEdit* edit)
 {
     m_btnSave->setEnabled(true);
-    if (!m_showing && replaceUnstorableCharacters(edit))
+    if (m_showing)
+        return;
+    if (replaceUnstorableCharacters(edit))
         m_prompts.showError(this, unstorableCharactersMessage());
+    emit workingLayoutChanged();
 }
 
 // Takes the edits, the sequence and the shown rows, and closes with OK; a
@@ -408,6 +579,21 @@ void LayoutDialog::accept()
         itemIndent[row] = m_rows[row].indent;
     }
     QDialog::accept();
+}
+
+Layout LayoutDialog::workingLayout(Layout layout) const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        layout.itemLines[row] = m_rows[row].lines;
+        layout.itemIndent[row] = m_rows[row].indent;
+    }
+    layout.bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
+    layout.bracketRight = takeStoredText(m_editBracketRight, bracketRight);
+    layout.line1 = takeStoredText(m_editLine1, line1);
+    layout.line2 = takeStoredText(m_editLine2, line2);
+    layout.line1Count = shownCountOr(m_editLine1Count, line1Count);
+    layout.line2Count = shownCountOr(m_editLine2Count, line2Count);
+    return layout;
 }
 
 } // namespace pandolin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Layout.h"
 #include "model/LayoutItems.h"
 #include "model/LayoutSequence.h"
 
@@ -8,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class QAction;
 class QLineEdit;
-class QListWidget;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 
@@ -18,12 +21,19 @@ namespace pandolin {
 
 class DefaultsFileStore;
 class Prompts;
+class SequenceListWidget;
 
 // The layout dialog: the layout sequence built from the 23 items and the
 // three add buttons, the brackets, the two horizontal lines and each item's
 // line count and indent. Save stores the layout as the default for new
 // projects, Default loads the stored one. The caller fills the members
 // before running it and takes them back on OK.
+//
+// Besides the double-clicks, the commands 追加, 設定..., 削除, 上へ and 下へ
+// stand as buttons in a column to the right, in the lists' context menus and
+// on keys (Enter, Delete, Ctrl+Up, Ctrl+Down); each applies only when its
+// list's selection allows it. The format list's entries also move by drag
+// and drop.
 class LayoutDialog : public QDialog {
     Q_OBJECT
 
@@ -45,6 +55,16 @@ public:
 
     void accept() override;
 
+    // The layout as the dialog shows it now, over the given one: what OK
+    // would hand back, with a count that does not read as one left at the
+    // dialog's own value.
+    Layout workingLayout(Layout layout) const;
+    const LayoutSequence& workingSequence() const { return m_sequence; }
+
+signals:
+    // Anything that workingLayout() or workingSequence() shows changed.
+    void workingLayoutChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,7 +81,11 @@ private:
     void createButtons();
     void createLists();
     void createLabels();
+    void createCommands();
+    QAction* addCommand(const char* text, QWidget* list, QPushButton* button);
     void setTabOrder();
+    void updateCommands();
+    void markChanged();
 
     void onInitDialog();
     void onDblClkItemList();
@@ -74,14 +98,22 @@ private:
     void onSave();
     void onDefault();
     void onUpdateField(QLineEdit* edit);
+    void onAddItems();
+    void onRemoveEntries();
+    void moveEntries(int step);
+    void onEntriesMoved(int first, int last, int destination);
 
     bool updateData(bool saveAndValidate);
     void showRows();
     void showRow(int row);
     void showSequence(const std::string& joinedCodes, const std::string& joinedNames);
     void insertEntry(const std::string& code, const std::string& name);
+    void insertEntries(const std::vector<int>& items);
+    void removeSelectedEntries();
+    std::vector<int> selectedRows() const;
     int firstSelectedRow() const;
     int selectedEntry() const;
+    bool selectionMoves(int step) const;
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
@@ -93,7 +125,7 @@ private:
     std::array<ItemRow, kLayoutItemCount> m_rows;
 
     QPushButton* m_btnSave = nullptr;
-    QListWidget* m_lbNames = nullptr;
+    SequenceListWidget* m_lbNames = nullptr;
     QTreeWidget* m_listItems = nullptr;
     QLineEdit* m_editBracketLeft = nullptr;
     QLineEdit* m_editBracketRight = nullptr;
@@ -108,6 +140,18 @@ private:
     QPushButton* m_btnCancel = nullptr;
     QPushButton* m_btnClear = nullptr;
     QPushButton* m_btnDefault = nullptr;
+    QPushButton* m_btnAddItems = nullptr;
+    QPushButton* m_btnRemoveEntries = nullptr;
+    QPushButton* m_btnMoveUp = nullptr;
+    QPushButton* m_btnMoveDown = nullptr;
+    QPushButton* m_btnItemSetting = nullptr;
+    QAction* m_actAddItems = nullptr;
+    QAction* m_actItemSetting = nullptr;
+    QAction* m_actRemoveEntries = nullptr;
+    QAction* m_actMoveUp = nullptr;
+    QAction* m_actMoveDown = nullptr;
+    QMenu* m_itemMenu = nullptr;
+    QMenu* m_entryMenu = nullptr;
 };
 
 } // namespace pandolin

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace pandolin {
 
@@ -38,7 +39,8 @@ public:
 
     virtual void addHistoryRow(HistoryRow row) = 0;
     virtual void setHistoryRow(int position, HistoryRow row) = 0;
-    virtual void deleteHistoryRow(int position) = 0;
+    // Removes the rows at these positions, counted before the removal, as one step.
+    virtual void deleteHistoryRows(std::vector<int> positions) = 0;
     virtual void setAuthor(AuthorInfo author) = 0;
     virtual void setLayout(Layout layout, LayoutSequence sequence) = 0;
     // A scan's tree and folder; rescan tells the re-scan from a first scan.

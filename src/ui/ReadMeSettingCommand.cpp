@@ -7,7 +7,7 @@
 
 namespace pandolin {
 
-bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& services)
+bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& services, const LayoutPreview& preview)
 {
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     LayoutDialog dialog(store, services.prompts, parent);
@@ -23,6 +23,10 @@ bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& ser
     dialog.line2 = layout.line2;
     dialog.line1Count = layout.line1Count;
     dialog.line2Count = layout.line2Count;
+    if (preview) {
+        QObject::connect(&dialog, &LayoutDialog::workingLayoutChanged, &dialog,
+                         [&] { preview(dialog.workingLayout(layout), dialog.workingSequence()); });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     layout.itemLines = dialog.itemLines;

@@ -1,9 +1,12 @@
 #include "AppFixture.h"
+#include "ContextMenuClicks.h"
 #include "WhenModalRuns.h"
 
 #include "ui/HistoryDialog.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +116,18 @@ QList<int> selectedRows(const AppFixture& fixture)
     return rows;
 }
 
+QMenu* historyMenu(const AppFixture& fixture)
+{
+    return fixture.find<QMenu>("historyMenu");
+}
+
+// Right-clicks the row and waits for the menu, which waits for the double-click time.
+void openMenuOnRow(const AppFixture& fixture, int row)
+{
+    rightClick(historyList(fixture)->viewport(), rowCenter(fixture, row));
+    QTRY_VERIFY(historyMenu(fixture)->isVisible());
+}
+
 } // namespace
 
 class HistoryCommandsTest : public QObject {
@@ -127,6 +142,10 @@ private slots:
     void editedRowWithAllFieldsEmptyStaysAsItWas();
     void rightDoubleClickDeletesTheTopmostSelectedRowWithoutAsking();
     void doubleClicksWithNoRowSelectedDoNothing();
+    void contextMenuAddsEditsAndDeletes();
+    void contextMenuKeyOpensTheMenuAtOnce();
+    void deleteKeyRemovesTheSelectedRowsAsOneUndoStep();
+    void rightDoubleClickDeletionOpensNoMenuAndCanBeUndone();
 };
 
 void HistoryCommandsTest::keyMenuAndButtonOpenTheDialogWithTodaysDate_data()
@@ -292,6 +311,107 @@ void HistoryCommandsTest::doubleClicksWithNoRowSelectedDoNothing()
     QVERIFY(!anyDialog.ran());
     QCOMPARE(fixture.doc().project().history, before.history);
     QVERIFY(!fixture.doc().isModified());
+}
+
+void HistoryCommandsTest::contextMenuAddsEditsAndDeletes()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+
+    openMenuOnRow(fixture, 1);
+    QCOMPARE(selectedRows(fixture), QList<int>{1});
+    QVERIFY(menuAction(historyMenu(fixture), u("編集"))->isEnabled());
+    clickMenuItem(historyMenu(fixture), u("削除"));
+    std::vector<HistoryRow> expected = before.history;
+    expected.erase(expected.begin() + 1);
+    QCOMPARE(fixture.doc().project().history, expected);
+
+    openMenuOnRow(fixture, 0);
+    {
+        WhenModalRuns<HistoryDialog> dialog([](HistoryDialog& history) { act(history, {"version=x", "ok"}); });
+        clickMenuItem(historyMenu(fixture), u("編集"));
+        QTRY_VERIFY(dialog.ran());
+    }
+    expected[0].version += "x";
+    QCOMPARE(fixture.doc().project().history, expected);
+
+    // Below the rows nothing is selected: only 新規履歴 applies.
+    QWidget* viewport = historyList(fixture)->viewport();
+    rightClick(viewport, QPoint(rowCenter(fixture, 0).x(), viewport->height() - 2));
+    QTRY_VERIFY(historyMenu(fixture)->isVisible());
+    QVERIFY(selectedRows(fixture).isEmpty());
+    QVERIFY(!menuAction(historyMenu(fixture), u("編集"))->isEnabled());
+    QVERIFY(!menuAction(historyMenu(fixture), u("削除"))->isEnabled());
+    {
+        WhenModalRuns<HistoryDialog> dialog([](HistoryDialog& history) { act(history, {"version=9", "ok"}); });
+        clickMenuItem(historyMenu(fixture), u("新規履歴"));
+        QTRY_VERIFY(dialog.ran());
+    }
+    expected.insert(expected.begin(), HistoryRow{"2024/05/06", "9", ""});
+    QCOMPARE(fixture.doc().project().history, expected);
+}
+
+void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), projectWithRows(2))});
+    QVERIFY(fixture.activate());
+    clickRow(fixture, 1);
+    pressContextMenuKey(historyList(fixture));
+    QVERIFY(historyMenu(fixture)->isVisible());
+    historyMenu(fixture)->close();
+}
+
+void HistoryCommandsTest::deleteKeyRemovesTheSelectedRowsAsOneUndoStep()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(6);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    clickRow(fixture, 3);
+    clickRow(fixture, 0, Qt::ControlModifier);
+    clickRow(fixture, 1, Qt::ControlModifier);
+    QTest::keyClick(historyList(fixture), Qt::Key_Delete);
+
+    const std::vector<HistoryRow> left = {before.history[2], before.history[4], before.history[5]};
+    QCOMPARE(fixture.doc().project().history, left);
+    QCOMPARE(historyList(fixture)->model()->rowCount(), 3);
+    QVERIFY(fixture.doc().isModified());
+    QTest::keyClick(historyList(fixture), Qt::Key_Delete); // nothing selected now
+    QCOMPARE(fixture.doc().project().history, left);
+
+    QTest::keyClick(historyList(fixture), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.doc().project().history, before.history);
+    QCOMPARE(historyList(fixture)->model()->index(3, 2).data().toString(), "row 3");
+    QVERIFY(!fixture.doc().isModified());
+    fixture.trigger("ID_EDIT_REDO");
+    QCOMPARE(fixture.doc().project().history, left);
+}
+
+// The clicks arrive as the window system sends them: each press also asks
+// for the context menu. The deletion takes the menu's place.
+void HistoryCommandsTest::rightDoubleClickDeletionOpensNoMenuAndCanBeUndone()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    QWidget* viewport = historyList(fixture)->viewport();
+    const QPoint at = rowCenter(fixture, 1);
+    rightClick(viewport, at);
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+
+    QCOMPARE(fixture.doc().project().history.size(), 2u);
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    QVERIFY(!historyMenu(fixture)->isVisible());
+    fixture.clickMenuCommand("ID_EDIT_UNDO");
+    QCOMPARE(fixture.doc().project().history, before.history);
 }
 
 QTEST_MAIN(HistoryCommandsTest)

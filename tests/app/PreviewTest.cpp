@@ -6,6 +6,7 @@
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/ShiftJis.h"
 #include "ui/HistoryDialog.h"
+#include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,6 +100,8 @@ private slots:
     void updateKeepsTheScrollPosition();
     void textIsSplitIntoLines_data();
     void textIsSplitIntoLines();
+    void paneFollowsTheLayoutDialogAndCancelPutsItBack_data();
+    void paneFollowsTheLayoutDialogAndCancelPutsItBack();
 };
 
 void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
@@ -495,6 +499,54 @@ void PreviewTest::downloadAddressShiftJisCannotHoldIsRefusedInTheDialog()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().contains(named), qPrintable(errors.front()));
     QCOMPARE(fixture.settings().downloadUrl(), before);
+}
+
+void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("bracket, Cancel") << "bracket" << false;
+    QTest::newRow("bracket, OK") << "bracket" << true;
+    QTest::newRow("clear, Cancel") << "clear" << false;
+}
+
+// While the dialog is open the pane shows its working layout; Cancel shows
+// the project's again, OK keeps what the dialog showed.
+void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, ok);
+    AppFixture fixture;
+    startWithPreview(fixture);
+    const QString before = paneText(fixture);
+    QVERIFY(before.contains(QStringLiteral("[")));
+    QString duringDialog;
+    WhenModalRuns<LayoutDialog> dialog([&](LayoutDialog& layout) {
+        if (change == "bracket") {
+            auto* edit = layout.findChild<QLineEdit*>("bracketLeft");
+            edit->selectAll();
+            typeText(edit, QStringLiteral("<<"));
+            QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("<<")));
+        } else {
+            QTest::mouseClick(layout.findChild<QPushButton*>("IDC_CLEAR"), Qt::LeftButton);
+            QTRY_VERIFY(!paneText(fixture).contains(QStringLiteral("Tool")));
+        }
+        duringDialog = paneText(fixture);
+        QTest::mouseClick(layout.findChild<QPushButton*>(ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
+    });
+    fixture.trigger("ID_README_SETTING");
+    QVERIFY(dialog.ran());
+    QVERIFY(!duringDialog.isEmpty());
+    if (ok) {
+        // The ReadMe made after OK, from the project, is the one the dialog showed.
+        QSignalSpy shown(pane(fixture), &ReadMePreviewPane::textChanged);
+        QTRY_VERIFY(shown.count() > 0);
+        QCOMPARE(paneText(fixture), duringDialog);
+        QCOMPARE(fixture.doc().project().layout.bracketLeft, "<<");
+    } else {
+        QTRY_COMPARE(paneText(fixture), before);
+        QCOMPARE(fixture.doc().project().layout.bracketLeft, "[");
+    }
 }
 
 QTEST_MAIN(PreviewTest)

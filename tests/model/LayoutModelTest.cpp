@@ -99,6 +99,31 @@ TEST(LayoutSequenceTest, InsertRemoveAndClearKeepBothListsInStep)
     EXPECT_TRUE(sequence.names().empty());
 }
 
+TEST(LayoutSequenceTest, MoveTakesABlockBeforeTheDestinationInBothLists)
+{
+    struct Case {
+        int first, count, destination;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {2, 2, 0, {"2", "3", "0", "1", "4"}}, // up to the top
+        {1, 1, 0, {"1", "0", "2", "3", "4"}}, // one up
+        {0, 2, 5, {"2", "3", "4", "0", "1"}}, // down to the end
+        {1, 2, 4, {"0", "3", "1", "2", "4"}}, // one down
+        {1, 2, 2, {"0", "1", "2", "3", "4"}}, // onto itself
+        {1, 2, 3, {"0", "1", "2", "3", "4"}}, // just behind itself
+        {4, 2, 0, {"0", "1", "2", "3", "4"}}, // past the end: nothing
+        {0, 1, 6, {"0", "1", "2", "3", "4"}}, // destination past the end: nothing
+    };
+    for (const Case& c : cases) {
+        LayoutSequence sequence({"0", "1", "2", "3", "4"}, {"a0", "a1", "a2", "a3", "a4"});
+        sequence.move(c.first, c.count, c.destination);
+        EXPECT_EQ(sequence.codes(), c.codes) << c.first << " " << c.count << " " << c.destination;
+        for (std::size_t entry = 0; entry < c.codes.size(); ++entry)
+            EXPECT_EQ(sequence.names()[entry], "a" + c.codes[entry]);
+    }
+}
+
 TEST(LayoutSequenceTest, AnEmptyDisplayNameIsLostOnTheWayThroughTheJoinedForm)
 {
     LayoutSequence sequence;

@@ -1,3 +1,4 @@
+#include "ContextMenuClicks.h"
 #include "DialogFixture.h"
 #include "WhenModalRuns.h"
 
@@ -6,12 +7,17 @@
 #include "platform/ShiftJis.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ItemSettingDialog.h"
+#include "ui/SequenceListWidget.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -85,10 +91,28 @@ struct OpenDialog {
             shown << names()->item(row)->text();
         return shown;
     }
-    void selectEntry(int entry)
+    void selectEntry(int entry, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(names()->viewport(), Qt::LeftButton, {},
-                          names()->visualItemRect(names()->item(entry)).center());
+        QTest::mouseClick(names()->viewport(), Qt::LeftButton, modifiers, entryCentre(entry));
+    }
+    QPoint entryCentre(int entry) { return names()->visualItemRect(names()->item(entry)).center(); }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(items()->viewport(), Qt::LeftButton, modifiers, rowCentre(row));
+    }
+    QMenu* menu(const char* name) { return find<QMenu>(name); }
+    bool enabled(const char* button) { return find<QPushButton>(button)->isEnabled(); }
+    // The five entries 0, 1, 50, 51, 52, nothing selected.
+    void appendLineEntries()
+    {
+        click("IDC_ADD_LINE_FEED");
+        click("IDC_ADD_LINE1");
+        click("IDC_ADD_LINE2");
+    }
+    QByteArray shownCodes()
+    {
+        click("IDOK");
+        return QByteArray::fromStdString(dialog.sequenceCodes);
     }
     void doubleClickEntry(int entry)
     {
@@ -171,6 +195,15 @@ private slots:
     void defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog();
     void defaultWithoutFileShowsAnEmptyLayout();
     void damagedFileIsReportedAndNeitherSavedNorLoaded();
+    void commandsApplyOnlyWhenTheSelectionAllows();
+    void buttonEnterAndMenuAddTheSelectedItemsInTheirOrder();
+    void enterWithNoItemSelectedStillPressesOk();
+    void rightDoubleClickOnAnItemOpensTheSmallDialogAndNoMenu();
+    void settingButtonAndMenuOpenTheSmallDialog();
+    void deleteButtonAndMenuRemoveTheSelectedEntries();
+    void ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun();
+    void draggedEntriesMoveToWhereTheyAreDropped();
+    void workingLayoutFollowsEveryChangeBeforeOk();
 };
 
 void LayoutDialogTest::controlsStandAtTheirPlaces_data()
@@ -194,6 +227,11 @@ void LayoutDialogTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("1062") << "m_listItems" << QRect(7, 93, 133, 123) << "";
     QTest::newRow("Save") << "m_btnSave" << QRect(92, 224, 36, 14) << u("保存");
     QTest::newRow("Default") << "IDC_DEFAULT" << QRect(133, 224, 36, 14) << u("ﾃﾞﾌｫﾙﾄ");
+    QTest::newRow("add items") << "IDC_ADD_ITEMS" << QRect(222, 19, 42, 14) << u("追加");
+    QTest::newRow("remove entries") << "IDC_REMOVE_ENTRIES" << QRect(222, 37, 42, 14) << u("削除");
+    QTest::newRow("move up") << "IDC_MOVE_UP" << QRect(222, 62, 42, 14) << u("上へ");
+    QTest::newRow("move down") << "IDC_MOVE_DOWN" << QRect(222, 80, 42, 14) << u("下へ");
+    QTest::newRow("item setting") << "IDC_ITEM_SETTING" << QRect(222, 105, 42, 14) << u("設定...");
 }
 
 void LayoutDialogTest::controlsStandAtTheirPlaces()
@@ -212,7 +250,7 @@ void LayoutDialogTest::controlsStandAtTheirPlaces()
         QCOMPARE(button->text(), text);
         QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), "the caption does not fit");
     }
-    QCOMPARE(open.dialog.size(), units.size(225, 245));
+    QCOMPARE(open.dialog.size(), units.size(270, 245));
     QCOMPARE(open.dialog.windowTitle(), u("ReadMe出力設定"));
 }
 
@@ -640,6 +678,266 @@ void LayoutDialogTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
     for (const QString& error : errors)
         QVERIFY2(error.contains(QDir::toNativeSeparators(fixture.defaultsPath())), qPrintable(error));
     QCOMPARE(fixture.defaultsBytes(), damaged);
+}
+
+void LayoutDialogTest::commandsApplyOnlyWhenTheSelectionAllows()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.click("IDC_ADD_LINE_FEED");
+    const auto states = [&] {
+        QString shown;
+        for (const char* button :
+             {"IDC_ADD_ITEMS", "IDC_ITEM_SETTING", "IDC_REMOVE_ENTRIES", "IDC_MOVE_UP", "IDC_MOVE_DOWN"})
+            shown += open.enabled(button) ? QLatin1Char('1') : QLatin1Char('0');
+        return shown;
+    };
+    QCOMPARE(states(), "00000");
+    open.clickRow(3);
+    QCOMPARE(states(), "11000");
+    open.selectEntry(0);
+    QCOMPARE(states(), "11101");
+    open.selectEntry(2);
+    QCOMPARE(states(), "11110");
+    open.selectEntry(1, Qt::ShiftModifier);
+    QCOMPARE(states(), "11110");
+    open.selectEntry(0, Qt::ShiftModifier);
+    QCOMPARE(states(), "11100"); // the whole list has nowhere to go
+    open.selectEntry(1, Qt::ControlModifier);
+    QCOMPARE(states(), "11100"); // 0 and 2: not an unbroken run
+    // The menu shows the same states as the buttons.
+    rightClick(open.names()->viewport(), open.entryCentre(0));
+    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    QVERIFY(menuAction(open.menu("entryMenu"), u("削除"))->isEnabled());
+    QVERIFY(!menuAction(open.menu("entryMenu"), u("上へ"))->isEnabled());
+    QVERIFY(!menuAction(open.menu("entryMenu"), u("下へ"))->isEnabled());
+    open.menu("entryMenu")->close();
+}
+
+// Entry 0 stays selected throughout, so that each add goes directly below it.
+void LayoutDialogTest::buttonEnterAndMenuAddTheSelectedItemsInTheirOrder()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.selectEntry(0);
+    open.clickRow(5);
+    open.clickRow(2, Qt::ControlModifier);
+    open.click("IDC_ADD_ITEMS");
+    QCOMPARE(open.shownNames().mid(0, 2), (QStringList{u("データ名"), u("登 録 名")}));
+
+    open.clickRow(9);
+    QTest::keyClick(open.items(), Qt::Key_Return);
+    QVERIFY(open.dialog.isVisible());
+    open.clickRow(10);
+    QTest::keyClick(open.items(), Qt::Key_Enter);
+    QVERIFY(open.dialog.isVisible());
+
+    rightClick(open.items()->viewport(), open.rowCentre(20));
+    QTRY_VERIFY(open.menu("itemMenu")->isVisible());
+    clickMenuItem(open.menu("itemMenu"), u("追加"));
+    QVERIFY(!open.menu("itemMenu")->isVisible());
+
+    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(0)});
+    QCOMPARE(open.shownCodes(), "0\n20\n10\n9\n2\n5\n1\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), "Extra", std::string(fixedHeading(10)),
+                                                  std::string(fixedHeading(9)), std::string(fixedHeading(2)),
+                                                  std::string(fixedHeading(5)), std::string(fixedHeading(1))}));
+}
+
+void LayoutDialogTest::enterWithNoItemSelectedStillPressesOk()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.items()->setFocus();
+    QTest::keyClick(open.items(), Qt::Key_Return);
+    QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(open.dialog.sequenceCodes, "0\n1\n");
+}
+
+// A right double-click arrives as the window system sends it: each press
+// also asks for the context menu. The small dialog takes the menu's place.
+void LayoutDialogTest::rightDoubleClickOnAnItemOpensTheSmallDialogAndNoMenu()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    const auto answer = answerSettingInput(u("4"), u("6"), true);
+    QWidget* viewport = open.items()->viewport();
+    const QPoint at = open.rowCentre(3);
+    rightClick(viewport, at);
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+
+    QVERIFY(answer->ran());
+    QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "4", "6"}));
+    QTest::qWait(2 * QApplication::doubleClickInterval());
+    QVERIFY(!open.menu("itemMenu")->isVisible());
+}
+
+void LayoutDialogTest::settingButtonAndMenuOpenTheSmallDialog()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.clickRow(4);
+    open.clickRow(3, Qt::ControlModifier);
+    {
+        QString shownName;
+        const auto answer = answerSettingInput(u("5"), u("1"), true, &shownName);
+        open.click("IDC_ITEM_SETTING");
+        QVERIFY(answer->ran());
+        QCOMPARE(shownName, u("掲 載 日")); // the first selected row
+    }
+    rightClick(open.items()->viewport(), open.rowCentre(6));
+    QTRY_VERIFY(open.menu("itemMenu")->isVisible());
+    {
+        const auto answer = answerSettingInput(u("8"), u("0"), true);
+        clickMenuItem(open.menu("itemMenu"), u("設定..."));
+        QTRY_VERIFY(answer->ran());
+    }
+    QCOMPARE(open.rowTexts(3).mid(1), (QStringList{"5", "1"}));
+    QCOMPARE(open.rowTexts(6).mid(1), (QStringList{"8", "0"}));
+    QCOMPARE(open.rowTexts(4).mid(1), (QStringList{"1", "4"}));
+}
+
+void LayoutDialogTest::deleteButtonAndMenuRemoveTheSelectedEntries()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.appendLineEntries();
+    open.selectEntry(1);
+    open.selectEntry(2, Qt::ShiftModifier);
+    QTest::keyClick(open.names(), Qt::Key_Delete);
+    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("水平線１"), u("水平線２")}));
+    // The entry that followed is selected, for the next removal.
+    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(1)});
+    open.click("IDC_REMOVE_ENTRIES");
+    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("水平線２")}));
+
+    rightClick(open.names()->viewport(), open.entryCentre(0));
+    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    clickMenuItem(open.menu("entryMenu"), u("削除"));
+    QCOMPARE(open.shownNames(), QStringList{u("水平線２")});
+    QCOMPARE(open.shownCodes(), "52\n");
+    QCOMPARE(open.dialog.sequenceNames, sjis("水平線２") + "\n");
+}
+
+void LayoutDialogTest::ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.appendLineEntries();
+    open.selectEntry(2);
+    open.selectEntry(3, Qt::ShiftModifier);
+    QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("改行"), u("水平線１"), u("名    称"), u("水平線２")}));
+    QCOMPARE(open.names()->selectedItems().size(), 2);
+    QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier); // at the top: nothing
+    QCOMPARE(open.shownNames(), (QStringList{u("改行"), u("水平線１"), u("データ名"), u("名    称"), u("水平線２")}));
+    open.click("IDC_MOVE_DOWN");
+    open.click("IDC_MOVE_DOWN");
+    open.names()->setFocus(); // the key works on the list, which the buttons took the focus from
+    QTest::keyClick(open.names(), Qt::Key_Down, Qt::ControlModifier);
+    QVERIFY(!open.enabled("IDC_MOVE_DOWN"));
+    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称"), u("水平線２"), u("改行"), u("水平線１")}));
+
+    rightClick(open.names()->viewport(), open.entryCentre(0));
+    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    clickMenuItem(open.menu("entryMenu"), u("下へ"));
+    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(1)});
+    QCOMPARE(open.shownCodes(), "1\n0\n52\n50\n51\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(1)), std::string(fixedHeading(0)),
+                                                  sjis("水平線２"), sjis("改行"), sjis("水平線１")}));
+}
+
+// The drag starts for real; the platform here has no drag loop, so the drag's
+// entry, move and drop arrive as the list would get them, carrying what the
+// drag carried.
+void LayoutDialogTest::draggedEntriesMoveToWhereTheyAreDropped()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.appendLineEntries();
+    open.selectEntry(0);
+    open.selectEntry(2, Qt::ControlModifier);
+    QWidget* viewport = open.names()->viewport();
+    const QPoint from = open.entryCentre(2);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(0, 1));
+    QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
+    QCOMPARE(open.names()->count(), 5); // an abandoned drag leaves every entry
+
+    QAbstractItemModel* model = open.names()->model();
+    const std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(0, 0), model->index(2, 0)}));
+    const QPoint belowLast = open.entryCentre(4) + QPoint(0, 2);
+    const Qt::DropActions offered = model->supportedDragActions(); // as the view's drag offers them
+    QDragEnterEvent enter(open.entryCentre(2), offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(belowLast, offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(belowLast, offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction); // so that the drag removes nothing afterwards
+    QCOMPARE(open.shownNames(), (QStringList{u("名    称"), u("水平線１"), u("水平線２"), u("データ名"), u("改行")}));
+
+    // Rows dragged out of another list are not this list's rows.
+    SequenceListWidget other;
+    other.addItems({"a", "b"});
+    const std::unique_ptr<QMimeData> foreign(other.model()->mimeData({other.model()->index(1, 0)}));
+    QDragEnterEvent foreignEnter(open.entryCentre(0), offered, foreign.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &foreignEnter);
+    QVERIFY(!foreignEnter.isAccepted());
+    QDropEvent foreignDrop(open.entryCentre(0), offered, foreign.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &foreignDrop);
+    QVERIFY(!foreignDrop.isAccepted());
+
+    QCOMPARE(open.shownCodes(), "1\n51\n52\n0\n50\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(1)), sjis("水平線１"), sjis("水平線２"),
+                                                  std::string(fixedHeading(0)), sjis("改行")}));
+}
+
+// The working layout is what OK would hand back, at every step before it.
+void LayoutDialogTest::workingLayoutFollowsEveryChangeBeforeOk()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    int told = 0;
+    QObject::connect(&open.dialog, &LayoutDialog::workingLayoutChanged, [&] { ++told; });
+    open.show();
+    QCOMPARE(told, 0);
+    Layout base;
+    base.itemNames[0] = "kept";
+    retype(open.edit("bracketLeft"), u("<"));
+    retype(open.edit("line1Count"), u("x")); // not a count: the dialog's own stays
+    open.click("IDC_ADD_LINE2");
+    {
+        const auto answer = answerSettingInput(u("3"), u("9"), true);
+        open.rightDoubleClickRow(4);
+    }
+    QVERIFY(told >= 4);
+    const Layout working = open.dialog.workingLayout(base);
+    QCOMPARE(working.bracketLeft, "<");
+    QCOMPARE(working.bracketRight, sjis("］"));
+    QCOMPARE(working.line1Count, 30u);
+    QCOMPARE(working.itemLines[4], 3u);
+    QCOMPARE(working.itemIndent[4], 9u);
+    QCOMPARE(working.itemIndent[5], 5u);
+    QCOMPARE(working.itemNames[0], "kept");
+    QCOMPARE(open.dialog.workingSequence().joinedCodes(), "0\n1\n52\n");
 }
 
 QTEST_MAIN(LayoutDialogTest)

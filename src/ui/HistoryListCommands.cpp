@@ -1,0 +1,38 @@
+#include "ui/HistoryListCommands.h"
+
+#include "ui/DeferredContextMenu.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+
+namespace pandolin {
+
+HistoryListCommands::HistoryListCommands(QAbstractItemView* list, Handlers handlers)
+    : QObject(list), m_list(list), m_menu(new QMenu(list))
+{
+    m_menu->setObjectName(QStringLiteral("historyMenu"));
+    QAction* add = m_menu->addAction(QString::fromUtf8("新規履歴"));
+    m_edit = m_menu->addAction(QString::fromUtf8("編集"));
+    m_remove = m_menu->addAction(QString::fromUtf8("削除"));
+    m_remove->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_remove->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(m_remove);
+    connect(add, &QAction::triggered, this, handlers.add);
+    connect(m_edit, &QAction::triggered, this, handlers.edit);
+    connect(m_remove, &QAction::triggered, this, handlers.remove);
+    connect(m_menu, &QMenu::aboutToShow, this, &HistoryListCommands::updateStates);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryListCommands::updateStates);
+    updateStates();
+    new DeferredContextMenu(list, m_menu);
+}
+
+void HistoryListCommands::updateStates()
+{
+    const bool selected = m_list->selectionModel()->hasSelection();
+    m_edit->setEnabled(selected);
+    m_remove->setEnabled(selected);
+}
+
+} // namespace pandolin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QAbstractItemView;
+class QAction;
+class QMenu;
+
+namespace pandolin {
+
+// The history list's commands besides its double-clicks: a context menu
+// with 新規履歴, 編集 and 削除, and the Delete key for the selected rows. 編集
+// and 削除 apply only while a row is selected.
+class HistoryListCommands : public QObject {
+    Q_OBJECT
+
+public:
+    struct Handlers {
+        std::function<void()> add;
+        std::function<void()> edit;
+        std::function<void()> remove;
+    };
+
+    // Made after the list's own double-click filter (see DeferredContextMenu).
+    HistoryListCommands(QAbstractItemView* list, Handlers handlers);
+
+    QMenu* menu() const { return m_menu; }
+
+private:
+    void updateStates();
+
+    QAbstractItemView* m_list;
+    QMenu* m_menu;
+    QAction* m_edit;
+    QAction* m_remove;
+};
+
+} // namespace pandolin
