@@ -202,6 +202,8 @@ void MainWindow::createView()
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("formScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The form grows with the window, and is scrolled when the window is smaller.
+    scroller->setWidgetResizable(true);
     m_view = new FormView(m_services, scroller);
     scroller->setWidget(m_view);
     m_formScroller = scroller;
@@ -360,7 +362,8 @@ QAction* MainWindow::recentFileAction(int number, const QString& path)
 
 void MainWindow::setDocumentTitle(const QString& title)
 {
-    setWindowTitle(title + QStringLiteral(" - ") + QString::fromLatin1(kAppTitle));
+    // "[*]" becomes "*" while the project has unsaved changes.
+    setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromLatin1(kAppTitle));
 }
 
 void MainWindow::showStatusMessage(const QString& text)
