@@ -204,6 +204,8 @@ void MainWindow::createView()
     scroller->setFrameShape(QFrame::NoFrame);
     // The form grows with the window, and is scrolled when the window is smaller.
     scroller->setWidgetResizable(true);
+    // The form's own controls are the tab stops, not the area around them.
+    scroller->setFocusPolicy(Qt::NoFocus);
     m_view = new FormView(m_services, scroller);
     scroller->setWidget(m_view);
     m_formScroller = scroller;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +72,7 @@ private slots:
     void labelsAndButtonsShowTheirTextsWhole_data();
     void labelsAndButtonsShowTheirTextsWhole();
     void tabVisitsTheControlsInOrder();
+    void multiLineBoxesShowTwoWholeLines();
     void okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte();
     void enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere();
     void cancelLeavesTheValuesAsHandedIn();
@@ -164,6 +167,22 @@ void UserInfoDialogTest::labelsAndButtonsShowTheirTextsWhole()
         auto* button = qobject_cast<QPushButton*>(widget);
         QCOMPARE(button->text(), text);
         QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), "the caption does not fit");
+    }
+}
+
+// No scroll bar below takes the room of the second line.
+void UserInfoDialogTest::multiLineBoxesShowTwoWholeLines()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    const QList<QPlainTextEdit*> boxes = open.dialog.findChildren<QPlainTextEdit*>();
+    QCOMPARE(boxes.size(), 10);
+    for (QPlainTextEdit* box : boxes) {
+        retype(box, u("一行目\n二行目\n三行目"));
+        const int lineHeight = box->fontMetrics().lineSpacing();
+        const int room = box->viewport()->height() - 2 * int(box->document()->documentMargin());
+        QVERIFY2(room >= 2 * lineHeight, qPrintable(box->objectName()));
+        QVERIFY2(!box->horizontalScrollBar()->isVisible(), qPrintable(box->objectName()));
     }
 }
 

@@ -52,7 +52,8 @@ TEST(NewProjectsTest, WithoutDefaultsFileTheStarterWritesAUsualReadMe)
     project.history.push_back({"2026/12/16", "1.00", sjis("最初の公開版。")});
     project.author.authorName = sjis("山田太郎");
 
-    EXPECT_EQ(readMeText(project), withCrLf(R"(============================================================================
+    EXPECT_EQ(readMeText(project),
+              withCrLf(R"(============================================================================
 【データ名】 tool100.zip
 【名    称】 便利ツール
 【登 録 名】 
@@ -135,8 +136,7 @@ TEST(NewProjectsTest, ADamagedDefaultsFileGivesTheStarterAndSaysWhereItIsDamaged
     EXPECT_EQ(problem.file, path.string());
     ASSERT_TRUE(problem.format);
     // Five empty author fields, then the file ends.
-    EXPECT_EQ(*problem.format,
-              (FormatProblem{FormatProblem::Fault::EndsEarly, {RecordField::AuthorText, 6}, 5, 1, 0}));
+    EXPECT_EQ(*problem.format, (FormatProblem{FormatProblem::Fault::EndsEarly, {RecordField::AuthorText, 6}, 5, 1, 0}));
     EXPECT_EQ(problem.detail, problem.format->describe());
 }
 
