@@ -1,10 +1,9 @@
-// Any bytes given as a defaults file give a new project, with the defaults or
-// with a reason why they were not taken, and leave nothing half-read; the
-// two writers either refuse the bytes or keep the other part.
+// Any bytes given as a defaults file are read whole or refused with a
+// reason that points inside them; the two writers either refuse the bytes or
+// keep the other part.
 
 #include "storage/DefaultsFile.h"
 #include "storage/FormatError.h"
-#include "storage/NewProject.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,9 +13,6 @@ using namespace pandolin;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const NewProjectSetUp setUp = setUpNewProject(bytes);
-    if (!setUp.defaultsError.empty() && setUp.project != newProject(nullptr))
-        std::abort(); // a damaged file must give the project without defaults
     try {
         const DefaultsRecord record = readDefaultsRecord(bytes);
         AuthorInfo author;
@@ -25,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (readDefaultsRecord(replaceLayoutPart(bytes, {})).author != record.author)
             std::abort();
-    } catch (const FormatError&) {
+    } catch (const FormatError& error) {
+        if (error.offset() > bytes.size())
+            std::abort();
     }
     return 0;
 }

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libicu-dev
+  qt6-translations-l10n
   fonts-ipafont-gothic
   librsvg2-bin
 )

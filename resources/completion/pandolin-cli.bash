@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="readme convert scan export import"
+    local commands="new readme convert scan export import"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -14,6 +14,7 @@ _pandolin_cli()
     local common="-q --no-profile --help"
     local options
     case ${words[1]} in
+        new) options="" ;;
         readme) options="-o --output --download-url --format --encoding --bom --line-end --no-closing-block" ;;
         convert) options="" ;;
         scan) options="-o --output --keep-comments --exclude --gitignore" ;;

@@ -10,7 +10,11 @@
 #include "ui/ScanFilterDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QUndoStack>
 
 namespace pandolin {
 namespace {
@@ -37,6 +41,7 @@ Application::~Application() = default;
 
 void Application::initInstance(const QStringList& arguments)
 {
+    loadQtTranslations();
     m_mainFrame = std::make_unique<MainWindow>(m_services);
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =
@@ -56,6 +61,15 @@ void Application::initInstance(const QStringList& arguments)
     m_mainFrame->show();
 }
 
+// The texts of Qt's message boxes, file dialogs and edit menus. Without the
+// translations installed they stay as Qt has them.
+void Application::loadQtTranslations()
+{
+    if (m_qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslations);
+}
+
 void Application::connectDocument()
 {
     ProjectDocument* doc = m_document.get();
@@ -69,6 +83,8 @@ void Application::connectDocument()
         view->showProject(source);
     });
     connect(doc, &ProjectDocument::titleChanged, frame, [doc, frame] { frame->setDocumentTitle(doc->title()); });
+    connect(&doc->undoStack(), &QUndoStack::cleanChanged, frame,
+            [frame](bool clean) { frame->setWindowModified(!clean); });
     connect(doc, &ProjectDocument::statusMessage, frame, &MainWindow::showStatusMessage);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 
@@ -25,7 +26,8 @@ public:
     ~Application() override;
 
     // Creates the window with a new project and shows it; a project file
-    // named in the arguments is opened once the form exists.
+    // named in the arguments is opened once the form exists. Qt's own
+    // dialogs and buttons speak Japanese from then on.
     void initInstance(const QStringList& arguments);
 
     MainWindow* mainFrame() const { return m_mainFrame.get(); }
@@ -47,8 +49,10 @@ private:
     void addRecentFile(const QString& path);
     void updateRecentFiles();
     void openAfterSaveQuestion(const QString& path);
+    void loadQtTranslations();
 
     AppServices& m_services;
+    QTranslator m_qtTranslations;
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<MainWindow> m_mainFrame;

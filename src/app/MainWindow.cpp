@@ -202,6 +202,10 @@ void MainWindow::createView()
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("formScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The form grows with the window, and is scrolled when the window is smaller.
+    scroller->setWidgetResizable(true);
+    // The form's own controls are the tab stops, not the area around them.
+    scroller->setFocusPolicy(Qt::NoFocus);
     m_view = new FormView(m_services, scroller);
     scroller->setWidget(m_view);
     m_formScroller = scroller;
@@ -360,7 +364,8 @@ QAction* MainWindow::recentFileAction(int number, const QString& path)
 
 void MainWindow::setDocumentTitle(const QString& title)
 {
-    setWindowTitle(title + QStringLiteral(" - ") + QString::fromLatin1(kAppTitle));
+    // "[*]" becomes "*" while the project has unsaved changes.
+    setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromLatin1(kAppTitle));
 }
 
 void MainWindow::showStatusMessage(const QString& text)

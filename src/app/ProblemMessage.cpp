@@ -1,5 +1,7 @@
 #include "app/ProblemMessage.h"
 
+#include "platform/FormatProblemText.h"
+
 namespace pandolin {
 
 QString problemReason(const Problem& problem)
@@ -9,7 +11,9 @@ QString problemReason(const Problem& problem)
     case Problem::Kind::EmptyFile:
         return QString::fromUtf8("ﾌｧｲﾙが空です。");
     case Problem::Kind::NotAProjectFile:
-        return QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません: %1").arg(detail);
+        return QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。%1").arg(formatProblemText(*problem.format));
+    case Problem::Kind::NotADefaultsFile:
+        return QString::fromUtf8("既定値ﾌｧｲﾙとして読めません。%1").arg(formatProblemText(*problem.format));
     case Problem::Kind::NotProjectJson:
         return QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1").arg(QString::fromUtf8(problem.detail.c_str()));
     case Problem::Kind::NotEnoughMemory:

@@ -4,9 +4,8 @@
 #include "app/ProblemMessage.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
-#include "storage/AtomicFile.h"
-#include "storage/NewProject.h"
 #include "storage/SameFile.h"
+#include "usecases/NewProjects.h"
 #include "usecases/ProjectFiles.h"
 #include "usecases/ProjectTransfer.h"
 #include "usecases/ReadMeWriting.h"
@@ -33,16 +32,12 @@ const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄでき�
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
-const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、初期値で新規作成しました (%2)。";
+const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
 
 QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QString fromLocal(const std::string& text)
-{
-    return QString::fromLocal8Bit(text.c_str());
 }
 
 } // namespace
@@ -67,19 +62,10 @@ void ProjectDocument::setModifiedFlag(bool modified)
 void ProjectDocument::onNewDocument()
 {
     const QString defaultsPath = m_services.paths.defaultsFile();
-    std::optional<std::string> defaultsBytes;
-    QString problem;
-    try {
-        defaultsBytes = readFileIfExists(toFileSystemPath(defaultsPath));
-    } catch (const FileError& error) {
-        problem = fromLocal(error.reason());
-    }
-    NewProjectSetUp setUp = setUpNewProject(defaultsBytes);
-    if (!setUp.defaultsError.empty())
-        problem = fromLocal(setUp.defaultsError);
-    replaceProject(std::move(setUp.project), {});
-    if (!problem.isEmpty())
-        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problem));
+    NewProjectStart start = newProjectFromDefaults(toFileSystemPath(defaultsPath));
+    replaceProject(std::move(start.project), {});
+    if (start.defaultsProblem)
+        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problemReason(*start.defaultsProblem)));
 }
 
 bool ProjectDocument::onOpenDocument(const QString& path)
@@ -175,6 +161,8 @@ void ProjectDocument::onReadMeOutput()
     const Outcome<Done> written = writeReadMe(toFileSystemPath(path), m_project, request);
     if (!written)
         showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
+    else
+        emit statusMessage(utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)));
 }
 
 void ProjectDocument::onFileImport()

@@ -36,8 +36,9 @@ public:
 
     void setModifiedFlag(bool modified = true);
 
-    // A new project from the defaults file. A damaged defaults file gives the
-    // reset values and a word in the status bar.
+    // A new project from the defaults file, or from the starter defaults when
+    // there is none. A damaged defaults file gives the starter's project and a
+    // word in the status bar.
     void onNewDocument();
     bool onOpenDocument(const QString& path);
     bool onFileSave();

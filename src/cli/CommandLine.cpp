@@ -3,6 +3,7 @@
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
+#include "cli/NewCommand.h"
 #include "cli/ReadMeCommand.h"
 #include "cli/PrintableText.h"
 #include "cli/ScanCommand.h"
@@ -39,6 +40,7 @@ void printUsageError(std::ostream& err, std::string_view usage, const std::strin
 
 CommandLine::CommandLine()
 {
+    m_commands.push_back(std::make_unique<NewCommand>());
     m_commands.push_back(std::make_unique<ReadMeCommand>());
     m_commands.push_back(std::make_unique<ConvertCommand>());
     m_commands.push_back(std::make_unique<ScanCommand>());

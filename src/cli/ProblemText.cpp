@@ -9,6 +9,8 @@ std::string problemText(const Problem& problem)
         return problem.file + ": the file is empty, not a project file";
     case Problem::Kind::NotAProjectFile:
         return problem.file + ": not a valid project file: " + problem.detail;
+    case Problem::Kind::NotADefaultsFile:
+        return problem.file + ": not a valid defaults file: " + problem.detail;
     case Problem::Kind::CannotWrite:
         return "cannot write " + problem.file + ": " + problem.detail;
     case Problem::Kind::CannotRead:

@@ -1,7 +1,9 @@
 #include "platform/DefaultsFileStore.h"
 
 #include "platform/FileSystemPath.h"
+#include "platform/FormatProblemText.h"
 #include "platform/Prompts.h"
+#include "platform/StarterDefaults.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 
@@ -15,6 +17,7 @@ const char* const kDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため�
 const char* const kNotSavedCannotRead = "既定値ﾌｧｲﾙ %1 を読めないため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
 const char* const kNotSavedDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
 const char* const kCannotWrite = "既定値ﾌｧｲﾙ %1 に保存できませんでした。ﾌｧｲﾙは元のままです。\n%2";
+const char* const kSaved = "既定値を %1 に保存しました。";
 
 } // namespace
 
@@ -24,27 +27,23 @@ std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
 {
     try {
         const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_path));
-        return bytes ? readDefaultsRecord(*bytes) : DefaultsRecord{};
+        return bytes ? readDefaultsRecord(*bytes) : starterDefaults();
     } catch (const FileError& error) {
-        tell(parent, kCannotRead, error.reason());
+        tell(parent, kCannotRead, QString::fromLocal8Bit(error.reason().c_str()));
     } catch (const FormatError& error) {
-        tell(parent, kDamaged, error.what());
+        tell(parent, kDamaged, formatProblemText(error.problem()));
     }
     return std::nullopt;
 }
 
-bool DefaultsFileStore::saveAuthorPart(QWidget* parent, const AuthorInfo& author,
-                                       const DefaultsLayoutPart& fallbackLayoutPart) const
+bool DefaultsFileStore::saveAuthorPart(QWidget* parent, const AuthorInfo& author) const
 {
-    return save(parent, [&](const std::optional<std::string>& existing) {
-        return replaceAuthorPart(existing, author, fallbackLayoutPart);
-    });
+    return save(parent, [&](const std::string& existing) { return replaceAuthorPart(existing, author, {}); });
 }
 
 bool DefaultsFileStore::saveLayoutPart(QWidget* parent, const DefaultsLayoutPart& layoutPart) const
 {
-    return save(parent,
-                [&](const std::optional<std::string>& existing) { return replaceLayoutPart(existing, layoutPart); });
+    return save(parent, [&](const std::string& existing) { return replaceLayoutPart(existing, layoutPart); });
 }
 
 bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) const
@@ -52,12 +51,13 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
     const std::filesystem::path path = toFileSystemPath(m_path);
     std::string bytes;
     try {
-        bytes = replacePart(readFileIfExists(path));
+        // Before the first save the starter stands in for the part kept.
+        bytes = replacePart(readFileIfExists(path).value_or(starterDefaultsBytes()));
     } catch (const FileError& error) {
-        tell(parent, kNotSavedCannotRead, error.reason());
+        tell(parent, kNotSavedCannotRead, QString::fromLocal8Bit(error.reason().c_str()));
         return false;
     } catch (const FormatError& error) {
-        tell(parent, kNotSavedDamaged, error.what());
+        tell(parent, kNotSavedDamaged, formatProblemText(error.problem()));
         return false;
     }
     // The configuration folder may not be there before the first save; a
@@ -67,16 +67,16 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
     try {
         writeFileAtomically(path, bytes);
     } catch (const FileError& error) {
-        tell(parent, kCannotWrite, error.reason());
+        tell(parent, kCannotWrite, QString::fromLocal8Bit(error.reason().c_str()));
         return false;
     }
+    m_prompts.showStatus(parent, QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(m_path)));
     return true;
 }
 
-void DefaultsFileStore::tell(QWidget* parent, const char* message, const std::string& detail) const
+void DefaultsFileStore::tell(QWidget* parent, const char* message, const QString& detail) const
 {
-    const QString text =
-        QString::fromUtf8(message).arg(QDir::toNativeSeparators(m_path), QString::fromLocal8Bit(detail.c_str()));
+    const QString text = QString::fromUtf8(message).arg(QDir::toNativeSeparators(m_path), detail);
     m_prompts.showError(parent, text);
 }
 

@@ -23,20 +23,21 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // The stored record, or an empty one when there is no file yet; nothing
-    // when the file cannot be read or is damaged.
+    // The stored record, or the starter defaults when there is no file yet;
+    // nothing when the file cannot be read or is damaged.
     std::optional<DefaultsRecord> load(QWidget* parent) const;
 
     // Read, replace, write: each keeps the other part of the record as the
-    // file holds it. False when nothing was written.
-    bool saveAuthorPart(QWidget* parent, const AuthorInfo& author, const DefaultsLayoutPart& fallbackLayoutPart) const;
+    // file holds it, or as the starter defaults hold it when there is no file
+    // yet. False when nothing was written.
+    bool saveAuthorPart(QWidget* parent, const AuthorInfo& author) const;
     bool saveLayoutPart(QWidget* parent, const DefaultsLayoutPart& layoutPart) const;
 
 private:
-    using ReplacePart = std::function<std::string(const std::optional<std::string>& existing)>;
+    using ReplacePart = std::function<std::string(const std::string& existing)>;
 
     bool save(QWidget* parent, const ReplacePart& replacePart) const;
-    void tell(QWidget* parent, const char* message, const std::string& detail) const;
+    void tell(QWidget* parent, const char* message, const QString& detail) const;
 
     QString m_path;
     Prompts& m_prompts;

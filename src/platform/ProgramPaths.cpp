@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kDefaultsFileVariable = "PANDOLIN_DEFAULTS_FILE";
 constexpr const char* kSettingsFileName = "pandolin.ini";
 constexpr const char* kConfigFolderName = "Pandolin";
+constexpr const char* kDesktopProgramName = "pandolin";
 
 } // namespace
 
@@ -35,6 +36,14 @@ QString ProgramPaths::userConfigFolder()
 QString ProgramPaths::userSettingsFile()
 {
     return QDir(userConfigFolder()).filePath(kSettingsFileName);
+}
+
+QString ProgramPaths::desktopDefaultsFile()
+{
+    std::error_code unknown;
+    const QString running = fromFileSystemPath(std::filesystem::read_symlink("/proc/self/exe", unknown));
+    const QString desktopProgram = QDir(QFileInfo(running).absolutePath()).filePath(kDesktopProgramName);
+    return ProgramPaths(desktopProgram, userConfigFolder()).defaultsFile();
 }
 
 QString ProgramPaths::programFolder() const

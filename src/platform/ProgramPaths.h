@@ -17,6 +17,9 @@ public:
     static ProgramPaths forApplication();
     static QString userConfigFolder();
     static QString userSettingsFile();
+    // The desktop program's defaults file, as the command-line tool installed
+    // beside it finds it: both start new projects from the same defaults.
+    static QString desktopDefaultsFile();
 
     QString programFolder() const;
     bool programFolderWritable() const;

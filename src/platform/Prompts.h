@@ -30,6 +30,9 @@ public:
 
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A word of success, in the status bar of the main window that parent
+    // belongs to; it asks nothing and waits for nothing.
+    virtual void showStatus(QWidget* parent, const QString& text) = 0;
 };
 
 } // namespace pandolin

@@ -4,23 +4,15 @@
 
 namespace pandolin {
 
-std::string FieldName::describe() const
+void ByteReader::fail(const FormatProblem& problem)
 {
-    if (!owner)
-        return what;
-    return std::string(what) + " of " + owner + " " + std::to_string(number);
-}
-
-void ByteReader::fail(std::string_view message, std::size_t offset)
-{
-    throw FormatError(std::string(message), offset);
+    throw FormatError(problem);
 }
 
 std::string_view ByteReader::take(std::size_t count, const FieldName& what)
 {
     if (count > remaining())
-        fail("the file ends early while reading " + what.describe() + " (" + std::to_string(count) + " bytes needed, " +
-             std::to_string(remaining()) + " left)");
+        fail({FormatProblem::Fault::EndsEarly, what, m_offset, static_cast<std::int64_t>(count), remaining()});
     const auto piece = m_bytes.substr(m_offset, count);
     m_offset += count;
     return piece;
@@ -49,23 +41,19 @@ std::string ByteReader::readString(const FieldName& what)
     if (length == 0xFF) {
         length = readUInt16(what);
         if (length == 0xFFFE)
-            fail("the length of " + what.describe() + " announces 16-bit characters, which this program does not read",
-                 start);
+            fail({FormatProblem::Fault::WideCharacters, what, start});
         if (length == 0xFFFF)
             length = readUInt32(what);
     }
     if (length > remaining())
-        fail("the length of " + what.describe() + " (" + std::to_string(length) + " bytes) exceeds the " +
-                 std::to_string(remaining()) + " bytes left in the file",
-             start);
+        fail({FormatProblem::Fault::LengthBeyondEnd, what, start, static_cast<std::int64_t>(length), remaining()});
     return std::string(take(static_cast<std::size_t>(length), what));
 }
 
 void ByteReader::requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const
 {
     if (count > remaining() / minBytes)
-        fail("the count of " + what.describe() + " (" + std::to_string(count) + ") is more than the " +
-             std::to_string(remaining()) + " bytes left in the file can hold");
+        fail({FormatProblem::Fault::CountBeyondEnd, what, m_offset, static_cast<std::int64_t>(count), remaining()});
 }
 
 } // namespace pandolin

@@ -1,24 +1,13 @@
 #pragma once
 
+#include "storage/FormatError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pandolin {
-
-// Names the value being read, for error messages only: "the name of tree
-// record 12". Cheap to pass, as it is put into words only when a read fails.
-struct FieldName {
-    FieldName(const char* what) : what(what) {}
-    FieldName(const char* what, const char* owner, std::int64_t number) : what(what), owner(owner), number(number) {}
-
-    std::string describe() const;
-
-    const char* what;
-    const char* owner = nullptr;
-    std::int64_t number = 0;
-};
 
 // Reads the numbers and strings of ByteWriter back from a byte buffer. Every
 // read names what it reads, so that a file that ends early or holds a bad
@@ -38,8 +27,7 @@ public:
     std::size_t offset() const { return m_offset; }
     std::size_t remaining() const { return m_bytes.size() - m_offset; }
 
-    [[noreturn]] void fail(std::string_view message) const { fail(message, m_offset); }
-    [[noreturn]] static void fail(std::string_view message, std::size_t offset);
+    [[noreturn]] static void fail(const FormatProblem& problem);
 
 private:
     std::uint16_t readUInt16(const FieldName& what);

@@ -23,8 +23,8 @@ DefaultsRecord readDefaultsRecord(std::string_view bytes)
     DefaultsRecord record;
     readAuthorPart(reader, record.author);
     readItemValues(reader, record.layoutPart.layout, ItemHeadings::Included);
-    record.layoutPart.sequenceCodes = reader.readString("the sequence codes");
-    record.layoutPart.sequenceNames = reader.readString("the sequence names");
+    record.layoutPart.sequenceCodes = reader.readString(RecordField::SequenceCodes);
+    record.layoutPart.sequenceNames = reader.readString(RecordField::SequenceNames);
     readBracketsAndLines(reader, record.layoutPart.layout);
     return record;
 }

@@ -1,25 +1,47 @@
 #pragma once
 
+#include "storage/RecordField.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace pandolin {
 
-// A file whose bytes do not form a valid record: says what was being read,
-// what was wrong and at which byte offset. The file name is added by whoever
-// reports it.
+// What is wrong with a record's bytes, in parts, so that each program can
+// word it for its user. The file name is added by whoever reports it.
+struct FormatProblem {
+    enum class Fault {
+        EndsEarly,       // amount: the bytes the field needs
+        LengthBeyondEnd, // amount: the length that the field announces
+        WideCharacters,  // the field's length announces 16-bit characters
+        CountBeyondEnd,  // amount: the count, more records than the bytes left can hold
+        NegativeCount,   // amount: the count
+    };
+
+    Fault fault;
+    FieldName field;
+    std::size_t offset; // where the field starts, or where the read stopped
+    std::int64_t amount = 0;
+    std::uint64_t left = 0; // the bytes left in the file
+
+    // In English: what was being read, what was wrong and at which byte.
+    std::string describe() const;
+
+    bool operator==(const FormatProblem&) const = default;
+};
+
+// A file whose bytes do not form a valid record.
 class FormatError : public std::runtime_error {
 public:
-    FormatError(const std::string& message, std::size_t offset)
-        : std::runtime_error(message + " at byte " + std::to_string(offset)), m_offset(offset)
-    {
-    }
+    explicit FormatError(const FormatProblem& problem) : std::runtime_error(problem.describe()), m_problem(problem) {}
 
-    std::size_t offset() const { return m_offset; }
+    const FormatProblem& problem() const { return m_problem; }
+    std::size_t offset() const { return m_problem.offset; }
 
 private:
-    std::size_t m_offset;
+    FormatProblem m_problem;
 };
 
 } // namespace pandolin

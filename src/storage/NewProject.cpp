@@ -1,7 +1,5 @@
 #include "storage/NewProject.h"
 
-#include "storage/FormatError.h"
-
 namespace pandolin {
 namespace {
 
@@ -21,18 +19,6 @@ Project newProject(const DefaultsRecord* defaults)
     }
     applyStandardHeadings(project);
     return project;
-}
-
-NewProjectSetUp setUpNewProject(const std::optional<std::string>& defaultsBytes)
-{
-    if (!defaultsBytes)
-        return {newProject(nullptr), {}};
-    try {
-        const DefaultsRecord record = readDefaultsRecord(*defaultsBytes);
-        return {newProject(&record), {}};
-    } catch (const FormatError& error) {
-        return {newProject(nullptr), error.what()};
-    }
 }
 
 } // namespace pandolin

@@ -15,15 +15,15 @@ namespace {
 using FormField = std::string Project::*;
 
 // The form's fields and the folder, in the order the file stores them.
-constexpr std::array<std::pair<FormField, const char*>, 8> kFormFields = {{
-    {&Project::notes, "the notes"},
-    {&Project::dataName, "the data name"},
-    {&Project::date, "the publication date"},
-    {&Project::usage, "the usage"},
-    {&Project::name, "the name"},
-    {&Project::summary, "the summary"},
-    {&Project::regName, "the registered name"},
-    {&Project::folderPath, "the folder path"},
+constexpr std::array<std::pair<FormField, RecordField>, 8> kFormFields = {{
+    {&Project::notes, RecordField::Notes},
+    {&Project::dataName, RecordField::DataName},
+    {&Project::date, RecordField::Date},
+    {&Project::usage, RecordField::Usage},
+    {&Project::name, RecordField::Name},
+    {&Project::summary, RecordField::Summary},
+    {&Project::regName, RecordField::RegName},
+    {&Project::folderPath, RecordField::FolderPath},
 }};
 
 constexpr std::size_t kMinHistoryRowBytes = 3; // three empty strings
@@ -53,47 +53,47 @@ void writeTree(ByteWriter& writer, const FileTree& tree)
     }
 }
 
-FieldName rowField(const char* column, std::int32_t row)
+FieldName rowField(RecordField column, std::int32_t row)
 {
-    return {column, "history row", row + 1};
+    return {column, row + 1};
 }
 
 void readHistory(ByteReader& reader, std::vector<HistoryRow>& history)
 {
-    const std::int32_t count = reader.readInt32("the history row count");
+    const std::int32_t count = reader.readInt32(RecordField::HistoryRowCount);
     if (count <= 0)
         return;
-    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinHistoryRowBytes, "history rows");
+    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinHistoryRowBytes, RecordField::HistoryRows);
     history.reserve(static_cast<std::size_t>(count));
     for (std::int32_t row = 0; row < count; ++row) {
         HistoryRow entry;
-        entry.date = reader.readString(rowField("the date", row));
-        entry.text = reader.readString(rowField("the text", row));
-        entry.version = reader.readString(rowField("the version", row));
+        entry.date = reader.readString(rowField(RecordField::HistoryDate, row));
+        entry.text = reader.readString(rowField(RecordField::HistoryText, row));
+        entry.version = reader.readString(rowField(RecordField::HistoryVersion, row));
         history.push_back(std::move(entry));
     }
 }
 
-FieldName recordField(const char* value, std::int32_t record)
+FieldName recordField(RecordField value, std::int32_t record)
 {
-    return {value, "tree record", record + 1};
+    return {value, record + 1};
 }
 
 void readTree(ByteReader& reader, FileTree& tree)
 {
     const std::size_t countOffset = reader.offset();
-    const std::int32_t count = reader.readInt32("the tree item count");
+    const std::int32_t count = reader.readInt32(RecordField::TreeItemCount);
     if (count == 0 || count == kNoTree)
         return;
     if (count < kNoTree)
-        ByteReader::fail("the tree item count " + std::to_string(count) + " is negative", countOffset);
-    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, "tree records");
+        ByteReader::fail({FormatProblem::Fault::NegativeCount, RecordField::TreeItemCount, countOffset, count});
+    reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, RecordField::TreeRecords);
     tree.reserve(static_cast<std::size_t>(count));
     TreeRebuilder rebuilder(tree);
     for (std::int32_t record = 0; record < count; ++record) {
-        auto text = reader.readString(recordField("the name", record));
-        const auto level = reader.readInt32(recordField("the level", record));
-        auto comment = reader.readString(recordField("the comment", record));
+        auto text = reader.readString(recordField(RecordField::TreeName, record));
+        const auto level = reader.readInt32(recordField(RecordField::TreeLevel, record));
+        auto comment = reader.readString(recordField(RecordField::TreeComment, record));
         rebuilder.add(std::move(text), level, std::move(comment));
     }
 }
@@ -120,13 +120,13 @@ Project readProjectFile(std::string_view bytes)
 {
     ByteReader reader(bytes);
     Project project;
-    reader.readInt32("the format number"); // any value is accepted
+    reader.readInt32(RecordField::FormatNumber); // any value is accepted
     readAuthorPart(reader, project.author);
     for (const auto& [field, label] : kFormFields)
         project.*field = reader.readString(label);
     readItemValues(reader, project.layout, ItemHeadings::Omitted);
-    const auto codes = reader.readString("the sequence codes");
-    const auto names = reader.readString("the sequence names");
+    const auto codes = reader.readString(RecordField::SequenceCodes);
+    const auto names = reader.readString(RecordField::SequenceNames);
     project.sequence = LayoutSequence::fromJoined(codes, names);
     readBracketsAndLines(reader, project.layout);
     readHistory(reader, project.history);

@@ -4,14 +4,6 @@
 #include "storage/ByteWriter.h"
 
 namespace pandolin {
-namespace {
-
-FieldName itemField(const char* what, int item)
-{
-    return {what, "layout item", item};
-}
-
-} // namespace
 
 void writeAuthorPart(ByteWriter& writer, const AuthorInfo& author)
 {
@@ -23,7 +15,7 @@ void readAuthorPart(ByteReader& reader, AuthorInfo& author)
 {
     int number = 1;
     for (const auto field : authorFieldOrder())
-        author.*field = reader.readString({"the text", "author field", number++});
+        author.*field = reader.readString({RecordField::AuthorText, number++});
 }
 
 void writeItemValues(ByteWriter& writer, const Layout& layout, ItemHeadings headings)
@@ -41,11 +33,11 @@ void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings)
 {
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto i = static_cast<std::size_t>(item);
-        layout.itemLines[i] = reader.readUInt32(itemField("the line count", item));
-        layout.itemIndent[i] = reader.readUInt32(itemField("the indent", item));
-        layout.itemReserved[i] = reader.readUInt32(itemField("the reserved number", item));
+        layout.itemLines[i] = reader.readUInt32({RecordField::ItemLineCount, item});
+        layout.itemIndent[i] = reader.readUInt32({RecordField::ItemIndent, item});
+        layout.itemReserved[i] = reader.readUInt32({RecordField::ItemReserved, item});
         if (headings == ItemHeadings::Included)
-            layout.itemNames[i] = reader.readString(itemField("the heading", item));
+            layout.itemNames[i] = reader.readString({RecordField::ItemHeading, item});
     }
 }
 
@@ -61,12 +53,12 @@ void writeBracketsAndLines(ByteWriter& writer, const Layout& layout)
 
 void readBracketsAndLines(ByteReader& reader, Layout& layout)
 {
-    layout.bracketLeft = reader.readString("the left bracket");
-    layout.bracketRight = reader.readString("the right bracket");
-    layout.line1 = reader.readString("the text of horizontal line 1");
-    layout.line2 = reader.readString("the text of horizontal line 2");
-    layout.line1Count = reader.readUInt32("the count of horizontal line 1");
-    layout.line2Count = reader.readUInt32("the count of horizontal line 2");
+    layout.bracketLeft = reader.readString(RecordField::BracketLeft);
+    layout.bracketRight = reader.readString(RecordField::BracketRight);
+    layout.line1 = reader.readString(RecordField::Line1Text);
+    layout.line2 = reader.readString(RecordField::Line2Text);
+    layout.line1Count = reader.readUInt32(RecordField::Line1Count);
+    layout.line2Count = reader.readUInt32(RecordField::Line2Count);
 }
 
 } // namespace pandolin

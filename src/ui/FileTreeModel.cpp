@@ -2,6 +2,10 @@
 
 #include "platform/ShiftJis.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
 #include <utility>
 
 namespace pandolin {
@@ -20,6 +24,11 @@ FileTree::Index parentOf(const FileTree& tree, std::size_t item)
 quintptr idOf(FileTree::Index item)
 {
     return static_cast<quintptr>(item);
+}
+
+QIcon commentMark()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
 }
 
 } // namespace
@@ -107,11 +116,22 @@ int FileTreeModel::columnCount(const QModelIndex&) const
     return 1;
 }
 
+// An item with a comment shows a mark, and the comment as its tool tip.
 QVariant FileTreeModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
         return {};
-    return fromShiftJis((*m_tree)[itemIndex(index)].text).text;
+    const auto& item = (*m_tree)[itemIndex(index)];
+    switch (role) {
+    case Qt::DisplayRole:
+        return fromShiftJis(item.text).text;
+    case Qt::ToolTipRole:
+        return item.comment.empty() ? QVariant() : QVariant(fromShiftJis(item.comment).text);
+    case Qt::DecorationRole:
+        return item.comment.empty() ? QVariant() : QVariant(commentMark());
+    default:
+        return {};
+    }
 }
 
 } // namespace pandolin

@@ -11,6 +11,7 @@
 #include "ui/HistoryListCommands.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
+#include "ui/FileTreeView.h"
 #include "ui/FormFont.h"
 #include "ui/ReadMeSettingCommand.h"
 #include "ui/ShiftJisEdits.h"
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -74,9 +76,32 @@ constexpr Placement kFileCompositionButton = {287, 236, 54, 16};
 constexpr Placement kHistoryList = {15, 165, 259, 65};
 constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
 
+// How a control follows a form larger than its own size, in halves of the
+// extra width and height: the multi-line fields, the history list, the tree
+// and the comment box take the room; what stands below or right of them moves.
+struct Growth {
+    const char* objectName;
+    int moveX, moveY, growX, growY;
+};
+
+const std::array<Growth, 11> kGrowths = {{
+    {"IDC_SUMMARY", 0, 0, 2, 0},
+    {"IDC_NOTES", 0, 0, 2, 0},
+    {"IDC_USAGE", 0, 0, 1, 1},
+    {"IDC_STATIC_HISTORY", 0, 1, 0, 0},
+    {"m_listHistory", 0, 1, 1, 1},
+    {"IDC_NEW_HISTORY", 0, 2, 0, 0},
+    {"IDC_STATIC_FILE_TREE", 1, 0, 0, 0},
+    {"m_treeFiles", 1, 0, 1, 2},
+    {"IDC_STATIC_FILE_COMMENT", 1, 2, 0, 0},
+    {"IDC_FILE_COMMENT", 1, 2, 1, 0},
+    {"IDC_FILE_COMPOSITION", 1, 2, 0, 0},
+}};
+
 const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
 const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
+const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
 const char* const kChangedNamesMessage =
     "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
 const char* const kSkippedIgnoreFilesMessage =
@@ -133,13 +158,35 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     setFont(formFont());
     const DialogUnits units(font());
     m_formSize = units.size(kFormSize.width, kFormSize.height);
-    setFixedSize(m_formSize);
+    setMinimumSize(m_formSize);
+    resize(m_formSize);
     createEdits();
     createOtherControls();
     createLabels();
     setTabOrder();
     new HistoryListCommands(m_listHistory,
                             {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
+    rememberPlaces();
+}
+
+void FormView::rememberPlaces()
+{
+    for (const Growth& growth : kGrowths) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(growth.objectName));
+        m_places.push_back({widget, widget->geometry(), growth.moveX, growth.moveY, growth.growX, growth.growY});
+    }
+}
+
+void FormView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize extra = (size() - m_formSize).expandedTo({0, 0});
+    const int halfWidth = extra.width() / 2;
+    const int halfHeight = extra.height() / 2;
+    for (const GrowingPlace& grown : m_places)
+        grown.widget->setGeometry(grown.place.adjusted(grown.moveX * halfWidth, grown.moveY * halfHeight,
+                                                       (grown.moveX + grown.growX) * halfWidth,
+                                                       (grown.moveY + grown.growY) * halfHeight));
 }
 
 QSize FormView::formSize() const
@@ -179,7 +226,7 @@ void FormView::createOtherControls()
     place(m_btnNewHistory, units, kNewHistoryButton);
     connect(m_btnNewHistory, &QPushButton::clicked, this, &FormView::onNewHistory);
 
-    m_treeFiles = new QTreeView(this);
+    m_treeFiles = new FileTreeView(this);
     m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
     m_treeFiles->setHeaderHidden(true);
     // Long names scroll sideways instead of being cut short.
@@ -547,8 +594,8 @@ void FormView::onFileRescan()
 
 void FormView::showScannedTree(FolderScanResult scanned, const QString& message, bool rescan)
 {
+    QStringList messages{text(kScannedItemsMessage).arg(scanned.tree.size())};
     m_editor->replaceFileTree(std::move(scanned.tree), std::move(scanned.folderPath), rescan);
-    QStringList messages;
     if (!message.isEmpty())
         messages << message;
     if (scanned.changedNames > 0)
@@ -559,8 +606,7 @@ void FormView::showScannedTree(FolderScanResult scanned, const QString& message,
         messages << text(kSkippedIgnoreFilesMessage)
                         .arg(scanned.skippedIgnoreFiles)
                         .arg(ScanExclusions::kMaxGitIgnoreBytes >> 20);
-    if (!messages.isEmpty())
-        emit statusMessage(messages.join(QLatin1Char(' ')));
+    emit statusMessage(messages.join(QLatin1Char(' ')));
 }
 
 std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)

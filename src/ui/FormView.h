@@ -62,6 +62,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using TextField = ProjectEditor::TextField;
@@ -70,6 +71,7 @@ private:
     void createOtherControls();
     void createLabels();
     void setTabOrder();
+    void rememberPlaces();
     void onChangeFormField(TextField field, const QString& fieldName, QWidget* edit);
     void onProjectChanged(const ProjectChange& change);
     void showFields();
@@ -95,6 +97,14 @@ private:
     ProjectEditor* m_editor = nullptr;
     bool m_showing = false;
     QSize m_formSize;
+    // Every control's place at the form's own size, and the share of the
+    // room beyond it that the control moves or grows by.
+    struct GrowingPlace {
+        QWidget* widget;
+        QRect place;
+        int moveX, moveY, growX, growY; // halves of the extra width or height
+    };
+    std::vector<GrowingPlace> m_places;
 
     QPushButton* m_btnNewHistory = nullptr;
     QTreeView* m_treeFiles = nullptr;

@@ -13,7 +13,6 @@ bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services
     UserInfoDialog dialog(store, services.prompts, parent);
     dialog.m_author = project.author;
     dialog.notSaved = true;
-    dialog.itemNames = layoutItemHeadings(project);
     bool modified = false;
     if (dialog.exec() == QDialog::Accepted) {
         project.author = dialog.m_author;

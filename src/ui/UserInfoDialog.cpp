@@ -79,7 +79,8 @@ void UserInfoDialog::createEdits()
         const AuthorEdit& form = kAuthorEdits[index];
         QWidget* edit = nullptr;
         if (form.multiLine) {
-            auto* multiLine = createMultiLineEdit(this);
+            // Without a scroll bar below, the box shows two whole lines.
+            auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { onUpdateField(multiLine); });
             edit = multiLine;
         } else {
@@ -151,16 +152,13 @@ void UserInfoDialog::accept()
 }
 
 // Stores the fields as the defaults for new projects; the layout part of the
-// file stays as it is. A file that does not exist yet gets the headings of
-// items 0 to 19 and an otherwise empty layout.
+// file stays as it is. A file that does not exist yet gets the starter layout.
 void UserInfoDialog::onSave()
 {
     m_btnSave->setEnabled(false);
     notSaved = false;
     updateData(true);
-    Layout headings;
-    headings.itemNames = itemNames;
-    m_store.saveAuthorPart(this, m_author, headingsOnlyLayoutPart(headings));
+    m_store.saveAuthorPart(this, m_author);
 }
 
 void UserInfoDialog::onDefault()

@@ -27,8 +27,6 @@ public:
     // True until Save is used; the caller sets it before the run and reads it after.
     bool notSaved = false;
     AuthorInfo m_author;
-    // The project's item headings; Save needs them when it creates the defaults file.
-    std::array<std::string, kLayoutItemCount> itemNames;
 
     void accept() override;
 

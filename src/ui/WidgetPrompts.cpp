@@ -1,5 +1,7 @@
 #include "ui/WidgetPrompts.h"
 
+#include "ui/StatusBarText.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -51,6 +53,11 @@ Prompts::Answer WidgetPrompts::askYesNoCancel(QWidget* parent, const QString& te
 void WidgetPrompts::showError(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+}
+
+void WidgetPrompts::showStatus(QWidget* parent, const QString& text)
+{
+    showInStatusBar(parent, text);
 }
 
 } // namespace pandolin

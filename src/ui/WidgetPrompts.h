@@ -13,6 +13,7 @@ public:
 
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showStatus(QWidget* parent, const QString& text) override;
 };
 
 } // namespace pandolin

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "storage/FormatError.h"
+
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -11,18 +14,25 @@ namespace pandolin {
 // the command-line tool in English, the desktop program in Japanese.
 struct Problem {
     enum class Kind {
-        CannotRead,      // detail: the operating system's reason
-        EmptyFile,       // no detail
-        NotAProjectFile, // detail: what is wrong and at which byte
-        NotProjectJson,  // detail: line, column and what is wrong
-        CannotWrite,     // detail: the operating system's reason
-        ReadMeTooLarge,  // detail: the generator's message
-        NotEnoughMemory, // no detail
+        CannotRead,       // detail: the operating system's reason
+        EmptyFile,        // no detail
+        NotAProjectFile,  // detail: what is wrong and at which byte; format: the same, in parts
+        NotADefaultsFile, // as NotAProjectFile
+        NotProjectJson,   // detail: line, column and what is wrong
+        CannotWrite,      // detail: the operating system's reason
+        ReadMeTooLarge,   // detail: the generator's message
+        NotEnoughMemory,  // no detail
     };
+
+    Problem(Kind kind, std::string file, std::string detail, std::optional<FormatProblem> format = std::nullopt)
+        : kind(kind), file(std::move(file)), detail(std::move(detail)), format(std::move(format))
+    {
+    }
 
     Kind kind;
     std::string file; // as the user named it
     std::string detail;
+    std::optional<FormatProblem> format;
 };
 
 // What a use case gives back: its value, or the problem that stopped it.

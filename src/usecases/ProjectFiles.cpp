@@ -14,7 +14,7 @@ Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string&
         try {
             return readProjectFile(bytes);
         } catch (const FormatError& error) {
-            return Problem{Problem::Kind::NotAProjectFile, file, error.what()};
+            return Problem{Problem::Kind::NotAProjectFile, file, error.what(), error.problem()};
         }
     });
 }

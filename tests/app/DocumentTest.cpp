@@ -3,8 +3,8 @@
 #include "app/DefaultReadMePath.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/DefaultsFile.h"
-#include "storage/NewProject.h"
 #include "storage/ProjectFile.h"
+#include "usecases/NewProjects.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ class DocumentTest : public QObject {
 
 private slots:
     void newProjectStartsFromTheDefaultsFile();
-    void damagedDefaultsFileGivesTheResetProjectAndSaysSo();
+    void damagedDefaultsFileGivesTheStarterProjectAndSaysSo();
     void saveAsThenOpenRoundTripsTheProject();
     void saveWritesTheNamedFileWithoutAsking();
     void cancelledSaveAsWritesNothing();
@@ -84,17 +84,19 @@ void DocumentTest::newProjectStartsFromTheDefaultsFile()
     QVERIFY(fixture.doc().pathName().isEmpty());
 }
 
-void DocumentTest::damagedDefaultsFileGivesTheResetProjectAndSaysSo()
+void DocumentTest::damagedDefaultsFileGivesTheStarterProjectAndSaysSo()
 {
     AppFixture fixture;
     AppFixture::writeBytes(fixture.defaultsPath(), std::string("\x05"
                                                                "abc",
                                                                4));
     fixture.start();
-    QVERIFY(fixture.doc().project() == newProject(nullptr));
+    QVERIFY(fixture.doc().project() == newStarterProject());
     const QString message = fixture.frame().statusBar()->currentMessage();
     QVERIFY2(message.contains(fixture.defaultsPath()), qPrintable(message));
-    QVERIFY2(message.contains(u("既定値ﾌｧｲﾙ")), qPrintable(message));
+    QVERIFY2(message.contains(u("既定値ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 0: 作者情報の 1 番目の項目 (動作条件) の長さ (5 "
+                                "ﾊﾞｲﾄ) がﾌｧｲﾙの残り 3 ﾊﾞｲﾄを超えています。")),
+             qPrintable(message));
     QCOMPARE(AppFixture::readBytes(fixture.defaultsPath()), std::string("\x05"
                                                                         "abc",
                                                                         4));
@@ -118,7 +120,7 @@ void DocumentTest::saveAsThenOpenRoundTripsTheProject()
     QCOMPARE(request.file.defaultSuffix, QStringLiteral("pdl"));
     QCOMPARE(AppFixture::readBytes(saved), writeProjectFile(edited));
     QVERIFY(!fixture.doc().isModified());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("copy.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("copy.pdl - Pandolin"));
 
     fixture.trigger("ID_FILE_NEW");
     QVERIFY(fixture.doc().project().notes.empty());
@@ -173,7 +175,7 @@ void DocumentTest::failedSaveIsReportedAndChangesNothing()
     QVERIFY2(errors[0].contains(QStringLiteral("No such file or directory")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().isModified());
     QVERIFY(fixture.doc().pathName().isEmpty());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
 }
 
 void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept_data()
@@ -183,7 +185,7 @@ void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept_data(
     QTest::addColumn<QString>("reason");
     const std::string whole = writeProjectFile(sampleProject());
     QTest::newRow("cut short") << "cut.pdl" << QByteArray::fromStdString(whole.substr(0, whole.size() / 2))
-                               << "at byte";
+                               << u("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 ");
     QTest::newRow("empty") << "empty.pdl" << QByteArray("") << u("ﾌｧｲﾙが空です。");
     QTest::newRow("missing") << "missing.pdl" << QByteArray() << "No such file or directory";
     QTest::newRow("folder") << "" << QByteArray() << "directory";
@@ -215,7 +217,7 @@ void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept()
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool 2"));
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("current.pdl* - Pandolin"));
 }
 
 void DocumentTest::modifiedProjectIsOfferedForSavingBeforeItIsReplaced_data()
@@ -280,7 +282,7 @@ void DocumentTest::commandLineProjectIsOpenedIntoTheForm()
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool"));
     QCOMPARE(fixture.find<QLineEdit>("IDC_DATA_NAME")->text(), QStringLiteral("tool.lzh"));
     QVERIFY(!fixture.doc().isModified());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("tool.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("tool.pdl - Pandolin"));
     QVERIFY(fixture.frame().isVisible());
     QVERIFY(fixture.prompts.requests().empty());
 }
@@ -294,7 +296,7 @@ void DocumentTest::commandLineProjectThatCannotBeReadLeavesANewProject()
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].contains(missing));
     QVERIFY(fixture.frame().isVisible());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
 }
 
 void DocumentTest::readMeCommandWritesTheCoresBytes()

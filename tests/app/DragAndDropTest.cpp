@@ -140,8 +140,8 @@ void DragAndDropTest::projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion()
     QTRY_COMPARE(fixture.doc().pathName(), opens ? openedPath : QFileInfo(first).absoluteFilePath());
     QCOMPARE(fixture.doc().project().name, opens ? "Other" : "ToolTyped");
     QCOMPARE(fixture.doc().isModified(), !opens);
-    QCOMPARE(fixture.frame().windowTitle(),
-             (opens ? QStringLiteral("Dropped.PDL") : QStringLiteral("first.pdl")) + QStringLiteral(" - Pandolin"));
+    QCOMPARE(fixture.caption(),
+             (opens ? QStringLiteral("Dropped.PDL") : QStringLiteral("first.pdl*")) + QStringLiteral(" - Pandolin"));
     const std::string firstName = readProjectFile(AppFixture::readBytes(first)).name;
     QCOMPARE(firstName, saves ? "ToolTyped" : "Tool");
     QCOMPARE(fixture.settings().recentFiles().value(0), opens ? openedPath : QFileInfo(first).absoluteFilePath());

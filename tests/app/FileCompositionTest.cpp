@@ -131,7 +131,8 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().statusBar()->currentMessage(),
-             u("1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
+             u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 "
+               "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
 
     QCOMPARE(resets.count(), 1);
     QTreeView* tree = fileTree(fixture);

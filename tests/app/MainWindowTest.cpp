@@ -401,13 +401,13 @@ void MainWindowTest::captionNamesTheDocument()
 {
     AppFixture fixture;
     fixture.start();
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
     const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject());
     fixture.prompts.queueFile(file);
     fixture.trigger("ID_FILE_OPEN");
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("tool.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("tool.pdl - Pandolin"));
     fixture.trigger("ID_FILE_NEW");
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
 }
 
 void MainWindowTest::toolBarCommandShowsAndHidesTheToolBar()

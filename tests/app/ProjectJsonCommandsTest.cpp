@@ -122,7 +122,7 @@ void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), u("取り込み"));
     QVERIFY(fixture.doc().pathName().isEmpty());
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
     QCOMPARE(readProjectFile(AppFixture::readBytes(current)).name, std::string("Tool"));
 
     // Save asks for a name, as for any new project.
@@ -188,7 +188,7 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
     QVERIFY(fixture.doc().project() == sampleProject());
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(!fixture.doc().isModified());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("current.pdl - Pandolin"));
 }
 
 QTEST_MAIN(ProjectJsonCommandsTest)

@@ -126,7 +126,7 @@ void RecentFilesTest::missingFileIsReportedAndDropped()
     QVERIFY2(errors[0].contains(gone), qPrintable(errors[0]));
     QCOMPARE(recentItems(fixture), QStringList{entry(1, kept)});
     QCOMPARE(fixture.settings().recentFiles(), QStringList{kept});
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("Untitled - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
 }
 
 QTEST_MAIN(RecentFilesTest)

@@ -79,7 +79,8 @@ void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.frame().statusBar()->currentMessage(),
-             u("ｺﾒﾝﾄを 3 個残し、1 個削除しました。 削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
+             u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 3 個残し、1 個削除しました。 "
+               "削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
     QVERIFY(fixture.prompts.requests().empty());
 
     fixture.prompts.queueFile(tool);
@@ -247,7 +248,8 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
     QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
 
     QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/Tool", ".gitignore", "main.c"}));
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("除外: node_modules, *.obj, .gitignore"));
+    // The filter is told while the scan runs, the count once it has ended.
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成に 3 個の項目を読み込みました。"));
 }
 
 void RescanTest::cancellingTheFilterDialogChangesNothing()

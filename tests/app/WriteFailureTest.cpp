@@ -49,7 +49,7 @@ void WriteFailureTest::failedWriteIsReportedAndLosesNothing()
     QVERIFY(fixture.doc().project() == before);
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().windowTitle(), QStringLiteral("current.pdl - Pandolin"));
+    QCOMPARE(fixture.caption(), QStringLiteral("current.pdl* - Pandolin"));
 }
 
 void WriteFailureTest::readMeOrExportOverTheProjectFileIsRefused_data()

@@ -2,6 +2,7 @@
 #include "FileCreationWatch.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
+#include "storage/DefaultsFile.h"
 #include "storage/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -541,6 +542,66 @@ TEST_F(CliTest, RunningOutOfMemoryIsExitCode1NamingTheFile)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFileBytes(file("stderr"));
     EXPECT_FALSE(fs::exists(file("ReadMe.txt")));
+}
+
+// The desktop program's defaults file, where runCli's configuration folder has it.
+fs::path defaultsFileIn(const fs::path& folder)
+{
+    const fs::path path = test::cliConfigFolder(folder) / "Pandolin" / "pandolin.dat";
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+TEST_F(CliTest, NewWritesTheStarterLayoutWithoutADefaultsFile)
+{
+    const CliRun result = run({"new", file("new.pdl").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    const Project project = readProjectFile(readFileBytes(file("new.pdl")));
+    EXPECT_EQ(project.layout.bracketLeft, "\x81\x79"); // 【
+    EXPECT_EQ(project.author.url, "http://");
+    EXPECT_FALSE(project.sequence.codes().empty());
+    EXPECT_TRUE(project.history.empty());
+}
+
+TEST_F(CliTest, NewTakesTheDesktopProgramsDefaultsUnlessToldNotTo)
+{
+    DefaultsRecord record;
+    record.author.authorName = "Someone";
+    record.layoutPart.sequenceCodes = "1\n";
+    writeFileAtomically(defaultsFileIn(m_folder), writeDefaultsRecord(record));
+
+    EXPECT_EQ(run({"new", file("own.pdl").string()}).exitCode, 0);
+    EXPECT_EQ(readProjectFile(readFileBytes(file("own.pdl"))).author.authorName, "Someone");
+    EXPECT_EQ(run({"new", "--no-profile", file("starter.pdl").string()}).exitCode, 0);
+    const Project starter = readProjectFile(readFileBytes(file("starter.pdl")));
+    EXPECT_EQ(starter.author.authorName, "");
+    EXPECT_EQ(starter.layout.bracketLeft, "\x81\x79");
+}
+
+TEST_F(CliTest, NewWithADamagedDefaultsFileTakesTheStarterAndSaysWhy)
+{
+    const fs::path defaults = defaultsFileIn(m_folder);
+    writeFileAtomically(defaults, "\x05"
+                                  "abc");
+    const CliRun result = run({"new", file("new.pdl").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "note: " + defaults.string() +
+                              ": not a valid defaults file: the length of the text of author field 1 (5 bytes) "
+                              "exceeds the 3 bytes left in the file at byte 0; the starter layout was used\n");
+    EXPECT_EQ(readProjectFile(readFileBytes(file("new.pdl"))).layout.bracketLeft, "\x81\x79");
+    EXPECT_EQ(run({"new", "-q", file("quiet.pdl").string()}).err, "");
+}
+
+TEST_F(CliTest, NewLeavesAnExistingFileAlone)
+{
+    writeFileAtomically(file("kept.pdl"), "mine");
+    const CliRun result = run({"new", file("kept.pdl").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "pandolin-cli: " + file("kept.pdl").string() +
+                              ": already exists; it is not overwritten (name a new file)\n");
+    EXPECT_EQ(readFileBytes(file("kept.pdl")), "mine");
+    EXPECT_EQ(run({"new"}).exitCode, 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "platform/StarterDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,23 @@ class DefaultsFileStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void withoutFileLoadGivesAnEmptyRecordAndSaveCreatesTheFile();
+    void withoutFileLoadGivesTheStarterAndSaveCreatesTheFile();
     void damagedFileIsReportedByNameAndLeftAsItWas_data();
     void damagedFileIsReportedByNameAndLeftAsItWas();
     void fileThatCannotBeWrittenIsReportedAndKeepsItsContent();
     void firstSaveMakesTheConfigurationFolder();
 };
 
-void DefaultsFileStoreTest::withoutFileLoadGivesAnEmptyRecordAndSaveCreatesTheFile()
+void DefaultsFileStoreTest::withoutFileLoadGivesTheStarterAndSaveCreatesTheFile()
 {
     DialogFixture fixture;
     const std::optional<DefaultsRecord> loaded = fixture.store().load(nullptr);
     QVERIFY(loaded.has_value());
-    QVERIFY(*loaded == DefaultsRecord{});
+    QVERIFY(*loaded == starterDefaults());
 
     const DefaultsRecord sample = sampleRecord();
     QVERIFY(fixture.store().saveLayoutPart(nullptr, sample.layoutPart));
-    QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord({AuthorInfo{}, sample.layoutPart}));
+    QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord({starterDefaults().author, sample.layoutPart}));
     QVERIFY(fixture.prompts.requests().empty());
 }
 
@@ -54,7 +55,7 @@ void DefaultsFileStoreTest::damagedFileIsReportedByNameAndLeftAsItWas()
     if (operation == "load")
         succeeded = fixture.store().load(nullptr).has_value();
     else if (operation == "author")
-        succeeded = fixture.store().saveAuthorPart(nullptr, sample.author, sample.layoutPart);
+        succeeded = fixture.store().saveAuthorPart(nullptr, sample.author);
     else
         succeeded = fixture.store().saveLayoutPart(nullptr, sample.layoutPart);
 
@@ -63,7 +64,8 @@ void DefaultsFileStoreTest::damagedFileIsReportedByNameAndLeftAsItWas()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.front().contains(QDir::toNativeSeparators(fixture.defaultsPath()) + u(" ") + complaint),
              qPrintable(errors.front()));
-    QVERIFY2(errors.front().contains(u("ends early")), qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains(u("ﾊﾞｲﾄ位置 ")), qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains(u("を読む途中でﾌｧｲﾙが終わっています")), qPrintable(errors.front()));
     QCOMPARE(fixture.defaultsBytes(), cut);
 }
 
@@ -92,11 +94,11 @@ void DefaultsFileStoreTest::firstSaveMakesTheConfigurationFolder()
     const DefaultsFileStore store(path, fixture.prompts);
     const DefaultsRecord sample = sampleRecord();
 
-    QVERIFY(store.saveAuthorPart(nullptr, sample.author, sample.layoutPart));
+    QVERIFY(store.saveAuthorPart(nullptr, sample.author));
     QVERIFY(fixture.prompts.requests().empty());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll().toStdString(), writeDefaultsRecord(sample));
+    QCOMPARE(saved.readAll().toStdString(), writeDefaultsRecord({sample.author, starterDefaults().layoutPart}));
 }
 
 QTEST_MAIN(DefaultsFileStoreTest)

@@ -90,9 +90,10 @@ TEST(BadInputTest, DefaultsRecordFlippedAndCut)
     for (std::size_t offset = 0; offset < file.size(); ++offset) {
         std::string damaged = file;
         damaged[offset] = static_cast<char>(~damaged[offset]);
-        const NewProjectSetUp setUp = setUpNewProject(damaged);
-        if (!setUp.defaultsError.empty()) {
-            EXPECT_EQ(setUp.project, newProject(nullptr)) << offset;
+        try {
+            EXPECT_LE(writeDefaultsRecord(readDefaultsRecord(damaged)).size(), damaged.size()) << offset;
+        } catch (const FormatError& error) {
+            EXPECT_LT(error.offset(), damaged.size()) << offset;
         }
         EXPECT_THROW(readDefaultsRecord(std::string_view(file).substr(0, offset)), FormatError) << offset;
     }

@@ -19,9 +19,9 @@ TEST(ByteEncodingTest, NumbersAreFourBytesLittleEndian)
     EXPECT_EQ(writer.bytes(), bytes({0x6F, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x04, 0x03, 0x02, 0x01}));
 
     ByteReader reader(writer.bytes());
-    EXPECT_EQ(reader.readInt32("a"), 111);
-    EXPECT_EQ(reader.readInt32("b"), -2);
-    EXPECT_EQ(reader.readUInt32("c"), 0x01020304u);
+    EXPECT_EQ(reader.readInt32(RecordField::FormatNumber), 111);
+    EXPECT_EQ(reader.readInt32(RecordField::HistoryRowCount), -2);
+    EXPECT_EQ(reader.readUInt32(RecordField::Line1Count), 0x01020304u);
 }
 
 TEST(ByteEncodingTest, StringPrefixesGrowWithTheLength)
@@ -45,7 +45,7 @@ TEST(ByteEncodingTest, StringPrefixesGrowWithTheLength)
         EXPECT_EQ(writer.bytes().size(), c.prefix.size() + c.length) << c.length;
 
         ByteReader reader(writer.bytes());
-        EXPECT_EQ(reader.readString("text"), text) << c.length;
+        EXPECT_EQ(reader.readString(RecordField::Notes), text) << c.length;
         EXPECT_EQ(reader.remaining(), 0u);
     }
 }
@@ -55,7 +55,7 @@ TEST(ByteEncodingTest, SixteenBitStringMarkerIsRefused)
     const std::string file = bytes({0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00});
     ByteReader reader(file);
     try {
-        reader.readString("the name");
+        reader.readString(RecordField::Name);
         FAIL() << "no error";
     } catch (const FormatError& error) {
         EXPECT_EQ(error.offset(), 0u);
@@ -67,12 +67,14 @@ TEST(ByteEncodingTest, ALengthBeyondTheEndIsAnErrorNamingWhatAndWhere)
 {
     const std::string file = bytes({0x00, 0x05, 0x41, 0x42});
     ByteReader reader(file);
-    reader.readString("first");
+    reader.readString(RecordField::DataName);
     try {
-        reader.readString("the summary");
+        reader.readString(RecordField::Summary);
         FAIL() << "no error";
     } catch (const FormatError& error) {
         EXPECT_EQ(error.offset(), 1u);
+        EXPECT_EQ(error.problem(),
+                  (FormatProblem{FormatProblem::Fault::LengthBeyondEnd, RecordField::Summary, 1, 5, 2}));
         const std::string message = error.what();
         EXPECT_NE(message.find("the summary"), std::string::npos) << message;
         EXPECT_NE(message.find("at byte 1"), std::string::npos) << message;
@@ -83,7 +85,7 @@ TEST(ByteEncodingTest, AFourByteLengthOfFourGigabytesIsRejectedWithoutAllocating
 {
     const std::string file = bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     ByteReader reader(file);
-    EXPECT_THROW(reader.readString("the notes"), FormatError);
+    EXPECT_THROW(reader.readString(RecordField::Notes), FormatError);
 }
 
 } // namespace

@@ -108,18 +108,16 @@ TEST(DefaultsFileTest, EveryCutShortRecordIsRejected)
 
 TEST(NewProjectTest, WithoutDefaultsEverythingIsEmptyButTheWebAddress)
 {
-    const NewProjectSetUp setUp = setUpNewProject(std::nullopt);
-    EXPECT_TRUE(setUp.defaultsError.empty());
     Project expected;
     expected.author.url = "http://";
     applyStandardHeadings(expected);
-    EXPECT_EQ(setUp.project, expected);
+    EXPECT_EQ(newProject(nullptr), expected);
 }
 
 TEST(NewProjectTest, TakesAuthorAndLayoutFromTheDefaults)
 {
-    const NewProjectSetUp setUp = setUpNewProject(writeDefaultsRecord(sampleRecord()));
-    const Project& project = setUp.project;
+    const DefaultsRecord record = sampleRecord();
+    const Project project = newProject(&record);
     EXPECT_EQ(project.author.url, "");
     EXPECT_EQ(project.author.copyright, "line one\r\nline two");
     EXPECT_EQ(project.layout.itemIndent[3], 4u);
@@ -130,14 +128,6 @@ TEST(NewProjectTest, TakesAuthorAndLayoutFromTheDefaults)
     // The start-up headings, whatever the file holds.
     EXPECT_EQ(project.layout.itemNames[3], fixedHeading(3));
     EXPECT_EQ(layoutItemHeading(project, 20), "Extra");
-}
-
-TEST(NewProjectTest, ADamagedDefaultsFileGivesTheResetProjectAndSaysWhy)
-{
-    const std::string file = writeDefaultsRecord(sampleRecord());
-    const NewProjectSetUp setUp = setUpNewProject(file.substr(0, file.size() / 2));
-    EXPECT_EQ(setUp.project, setUpNewProject(std::nullopt).project);
-    EXPECT_NE(setUp.defaultsError.find("ends early"), std::string::npos) << setUp.defaultsError;
 }
 
 TEST(DefaultsPathTest, CutsOnlyADotInTheFileName)

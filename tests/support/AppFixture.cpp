@@ -144,3 +144,9 @@ std::vector<std::string> commentsOf(const FileTree& tree)
         comments.push_back(item.comment);
     return comments;
 }
+
+QString AppFixture::caption() const
+{
+    QString title = frame().windowTitle();
+    return title.replace(QStringLiteral("[*]"), frame().isWindowModified() ? QStringLiteral("*") : QString());
+}

@@ -39,6 +39,9 @@ public:
     static std::string readBytes(const QString& path);
 
     pandolin::MainWindow& frame() const { return *m_app->mainFrame(); }
+    // The caption as the window system shows it: "[*]" is "*" while the
+    // project is modified, and gone otherwise.
+    QString caption() const;
     pandolin::ProjectDocument& doc() const { return *m_app->document(); }
     pandolin::FormView& view() const { return *frame().view(); }
     pandolin::Application& app() const { return *m_app; }

@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include "ui/StatusBarText.h"
+
 namespace pandolin {
 
 void ScriptedPrompts::queueFile(const QString& path)
@@ -28,6 +30,7 @@ void ScriptedPrompts::clear()
     m_answers.clear();
     m_requests.clear();
     m_unscripted.clear();
+    m_statuses.clear();
 }
 
 QString ScriptedPrompts::nextFile(Kind kind, const FileDialogRequest& request)
@@ -72,6 +75,12 @@ Prompts::Answer ScriptedPrompts::askYesNoCancel(QWidget*, const QString& text)
 void ScriptedPrompts::showError(QWidget*, const QString& text)
 {
     m_requests.push_back({Kind::Error, {}, text});
+}
+
+void ScriptedPrompts::showStatus(QWidget* parent, const QString& text)
+{
+    m_statuses << text;
+    showInStatusBar(parent, text);
 }
 
 } // namespace pandolin

@@ -35,6 +35,9 @@ public:
 
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
+    // Shown in the status bar as the program shows it, and recorded.
+    void showStatus(QWidget* parent, const QString& text) override;
+    const QStringList& statuses() const { return m_statuses; }
 
 private:
     QString nextFile(Kind kind, const FileDialogRequest& request);
@@ -43,6 +46,7 @@ private:
     std::deque<Answer> m_answers;
     std::vector<Request> m_requests;
     QStringList m_unscripted;
+    QStringList m_statuses;
 };
 
 } // namespace pandolin

@@ -1,6 +1,7 @@
 #include "ui/FileTreeModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QIcon>
 #include <QTest>
 
 using namespace pandolin;
@@ -35,6 +36,7 @@ class FileTreeModelTest : public QObject {
 
 private slots:
     void showsTheTreesShapeAndTexts();
+    void anItemWithACommentShowsAMarkAndTheCommentAsItsToolTip();
     void passesTheItemModelChecks();
     void emptyAndChangedTrees();
     void handlesAHundredThousandItemsFlatAndDeep();
@@ -59,6 +61,21 @@ void FileTreeModelTest::showsTheTreesShapeAndTexts()
     QCOMPARE(model.parent(model.parent(f)), a);
     QCOMPARE(model.itemIndex(g), 4);
     QCOMPARE(rowsFromTop(model, 3), (QList<int>{0, 0, 0, 0}));
+}
+
+void FileTreeModelTest::anItemWithACommentShowsAMarkAndTheCommentAsItsToolTip()
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "/Tool");
+    tree.appendChild(top, "a.txt", "\x90\xE0\x96\xBE"); // 説明
+    FileTreeModel model;
+    model.setTree(&tree);
+    const QModelIndex topIndex = model.index(0, 0);
+    const QModelIndex commented = model.index(0, 0, topIndex);
+    QCOMPARE(commented.data(Qt::ToolTipRole).toString(), QString::fromUtf8("説明"));
+    QVERIFY(!commented.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!topIndex.data(Qt::ToolTipRole).isValid());
+    QVERIFY(!topIndex.data(Qt::DecorationRole).isValid());
 }
 
 void FileTreeModelTest::passesTheItemModelChecks()

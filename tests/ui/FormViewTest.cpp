@@ -3,6 +3,8 @@
 
 #include "ui/DialogUnits.h"
 #include "ui/FormFont.h"
+#include "ui/FormView.h"
+#include "ui/ReadMePreviewPane.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,12 @@ QString shownText(QWidget* edit)
     return static_cast<QLineEdit*>(edit)->text();
 }
 
+void hidePreview(AppFixture& fixture)
+{
+    if (fixture.frame().previewPane()->isVisibleTo(&fixture.frame()))
+        fixture.trigger("ID_VIEW_PREVIEW");
+}
+
 } // namespace
 
 class FormViewTest : public QObject {
@@ -47,6 +55,8 @@ private slots:
     void controlsStandAtTheirPlaces();
     void labelsStandAtTheirPlacesAndShowWhole();
     void tabVisitsTheControlsInOrder();
+    void tabFromTheHistoryListGoesBackToTheFirstField();
+    void theFormGrowsWithTheWindow();
     void typingInAnEditUpdatesTheProjectAndMarksItModified_data();
     void typingInAnEditUpdatesTheProjectAndMarksItModified();
     void multiLineEditsBreakLinesOnEnterWithoutWrapping();
@@ -139,6 +149,54 @@ void FormViewTest::tabVisitsTheControlsInOrder()
     QCOMPARE(visited, (QStringList{"IDC_DATA_NAME", "IDC_NAME", "IDC_REG_NAME", "IDC_DATE", "IDC_SUMMARY", "IDC_NOTES",
                                    "IDC_USAGE", "IDC_NEW_HISTORY", "m_treeFiles", "IDC_FILE_COMMENT",
                                    "IDC_FILE_COMPOSITION", "m_listHistory"}));
+}
+
+// With the preview hidden nothing else takes the focus: the next stop after
+// the history list is the first field again.
+void FormViewTest::tabFromTheHistoryListGoesBackToTheFirstField()
+{
+    AppFixture fixture;
+    fixture.start();
+    hidePreview(fixture);
+    QVERIFY(fixture.activate());
+    QWidget* history = fixture.find<QWidget>("m_listHistory");
+    history->setFocus();
+    QTRY_VERIFY(history->hasFocus());
+    QTest::keyClick(history, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDC_DATA_NAME"));
+}
+
+// At its own size every control stands where the form places it; in a
+// larger window the fields, lists and the tree take the room, and what
+// stands below or beside them moves along.
+void FormViewTest::theFormGrowsWithTheWindow()
+{
+    AppFixture fixture;
+    fixture.start();
+    hidePreview(fixture);
+    FormView& view = fixture.view();
+    fixture.frame().fitToForm();
+    QTRY_COMPARE(view.size(), view.formSize());
+    std::map<QString, QRect> before;
+    for (QWidget* child : view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        before[child->objectName()] = child->geometry();
+
+    fixture.frame().resize(fixture.frame().size() + QSize(400, 200));
+    QTRY_COMPARE(view.size(), view.formSize() + QSize(400, 200));
+
+    const auto grown = [&](const char* name) {
+        const QRect now = fixture.find<QWidget>(name)->geometry();
+        const QRect was = before.at(QString::fromLatin1(name));
+        return QList<int>{now.x() - was.x(), now.y() - was.y(), now.width() - was.width(), now.height() - was.height()};
+    };
+    QCOMPARE(grown("IDC_DATA_NAME"), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(grown("IDC_SUMMARY"), (QList<int>{0, 0, 400, 0}));
+    QCOMPARE(grown("IDC_USAGE"), (QList<int>{0, 0, 200, 100}));
+    QCOMPARE(grown("m_listHistory"), (QList<int>{0, 100, 200, 100}));
+    QCOMPARE(grown("IDC_NEW_HISTORY"), (QList<int>{0, 200, 0, 0}));
+    QCOMPARE(grown("m_treeFiles"), (QList<int>{200, 0, 200, 200}));
+    QCOMPARE(grown("IDC_FILE_COMMENT"), (QList<int>{200, 200, 200, 0}));
+    QCOMPARE(grown("IDC_FILE_COMPOSITION"), (QList<int>{200, 200, 0, 0}));
 }
 
 void FormViewTest::typingInAnEditUpdatesTheProjectAndMarksItModified_data()

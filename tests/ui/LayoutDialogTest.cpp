@@ -5,6 +5,7 @@
 #include "model/JoinedList.h"
 #include "ui/DialogUnits.h"
 #include "platform/ShiftJis.h"
+#include "platform/StarterDefaults.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/SequenceListWidget.h"
@@ -187,13 +188,13 @@ private slots:
     void settingInputRefusesACountOutOfRangeAndCancelChangesNothing();
     void unnamedUserItemGetsANameThatKeepsBothListsInStep();
     void listsOfDifferentLengthsShowEveryCodeWithItsOwnName();
-    void saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout();
+    void saveWithoutFileWritesTheStarterAuthorDetailsAndTheLayout();
     void saveWithFileKeepsItsAuthorPartByteForByte();
     void saveWithABadCountWritesNothing();
     void saveButtonIsEnabledByEveryChange();
     void defaultShowsTheStoredLayoutAndOkTakesIt();
     void defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog();
-    void defaultWithoutFileShowsAnEmptyLayout();
+    void defaultWithoutFileShowsTheStarterLayout();
     void damagedFileIsReportedAndNeitherSavedNorLoaded();
     void commandsApplyOnlyWhenTheSelectionAllows();
     void buttonEnterAndMenuAddTheSelectedItemsInTheirOrder();
@@ -515,7 +516,7 @@ void LayoutDialogTest::listsOfDifferentLengthsShowEveryCodeWithItsOwnName()
     QCOMPARE(open.dialog.sequenceNames, std::string(fixedHeading(0)) + "\n" + sjis("改行") + "\n");
 }
 
-void LayoutDialogTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
+void LayoutDialogTest::saveWithoutFileWritesTheStarterAuthorDetailsAndTheLayout()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
@@ -529,7 +530,7 @@ void LayoutDialogTest::saveWithoutFileWritesEmptyAuthorDetailsAndTheLayout()
     DefaultsLayoutPart expected = layoutPartOf(open.dialog);
     QCOMPARE(expected.layout.line2, sjis("＝"));
     QCOMPARE(expected.sequenceCodes, "0\n1\n50\n");
-    QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord({AuthorInfo{}, expected}));
+    QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord({starterDefaults().author, expected}));
     QVERIFY(fixture.prompts.requests().empty());
 }
 
@@ -643,19 +644,24 @@ void LayoutDialogTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDia
     QVERIFY(saved.author == stored.author);
 }
 
-void LayoutDialogTest::defaultWithoutFileShowsAnEmptyLayout()
+// The starter layout stands in for the missing file.
+void LayoutDialogTest::defaultWithoutFileShowsTheStarterLayout()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.show();
     open.click("IDC_DEFAULT");
-    for (int row = 0; row < kLayoutItemCount; ++row)
-        QCOMPARE(open.rowTexts(row), (QStringList{"", "0", "0"}));
-    QVERIFY(open.shownNames().isEmpty());
-    for (const char* edit : {"bracketLeft", "bracketRight", "line1", "line2"})
-        QVERIFY2(open.edit(edit)->text().isEmpty(), edit);
-    QCOMPARE(open.edit("line1Count")->text(), u("0"));
-    QCOMPARE(open.edit("line2Count")->text(), u("0"));
+    QCOMPARE(open.rowTexts(0), (QStringList{u("データ名"), "0", "1"}));
+    QCOMPARE(open.rowTexts(4), (QStringList{u("概    要"), "1", "2"}));
+    QCOMPARE(open.shownNames().mid(0, 3), (QStringList{u("水平線１"), u("データ名"), u("名    称")}));
+    QCOMPARE(open.edit("bracketLeft")->text(), u("【"));
+    QCOMPARE(open.edit("bracketRight")->text(), u("】"));
+    QCOMPARE(open.edit("line1")->text(), u("="));
+    QCOMPARE(open.edit("line1Count")->text(), u("76"));
+    open.click("IDOK");
+    const DefaultsLayoutPart starter = starterDefaults().layoutPart;
+    QCOMPARE(open.dialog.sequenceCodes, starter.sequenceCodes);
+    QCOMPARE(open.dialog.itemIndent, starter.layout.itemIndent);
     QVERIFY(!fixture.defaultsExist());
     QVERIFY(fixture.prompts.requests().empty());
 }

@@ -2,12 +2,15 @@
 
 #include "ui/DialogUnits.h"
 #include "platform/ShiftJis.h"
+#include "platform/StarterDefaults.h"
 #include "ui/UserInfoDialog.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,16 +38,14 @@ std::string sjis(const char* utf8)
     return toShiftJis(QString::fromUtf8(utf8)).bytes;
 }
 
-// The dialog as the command sets it up: the project's details, the headings,
-// the not-saved mark.
+// The dialog as the command sets it up: the project's details and the
+// not-saved mark.
 struct OpenDialog {
     explicit OpenDialog(DialogFixture& fixture, const AuthorInfo& author = sampleRecord().author)
         : dialog(fixture.store(), fixture.prompts)
     {
         dialog.m_author = author;
         dialog.notSaved = true;
-        for (std::size_t item = 0; item < dialog.itemNames.size(); ++item)
-            dialog.itemNames[item] = "Heading " + std::to_string(item);
         dialog.show();
     }
 
@@ -71,14 +72,15 @@ private slots:
     void labelsAndButtonsShowTheirTextsWhole_data();
     void labelsAndButtonsShowTheirTextsWhole();
     void tabVisitsTheControlsInOrder();
+    void multiLineBoxesShowTwoWholeLines();
     void okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte();
     void enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewhere();
     void cancelLeavesTheValuesAsHandedIn();
-    void saveWithoutFileCreatesOneWithOnlyTheFixedHeadings();
+    void saveWithoutFileCreatesOneWithTheStarterLayout();
     void saveWithFileKeepsItsLayoutPartByteForByte();
     void saveButtonIsDisabledBySaveAndEnabledByAnyChangeOrDefault();
     void defaultLoadsTheStoredAuthorPart();
-    void defaultWithoutFileEmptiesEveryField();
+    void defaultWithoutFileShowsTheStarterAuthorPart();
     void multiLineValueSurvivesSaveThenDefault();
     void damagedFileIsReportedAndNeitherSavedNorLoaded();
     void characterOutsideCodePage932BecomesQuestionMarkAndIsExplained();
@@ -168,6 +170,22 @@ void UserInfoDialogTest::labelsAndButtonsShowTheirTextsWhole()
     }
 }
 
+// No scroll bar below takes the room of the second line.
+void UserInfoDialogTest::multiLineBoxesShowTwoWholeLines()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    const QList<QPlainTextEdit*> boxes = open.dialog.findChildren<QPlainTextEdit*>();
+    QCOMPARE(boxes.size(), 10);
+    for (QPlainTextEdit* box : boxes) {
+        retype(box, u("一行目\n二行目\n三行目"));
+        const int lineHeight = box->fontMetrics().lineSpacing();
+        const int room = box->viewport()->height() - 2 * int(box->document()->documentMargin());
+        QVERIFY2(room >= 2 * lineHeight, qPrintable(box->objectName()));
+        QVERIFY2(!box->horizontalScrollBar()->isVisible(), qPrintable(box->objectName()));
+    }
+}
+
 void UserInfoDialogTest::tabVisitsTheControlsInOrder()
 {
     DialogFixture fixture;
@@ -233,18 +251,16 @@ void UserInfoDialogTest::cancelLeavesTheValuesAsHandedIn()
     QVERIFY(open.dialog.notSaved);
 }
 
-void UserInfoDialogTest::saveWithoutFileCreatesOneWithOnlyTheFixedHeadings()
+void UserInfoDialogTest::saveWithoutFileCreatesOneWithTheStarterLayout()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
     retype(open.find("softwareType"), u("Shareware"));
     open.click("m_btnSave");
 
-    DefaultsRecord expected;
+    DefaultsRecord expected = starterDefaults();
     expected.author = sampleRecord().author;
     expected.author.softwareType = "Shareware";
-    for (std::size_t item = 0; item < 20; ++item)
-        expected.layoutPart.layout.itemNames[item] = "Heading " + std::to_string(item);
     QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord(expected));
     QVERIFY(!open.dialog.notSaved);
     QVERIFY(open.dialog.isVisible());
@@ -303,15 +319,19 @@ void UserInfoDialogTest::defaultLoadsTheStoredAuthorPart()
     QVERIFY(open.dialog.m_author == sampleRecord().author);
 }
 
-void UserInfoDialogTest::defaultWithoutFileEmptiesEveryField()
+// The starter defaults stand in: every field empty but the web address.
+void UserInfoDialogTest::defaultWithoutFileShowsTheStarterAuthorPart()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.click("IDC_DEFAULT");
     for (QWidget* edit : open.dialog.findChildren<QWidget*>(QRegularExpression("^m_str")))
         QVERIFY2(shown(edit).isEmpty(), qPrintable(edit->objectName()));
+    QCOMPARE(shown(open.find("url")), u("http://"));
     open.click("IDOK");
-    QVERIFY(open.dialog.m_author == AuthorInfo{});
+    AuthorInfo expected;
+    expected.url = "http://";
+    QVERIFY(open.dialog.m_author == expected);
     QVERIFY(!fixture.defaultsExist());
 }
 

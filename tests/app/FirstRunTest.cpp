@@ -1,0 +1,137 @@
+#include "AppFixture.h"
+#include "CliRunner.h"
+#include "TestText.h"
+#include "WhenModalRuns.h"
+
+#include "platform/ShiftJis.h"
+#include "platform/StarterDefaults.h"
+#include "storage/ProjectFile.h"
+#include "ui/UserInfoDialog.h"
+#include "ui/WidgetPrompts.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace pandolin;
+
+// A new user's first hour: no defaults file yet.
+class FirstRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStarterLayoutWritesWhatWasTyped();
+    void fileNewIsWhatTheCommandLineToolsNewWrites_data();
+    void fileNewIsWhatTheCommandLineToolsNewWrites();
+    void theCaptionMarksUnsavedChanges();
+    void savingTheDefaultsIsToldInTheStatusBar();
+    void qtsOwnButtonsSpeakJapanese();
+};
+
+void FirstRunTest::theStarterLayoutWritesWhatWasTyped()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QWidget* name = fixture.find<QWidget>("IDC_NAME");
+    name->setFocus();
+    typeText(name, u("便利ツール"));
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+
+    QTest::keyClick(name, Qt::Key_R, Qt::ControlModifier);
+
+    const std::string written = AppFixture::readBytes(readMe);
+    const std::string expected = toShiftJis(u("【名    称】 便利ツール\r\n")).bytes;
+    QVERIFY2(written.find(expected) != std::string::npos, written.c_str());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("ReadMe を %1 に書き出しました。").arg(QDir::toNativeSeparators(readMe)));
+}
+
+void FirstRunTest::fileNewIsWhatTheCommandLineToolsNewWrites_data()
+{
+    QTest::addColumn<bool>("withDefaults");
+    QTest::newRow("starter") << false;
+    QTest::newRow("defaults file") << true;
+}
+
+// Both read the same defaults file (or none) and write the same bytes.
+void FirstRunTest::fileNewIsWhatTheCommandLineToolsNewWrites()
+{
+    QFETCH(bool, withDefaults);
+    AppFixture fixture;
+    if (withDefaults) {
+        DefaultsRecord record = starterDefaults();
+        record.author.authorName = "Someone";
+        record.layoutPart.layout.bracketLeft = "<";
+        AppFixture::writeBytes(fixture.defaultsPath(), writeDefaultsRecord(record));
+    }
+    fixture.start();
+    const QString saved = fixture.path(QStringLiteral("desktop.pdl"));
+    fixture.prompts.queueFile(saved);
+    fixture.trigger("ID_FILE_SAVE_AS");
+
+    const std::filesystem::path folder = fixture.path(QStringLiteral("cli")).toStdString();
+    std::filesystem::create_directories(folder);
+    const test::CliRun run = test::runCli(folder, {"new", (folder / "cli.pdl").string()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromStdString(run.err), QString());
+    QCOMPARE(AppFixture::readBytes(QString::fromStdString((folder / "cli.pdl").string())),
+             AppFixture::readBytes(saved));
+    QCOMPARE(readProjectFile(AppFixture::readBytes(saved)).author.authorName, withDefaults ? "Someone" : "");
+}
+
+void FirstRunTest::theCaptionMarksUnsavedChanges()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
+    QWidget* name = fixture.find<QWidget>("IDC_DATA_NAME");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A);
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
+}
+
+void FirstRunTest::savingTheDefaultsIsToldInTheStatusBar()
+{
+    AppFixture fixture;
+    fixture.start();
+    WhenModalRuns<UserInfoDialog> save([](UserInfoDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_btnSave")), Qt::LeftButton);
+        dialog.reject();
+    });
+    fixture.trigger("ID_USER_INFO");
+    QVERIFY(save.ran());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("既定値を %1 に保存しました。").arg(QDir::toNativeSeparators(fixture.defaultsPath())));
+    QCOMPARE(readDefaultsRecord(AppFixture::readBytes(fixture.defaultsPath())).layoutPart,
+             starterDefaults().layoutPart);
+}
+
+// The save question's buttons are the ones the help names.
+void FirstRunTest::qtsOwnButtonsSpeakJapanese()
+{
+    AppFixture fixture;
+    fixture.start();
+    QStringList buttons;
+    WhenModalRuns<QMessageBox> read([&buttons](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        box.reject();
+    });
+    WidgetPrompts prompts;
+    prompts.askYesNoCancel(&fixture.frame(), u("保存しますか?"));
+    QVERIFY(read.ran());
+    QStringList expected{u("はい(&Y)"), u("いいえ(&N)"), u("キャンセル")};
+    buttons.sort();
+    expected.sort();
+    QCOMPARE(buttons, expected);
+}
+
+QTEST_MAIN(FirstRunTest)
+#include "FirstRunTest.moc"
