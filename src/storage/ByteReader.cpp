@@ -42,7 +42,7 @@ std::uint16_t ByteReader::readUInt16(const FieldName& what)
                                       (static_cast<unsigned char>(piece[1]) << 8));
 }
 
-std::string ByteReader::readString(const FieldName& what)
+std::string_view ByteReader::readText(const FieldName& what)
 {
     const std::size_t start = m_offset;
     std::uint64_t length = static_cast<unsigned char>(take(1, what)[0]);
@@ -58,7 +58,7 @@ std::string ByteReader::readString(const FieldName& what)
         fail("the length of " + what.describe() + " (" + std::to_string(length) + " bytes) exceeds the " +
                  std::to_string(remaining()) + " bytes left in the file",
              start);
-    return std::string(take(static_cast<std::size_t>(length), what));
+    return take(static_cast<std::size_t>(length), what);
 }
 
 void ByteReader::requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const

@@ -88,13 +88,15 @@ void readTree(ByteReader& reader, FileTree& tree)
     if (count < kNoTree)
         ByteReader::fail("the tree item count " + std::to_string(count) + " is negative", countOffset);
     reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, "tree records");
-    tree.reserve(static_cast<std::size_t>(count));
+    // The texts cannot take more than the bytes left; room never written
+    // to costs no memory.
+    tree.reserve(static_cast<std::size_t>(count), reader.remaining());
     TreeRebuilder rebuilder(tree);
     for (std::int32_t record = 0; record < count; ++record) {
-        auto text = reader.readString(recordField("the name", record));
+        const auto text = reader.readText(recordField("the name", record));
         const auto level = reader.readInt32(recordField("the level", record));
-        auto comment = reader.readString(recordField("the comment", record));
-        rebuilder.add(std::move(text), level, std::move(comment));
+        const auto comment = reader.readText(recordField("the comment", record));
+        rebuilder.add(text, level, comment);
     }
 }
 
