@@ -22,7 +22,8 @@ TextArena::Chunk& TextArena::chunkWithRoom(std::size_t count)
         throw std::length_error("the texts fill too many chunks");
     // Chunks grow with the arena, so that small trees stay small and large
     // ones need few allocations.
-    const std::size_t grown = m_chunks.empty() ? kFirstChunkBytes : std::min(2 * m_chunks.back().size, kLargestChunkBytes);
+    const std::size_t grown =
+        m_chunks.empty() ? kFirstChunkBytes : std::min(2 * m_chunks.back().size, kLargestChunkBytes);
     const std::size_t size = std::max(grown, count);
     m_chunks.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0});
     return m_chunks.back();

@@ -8,9 +8,10 @@
 
 namespace pandolin {
 
-// Shift-JIS (code page 932) bytes <-> Unicode, through Qt's ICU-backed
-// "windows-31j" converter. Conversion happens only here, at the edge between
-// the project's bytes and what widgets and the file system show.
+// Shift-JIS (code page 932) bytes <-> Unicode, exactly as Qt's ICU-backed
+// "windows-31j" converter has them, through tables made from it at build
+// time. Conversion happens only here, at the edge between the project's
+// bytes and what widgets and the file system show.
 
 struct ShiftJisText {
     std::string bytes;
