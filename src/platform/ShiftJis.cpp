@@ -2,17 +2,27 @@
 
 #include "platform/ShiftJisTables.h"
 
+#include <utility>
+
 namespace pandolin {
 namespace {
 
 using namespace shiftjis;
 
 constexpr char kReplacement = '?';
-constexpr char16_t kSubstitute = 0x1A; // what the converter puts in place of a byte it cannot decode
 
-unsigned char byteAt(std::string_view bytes, std::size_t i)
+void appendUtf8(std::string& out, char16_t c)
 {
-    return static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 } // namespace
 
@@ -36,27 +46,31 @@ ShiftJisText toShiftJis(const QString& text)
     return result;
 }
 
-// A byte that is no character becomes U+FFFD; a byte that cannot follow a
-// lead byte starts a character of its own.
 UnicodeText fromShiftJis(std::string_view bytes)
 {
     UnicodeText result;
     result.text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Unit unit = unitAt(bytes, i);
-        // The converter puts U+001A in place of a byte it does not know.
-        const bool substituted = unit.character == kSubstitute && byteAt(bytes, i) != 0x1A &&
-                                 (unit.length == 1 || byteAt(bytes, i + 1) != 0x1A);
-        if (unit.character != kNoCharacter && !substituted) {
-            result.text += QChar(unit.character);
-            i += unit.length;
-            continue;
-        }
-        result.text += QChar::ReplacementCharacter;
-        ++result.invalid;
-        i += unit.length == 2 && isTrailByte(byteAt(bytes, i + 1)) ? 2 : 1;
-    }
+    result.invalid = decodeShiftJis(bytes, [&](char16_t character) { result.text += QChar(character); });
     return result;
+}
+
+void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out)
+{
+    std::size_t pendingCrs = 0;
+    decodeShiftJis(bytes, [&](char16_t character) {
+        if (character == '\r') {
+            ++pendingCrs;
+            return;
+        }
+        if (character == '\n') {
+            pendingCrs = 0;
+            out += lineEnd;
+            return;
+        }
+        out.append(std::exchange(pendingCrs, 0), '\r');
+        appendUtf8(out, character);
+    });
+    out.append(pendingCrs, '\r');
 }
 
 std::optional<QString> fromShiftJisStrictly(std::string_view bytes)

@@ -25,7 +25,7 @@ char16_t decode(const QByteArray& bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.isEmpty())
         return kNoCharacter;
-    if (text.size() != 1) {
+    if (text.size() != 1 || text.at(0).isSurrogate()) {
         std::fprintf(stderr, "shiftjis_table_maker: %s decodes to %lld code units\n", bytes.toHex().constData(),
                      static_cast<long long>(text.size()));
         std::exit(1);
@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     out += "\n} // namespace pandolin::shiftjis\n";
 
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.data(), static_cast<qint64>(out.size())) != qint64(out.size())) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(out.data(), static_cast<qint64>(out.size())) != qint64(out.size())) {
         std::fprintf(stderr, "shiftjis_table_maker: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -11,7 +11,7 @@ namespace pandolin::shiftjis {
 // time, in tables generated at build time from that converter (see
 // ShiftJisTableMaker.cpp), so converting a text costs no library call.
 
-constexpr char16_t kNoCharacter = 0xFFFF;    // the converter reports an error
+constexpr char16_t kNoCharacter = 0xFFFF;      // the converter reports an error
 constexpr std::uint16_t kUnencodable = 0xFFFF; // the converter cannot write it
 
 inline bool isLeadByte(unsigned char byte)

@@ -3,6 +3,7 @@
 // the converter itself on every one- and two-byte input, every UTF-16 code
 // unit and many random texts.
 
+#include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
 #include "platform/ShiftJisTextCodec.h"
 
@@ -78,8 +79,8 @@ TEST(ShiftJisTablesTest, EveryCodeUnitEncodesAsTheConverterEncodesIt)
 TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
 {
     std::mt19937 random(932);
-    const std::string pieces[] = {"a", "\x82\xA0", "\x93\xFA", "\xB6", "\x87\x40", "\xED\x40", "\xFA\x5C",
-                                  "\r\n", "\x81", "\x80", "\xFD", "\x7F", "\x1A", "\x82\x20"};
+    const std::string pieces[] = {"a",    "\x82\xA0", "\x93\xFA", "\xB6", "\x87\x40", "\xED\x40", "\xFA\x5C",
+                                  "\r\n", "\x81",     "\x80",     "\xFD", "\x7F",     "\x1A",     "\x82\x20"};
     const ShiftJisTextCodec codec;
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
@@ -97,9 +98,29 @@ TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
     }
 }
 
+// The UTF-8 ReadMe is written straight from the Shift-JIS bytes: the same
+// bytes as decoding them, putting in the line ends and encoding to UTF-8.
+TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
+{
+    std::mt19937 random(31);
+    const std::string pieces[] = {"a", "\x82\xA0", "\xB6", "\r", "\n", "\r\r\n", "\x81", "\x7F", "\x1A", "\x82\x0A"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (auto count = random() % 10; count > 0; --count)
+            bytes += pieces[random() % std::size(pieces)];
+        for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf}) {
+            std::string utf8;
+            appendShiftJisAsUtf8(bytes, lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n", utf8);
+            ASSERT_EQ(utf8, withLineEnds(fromShiftJis(bytes).text, lineEnd).toStdString())
+                << QByteArray::fromStdString(bytes).toHex().constData();
+        }
+    }
+}
+
 TEST(ShiftJisTablesTest, CharactersBeyondTheFirstPlaneAreReplacedOnce)
 {
-    const ShiftJisText encoded = toShiftJis(QString::fromUtf8("a\xF0\x9F\x98\x80" "b\xF0\xA0\x80\x8B"));
+    const ShiftJisText encoded = toShiftJis(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                              "b\xF0\xA0\x80\x8B"));
     EXPECT_EQ(encoded.bytes, "a?b?");
     EXPECT_EQ(encoded.replaced, 2);
     const QChar lone[] = {QChar(0xDC00), QChar('x'), QChar(0xD800)};
