@@ -1,6 +1,8 @@
 // Writes a large project for the benchmarks: a file composition tree of the
 // requested number of items with realistic names over several levels, a
-// third of them commented, and a layout that writes every item.
+// third of them commented, and a layout that writes every item. With --tiny,
+// every name is one or two letters and no item has a comment: the project of
+// many tiny records whose reading costs the most memory for its size.
 
 #include "model/LayoutItems.h"
 #include "storage/AtomicFile.h"
@@ -32,14 +34,17 @@ struct Generator {
     std::mt19937 random{12345};
     Project project = newProject(nullptr);
     std::size_t target;
+    bool tiny = false;
 
     std::string fileName(std::size_t serial)
     {
+        if (tiny)
+            return std::string(1 + serial % 2, static_cast<char>('a' + serial % 26));
         std::string name = random() % 10 == 0 ? kKatakanaName : kStems[random() % kStems.size()];
         return name + "_" + std::to_string(serial) + kExtensions[random() % kExtensions.size()];
     }
 
-    std::string comment() { return random() % 3 == 0 ? kComments[random() % kComments.size()] : ""; }
+    std::string comment() { return !tiny && random() % 3 == 0 ? kComments[random() % kComments.size()] : ""; }
 };
 
 // Folders of 20 to 60 entries, a fifth of them folders, up to 8 levels. Pre-order
@@ -66,7 +71,8 @@ void fillDepthFirst(Generator& g)
         --top.entriesLeft;
         const int depth = top.depth;
         const bool isFolder = depth < 8 && g.random() % 5 == 0;
-        const std::string name = isFolder ? "folder_" + std::to_string(tree.size()) : g.fileName(tree.size());
+        const std::string name =
+            isFolder && !g.tiny ? "folder_" + std::to_string(tree.size()) : g.fileName(tree.size());
         const auto item = tree.appendChild(top.folder, name, g.comment());
         if (isFolder)
             stack.push_back({item, depth + 1, 20 + g.random() % 41});
@@ -93,12 +99,14 @@ void setLayout(Project& project)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_large_project ITEMS OUT.pdl\n";
+    const bool tiny = argc == 4 && std::string(argv[3]) == "--tiny";
+    if (argc != 3 && !tiny) {
+        std::cerr << "usage: make_large_project ITEMS OUT.pdl [--tiny]\n";
         return 2;
     }
     Generator generator;
     generator.target = std::stoul(argv[1]);
+    generator.tiny = tiny;
     fillDepthFirst(generator);
     setLayout(generator.project);
     writeFileAtomically(argv[2], writeProjectFile(generator.project));

@@ -4,26 +4,53 @@
 
 namespace pandolin {
 
-FileTree::Index FileTree::appendChild(Index parent, std::string text, std::string comment)
+// A copy holds only the texts still in use, in one arena of its own.
+FileTree::FileTree(const FileTree& other)
 {
-    if (m_items.size() >= static_cast<std::size_t>(INT32_MAX))
+    *this = other;
+}
+
+FileTree& FileTree::operator=(const FileTree& other)
+{
+    if (this == &other)
+        return *this;
+    TextArena texts;
+    std::vector<Node> nodes = other.m_nodes;
+    for (Node& node : nodes) {
+        node.text = texts.add(other.m_texts.view(node.text));
+        node.comment = texts.add(other.m_texts.view(node.comment));
+    }
+    m_nodes = std::move(nodes);
+    m_lastChild = other.m_lastChild;
+    m_lastTopLevel = other.m_lastTopLevel;
+    m_texts = std::move(texts);
+    return *this;
+}
+
+FileTreeItem FileTree::operator[](Index index) const
+{
+    const Node& item = node(index);
+    return {m_texts.view(item.text), m_texts.view(item.comment), item.parent,
+            item.firstChild,         item.nextSibling,           item.level};
+}
+
+FileTree::Index FileTree::appendChild(Index parent, std::string_view text, std::string_view comment)
+{
+    if (m_nodes.size() >= static_cast<std::size_t>(INT32_MAX))
         throw std::length_error("file tree holds too many items");
-    const auto index = static_cast<Index>(m_items.size());
-    FileTreeItem item;
-    item.text = std::move(text);
-    item.comment = std::move(comment);
-    item.parent = parent;
-    item.level = parent == kNone ? 1 : (*this)[parent].level + 1;
+    const auto index = static_cast<Index>(m_nodes.size());
+    const Index level = parent == kNone ? 1 : node(parent).level + 1;
+    const TextArena::Span textSpan = m_texts.add(text);
+    const TextArena::Span commentSpan = m_texts.add(comment);
+    m_nodes.push_back({textSpan, commentSpan, parent, kNone, kNone, level});
+    m_lastChild.push_back(kNone);
 
     Index& lastChild = lastChildSlot(parent);
     if (lastChild != kNone)
-        m_items[static_cast<std::size_t>(lastChild)].nextSibling = index;
+        m_nodes[static_cast<std::size_t>(lastChild)].nextSibling = index;
     else if (parent != kNone)
-        m_items[static_cast<std::size_t>(parent)].firstChild = index;
+        m_nodes[static_cast<std::size_t>(parent)].firstChild = index;
     lastChild = index;
-
-    m_items.push_back(std::move(item));
-    m_lastChild.push_back(kNone);
     return index;
 }
 
@@ -34,20 +61,35 @@ FileTree::Index& FileTree::lastChildSlot(Index parent)
 
 void FileTree::clear()
 {
-    m_items.clear();
+    m_nodes.clear();
     m_lastChild.clear();
     m_lastTopLevel = kNone;
+    m_texts.clear();
 }
 
-void FileTree::reserve(std::size_t count)
+void FileTree::reserve(std::size_t count, std::size_t textBytes)
 {
-    m_items.reserve(count);
+    m_nodes.reserve(count);
     m_lastChild.reserve(count);
+    m_texts.reserve(textBytes);
 }
 
-void FileTree::setComment(Index index, std::string comment)
+void FileTree::setComment(Index index, std::string_view comment)
 {
-    m_items.at(static_cast<std::size_t>(index)).comment = std::move(comment);
+    if (index < 0 || static_cast<std::size_t>(index) >= m_nodes.size())
+        throw std::out_of_range("no such item in the file tree");
+    m_nodes[static_cast<std::size_t>(index)].comment = m_texts.add(comment);
+}
+
+bool FileTree::operator==(const FileTree& other) const
+{
+    if (size() != other.size())
+        return false;
+    for (Index index = 0; index <= lastItem(); ++index) {
+        if ((*this)[index] != other[index])
+            return false;
+    }
+    return true;
 }
 
 } // namespace pandolin

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "model/TextArena.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace pandolin {
 
-// One file or folder of the file composition tree with its comment.
+// One file or folder of the file composition tree with its comment, as seen
+// through the tree: the texts are views into the tree's storage, valid until
+// the tree is changed by clear(), assigned to or destroyed.
 struct FileTreeItem {
     static constexpr std::int32_t kNone = -1;
 
-    std::string text;
-    std::string comment;
+    std::string_view text;
+    std::string_view comment;
     std::int32_t parent = kNone;
     std::int32_t firstChild = kNone;
     std::int32_t nextSibling = kNone;
@@ -24,38 +29,107 @@ struct FileTreeItem {
 // The file composition tree: a flat array of items in pre-order, linked to
 // parent, first child and next sibling. An item's index is also the index of
 // its comment. Every walk over it is iterative, so a tree of any depth can be
-// built, saved, listed and destroyed without deep recursion.
+// built, saved, listed and destroyed without deep recursion. The texts of all
+// items live in one arena, so a tree of a million items costs a handful of
+// allocations, not millions.
 class FileTree {
 public:
     using Index = std::int32_t;
     static constexpr Index kNone = FileTreeItem::kNone;
 
+    class Items;
+
+    FileTree() = default;
+    FileTree(const FileTree& other);
+    FileTree(FileTree&&) noexcept = default;
+    FileTree& operator=(const FileTree& other);
+    FileTree& operator=(FileTree&&) noexcept = default;
+
     // Appends an item as the last child of parent (kNone for the top level).
     // Parent must be kNone or an ancestor-or-self of the last item added, so
     // that the array stays in pre-order. Returns the new item's index.
-    Index appendChild(Index parent, std::string text, std::string comment = {});
+    Index appendChild(Index parent, std::string_view text, std::string_view comment = {});
 
     void clear();
-    void reserve(std::size_t count);
+    // Room for count items whose texts and comments take textBytes in all.
+    void reserve(std::size_t count, std::size_t textBytes = 0);
 
-    bool empty() const { return m_items.empty(); }
-    std::size_t size() const { return m_items.size(); }
-    const FileTreeItem& operator[](Index index) const { return m_items[static_cast<std::size_t>(index)]; }
-    const std::vector<FileTreeItem>& items() const { return m_items; }
+    bool empty() const { return m_nodes.empty(); }
+    std::size_t size() const { return m_nodes.size(); }
+    FileTreeItem operator[](Index index) const;
+    Items items() const;
 
-    Index firstTopLevel() const { return m_items.empty() ? kNone : 0; }
-    Index lastItem() const { return static_cast<Index>(m_items.size()) - 1; }
+    Index firstTopLevel() const { return m_nodes.empty() ? kNone : 0; }
+    Index lastItem() const { return static_cast<Index>(m_nodes.size()) - 1; }
 
-    void setComment(Index index, std::string comment);
+    void setComment(Index index, std::string_view comment);
 
-    bool operator==(const FileTree& other) const { return m_items == other.m_items; }
+    bool operator==(const FileTree& other) const;
 
 private:
-    Index& lastChildSlot(Index parent);
+    struct Node {
+        TextArena::Span text;
+        TextArena::Span comment;
+        Index parent;
+        Index firstChild;
+        Index nextSibling;
+        Index level;
+    };
 
-    std::vector<FileTreeItem> m_items;
+    Index& lastChildSlot(Index parent);
+    const Node& node(Index index) const { return m_nodes[static_cast<std::size_t>(index)]; }
+
+    std::vector<Node> m_nodes;
     std::vector<Index> m_lastChild; // per item, for appending in constant time
     Index m_lastTopLevel = kNone;
+    TextArena m_texts;
 };
+
+// The items in order, each read as a FileTreeItem.
+class FileTree::Items {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = FileTreeItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = FileTreeItem;
+
+        Iterator() = default;
+        Iterator(const FileTree* tree, Index index) : m_tree(tree), m_index(index) {}
+
+        FileTreeItem operator*() const { return (*m_tree)[m_index]; }
+        Iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return m_index == other.m_index; }
+
+    private:
+        const FileTree* m_tree = nullptr;
+        Index m_index = 0;
+    };
+
+    explicit Items(const FileTree& tree) : m_tree(&tree) {}
+
+    Iterator begin() const { return {m_tree, 0}; }
+    Iterator end() const { return {m_tree, static_cast<Index>(m_tree->size())}; }
+
+private:
+    const FileTree* m_tree;
+};
+
+inline FileTree::Items FileTree::items() const
+{
+    return Items(*this);
+}
 
 } // namespace pandolin

@@ -245,7 +245,7 @@ private:
         if (m_entriesFound == m_maxEntries)
             throw FolderScanError(m_fullPath, "more than " + std::to_string(m_maxEntries) +
                                                   " files and folders, more than a scan takes");
-        const auto item = m_result.tree.appendChild(parent, std::move(entry.scanned.text));
+        const auto item = m_result.tree.appendChild(parent, entry.scanned.text);
         if (entry.scanned.changed)
             ++m_result.changedNames;
         if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)

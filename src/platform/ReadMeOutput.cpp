@@ -17,9 +17,10 @@ using ClosingBlockUrl = std::optional<std::string_view>;
 std::string utf8ReadMe(const Project& project, ClosingBlockUrl downloadUrl, const ReadMeOutputOptions& options)
 {
     const std::string shiftJis = generateReadMe(project, downloadUrl, kMaxReadMeBytes, displayColumns);
-    const QByteArray utf8 = withLineEnds(fromShiftJis(shiftJis).text, options.lineEnd).toUtf8();
     std::string bytes = options.byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string();
-    bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    // Room for mostly ASCII text; the rare longer one grows the string.
+    bytes.reserve(bytes.size() + shiftJis.size() * 3 / 2);
+    appendShiftJisAsUtf8(shiftJis, options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n", bytes);
     return bytes;
 }
 

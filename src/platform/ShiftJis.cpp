@@ -1,101 +1,91 @@
 #include "platform/ShiftJis.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/ShiftJisTables.h"
+
+#include <utility>
 
 namespace pandolin {
 namespace {
 
-constexpr const char* kCodePage932 = "windows-31j";
+using namespace shiftjis;
+
 constexpr char kReplacement = '?';
-constexpr char16_t kSubstitute = 0x1A; // what ICU puts in place of a byte it cannot decode
 
-bool isLeadByte(unsigned char byte)
+void appendUtf8(std::string& out, char16_t c)
 {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool isTrailByte(unsigned char byte)
-{
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
-
-// One character at a time, for text that did not convert cleanly as a whole.
-ShiftJisText encodeEachCharacter(const QString& text)
-{
-    ShiftJisText result;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        // A fresh encoder each time: resetting one after an error drops its
-        // converter, and every later character would fail too.
-        QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);
-        const QByteArray bytes = encoder.encode(QStringView(text).mid(i, length));
-        if (encoder.hasError() || bytes.isEmpty()) {
-            result.bytes += kReplacement;
-            ++result.replaced;
-        } else {
-            result.bytes.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        }
-        i += length;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    return result;
 }
-
-UnicodeText decodeEachCharacter(std::string_view bytes)
-{
-    UnicodeText result;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
-        const QByteArray unit(bytes.data() + i, static_cast<qsizetype>(length));
-        QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
-        const QString character = decoder.decode(unit);
-        const bool substituted = character.contains(QChar(kSubstitute)) && !unit.contains('\x1A');
-        if (decoder.hasError() || character.isEmpty() || substituted) {
-            result.text += QChar::ReplacementCharacter;
-            ++result.invalid;
-            // A byte that cannot follow a lead byte starts a character of its own.
-            if (length == 2 && !isTrailByte(static_cast<unsigned char>(unit[1]))) {
-                ++i;
-                continue;
-            }
-        } else {
-            result.text += character;
-        }
-        i += length;
-    }
-    return result;
-}
-
 } // namespace
 
+// A surrogate pair is one character that code page 932 cannot hold.
 ShiftJisText toShiftJis(const QString& text)
 {
-    QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return encodeEachCharacter(text);
-    return {std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), 0};
+    ShiftJisText result;
+    result.bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        const std::uint16_t encoded = kEncoded[unit];
+        if (encoded != kUnencodable) {
+            appendEncoded(result.bytes, encoded);
+            continue;
+        }
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            ++i;
+        result.bytes += kReplacement;
+        ++result.replaced;
+    }
+    return result;
 }
 
 UnicodeText fromShiftJis(std::string_view bytes)
 {
-    const bool endsInLeadByte = !bytes.empty() && isLeadByte(static_cast<unsigned char>(bytes.back()));
-    QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (decoder.hasError() || endsInLeadByte || text.contains(QChar(kSubstitute)))
-        return decodeEachCharacter(bytes);
-    return {text, 0};
+    UnicodeText result;
+    result.text.reserve(static_cast<qsizetype>(bytes.size()));
+    result.invalid = decodeShiftJis(bytes, [&](char16_t character) { result.text += QChar(character); });
+    return result;
+}
+
+void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out)
+{
+    std::size_t pendingCrs = 0;
+    decodeShiftJis(bytes, [&](char16_t character) {
+        if (character == '\r') {
+            ++pendingCrs;
+            return;
+        }
+        if (character == '\n') {
+            pendingCrs = 0;
+            out += lineEnd;
+            return;
+        }
+        out.append(std::exchange(pendingCrs, 0), '\r');
+        appendUtf8(out, character);
+    });
+    out.append(pendingCrs, '\r');
 }
 
 std::optional<QString> fromShiftJisStrictly(std::string_view bytes)
 {
-    QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (decoder.hasError())
-        return std::nullopt;
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Unit unit = unitAt(bytes, i);
+        if (unit.character == kNoCharacter)
+            return std::nullopt;
+        text += QChar(unit.character);
+        i += unit.length;
+    }
     return text;
 }
-
 ShiftJisText toProjectText(const QString& widgetText)
 {
     QString text = widgetText;

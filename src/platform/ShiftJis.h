@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShiftJisTables.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,9 +10,10 @@
 
 namespace pandolin {
 
-// Shift-JIS (code page 932) bytes <-> Unicode, through Qt's ICU-backed
-// "windows-31j" converter. Conversion happens only here, at the edge between
-// the project's bytes and what widgets and the file system show.
+// Shift-JIS (code page 932) bytes <-> Unicode, exactly as Qt's ICU-backed
+// "windows-31j" converter has them, through tables made from it at build
+// time. Conversion happens only here, at the edge between the project's
+// bytes and what widgets and the file system show.
 
 struct ShiftJisText {
     std::string bytes;
@@ -26,6 +29,14 @@ struct UnicodeText {
 
 UnicodeText fromShiftJis(std::string_view bytes);
 
+// The characters of fromShiftJis given one by one to take (a char16_t each,
+// never a surrogate); returns how many bytes were no character.
+template <typename Emit> int decodeShiftJis(std::string_view bytes, Emit&& take);
+
+// What fromShiftJis reads, as UTF-8, with every run of CRs directly followed
+// by LF written as lineEnd (see withLineEnds), appended to out.
+void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out);
+
 // The characters exactly as the converter reads the bytes, or nothing when it
 // reports any byte as no character. Nothing is replaced; note that the
 // converter reads the control bytes 0x1A, 0x1C and 0x7F as U+001C, U+007F
@@ -35,5 +46,29 @@ std::optional<QString> fromShiftJisStrictly(std::string_view bytes);
 // Widgets break lines with LF, the project with CR LF.
 ShiftJisText toProjectText(const QString& widgetText);
 QString toWidgetText(std::string_view projectText);
+
+// A byte that is no character becomes U+FFFD, as does the converter's
+// substitute U+001A for a byte it does not know; a byte that cannot follow a
+// lead byte starts a character of its own.
+template <typename Emit> int decodeShiftJis(std::string_view bytes, Emit&& take)
+{
+    constexpr char16_t kSubstitute = 0x1A;
+    constexpr char16_t kReplacementCharacter = 0xFFFD;
+    int invalid = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const shiftjis::Unit unit = shiftjis::unitAt(bytes, i);
+        const bool substituted =
+            unit.character == kSubstitute && bytes[i] != 0x1A && (unit.length == 1 || bytes[i + 1] != 0x1A);
+        if (unit.character != shiftjis::kNoCharacter && !substituted) {
+            take(unit.character);
+            i += unit.length;
+            continue;
+        }
+        take(kReplacementCharacter);
+        ++invalid;
+        i += unit.length == 2 && shiftjis::isTrailByte(static_cast<unsigned char>(bytes[i + 1])) ? 2 : 1;
+    }
+    return invalid;
+}
 
 } // namespace pandolin

@@ -1,23 +1,36 @@
 #include "platform/ShiftJisTextCodec.h"
 
-#include "platform/ShiftJis.h"
+#include "platform/ShiftJisTables.h"
 
 namespace pandolin {
 
+using namespace shiftjis;
+
 std::optional<std::u16string> ShiftJisTextCodec::decode(std::string_view bytes) const
 {
-    const auto decoded = fromShiftJisStrictly(bytes);
-    if (!decoded)
-        return std::nullopt;
-    return decoded->toStdU16String();
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Unit unit = unitAt(bytes, i);
+        if (unit.character == kNoCharacter)
+            return std::nullopt;
+        text += unit.character;
+        i += unit.length;
+    }
+    return text;
 }
 
 std::optional<std::string> ShiftJisTextCodec::encode(std::u16string_view text) const
 {
-    ShiftJisText encoded = toShiftJis(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    if (encoded.replaced != 0)
-        return std::nullopt;
-    return std::move(encoded.bytes);
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t unit : text) {
+        const std::uint16_t encoded = kEncoded[unit];
+        if (encoded == kUnencodable)
+            return std::nullopt;
+        appendEncoded(bytes, encoded);
+    }
+    return bytes;
 }
 
 } // namespace pandolin

@@ -34,7 +34,7 @@ std::uint16_t ByteReader::readUInt16(const FieldName& what)
                                       (static_cast<unsigned char>(piece[1]) << 8));
 }
 
-std::string ByteReader::readString(const FieldName& what)
+std::string_view ByteReader::readText(const FieldName& what)
 {
     const std::size_t start = m_offset;
     std::uint64_t length = static_cast<unsigned char>(take(1, what)[0]);
@@ -47,7 +47,7 @@ std::string ByteReader::readString(const FieldName& what)
     }
     if (length > remaining())
         fail({FormatProblem::Fault::LengthBeyondEnd, what, start, static_cast<std::int64_t>(length), remaining()});
-    return std::string(take(static_cast<std::size_t>(length), what));
+    return take(static_cast<std::size_t>(length), what);
 }
 
 void ByteReader::requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const

@@ -18,7 +18,9 @@ public:
 
     std::int32_t readInt32(const FieldName& what) { return static_cast<std::int32_t>(readUInt32(what)); }
     std::uint32_t readUInt32(const FieldName& what);
-    std::string readString(const FieldName& what);
+    std::string readString(const FieldName& what) { return std::string(readText(what)); }
+    // The string's bytes as a view into the buffer being read.
+    std::string_view readText(const FieldName& what);
 
     // Fails unless at least count records of at least minBytes each can
     // still follow; checked before anything is allocated for them.

@@ -88,13 +88,15 @@ void readTree(ByteReader& reader, FileTree& tree)
     if (count < kNoTree)
         ByteReader::fail({FormatProblem::Fault::NegativeCount, RecordField::TreeItemCount, countOffset, count});
     reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, RecordField::TreeRecords);
-    tree.reserve(static_cast<std::size_t>(count));
+    // The texts cannot take more than the bytes left; room never written
+    // to costs no memory.
+    tree.reserve(static_cast<std::size_t>(count), reader.remaining());
     TreeRebuilder rebuilder(tree);
     for (std::int32_t record = 0; record < count; ++record) {
-        auto text = reader.readString(recordField(RecordField::TreeName, record));
+        const auto text = reader.readText(recordField(RecordField::TreeName, record));
         const auto level = reader.readInt32(recordField(RecordField::TreeLevel, record));
-        auto comment = reader.readString(recordField(RecordField::TreeComment, record));
-        rebuilder.add(std::move(text), level, std::move(comment));
+        const auto comment = reader.readText(recordField(RecordField::TreeComment, record));
+        rebuilder.add(text, level, comment);
     }
 }
 

@@ -479,7 +479,7 @@ private:
                 else
                     (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
             });
-            rebuilder.add(std::move(name), static_cast<std::int32_t>(level), std::move(comment));
+            rebuilder.add(name, static_cast<std::int32_t>(level), comment);
             previousLevel = level;
         }
     }

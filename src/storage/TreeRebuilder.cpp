@@ -2,7 +2,7 @@
 
 namespace pandolin {
 
-void TreeRebuilder::add(std::string text, std::int32_t level, std::string comment)
+void TreeRebuilder::add(std::string_view text, std::int32_t level, std::string_view comment)
 {
     if (m_tree.empty()) {
         m_parent = FileTree::kNone;
@@ -11,7 +11,7 @@ void TreeRebuilder::add(std::string text, std::int32_t level, std::string commen
     } else if (level < m_previousLevel) {
         climb(static_cast<std::int64_t>(m_previousLevel) - level);
     }
-    m_tree.appendChild(m_parent, std::move(text), std::move(comment));
+    m_tree.appendChild(m_parent, text, comment);
     m_previousLevel = level;
 }
 

@@ -3,7 +3,7 @@
 #include "model/FileTree.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace pandolin {
 
@@ -15,7 +15,7 @@ class TreeRebuilder {
 public:
     explicit TreeRebuilder(FileTree& tree) : m_tree(tree) {}
 
-    void add(std::string text, std::int32_t level, std::string comment);
+    void add(std::string_view text, std::int32_t level, std::string_view comment);
 
 private:
     void climb(std::int64_t steps);

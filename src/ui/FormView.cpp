@@ -332,7 +332,7 @@ void FormView::onProjectChanged(const ProjectChange& change)
         break;
     case ProjectChange::Part::FileComment:
         if (change.row == m_commentIndex && m_fileComment != project.files[change.row].comment) {
-            m_fileComment = project.files[change.row].comment;
+            m_fileComment = std::string(project.files[change.row].comment);
             showFileComment();
         }
         break;
@@ -637,7 +637,7 @@ void FormView::onSelChangedFileTree()
     if (selected.isEmpty() || !m_editor)
         return;
     m_commentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
-    m_fileComment = m_editor->project().files[m_commentIndex].comment;
+    m_fileComment = std::string(m_editor->project().files[m_commentIndex].comment);
     showFileComment();
 }
 

@@ -21,7 +21,7 @@ RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned)
     RescannedFiles result{std::move(scanned), carried.kept, {}};
     result.dropped.reserve(carried.droppedItems.size());
     for (const FileTree::Index item : carried.droppedItems)
-        result.dropped.push_back({itemPath(current, item), current[item].comment});
+        result.dropped.push_back({itemPath(current, item), std::string(current[item].comment)});
     return result;
 }
 

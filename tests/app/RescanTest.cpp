@@ -30,7 +30,7 @@ std::vector<std::string> namesOf(const FileTree& tree)
 {
     std::vector<std::string> names;
     for (const FileTreeItem& item : tree.items())
-        names.push_back(item.text);
+        names.emplace_back(item.text);
     return names;
 }
 

@@ -125,7 +125,7 @@ std::vector<std::string> commentedLines(const FileTree& tree)
 {
     std::vector<std::string> lines;
     for (const FileTreeItem& item : tree.items())
-        lines.push_back(std::to_string(item.level) + ":" + item.text + "=" + item.comment);
+        lines.push_back(std::to_string(item.level) + ":" + std::string(item.text) + "=" + std::string(item.comment));
     return lines;
 }
 

@@ -31,7 +31,7 @@ std::vector<std::string> commentsOf(const FileTree& tree)
 {
     std::vector<std::string> comments;
     for (const FileTreeItem& item : tree.items())
-        comments.push_back(item.comment);
+        comments.emplace_back(item.comment);
     return comments;
 }
 

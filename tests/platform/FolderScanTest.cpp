@@ -40,7 +40,7 @@ std::vector<Line> linesOf(const FileTree& tree)
 {
     std::vector<Line> lines;
     for (const FileTreeItem& item : tree.items())
-        lines.push_back({item.level, item.text});
+        lines.push_back({item.level, std::string(item.text)});
     return lines;
 }
 
@@ -113,7 +113,7 @@ TEST(FolderScanTest, EntriesAreOrderedByUppercaseUtf16ThenByBytes)
     std::vector<std::string> texts;
     for (FileTree::Index item = result.tree[0].firstChild; item != FileTree::kNone;
          item = result.tree[item].nextSibling)
-        texts.push_back(result.tree[item].text);
+        texts.emplace_back(result.tree[item].text);
     const std::vector<std::string> expected{
         "10",
         "9",

@@ -120,7 +120,7 @@ std::vector<std::string> parentTexts(const FileTree& tree)
 {
     std::vector<std::string> parents;
     for (const auto& item : tree.items())
-        parents.push_back(item.parent == FileTree::kNone ? "-" : tree[item.parent].text);
+        parents.emplace_back(item.parent == FileTree::kNone ? "-" : tree[item.parent].text);
     return parents;
 }
 

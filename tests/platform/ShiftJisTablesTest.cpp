@@ -1,0 +1,131 @@
+// The Shift-JIS conversions read from tables must give what Qt's converter
+// gives, byte for byte and character for character: checked here against
+// the converter itself on every one- and two-byte input, every UTF-16 code
+// unit and many random texts.
+
+#include "platform/ReadMeOutput.h"
+#include "platform/ShiftJis.h"
+#include "platform/ShiftJisTextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace pandolin {
+namespace {
+
+constexpr const char* kCodePage932 = "windows-31j";
+
+std::optional<QString> converterDecode(std::string_view bytes)
+{
+    QStringDecoder decoder(kCodePage932, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> converterEncode(const QString& text)
+{
+    QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+// Every two-byte input, which covers every byte alone after a first byte
+// and every lead byte with every byte after it.
+TEST(ShiftJisTablesTest, EveryTwoByteInputDecodesAsTheConverterDecodesIt)
+{
+    const ShiftJisTextCodec codec;
+    for (int first = 0; first < 256; ++first) {
+        const std::string single(1, static_cast<char>(first));
+        ASSERT_EQ(fromShiftJisStrictly(single), converterDecode(single)) << first;
+        for (int second = 0; second < 256; ++second) {
+            const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+            const auto expected = converterDecode(pair);
+            ASSERT_EQ(fromShiftJisStrictly(pair), expected) << first << " " << second;
+            ASSERT_EQ(codec.decode(pair), expected ? std::optional(expected->toStdU16String()) : std::nullopt);
+            // A clean decoding is also what the lenient reading shows, unless
+            // the converter's substitute U+001A stands for a byte it did not know.
+            if (expected && !expected->contains(QChar(0x1A))) {
+                ASSERT_EQ(fromShiftJis(pair).text, *expected) << first << " " << second;
+            }
+        }
+    }
+}
+
+TEST(ShiftJisTablesTest, EveryCodeUnitEncodesAsTheConverterEncodesIt)
+{
+    const ShiftJisTextCodec codec;
+    for (unsigned unit = 0; unit < 0x10000; ++unit) {
+        const QString text = QString(QChar(static_cast<char16_t>(unit)));
+        const auto expected = converterEncode(text);
+        const ShiftJisText encoded = toShiftJis(text);
+        ASSERT_EQ(encoded.replaced == 0 ? std::optional(encoded.bytes) : std::nullopt, expected) << unit;
+        if (!expected) {
+            ASSERT_EQ(encoded.bytes, "?");
+        }
+        ASSERT_EQ(codec.encode(std::u16string(1, static_cast<char16_t>(unit))), expected) << unit;
+    }
+}
+
+// Random texts mostly of real characters with some bytes that are none:
+// a text converts as a whole just as its characters do one by one.
+TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
+{
+    std::mt19937 random(932);
+    const std::string pieces[] = {"a",    "\x82\xA0", "\x93\xFA", "\xB6", "\x87\x40", "\xED\x40", "\xFA\x5C",
+                                  "\r\n", "\x81",     "\x80",     "\xFD", "\x7F",     "\x1A",     "\x82\x20"};
+    const ShiftJisTextCodec codec;
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (auto count = random() % 8; count > 0; --count)
+            bytes += pieces[random() % std::size(pieces)];
+        const auto expected = converterDecode(bytes);
+        ASSERT_EQ(fromShiftJisStrictly(bytes), expected) << QByteArray::fromStdString(bytes).toHex().constData();
+        if (!expected)
+            continue;
+        ASSERT_EQ(toShiftJis(*expected).bytes, converterEncode(*expected).value_or("?"));
+        ASSERT_EQ(codec.encode(expected->toStdU16String()), converterEncode(*expected));
+        if (!expected->contains(QChar(0x1A))) {
+            ASSERT_EQ(fromShiftJis(bytes).text, *expected);
+        }
+    }
+}
+
+// The UTF-8 ReadMe is written straight from the Shift-JIS bytes: the same
+// bytes as decoding them, putting in the line ends and encoding to UTF-8.
+TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
+{
+    std::mt19937 random(31);
+    const std::string pieces[] = {"a", "\x82\xA0", "\xB6", "\r", "\n", "\r\r\n", "\x81", "\x7F", "\x1A", "\x82\x0A"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (auto count = random() % 10; count > 0; --count)
+            bytes += pieces[random() % std::size(pieces)];
+        for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf}) {
+            std::string utf8;
+            appendShiftJisAsUtf8(bytes, lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n", utf8);
+            ASSERT_EQ(utf8, withLineEnds(fromShiftJis(bytes).text, lineEnd).toStdString())
+                << QByteArray::fromStdString(bytes).toHex().constData();
+        }
+    }
+}
+
+TEST(ShiftJisTablesTest, CharactersBeyondTheFirstPlaneAreReplacedOnce)
+{
+    const ShiftJisText encoded = toShiftJis(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                              "b\xF0\xA0\x80\x8B"));
+    EXPECT_EQ(encoded.bytes, "a?b?");
+    EXPECT_EQ(encoded.replaced, 2);
+    const QChar lone[] = {QChar(0xDC00), QChar('x'), QChar(0xD800)};
+    EXPECT_EQ(toShiftJis(QString(lone, 3)).bytes, "?x?");
+}
+
+} // namespace
+} // namespace pandolin
