@@ -77,7 +77,7 @@ QString faultText(const JsonFault& fault)
     using Kind = JsonFault::Kind;
     switch (fault.kind) {
     case Kind::WrongValue:
-        return utf8("%1 が必要ですが、%2 があります").arg(valueKindText(fault.expected), valueKindText(fault.found));
+        return utf8("%1が必要ですが、%2があります").arg(valueKindText(fault.expected), valueKindText(fault.found));
     case Kind::MissingCharacter:
         return missingCharacterText(fault);
     case Kind::KeyNotQuoted:
@@ -120,9 +120,7 @@ QString faultText(const JsonFault& fault)
     case Kind::WrongFormat:
         return utf8("%1は%2でなければなりません").arg(keyText("format"), keyText(fault.text));
     case Kind::UnknownVersion:
-        return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です")
-            .arg(fault.number)
-            .arg(fault.limit);
+        return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です").arg(fault.number).arg(fault.limit);
     case Kind::NumberOutOfRange:
         return utf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
             .arg(fromFile(fault.text), fieldText(fault))

@@ -26,8 +26,8 @@ TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
          {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys")}},
         {FileFault::system(4242), {QStringLiteral("4242")}},
     };
-    for (const int error : {ENOENT, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP,
-                            EEXIST, EIO, EMFILE, ENFILE, EBUSY, ETXTBSY, EXDEV, EFBIG, ENXIO})
+    for (const int error : {ENOENT, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP, EEXIST,
+                            EIO, EMFILE, ENFILE, EBUSY, ETXTBSY, EXDEV, EFBIG, ENXIO})
         cases.push_back({FileFault::system(error), {}});
 
     for (const Case& c : cases) {

@@ -61,10 +61,14 @@ const std::vector<BadJson> kBadJson = {
     {"OtherFormat", R"({"format": "other"})", "1 行 12 桁目: ", {"format", "pandolin-project"}},
     {"LaterVersion", R"({"version": 2})", "1 行 13 桁目: ", {}},
     {"NumberOutOfRange", R"({"files": [{"level": 2}]})", "1 行 22 桁目: ", {"level"}},
-    {"CharacterTheEncodingCannotHold", R"({"history": [{"date": "", "text": ["ok", "\u0100"]}]})", "1 行 42 桁目: ",
+    {"CharacterTheEncodingCannotHold",
+     R"({"history": [{"date": "", "text": ["ok", "\u0100"]}]})",
+     "1 行 42 桁目: ",
      {"text", "Shift-JIS"}},
-    {"TooManyItemNumbers", "{\"item_indents\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]}",
-     "1 行 88 桁目: ", {"item_indents"}},
+    {"TooManyItemNumbers",
+     "{\"item_indents\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]}",
+     "1 行 88 桁目: ",
+     {"item_indents"}},
     {"TooFewItemNumbers", R"({"item_lines": [1, 2]})", "1 行 22 桁目: ", {"item_lines"}},
 };
 
@@ -88,7 +92,8 @@ TEST(JsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
 
 TEST(JsonErrorText, namesTheOwnerOfTheField)
 {
-    const QString text = jsonErrorText(errorReading(R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})"));
+    const QString text =
+        jsonErrorText(errorReading(R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("ﾌｧｲﾙ構成 2 番目の項目")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("(1 から 2)")));
 }
@@ -99,7 +104,7 @@ TEST(JsonErrorText, wrongValueNamesBothKinds)
     fault.expected = JsonValueKind::String;
     fault.found = JsonValueKind::Number;
     const QString text = jsonErrorText(JsonError(4, 2, fault));
-    EXPECT_EQ(text, QString::fromUtf8("4 行 2 桁目: 文字列 が必要ですが、数値 があります。"));
+    EXPECT_EQ(text, QString::fromUtf8("4 行 2 桁目: 文字列が必要ですが、数値があります。"));
     EXPECT_EQ(std::string(JsonError(4, 2, fault).what()), "line 4, column 2: expected a string, found a number");
 }
 
