@@ -1,6 +1,8 @@
 #include "app/ProblemMessage.h"
 
+#include "platform/FileFaultText.h"
 #include "platform/FormatProblemText.h"
+#include "platform/JsonErrorText.h"
 
 namespace pandolin {
 
@@ -15,11 +17,14 @@ QString problemReason(const Problem& problem)
     case Problem::Kind::NotADefaultsFile:
         return QString::fromUtf8("既定値ﾌｧｲﾙとして読めません。%1").arg(formatProblemText(*problem.format));
     case Problem::Kind::NotProjectJson:
-        return QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません: %1").arg(QString::fromUtf8(problem.detail.c_str()));
+        return QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。%1").arg(jsonErrorText(*problem.json));
     case Problem::Kind::NotEnoughMemory:
         return QString::fromUtf8("ﾒﾓﾘｰが足りません。");
     case Problem::Kind::CannotRead:
     case Problem::Kind::CannotWrite:
+        if (problem.fileFault)
+            return fileFaultText(*problem.fileFault);
+        break;
     case Problem::Kind::ReadMeTooLarge:
         break;
     }

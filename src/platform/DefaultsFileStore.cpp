@@ -1,5 +1,6 @@
 #include "platform/DefaultsFileStore.h"
 
+#include "platform/FileFaultText.h"
 #include "platform/FileSystemPath.h"
 #include "platform/FormatProblemText.h"
 #include "platform/Prompts.h"
@@ -29,7 +30,7 @@ std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
         const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_path));
         return bytes ? readDefaultsRecord(*bytes) : starterDefaults();
     } catch (const FileError& error) {
-        tell(parent, kCannotRead, QString::fromLocal8Bit(error.reason().c_str()));
+        tell(parent, kCannotRead, fileFaultText(error.fault()));
     } catch (const FormatError& error) {
         tell(parent, kDamaged, formatProblemText(error.problem()));
     }
@@ -54,7 +55,7 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
         // Before the first save the starter stands in for the part kept.
         bytes = replacePart(readFileIfExists(path).value_or(starterDefaultsBytes()));
     } catch (const FileError& error) {
-        tell(parent, kNotSavedCannotRead, QString::fromLocal8Bit(error.reason().c_str()));
+        tell(parent, kNotSavedCannotRead, fileFaultText(error.fault()));
         return false;
     } catch (const FormatError& error) {
         tell(parent, kNotSavedDamaged, formatProblemText(error.problem()));
@@ -67,7 +68,7 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
     try {
         writeFileAtomically(path, bytes);
     } catch (const FileError& error) {
-        tell(parent, kCannotWrite, QString::fromLocal8Bit(error.reason().c_str()));
+        tell(parent, kCannotWrite, fileFaultText(error.fault()));
         return false;
     }
     m_prompts.showStatus(parent, QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(m_path)));

@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <random>
 
@@ -19,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string systemReason()
+FileFault systemFault()
 {
-    return std::strerror(errno);
+    return FileFault::system(errno);
 }
 
 // Errors name the file the user asked for, not the temporary file.
@@ -32,7 +31,7 @@ void writeAll(int descriptor, std::string_view bytes, const fs::path& named)
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            throw FileError(named, systemReason());
+            throw FileError(named, systemFault());
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
@@ -99,7 +98,7 @@ void writeInto(const fs::path& path, std::string_view bytes)
 {
     const FileDescriptor file(open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
     if (!file)
-        throw FileError(path, systemReason());
+        throw FileError(path, systemFault());
     writeAll(file.get(), bytes, path);
 }
 
@@ -112,9 +111,9 @@ void refuseBrokenLink(const fs::path& path)
     if (stat(path.c_str(), &status) == 0)
         return;
     if (errno == ELOOP)
-        throw FileError(path, "the link is part of a loop of links");
+        throw FileError(path, {FileFault::Kind::LinkLoop});
     std::error_code error;
-    throw FileError(path, "the link leads to " + fs::read_symlink(path, error).string() + ", which does not exist");
+    throw FileError(path, {FileFault::Kind::DanglingLink, 0, fs::read_symlink(path, error).string()});
 }
 
 // Short and of fixed length, so that a target whose name is as long as a
@@ -136,7 +135,7 @@ FileDescriptor createTemporary(const fs::path& temporary, const struct stat* exi
     const mode_t mode = existing ? existing->st_mode & 07777 : 0666;
     FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777));
     if (!file)
-        throw FileError(named, systemReason());
+        throw FileError(named, systemFault());
     if (existing) {
         [[maybe_unused]] const int owned = fchown(file.get(), existing->st_uid, existing->st_gid);
         fchmod(file.get(), mode);
@@ -161,9 +160,9 @@ void replaceAtomically(const fs::path& target, std::string_view bytes, const str
         FileDescriptor file = createTemporary(temporary, existing, named);
         writeAll(file.get(), bytes, named);
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
-            throw FileError(named, systemReason());
+            throw FileError(named, systemFault());
         if (rename(temporary.c_str(), target.c_str()) != 0)
-            throw FileError(named, systemReason());
+            throw FileError(named, systemFault());
     } catch (...) {
         unlink(temporary.c_str());
         throw;
@@ -177,9 +176,9 @@ void replaceAtomically(const fs::path& target, std::string_view bytes, const str
 fs::path writableTarget(const fs::path& path, const struct stat& status)
 {
     if (S_ISDIR(status.st_mode))
-        throw FileError(path, std::strerror(EISDIR));
+        throw FileError(path, FileFault::system(EISDIR));
     if ((status.st_mode & S_IWUSR) == 0)
-        throw FileError(path, "the file is read-only");
+        throw FileError(path, {FileFault::Kind::ReadOnly});
     std::error_code error;
     const fs::path resolved = fs::canonical(path, error);
     return error ? path : resolved;
@@ -197,7 +196,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
         if (inSystemFolder(path))
-            throw FileError(path, "no such file, and none is made in /dev, /proc or /sys");
+            throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
         replaceAtomically(path, bytes, nullptr, path);
         return;
     }

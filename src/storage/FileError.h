@@ -3,20 +3,53 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pandolin {
 
+// Why a file could not be read or written, in parts, so that each program
+// can word it for its user: the operating system's error number, or one of
+// this program's own refusals.
+struct FileFault {
+    enum class Kind {
+        System,                 // error: the errno value
+        NotPlainFile,           // a pipe, socket or device, which is not read
+        TooLarge,               // larger than kMaxInputFileBytes
+        LinkLoop,               // the link is part of a loop of links
+        DanglingLink,           // linkTarget: where the link leads, which does not exist
+        ReadOnly,               // the file's rights forbid writing
+        NoneMadeInSystemFolder, // no such file in /dev, /proc or /sys, where none is made
+    };
+
+    FileFault(Kind kind, int error = 0, std::string linkTarget = {})
+        : kind(kind), error(error), linkTarget(std::move(linkTarget))
+    {
+    }
+    static FileFault system(int error) { return {Kind::System, error}; }
+
+    Kind kind;
+    int error;
+    std::string linkTarget;
+
+    // In English, as the operating system or this program says it.
+    std::string describe() const;
+
+    bool operator==(const FileFault&) const = default;
+};
+
 // A file that could not be read or written: names the file and gives the
-// operating system's reason.
+// reason.
 class FileError : public std::runtime_error {
 public:
-    FileError(const std::filesystem::path& path, const std::string& reason);
+    FileError(const std::filesystem::path& path, const FileFault& fault);
 
     const std::filesystem::path& path() const { return m_path; }
+    const FileFault& fault() const { return m_fault; }
     const std::string& reason() const { return m_reason; }
 
 private:
     std::filesystem::path m_path;
+    FileFault m_fault;
     std::string m_reason;
 };
 

@@ -3,7 +3,6 @@
 #include "storage/FileDescriptor.h"
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,19 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string tooLarge()
-{
-    return "the file is larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MiB, more than this program reads";
-}
-
 void requirePlainFile(const fs::path& path, const struct stat& status)
 {
     if (S_ISDIR(status.st_mode))
-        throw FileError(path, std::strerror(EISDIR));
+        throw FileError(path, FileFault::system(EISDIR));
     if (!S_ISREG(status.st_mode))
-        throw FileError(path, "not a plain file (a pipe, socket or device), so it is not read");
+        throw FileError(path, {FileFault::Kind::NotPlainFile});
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxInputFileBytes)
-        throw FileError(path, tooLarge());
+        throw FileError(path, {FileFault::Kind::TooLarge});
 }
 
 // Reads to the end, reserving the expected size first; a file that grows
@@ -42,21 +36,16 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw FileError(named, std::strerror(errno));
+            throw FileError(named, FileFault::system(errno));
         if (got == 0)
             return bytes;
         if (bytes.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes)
-            throw FileError(named, tooLarge());
+            throw FileError(named, {FileFault::Kind::TooLarge});
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }
 
 } // namespace
-
-FileError::FileError(const fs::path& path, const std::string& reason)
-    : std::runtime_error(path.string() + ": " + reason), m_path(path), m_reason(reason)
-{
-}
 
 // What the file is, is checked before it is opened, and again on the open
 // descriptor in case it was replaced in between; the open never waits, even
@@ -65,13 +54,13 @@ std::string readFileBytes(const fs::path& path)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
-        throw FileError(path, std::strerror(errno));
+        throw FileError(path, FileFault::system(errno));
     requirePlainFile(path, status);
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
-        throw FileError(path, std::strerror(errno));
+        throw FileError(path, FileFault::system(errno));
     if (fstat(file.get(), &status) != 0)
-        throw FileError(path, std::strerror(errno));
+        throw FileError(path, FileFault::system(errno));
     requirePlainFile(path, status);
     return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path);
 }

@@ -1,7 +1,5 @@
 #include "storage/JsonReader.h"
 
-#include "storage/JsonError.h"
-
 #include <algorithm>
 
 namespace pandolin {
@@ -31,6 +29,22 @@ void appendUtf16(std::u16string& text, char32_t character)
     }
 }
 
+JsonFault wrongValue(JsonValueKind expected, JsonValueKind found)
+{
+    JsonFault fault(JsonFault::Kind::WrongValue);
+    fault.expected = expected;
+    fault.found = found;
+    return fault;
+}
+
+JsonFault missingCharacter(char expectedMark, JsonValueKind found)
+{
+    JsonFault fault(JsonFault::Kind::MissingCharacter);
+    fault.character = expectedMark;
+    fault.found = found;
+    return fault;
+}
+
 } // namespace
 
 JsonReader::JsonReader(std::string_view text) : m_text(text)
@@ -39,7 +53,7 @@ JsonReader::JsonReader(std::string_view text) : m_text(text)
         m_start = m_position = kByteOrderMark.size();
 }
 
-void JsonReader::fail(const std::string& message, std::size_t offset) const
+void JsonReader::fail(const JsonFault& fault, std::size_t offset) const
 {
     std::size_t line = 1;
     std::size_t column = 1;
@@ -52,7 +66,7 @@ void JsonReader::fail(const std::string& message, std::size_t offset) const
             ++column;
         }
     }
-    throw JsonError(line, column, message);
+    throw JsonError(line, column, fault);
 }
 
 void JsonReader::skipWhiteSpace()
@@ -93,41 +107,20 @@ JsonReader::Kind JsonReader::peek()
     }
 }
 
-const char* JsonReader::describe(Kind kind)
-{
-    switch (kind) {
-    case Kind::Object:
-        return "an object";
-    case Kind::Array:
-        return "an array";
-    case Kind::String:
-        return "a string";
-    case Kind::Number:
-        return "a number";
-    case Kind::Literal:
-        return "true, false or null";
-    case Kind::Other:
-        return "a character that starts no value";
-    case Kind::End:
-        return "the end of the text";
-    }
-    return "";
-}
-
 void JsonReader::expect(Kind kind)
 {
     const Kind found = peek();
     if (found != kind)
-        failHere(std::string("expected ") + describe(kind) + ", found " + describe(found));
+        failHere(wrongValue(kind, found));
 }
 
-void JsonReader::expectCharacter(char character, const char* what)
+void JsonReader::expectCharacter(char character, char expectedMark)
 {
     skipWhiteSpace();
     if (m_position >= m_text.size())
-        failHere(std::string("expected ") + what + ", found the end of the text");
+        failHere(missingCharacter(expectedMark, Kind::End));
     if (m_text[m_position] != character)
-        failHere(std::string("expected ") + what);
+        failHere(missingCharacter(expectedMark, Kind::Other));
     ++m_position;
 }
 
@@ -147,13 +140,13 @@ bool JsonReader::nextKey(std::u16string& key)
         return false;
     }
     if (!m_firstInContainer.back())
-        expectCharacter(',', "a comma or '}'");
+        expectCharacter(',', '}');
     m_firstInContainer.back() = false;
     if (peek() != Kind::String)
-        failHere("expected a key in double quotes");
+        failHere({JsonFault::Kind::KeyNotQuoted});
     m_keyOffset = m_position;
     key = readString();
-    expectCharacter(':', "a colon after the key");
+    expectCharacter(':', ':');
     return true;
 }
 
@@ -173,7 +166,7 @@ bool JsonReader::nextElement()
         return false;
     }
     if (!m_firstInContainer.back())
-        expectCharacter(',', "a comma or ']'");
+        expectCharacter(',', ']');
     m_firstInContainer.back() = false;
     return true;
 }
@@ -183,7 +176,7 @@ unsigned JsonReader::readHexDigits()
     unsigned value = 0;
     for (int i = 0; i < 4; ++i, ++m_position) {
         if (m_position >= m_text.size())
-            fail("the text ends inside an escape", m_position);
+            fail({JsonFault::Kind::EndInsideEscape}, m_position);
         const char c = m_text[m_position];
         unsigned digit = 0;
         if (isDigit(c))
@@ -193,7 +186,7 @@ unsigned JsonReader::readHexDigits()
         else if (c >= 'A' && c <= 'F')
             digit = static_cast<unsigned>(c - 'A' + 10);
         else
-            fail("\\u must be followed by four hexadecimal digits", m_position);
+            fail({JsonFault::Kind::BadHexEscape}, m_position);
         value = value * 16 + digit;
     }
     return value;
@@ -205,7 +198,7 @@ char32_t JsonReader::readEscape()
 {
     const std::size_t start = m_position++;
     if (m_position >= m_text.size())
-        fail("the text ends inside an escape", start);
+        fail({JsonFault::Kind::EndInsideEscape}, start);
     const char c = m_text[m_position++];
     switch (c) {
     case '"':
@@ -230,7 +223,9 @@ char32_t JsonReader::readEscape()
         break;
     }
     const auto shown = static_cast<unsigned char>(c) < 0x80 && c >= 0x20 ? std::string(1, c) : std::string("?");
-    fail("bad escape \"\\" + shown + "\" in a string", start);
+    JsonFault fault(JsonFault::Kind::BadEscape);
+    fault.text = shown;
+    fail(fault, start);
 }
 
 char32_t JsonReader::readUtf8Character()
@@ -247,15 +242,15 @@ char32_t JsonReader::readUtf8Character()
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4, character = lead & 0x07, smallest = 0x10000;
     } else {
-        fail("invalid UTF-8", start);
+        fail({JsonFault::Kind::InvalidUtf8}, start);
     }
     for (std::size_t i = 1; i < length; ++i, ++m_position) {
         if (m_position >= m_text.size() || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
-            fail("invalid UTF-8", start);
+            fail({JsonFault::Kind::InvalidUtf8}, start);
         character = (character << 6) | (static_cast<unsigned char>(m_text[m_position]) & 0x3F);
     }
     if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
-        fail("invalid UTF-8", start);
+        fail({JsonFault::Kind::InvalidUtf8}, start);
     return character;
 }
 
@@ -266,7 +261,7 @@ std::u16string JsonReader::readString()
     std::u16string text;
     for (;;) {
         if (m_position >= m_text.size())
-            fail("the text ends inside a string", start);
+            fail({JsonFault::Kind::EndInsideString}, start);
         const auto byte = static_cast<unsigned char>(m_text[m_position]);
         if (byte == '"') {
             ++m_position;
@@ -275,7 +270,7 @@ std::u16string JsonReader::readString()
         if (byte == '\\') {
             text += static_cast<char16_t>(readEscape());
         } else if (byte < 0x20) {
-            fail("a control character inside a string must be written as an escape", m_position);
+            fail({JsonFault::Kind::ControlCharacter}, m_position);
         } else if (byte < 0x80) {
             text += static_cast<char16_t>(byte);
             ++m_position;
@@ -293,15 +288,15 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
     if (negative)
         ++m_position;
     if (m_position >= m_text.size() || !isDigit(m_text[m_position]))
-        fail("expected a digit after '-'", m_position);
+        fail({JsonFault::Kind::DigitAfterMinus}, m_position);
     if (m_text[m_position] == '0' && m_position + 1 < m_text.size() && isDigit(m_text[m_position + 1]))
-        fail("a number may not start with 0", start);
+        fail({JsonFault::Kind::LeadingZero}, start);
     std::uint64_t magnitude = 0;
     for (; m_position < m_text.size() && isDigit(m_text[m_position]); ++m_position)
         magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(m_text[m_position] - '0'), kMagnitudeLimit);
     const char next = m_position < m_text.size() ? m_text[m_position] : '\0';
     if (next == '.' || next == 'e' || next == 'E')
-        fail("expected a whole number, without fraction or exponent", start);
+        fail({JsonFault::Kind::NotWholeNumber}, start);
     const auto value = static_cast<std::int64_t>(magnitude);
     return {negative ? -value : value, m_text.substr(start, m_position - start)};
 }
@@ -309,7 +304,7 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
 void JsonReader::expectEnd()
 {
     if (peek() != Kind::End)
-        failHere("unexpected text after the end of the project");
+        failHere({JsonFault::Kind::TextAfterEnd});
 }
 
 } // namespace pandolin

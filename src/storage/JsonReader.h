@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/JsonError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,7 +16,7 @@ namespace pandolin {
 // JsonError with the line and column of the offending token.
 class JsonReader {
 public:
-    enum class Kind { Object, Array, String, Number, Literal, Other, End };
+    using Kind = JsonValueKind;
 
     explicit JsonReader(std::string_view text);
 
@@ -42,16 +44,13 @@ public:
     // Fails unless only white space follows.
     void expectEnd();
 
-    // "a string", "an array", ... for messages.
-    static const char* describe(Kind kind);
-
-    [[noreturn]] void fail(const std::string& message, std::size_t offset) const;
-    [[noreturn]] void failHere(const std::string& message) { fail(message, offset()); }
+    [[noreturn]] void fail(const JsonFault& fault, std::size_t offset) const;
+    [[noreturn]] void failHere(const JsonFault& fault) { fail(fault, offset()); }
 
 private:
     void skipWhiteSpace();
     void expect(Kind kind);
-    void expectCharacter(char character, const char* what);
+    void expectCharacter(char character, char expectedMark); // the mark: '}', ']' or ':'
     char32_t readEscape();
     char32_t readUtf8Character();
     unsigned readHexDigits();

@@ -207,25 +207,28 @@ private:
 
 // ---- reading ----
 
-// The object a value belongs to, for messages: "the project", "file 12".
-struct Owner {
-    const char* name;
-    std::int64_t number = 0;
+using Owner = JsonOwner;
+constexpr Owner kProject{Owner::Kind::Project};
 
-    std::string describe() const { return number ? std::string(name) + " " + std::to_string(number) : name; }
-};
-
-std::string quotedKey(std::u16string_view key)
+std::string shownKey(std::u16string_view key)
 {
-    std::string shown = "\"";
+    std::string shown;
     for (const char16_t unit : key)
         shown += unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?';
-    return shown + "\"";
+    return shown;
 }
 
-std::string fieldName(std::string_view key, const Owner& owner)
+JsonFault fieldFault(JsonFault::Kind kind, std::string_view key, const Owner& owner)
 {
-    return "\"" + std::string(key) + "\" of " + owner.describe();
+    return JsonFault(kind, std::string(key), owner);
+}
+
+// A top-level value named by its key alone: "format", "history", "files".
+JsonFault topLevelFault(std::string_view key)
+{
+    JsonFault fault = fieldFault(JsonFault::Kind::ValueOfWrongKind, key, kProject);
+    fault.ownerNamed = false;
+    return fault;
 }
 
 std::string shortened(std::string_view number)
@@ -247,8 +250,7 @@ public:
     Project read()
     {
         Project project;
-        readObject(topLevelKeys(), {"the project"},
-                   [&](std::size_t index) { topLevelFields()[index].read(*this, project); });
+        readObject(topLevelKeys(), kProject, [&](std::size_t index) { topLevelFields()[index].read(*this, project); });
         m_reader.expectEnd();
         applyStandardHeadings(project);
         return project;
@@ -267,7 +269,7 @@ private:
     static const std::vector<Field>& topLevelFields()
     {
         static const std::vector<Field> fields = [] {
-            const Owner project{"the project"};
+            const Owner project = kProject;
             std::vector<Field> list = {
                 {"format", [](ProjectJsonReader& reader, Project&) { reader.readFormat(); }},
                 {"version", [](ProjectJsonReader& reader, Project&) { reader.readVersion(); }},
@@ -316,7 +318,7 @@ private:
     template <typename ReadValue>
     void readObject(std::span<const std::string_view> keys, const Owner& owner, ReadValue&& readValue)
     {
-        requireKind(JsonReader::Kind::Object, [&] { return owner.describe(); });
+        requireKind(JsonReader::Kind::Object, [&] { return JsonFault(JsonFault::Kind::ObjectOfWrongKind, {}, owner); });
         m_reader.beginObject();
         std::bitset<kMaxKeys> seen;
         std::u16string key;
@@ -324,75 +326,89 @@ private:
         while (m_reader.nextKey(key)) {
             const auto found = std::find_if(keys.begin(), keys.end(), [&](auto name) { return keyIs(key, name); });
             if (found == keys.end())
-                m_reader.fail("unknown key " + quotedKey(key) + " in " + owner.describe(), m_reader.keyOffset());
+                m_reader.fail({JsonFault::Kind::UnknownKey, shownKey(key), owner}, m_reader.keyOffset());
             const auto index = static_cast<std::size_t>(found - keys.begin());
             if (seen[index])
-                m_reader.fail("the key " + quotedKey(key) + " appears twice in " + owner.describe(),
-                              m_reader.keyOffset());
+                m_reader.fail({JsonFault::Kind::DuplicateKey, shownKey(key), owner}, m_reader.keyOffset());
             seen.set(index);
             readValue(index);
             end = m_reader.offset();
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!seen[i])
-                m_reader.fail("the key \"" + std::string(keys[i]) + "\" is missing from " + owner.describe(), end);
+                m_reader.fail(fieldFault(JsonFault::Kind::MissingKey, keys[i], owner), end);
         }
     }
 
-    template <typename Describe> void requireKind(JsonReader::Kind kind, Describe&& what)
+    // makeFault gives the fault, without the kinds, only when it is needed.
+    template <typename MakeFault> void requireKind(JsonReader::Kind kind, MakeFault&& makeFault)
     {
         const auto found = m_reader.peek();
-        if (found != kind)
-            m_reader.failHere(what() + " must be " + JsonReader::describe(kind) + ", not " +
-                              JsonReader::describe(found));
+        if (found != kind) {
+            JsonFault fault = makeFault();
+            fault.expected = kind;
+            fault.found = found;
+            m_reader.failHere(fault);
+        }
     }
 
     void readFormat()
     {
-        requireKind(JsonReader::Kind::String, [] { return std::string("\"format\""); });
+        requireKind(JsonReader::Kind::String, [] { return topLevelFault("format"); });
         const auto offset = m_reader.offset();
-        if (!keyIs(m_reader.readString(), kFormat))
-            m_reader.fail("\"format\" must be \"" + std::string(kFormat) + "\"", offset);
+        if (!keyIs(m_reader.readString(), kFormat)) {
+            JsonFault fault(JsonFault::Kind::WrongFormat);
+            fault.text = kFormat;
+            m_reader.fail(fault, offset);
+        }
     }
 
     void readVersion()
     {
         const auto offset = m_reader.offset();
-        const auto version = readNumber("version", {"the project"}, 0, kMaxUInt32);
-        if (version != kVersion)
-            m_reader.fail("version " + std::to_string(version) + " is not known; this program reads version " +
-                              std::to_string(kVersion),
-                          offset);
+        const auto version = readNumber("version", kProject, 0, kMaxUInt32);
+        if (version != kVersion) {
+            JsonFault fault(JsonFault::Kind::UnknownVersion);
+            fault.number = version;
+            fault.limit = kVersion;
+            m_reader.fail(fault, offset);
+        }
     }
 
     void readAuthor(AuthorInfo& author)
     {
-        const Owner owner{"the author"};
+        const Owner owner{Owner::Kind::Author};
         readObject(kAuthorKeys, owner,
                    [&](std::size_t index) { author.*authorFieldOrder()[index] = readText(kAuthorKeys[index], owner); });
     }
 
     std::int64_t readNumber(std::string_view key, const Owner& owner, std::int64_t min, std::int64_t max)
     {
-        requireKind(JsonReader::Kind::Number, [&] { return fieldName(key, owner); });
+        requireKind(JsonReader::Kind::Number,
+                    [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
         const auto offset = m_reader.offset();
         const auto number = m_reader.readWholeNumber();
-        if (number.value < min || number.value > max)
-            m_reader.fail("the number " + shortened(number.text) + " is out of range for " + fieldName(key, owner) +
-                              " (" + std::to_string(min) + " to " + std::to_string(max) + ")",
-                          offset);
+        if (number.value < min || number.value > max) {
+            JsonFault fault = fieldFault(JsonFault::Kind::NumberOutOfRange, key, owner);
+            fault.text = shortened(number.text);
+            fault.number = min;
+            fault.limit = max;
+            m_reader.fail(fault, offset);
+        }
         return number.value;
     }
 
     std::string readLine(std::string_view key, const Owner& owner)
     {
-        requireKind(JsonReader::Kind::String, [&] { return "a line of " + fieldName(key, owner); });
+        requireKind(JsonReader::Kind::String, [&] { return fieldFault(JsonFault::Kind::LineOfWrongKind, key, owner); });
         const auto offset = m_reader.offset();
         const auto line = m_reader.readString();
         try {
             return unescapeText(m_codec, line);
         } catch (const UnencodableText& error) {
-            m_reader.fail(fieldName(key, owner) + " " + error.what(), offset);
+            JsonFault fault = fieldFault(JsonFault::Kind::Unencodable, key, owner);
+            fault.text = error.what();
+            m_reader.fail(fault, offset);
         }
     }
 
@@ -402,9 +418,11 @@ private:
         const auto kind = m_reader.peek();
         if (kind == JsonReader::Kind::String)
             return readLine(key, owner);
-        if (kind != JsonReader::Kind::Array)
-            m_reader.failHere(fieldName(key, owner) + " must be a string or an array of lines, not " +
-                              JsonReader::describe(kind));
+        if (kind != JsonReader::Kind::Array) {
+            JsonFault fault = fieldFault(JsonFault::Kind::TextOfWrongKind, key, owner);
+            fault.found = kind;
+            m_reader.failHere(fault);
+        }
         m_reader.beginArray();
         std::string text;
         for (bool first = true; m_reader.nextElement(); first = false) {
@@ -417,25 +435,30 @@ private:
 
     void readItemNumbers(std::string_view key, std::array<std::uint32_t, kLayoutItemCount>& numbers)
     {
-        const Owner owner{"the project"};
-        requireKind(JsonReader::Kind::Array, [&] { return fieldName(key, owner); });
+        const Owner owner = kProject;
+        requireKind(JsonReader::Kind::Array, [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
         m_reader.beginArray();
         std::size_t count = 0;
         while (m_reader.nextElement()) {
-            if (count == numbers.size())
-                m_reader.failHere(fieldName(key, owner) + " holds more than " + std::to_string(numbers.size()) +
-                                  " numbers");
+            if (count == numbers.size()) {
+                JsonFault fault = fieldFault(JsonFault::Kind::TooManyNumbers, key, owner);
+                fault.limit = static_cast<std::int64_t>(numbers.size());
+                m_reader.failHere(fault);
+            }
             numbers[count++] = static_cast<std::uint32_t>(readNumber(key, owner, 0, kMaxUInt32));
         }
-        if (count != numbers.size())
-            m_reader.failHere(fieldName(key, owner) + " holds " + std::to_string(count) + " numbers instead of " +
-                              std::to_string(numbers.size()));
+        if (count != numbers.size()) {
+            JsonFault fault = fieldFault(JsonFault::Kind::WrongNumberCount, key, owner);
+            fault.number = static_cast<std::int64_t>(count);
+            fault.limit = static_cast<std::int64_t>(numbers.size());
+            m_reader.failHere(fault);
+        }
     }
 
     void readSequence(std::string_view key, LayoutSequence& sequence)
     {
-        const Owner owner{"the project"};
-        requireKind(JsonReader::Kind::Array, [&] { return fieldName(key, owner); });
+        const Owner owner = kProject;
+        requireKind(JsonReader::Kind::Array, [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
         m_reader.beginArray();
         std::vector<std::string> entries;
         while (m_reader.nextElement())
@@ -447,10 +470,10 @@ private:
 
     void readHistory(std::vector<HistoryRow>& history)
     {
-        requireKind(JsonReader::Kind::Array, [] { return std::string("\"history\""); });
+        requireKind(JsonReader::Kind::Array, [] { return topLevelFault(kHistory); });
         m_reader.beginArray();
         while (m_reader.nextElement()) {
-            const Owner owner{"history row", static_cast<std::int64_t>(history.size()) + 1};
+            const Owner owner{Owner::Kind::HistoryRow, static_cast<std::int64_t>(history.size()) + 1};
             HistoryRow row;
             readObject(kRowKeys, owner, [&](std::size_t index) {
                 auto text = readText(kRowKeys[index], owner);
@@ -464,12 +487,12 @@ private:
     // next one at most one level below the one before it.
     void readFiles(FileTree& files)
     {
-        requireKind(JsonReader::Kind::Array, [] { return std::string("\"files\""); });
+        requireKind(JsonReader::Kind::Array, [] { return topLevelFault(kFiles); });
         m_reader.beginArray();
         TreeRebuilder rebuilder(files);
         std::int64_t previousLevel = 0;
         while (m_reader.nextElement()) {
-            const Owner owner{"file", static_cast<std::int64_t>(files.size()) + 1};
+            const Owner owner{Owner::Kind::File, static_cast<std::int64_t>(files.size()) + 1};
             std::int64_t level = 0;
             std::string name;
             std::string comment;

@@ -24,7 +24,7 @@ NewProjectStart newProjectFromDefaults(const std::filesystem::path& defaultsFile
         const DefaultsRecord record = readDefaultsRecord(*bytes);
         return {newProject(&record), std::nullopt};
     } catch (const FileError& error) {
-        return {newStarterProject(), Problem{Problem::Kind::CannotRead, defaultsFile.string(), error.reason()}};
+        return {newStarterProject(), Problem{Problem::Kind::CannotRead, defaultsFile.string(), error}};
     } catch (const FormatError& error) {
         return {newStarterProject(), damagedDefaults(defaultsFile, error)};
     }

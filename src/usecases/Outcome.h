@@ -1,6 +1,8 @@
 #pragma once
 
+#include "storage/FileError.h"
 #include "storage/FormatError.h"
+#include "storage/JsonError.h"
 
 #include <new>
 #include <optional>
@@ -14,12 +16,12 @@ namespace pandolin {
 // the command-line tool in English, the desktop program in Japanese.
 struct Problem {
     enum class Kind {
-        CannotRead,       // detail: the operating system's reason
+        CannotRead,       // detail: the reason; fileFault: the same, in parts
         EmptyFile,        // no detail
         NotAProjectFile,  // detail: what is wrong and at which byte; format: the same, in parts
         NotADefaultsFile, // as NotAProjectFile
-        NotProjectJson,   // detail: line, column and what is wrong
-        CannotWrite,      // detail: the operating system's reason
+        NotProjectJson,   // detail: line, column and what is wrong; json: the same, in parts
+        CannotWrite,      // as CannotRead
         ReadMeTooLarge,   // detail: the generator's message
         NotEnoughMemory,  // no detail
     };
@@ -28,11 +30,21 @@ struct Problem {
         : kind(kind), file(std::move(file)), detail(std::move(detail)), format(std::move(format))
     {
     }
+    Problem(Kind kind, std::string file, const FileError& error)
+        : kind(kind), file(std::move(file)), detail(error.reason()), fileFault(error.fault())
+    {
+    }
+    Problem(Kind kind, std::string file, const JsonError& error)
+        : kind(kind), file(std::move(file)), detail(error.what()), json(error)
+    {
+    }
 
     Kind kind;
     std::string file; // as the user named it
     std::string detail;
     std::optional<FormatProblem> format;
+    std::optional<FileFault> fileFault;
+    std::optional<JsonError> json;
 };
 
 // What a use case gives back: its value, or the problem that stopped it.

@@ -25,7 +25,7 @@ Outcome<std::string> readInput(const std::filesystem::path& path)
         try {
             return readFileBytes(path);
         } catch (const FileError& error) {
-            return Problem{Problem::Kind::CannotRead, path.string(), error.reason()};
+            return Problem{Problem::Kind::CannotRead, path.string(), error};
         }
     });
 }
@@ -49,7 +49,7 @@ Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view by
         writeFileAtomically(path, bytes);
         return Done{};
     } catch (const FileError& error) {
-        return Problem{Problem::Kind::CannotWrite, error.path().string(), error.reason()};
+        return Problem{Problem::Kind::CannotWrite, error.path().string(), error};
     } catch (const std::bad_alloc&) {
         return Problem{Problem::Kind::NotEnoughMemory, path.string(), {}};
     }

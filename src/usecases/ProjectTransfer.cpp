@@ -23,7 +23,7 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
         try {
             return readProjectJson(json, ShiftJisTextCodec());
         } catch (const JsonError& error) {
-            return Problem{Problem::Kind::NotProjectJson, file, error.what()};
+            return Problem{Problem::Kind::NotProjectJson, file, error};
         }
     });
 }

@@ -172,7 +172,7 @@ void DocumentTest::failedSaveIsReportedAndChangesNothing()
     const QStringList errors = fixture.prompts.texts(Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(target), qPrintable(errors[0]));
-    QVERIFY2(errors[0].contains(QStringLiteral("No such file or directory")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().isModified());
     QVERIFY(fixture.doc().pathName().isEmpty());
     QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
@@ -187,8 +187,8 @@ void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept_data(
     QTest::newRow("cut short") << "cut.pdl" << QByteArray::fromStdString(whole.substr(0, whole.size() / 2))
                                << u("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 ");
     QTest::newRow("empty") << "empty.pdl" << QByteArray("") << u("ﾌｧｲﾙが空です。");
-    QTest::newRow("missing") << "missing.pdl" << QByteArray() << "No such file or directory";
-    QTest::newRow("folder") << "" << QByteArray() << "directory";
+    QTest::newRow("missing") << "missing.pdl" << QByteArray() << u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。");
+    QTest::newRow("folder") << "" << QByteArray() << u("ﾌｫﾙﾀﾞｰです。ﾌｧｲﾙを選んでください。");
 }
 
 void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept()
@@ -408,7 +408,7 @@ void DocumentTest::failedReadMeWriteIsReportedAndKeepsTheOldFile()
     const QStringList errors = fixture.prompts.texts(Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(folderInTheWay), qPrintable(errors[0]));
-    QVERIFY2(errors[0].contains(QStringLiteral("directory")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(u("ﾌｫﾙﾀﾞｰです。")), qPrintable(errors[0]));
     QVERIFY(QFileInfo(folderInTheWay).isDir());
 }
 

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "CliRunner.h"
+#include "EnglishLeft.h"
 
 #include "platform/ShiftJis.h"
 #include "platform/ShiftJisTextCodec.h"
@@ -100,7 +101,7 @@ void ProjectJsonCommandsTest::failedExportIsReportedAndWritesNothing()
     const QStringList errors = fixture.prompts.texts(Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(target), qPrintable(errors[0]));
-    QVERIFY2(errors[0].contains(QStringLiteral("No such file or directory")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。")), qPrintable(errors[0]));
     QVERIFY(!QDir(fixture.path(QStringLiteral("missing"))).exists());
     QVERIFY(!fixture.doc().isModified());
 }
@@ -157,13 +158,17 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: no such file
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("names"); // from the file, beside the path
     QTest::newRow("wrong type")
         << "bad.json" << QByteArray("{\n  \"format\": \"pandolin-project\",\n  \"notes\": 7\n}")
-        << u("line 3, column 12: \"notes\" of the project must be a string or an array of lines");
+        << u("3 行 12 桁目: ﾌﾟﾛｼﾞｪｸﾄの「notes」は文字列か行の配列でなければなりませんが、数値です。")
+        << QStringList{QStringLiteral("notes")};
     QTest::newRow("unknown key") << "key.json" << QByteArray("{\"colour\": 1}")
-                                 << u("line 1, column 2: unknown key \"colour\"");
-    QTest::newRow("empty") << "empty.json" << QByteArray("") << u("line 1, column 1:");
-    QTest::newRow("missing") << "missing.json" << QByteArray() << u("No such file or directory");
+                                 << u("1 行 2 桁目: ﾌﾟﾛｼﾞｪｸﾄに未知のｷｰ「colour」があります。")
+                                 << QStringList{QStringLiteral("colour")};
+    QTest::newRow("empty") << "empty.json" << QByteArray("") << u("1 行 1 桁目: ") << QStringList();
+    QTest::newRow("missing") << "missing.json" << QByteArray() << u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。") << QStringList();
+    QTest::newRow("folder") << "" << QByteArray() << u("ﾌｫﾙﾀﾞｰです。") << QStringList();
 }
 
 void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
@@ -171,6 +176,7 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
+    QFETCH(QStringList, names);
     AppFixture fixture;
     const QString current = fixture.writeProject(QStringLiteral("current.pdl"), sampleProject());
     const QString bad = fixture.path(name);
@@ -185,6 +191,7 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(bad), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
+    QVERIFY2(!holdsEnglishBeside(errors[0], names << bad << QStringLiteral("JSON")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().project() == sampleProject());
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(!fixture.doc().isModified());

@@ -45,7 +45,7 @@ void WriteFailureTest::failedWriteIsReportedAndLosesNothing()
     const QStringList errors = fixture.prompts.texts(Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].contains(full), qPrintable(errors[0]));
-    QVERIFY2(errors[0].contains(QStringLiteral("No space left on device")), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(u("ﾃﾞｨｽｸに空きがありません。")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().project() == before);
     QCOMPARE(fixture.doc().pathName(), current);
     QVERIFY(fixture.doc().isModified());

@@ -83,6 +83,7 @@ void DefaultsFileStoreTest::fileThatCannotBeWrittenIsReportedAndKeepsItsContent(
     QVERIFY2(errors.front().startsWith(u("既定値ﾌｧｲﾙ %1 に保存できませんでした。ﾌｧｲﾙは元のままです。\n")
                                            .arg(QDir::toNativeSeparators(fixture.defaultsPath()))),
              qPrintable(errors.front()));
+    QVERIFY2(errors.front().endsWith(u("\n読み取り専用のﾌｧｲﾙです。")), qPrintable(errors.front()));
     QCOMPARE(fixture.defaultsBytes(), before);
 }
 

@@ -65,6 +65,7 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesTheReason)
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), file);
         EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+        EXPECT_EQ(error.fault(), FileFault(FileFault::Kind::ReadOnly));
     }
     EXPECT_EQ(readFileBytes(file), "old");
     EXPECT_EQ(filesInFolder(), 1u);
@@ -176,7 +177,11 @@ TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrLoopsIsAnErrorNamingTheLink)
     const struct {
         const char* link;
         const char* reason;
-    } cases[] = {{"dangling.txt", "missing.txt, which does not exist"}, {"loop-a", "loop of links"}};
+        FileFault fault;
+    } cases[] = {{"dangling.txt",
+                  "missing.txt, which does not exist",
+                  {FileFault::Kind::DanglingLink, 0, (m_folder / "missing.txt").string()}},
+                 {"loop-a", "loop of links", {FileFault::Kind::LinkLoop}}};
     for (const auto& c : cases) {
         const fs::path link = m_folder / c.link;
         try {
@@ -185,6 +190,7 @@ TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrLoopsIsAnErrorNamingTheLink)
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), link);
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+            EXPECT_EQ(error.fault(), c.fault);
         }
         EXPECT_TRUE(fs::is_symlink(link)) << c.link;
     }
@@ -290,6 +296,7 @@ TEST_F(AtomicFileTest, APipeSocketOrDeviceIsRefusedAtOnceNamingIt)
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), path);
             EXPECT_NE(std::string(error.what()).find("not a plain file"), std::string::npos) << error.what();
+            EXPECT_EQ(error.fault().kind, FileFault::Kind::NotPlainFile);
         }
     }
     ::close(listening);
@@ -306,6 +313,7 @@ TEST_F(AtomicFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead)
         FAIL() << "a file past the limit was read";
     } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find("larger than 256 MiB"), std::string::npos) << error.what();
+        EXPECT_EQ(error.fault().kind, FileFault::Kind::TooLarge);
     }
 }
 

@@ -1,0 +1,52 @@
+#include "platform/FileFaultText.h"
+
+#include "EnglishLeft.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace pandolin {
+namespace {
+
+struct Case {
+    FileFault fault;
+    QStringList names; // names from the file system the text must show
+};
+
+TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
+{
+    std::vector<Case> cases = {
+        {{FileFault::Kind::NotPlainFile}, {}},
+        {{FileFault::Kind::TooLarge}, {QStringLiteral("256")}},
+        {{FileFault::Kind::LinkLoop}, {}},
+        {{FileFault::Kind::DanglingLink, 0, "/tmp/gone/target.pdl"}, {QStringLiteral("/tmp/gone/target.pdl")}},
+        {{FileFault::Kind::ReadOnly}, {}},
+        {{FileFault::Kind::NoneMadeInSystemFolder},
+         {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys")}},
+        {FileFault::system(4242), {QStringLiteral("4242")}},
+    };
+    for (const int error : {ENOENT, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP, EEXIST,
+                            EIO, EMFILE, ENFILE, EBUSY, ETXTBSY, EXDEV, EFBIG, ENXIO})
+        cases.push_back({FileFault::system(error), {}});
+
+    for (const Case& c : cases) {
+        const QString text = fileFaultText(c.fault);
+        SCOPED_TRACE(c.fault.describe() + " -> " + text.toStdString());
+        EXPECT_FALSE(text.trimmed().isEmpty());
+        for (const QString& name : c.names)
+            EXPECT_TRUE(text.contains(name));
+        EXPECT_FALSE(holdsEnglishBeside(text, c.names));
+    }
+}
+
+TEST(FileFaultText, commonSystemErrorsAreToldApart)
+{
+    const QString missing = fileFaultText(FileFault::system(ENOENT));
+    EXPECT_NE(missing, fileFaultText(FileFault::system(EACCES)));
+    EXPECT_NE(missing, fileFaultText(FileFault::system(ENOSPC)));
+    EXPECT_NE(fileFaultText(FileFault::system(4242)), fileFaultText(FileFault::system(4243)));
+}
+
+} // namespace
+} // namespace pandolin
