@@ -3,6 +3,7 @@
 #include "platform/FileFaultText.h"
 #include "platform/FormatProblemText.h"
 #include "platform/JsonErrorText.h"
+#include "readme/ReadMeGenerator.h"
 
 namespace pandolin {
 
@@ -26,7 +27,7 @@ QString problemReason(const Problem& problem)
             return fileFaultText(*problem.fileFault);
         break;
     case Problem::Kind::ReadMeTooLarge:
-        break;
+        return QString::fromUtf8("ReadMe が上限の %1 MiB を超えるため書き出せません。").arg(kMaxReadMeBytes >> 20);
     }
     return detail;
 }
