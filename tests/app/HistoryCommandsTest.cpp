@@ -400,12 +400,7 @@ void HistoryCommandsTest::rightDoubleClickDeletionOpensNoMenuAndCanBeUndone()
     QVERIFY(fixture.activate());
     QWidget* viewport = historyList(fixture)->viewport();
     const QPoint at = rowCenter(fixture, 1);
-    rightClick(viewport, at);
-    QTest::mousePress(viewport, Qt::RightButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &request);
+    rightDoubleClick(viewport, at);
 
     QCOMPARE(fixture.doc().project().history.size(), 2u);
     QTest::qWait(2 * QApplication::doubleClickInterval());

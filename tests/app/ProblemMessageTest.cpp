@@ -19,7 +19,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty file") << int(Problem::Kind::EmptyFile) << QString() << QString::fromUtf8("ﾌｧｲﾙが空です。");
+        QTest::newRow("empty file") << int(Problem::Kind::EmptyFile) << QString()
+                                    << QString::fromUtf8("ﾌｧｲﾙが空です。");
         QTest::newRow("no memory") << int(Problem::Kind::NotEnoughMemory) << QString()
                                    << QString::fromUtf8("ﾒﾓﾘｰが足りません。");
         QTest::newRow("ReadMe too large")
@@ -32,8 +33,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, detail);
         QFETCH(QString, expected);
-        const QString reason =
-            problemReason(Problem{static_cast<Problem::Kind>(kind), "P.pdl", detail.toStdString()});
+        const QString reason = problemReason(Problem{static_cast<Problem::Kind>(kind), "P.pdl", detail.toStdString()});
         QCOMPARE(reason, expected);
         QVERIFY(!holdsEnglishBeside(reason, {QStringLiteral("ReadMe"), QStringLiteral("MiB")}));
     }

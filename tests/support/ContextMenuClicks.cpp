@@ -13,6 +13,16 @@ void rightClick(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &request);
 }
 
+void rightDoubleClick(QWidget* widget, QPoint at)
+{
+    rightClick(widget, at);
+    QTest::mousePress(widget, Qt::RightButton, {}, at);
+    QTest::mouseDClick(widget, Qt::RightButton, {}, at);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+}
+
 void pressContextMenuKey(QWidget* widget)
 {
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), widget->mapToGlobal(QPoint(0, 0)));

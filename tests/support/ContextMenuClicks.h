@@ -11,6 +11,10 @@ class QWidget;
 // context menu request (QTest's clicks reach the widget without the request).
 void rightClick(QWidget* widget, QPoint at);
 
+// A right double-click as the window system delivers it: two right clicks,
+// the second as a double-click, each followed by its context menu request.
+void rightDoubleClick(QWidget* widget, QPoint at);
+
 // The context menu key, pressed while the widget has the focus.
 void pressContextMenuKey(QWidget* widget);
 

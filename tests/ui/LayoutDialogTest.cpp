@@ -773,12 +773,7 @@ void LayoutDialogTest::rightDoubleClickOnAnItemOpensTheSmallDialogAndNoMenu()
     const auto answer = answerSettingInput(u("4"), u("6"), true);
     QWidget* viewport = open.items()->viewport();
     const QPoint at = open.rowCentre(3);
-    rightClick(viewport, at);
-    QTest::mousePress(viewport, Qt::RightButton, {}, at);
-    QTest::mouseDClick(viewport, Qt::RightButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &request);
+    rightDoubleClick(viewport, at);
 
     QVERIFY(answer->ran());
     QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "4", "6"}));
