@@ -1,4 +1,5 @@
 #include "MarkdownRendering.h"
+#include "TestProjects.h"
 #include "platform/MarkdownReadMe.h"
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
@@ -11,13 +12,7 @@
 namespace pandolin {
 namespace {
 
-Project projectWithSequence(std::initializer_list<const char*> codes)
-{
-    Project project = newProject(nullptr);
-    for (const char* code : codes)
-        project.sequence.insert(-1, code, "");
-    return project;
-}
+using test::projectWithSequence;
 
 std::string utf8(const QString& text)
 {

@@ -1,4 +1,5 @@
 #include "TestBytes.h"
+#include "TestProjects.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/NewProject.h"
@@ -10,6 +11,7 @@
 namespace pandolin {
 namespace {
 
+using test::projectWithSequence;
 using test::repeated;
 
 const std::string kRule = repeated("_/", 40);
@@ -24,14 +26,6 @@ const std::string kDownload = "DownLoad"
 std::string closingBlock(const std::string& url)
 {
     return "\r\n" + kRule + "\r\n" + kCredit + "\r\n" + kDownload + url + "\r\n\r\n" + kRule + "\r\n";
-}
-
-Project projectWithSequence(std::initializer_list<const char*> codes)
-{
-    Project project = newProject(nullptr);
-    for (const char* code : codes)
-        project.sequence.insert(-1, code, "");
-    return project;
 }
 
 // The ReadMe without its closing block, which every case checks is there.
