@@ -3,7 +3,6 @@
 #include "platform/MarkdownReadMe.h"
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
-#include "storage/NewProject.h"
 
 #include <gtest/gtest.h>
 
