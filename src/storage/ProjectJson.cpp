@@ -90,12 +90,22 @@ enum FileKey { kFileLevel, kFileName, kFileComment };
 
 // ---- writing ----
 
+// Generous for the file tree, each item on a line of its own with its keys
+// and escapes: room never written costs no memory.
+std::size_t estimatedSize(const Project& project)
+{
+    constexpr std::size_t kPerItem = 64;
+    constexpr std::size_t kRest = std::size_t{1} << 16;
+    return 3 * project.files.textBytes() + kPerItem * project.files.size() + kRest;
+}
+
 class ProjectJsonWriter {
 public:
     explicit ProjectJsonWriter(const ProjectTextCodec& codec) : m_codec(codec) {}
 
     std::string write(const Project& project)
     {
+        m_json.reserve(estimatedSize(project));
         m_json.beginObject();
         m_json.key("format");
         m_json.string(std::u16string(kFormat.begin(), kFormat.end()));
