@@ -252,7 +252,10 @@ bool keyIs(std::u16string_view key, std::string_view name)
 
 class ProjectJsonReader {
 public:
-    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec) : m_reader(json), m_codec(codec) {}
+    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec)
+        : m_reader(json), m_codec(codec), m_jsonBytes(json.size())
+    {
+    }
 
     Project read()
     {
@@ -476,6 +479,10 @@ private:
     {
         requireKind(JsonReader::Kind::Array, [] { return std::string("\"files\""); });
         m_reader.beginArray();
+        // At most one file per shortest file line, so that the tree never
+        // moves while it grows; room never used costs no memory.
+        constexpr std::size_t kShortestFileLine = 39; // {"level": 1, "name": "", "comment": ""}
+        files.reserve(m_jsonBytes / kShortestFileLine);
         TreeRebuilder rebuilder(files);
         std::int64_t previousLevel = 0;
         while (m_reader.nextElement()) {
@@ -496,6 +503,7 @@ private:
 
     JsonReader m_reader;
     const ProjectTextCodec& m_codec;
+    std::size_t m_jsonBytes;
 };
 
 } // namespace
