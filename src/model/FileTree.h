@@ -56,6 +56,8 @@ public:
 
     bool empty() const { return m_nodes.empty(); }
     std::size_t size() const { return m_nodes.size(); }
+    // At least the bytes of every text and comment, for sizing an output.
+    std::size_t textBytes() const { return m_texts.storedBytes(); }
     FileTreeItem operator[](Index index) const;
     Items items() const;
 

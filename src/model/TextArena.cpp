@@ -49,6 +49,14 @@ void TextArena::reserve(std::size_t count)
     chunkWithRoom(count);
 }
 
+std::size_t TextArena::storedBytes() const
+{
+    std::size_t total = 0;
+    for (const Chunk& chunk : m_chunks)
+        total += chunk.used;
+    return total;
+}
+
 void TextArena::clear()
 {
     m_chunks.clear();

@@ -37,6 +37,9 @@ public:
     // cost no memory as the system lends it.
     void reserve(std::size_t count);
 
+    // The bytes of every text added, replaced texts included.
+    std::size_t storedBytes() const;
+
     void clear();
 
 private:

@@ -44,6 +44,11 @@ void ReadMeBuffer::appendTranslated(std::string_view bytes)
     }
 }
 
+void ReadMeBuffer::reserve(std::size_t count)
+{
+    m_bytes.reserve(std::min(count, m_limit));
+}
+
 void ReadMeBuffer::text(std::string_view bytes)
 {
     checkRoom(1, translatedSize(bytes));
@@ -55,6 +60,10 @@ void ReadMeBuffer::repeat(std::string_view unit, std::uint64_t count)
     if (unit.empty())
         return;
     checkRoom(count, translatedSize(unit));
+    if (unit.size() == 1 && unit[0] != '\n') {
+        m_bytes.append(static_cast<std::size_t>(count), unit[0]);
+        return;
+    }
     for (std::uint64_t i = 0; i < count; ++i)
         appendTranslated(unit);
 }

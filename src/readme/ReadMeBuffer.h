@@ -20,6 +20,10 @@ class ReadMeBuffer {
 public:
     explicit ReadMeBuffer(std::size_t limit) : m_limit(limit) {}
 
+    // Room for count bytes in all, so that writing them moves nothing;
+    // never more than the limit.
+    void reserve(std::size_t count);
+
     void text(std::string_view bytes);
     void repeat(std::string_view unit, std::uint64_t count);
     void spaces(std::uint64_t count);

@@ -10,11 +10,22 @@ namespace {
 constexpr std::string_view kRuleUnit = "_/";
 constexpr std::uint64_t kRuleRepeat = 40;
 constexpr std::string_view kHistoryGap = "  ";
+
+// Generous, so that the buffer never grows: room it does not use costs no
+// memory until written.
+std::size_t estimatedSize(const Project& project)
+{
+    constexpr std::size_t kPerItem = 32;
+    constexpr std::size_t kRest = std::size_t{1} << 16;
+    return 2 * project.files.textBytes() + kPerItem * project.files.size() + kRest;
+}
+
 class Generator {
 public:
     Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth)
         : m_project(project), m_nameWidth(nameWidth), m_out(sizeLimit)
     {
+        m_out.reserve(estimatedSize(project));
     }
 
     void writeEntry(int code);

@@ -14,14 +14,15 @@ constexpr char kLongerLength = '\xFF';
 
 void ByteWriter::writeUInt32(std::uint32_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes += static_cast<char>((value >> shift) & 0xFF);
+    const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
+                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 void ByteWriter::writeUInt16(std::uint16_t value)
 {
-    m_bytes += static_cast<char>(value & 0xFF);
-    m_bytes += static_cast<char>(value >> 8);
+    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    m_bytes.append(bytes, sizeof bytes);
 }
 
 // 0 to 254: one byte. Up to 65533: 0xFF then 2 bytes. Beyond: 0xFF 0xFF 0xFF

@@ -10,6 +10,9 @@ namespace pandolin {
 // the encoding that both of the program's files use.
 class ByteWriter {
 public:
+    // Room for count bytes in all, so that writing them moves nothing.
+    void reserve(std::size_t count) { m_bytes.reserve(count); }
+
     void writeInt32(std::int32_t value) { writeUInt32(static_cast<std::uint32_t>(value)); }
     void writeUInt32(std::uint32_t value);
     void writeString(std::string_view text);

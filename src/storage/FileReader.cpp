@@ -2,6 +2,7 @@
 
 #include "storage/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -24,25 +25,33 @@ void requirePlainFile(const fs::path& path, const struct stat& status)
         throw FileError(path, {FileFault::Kind::TooLarge});
 }
 
-// Reads to the end, reserving the expected size first; a file that grows
-// past the limit while it is read is refused too.
+// Reads to the end straight into one buffer of the expected size plus one
+// byte, so that the end of an unchanged file is seen without growing; a file
+// that grows is read on in doubled buffers, one that shrinks is cut to what
+// was read, and one that grows past the limit is refused.
 std::string readToEnd(int descriptor, std::size_t expected, const fs::path& named)
 {
-    std::string bytes;
-    bytes.reserve(expected);
-    char chunk[65536];
+    std::string bytes(expected == 0 ? 65536 : expected + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = read(descriptor, chunk, sizeof chunk);
+        if (filled == bytes.size()) {
+            if (filled > kMaxInputFileBytes)
+                throw FileError(named, {FileFault::Kind::TooLarge});
+            bytes.resize(std::min(2 * filled, kMaxInputFileBytes + 1));
+        }
+        const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw FileError(named, FileFault::system(errno));
         if (got == 0)
-            return bytes;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes)
-            throw FileError(named, {FileFault::Kind::TooLarge});
-        bytes.append(chunk, static_cast<std::size_t>(got));
+            break;
+        filled += static_cast<std::size_t>(got);
     }
+    if (filled > kMaxInputFileBytes)
+        throw FileError(named, {FileFault::Kind::TooLarge});
+    bytes.resize(filled);
+    return bytes;
 }
 
 } // namespace

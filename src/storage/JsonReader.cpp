@@ -254,6 +254,24 @@ char32_t JsonReader::readUtf8Character()
     return character;
 }
 
+// Copies the ASCII that needs no decoding from the current position on in
+// one step, up to a quote, a backslash, a control character or a longer
+// UTF-8 sequence.
+void JsonReader::appendAsciiRun(std::u16string& text)
+{
+    std::size_t end = m_position;
+    while (end < m_text.size()) {
+        const auto byte = static_cast<unsigned char>(m_text[end]);
+        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
+            break;
+        ++end;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + (end - m_position));
+    for (std::size_t k = start; m_position < end; ++k, ++m_position)
+        text[k] = static_cast<char16_t>(m_text[m_position]);
+}
+
 std::u16string JsonReader::readString()
 {
     expect(Kind::String);
@@ -272,8 +290,7 @@ std::u16string JsonReader::readString()
         } else if (byte < 0x20) {
             fail({JsonFault::Kind::ControlCharacter}, m_position);
         } else if (byte < 0x80) {
-            text += static_cast<char16_t>(byte);
-            ++m_position;
+            appendAsciiRun(text);
         } else {
             appendUtf16(text, readUtf8Character());
         }

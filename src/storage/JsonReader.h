@@ -53,6 +53,7 @@ private:
     void expectCharacter(char character, char expectedMark); // the mark: '}', ']' or ':'
     char32_t readEscape();
     char32_t readUtf8Character();
+    void appendAsciiRun(std::u16string& text);
     unsigned readHexDigits();
 
     std::string_view m_text;

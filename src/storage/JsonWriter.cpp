@@ -12,23 +12,31 @@ bool isControl(char32_t character)
     return character < 0x20 || (character >= 0x7F && character <= 0x9F);
 }
 
+bool isPlainAscii(char16_t unit)
+{
+    return unit >= 0x20 && unit < 0x7F && unit != '"' && unit != '\\';
+}
+
 void appendUtf8(std::string& text, char32_t c)
 {
+    char bytes[4];
+    std::size_t count = 0;
     if (c < 0x80) {
-        text += static_cast<char>(c);
+        bytes[count++] = static_cast<char>(c);
     } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xC0 | (c >> 6));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xE0 | (c >> 12));
+        bytes[count++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xF0 | (c >> 18));
+        bytes[count++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     }
+    text.append(bytes, count);
 }
 
 } // namespace
@@ -124,11 +132,28 @@ void JsonWriter::appendEscaped(char32_t character)
     }
 }
 
+// Copies the printable ASCII at the start of text, which needs no escape,
+// in one step; returns how many units it copied.
+std::size_t JsonWriter::appendPlainRun(std::u16string_view text)
+{
+    std::size_t run = 0;
+    while (run < text.size() && isPlainAscii(text[run]))
+        ++run;
+    const std::size_t start = m_text.size();
+    m_text.resize(start + run);
+    for (std::size_t k = 0; k < run; ++k)
+        m_text[start + k] = static_cast<char>(text[k]);
+    return run;
+}
+
 void JsonWriter::string(std::u16string_view text)
 {
     beforeValue();
     m_text += '"';
     for (std::size_t i = 0; i < text.size(); ++i) {
+        i += appendPlainRun(text.substr(i));
+        if (i == text.size())
+            break;
         char32_t character = text[i];
         if (isSurrogatePairAt(text, i)) {
             character = combineSurrogates(text[i], text[i + 1]);

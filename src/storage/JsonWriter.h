@@ -21,6 +21,9 @@ public:
     void endArray() { close(']'); }
 
     // The next value belongs to this key. Keys are plain ASCII.
+    // Room for count bytes in all, so that writing them moves nothing.
+    void reserve(std::size_t count) { m_text.reserve(count); }
+
     void key(std::string_view name);
     void string(std::u16string_view text);
     void number(std::int64_t value);
@@ -39,6 +42,7 @@ private:
     void close(char bracket);
     void newLine();
     void appendEscaped(char32_t character);
+    std::size_t appendPlainRun(std::u16string_view text);
 
     std::string m_text;
     std::vector<Container> m_open;

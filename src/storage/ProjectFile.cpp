@@ -104,7 +104,10 @@ void readTree(ByteReader& reader, FileTree& tree)
 
 std::string writeProjectFile(const Project& project)
 {
+    constexpr std::size_t kPerItem = 16; // two lengths and the level, generously
+    constexpr std::size_t kRest = std::size_t{1} << 16;
     ByteWriter writer;
+    writer.reserve(project.files.textBytes() + kPerItem * project.files.size() + kRest);
     writer.writeInt32(kProjectFormatNumber);
     writeAuthorPart(writer, project.author);
     for (const auto& [field, label] : kFormFields)

@@ -90,12 +90,22 @@ enum FileKey { kFileLevel, kFileName, kFileComment };
 
 // ---- writing ----
 
+// Generous for the file tree, each item on a line of its own with its keys
+// and escapes: room never written costs no memory.
+std::size_t estimatedSize(const Project& project)
+{
+    constexpr std::size_t kPerItem = 64;
+    constexpr std::size_t kRest = std::size_t{1} << 16;
+    return 3 * project.files.textBytes() + kPerItem * project.files.size() + kRest;
+}
+
 class ProjectJsonWriter {
 public:
     explicit ProjectJsonWriter(const ProjectTextCodec& codec) : m_codec(codec) {}
 
     std::string write(const Project& project)
     {
+        m_json.reserve(estimatedSize(project));
         m_json.beginObject();
         m_json.key("format");
         m_json.string(std::u16string(kFormat.begin(), kFormat.end()));
@@ -245,7 +255,10 @@ bool keyIs(std::u16string_view key, std::string_view name)
 
 class ProjectJsonReader {
 public:
-    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec) : m_reader(json), m_codec(codec) {}
+    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec)
+        : m_reader(json), m_codec(codec), m_jsonBytes(json.size())
+    {
+    }
 
     Project read()
     {
@@ -489,6 +502,10 @@ private:
     {
         requireKind(JsonReader::Kind::Array, [] { return topLevelFault(kFiles); });
         m_reader.beginArray();
+        // At most one file per shortest file line, so that the tree never
+        // moves while it grows; room never used costs no memory.
+        constexpr std::size_t kShortestFileLine = 39; // {"level": 1, "name": "", "comment": ""}
+        files.reserve(m_jsonBytes / kShortestFileLine);
         TreeRebuilder rebuilder(files);
         std::int64_t previousLevel = 0;
         while (m_reader.nextElement()) {
@@ -509,6 +526,7 @@ private:
 
     JsonReader m_reader;
     const ProjectTextCodec& m_codec;
+    std::size_t m_jsonBytes;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FileCreationWatch.h"
 #include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
+#include "storage/FileReader.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,28 @@ TEST_F(AtomicFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead)
         EXPECT_NE(std::string(error.what()).find("larger than 256 MiB"), std::string::npos) << error.what();
         EXPECT_EQ(error.fault().kind, FileFault::Kind::TooLarge);
     }
+}
+
+// Standard input has no size to go by, so the buffer grows while it is read:
+// every byte arrives once and in order, across several growths.
+TEST_F(AtomicFileTest, StandardInputIsReadWholeWhateverItsLength)
+{
+    std::string content(300001, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 7 % 251);
+    const fs::path file = m_folder / "input.bin";
+    writeFileAtomically(file, content);
+    const int saved = ::dup(STDIN_FILENO);
+    const int input = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(input, 0);
+    ::dup2(input, STDIN_FILENO);
+    const std::string read = readStandardInput();
+    ::dup2(saved, STDIN_FILENO);
+    ::close(input);
+    ::close(saved);
+    EXPECT_EQ(read.size(), content.size());
+    EXPECT_TRUE(read == content);
 }
 
 } // namespace
