@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/ToolBarIcons.h"
+#include "platform/HugePages.h"
 #include "platform/IniSettings.h"
 #include "platform/SystemClock.h"
 #include "ui/WidgetPrompts.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    pandolin::restartWithHugePages(argv);
     // Answered before a window system is needed.
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::cout << "pandolin " PANDOLIN_VERSION "\n";

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "platform/HugePages.h"
 #include "storage/InterruptedWrite.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    pandolin::restartWithHugePages(argv);
     std::ios::sync_with_stdio(false);
     pandolin::exitRemovingTemporaryFileOnInterrupt();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
