@@ -1,10 +1,11 @@
 #pragma once
 
-#include "model/TextArena.h"
+#include "model/RecordStore.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,12 +27,15 @@ struct FileTreeItem {
     bool operator==(const FileTreeItem&) const = default;
 };
 
-// The file composition tree: a flat array of items in pre-order, linked to
-// parent, first child and next sibling. An item's index is also the index of
+// The file composition tree: a flat array of items in pre-order, each linked
+// to its parent and next sibling; the first child of an item is the item
+// after it, when that one is its child. An item's index is also the index of
 // its comment. Every walk over it is iterative, so a tree of any depth can be
-// built, saved, listed and destroyed without deep recursion. The texts of all
-// items live in one arena, so a tree of a million items costs a handful of
-// allocations, not millions.
+// built, saved, listed and destroyed without deep recursion. Each item's
+// text, level and comment are one record in the project file's own form, in
+// one store, so a tree of a million items costs a handful of allocations and
+// twelve bytes per item besides its record; a project file read whole can
+// lend its records to the tree as they are.
 class FileTree {
 public:
     using Index = std::int32_t;
@@ -50,6 +54,15 @@ public:
     // that the array stays in pre-order. Returns the new item's index.
     Index appendChild(Index parent, std::string_view text, std::string_view comment = {});
 
+    // Makes bytes, such as a whole project file, part of the tree's storage
+    // and returns them, so that records in them can be appended without a
+    // copy. Only on an empty tree.
+    std::string_view adoptBytes(std::string bytes);
+    // Appends the record that starts at offset in the adopted bytes, as
+    // appendChild would; its level is rewritten to the one it gets. The
+    // record must be in the form appendChild writes.
+    Index appendAdoptedRecord(Index parent, std::size_t offset);
+
     void clear();
     // Room for count items whose texts and comments take textBytes in all.
     void reserve(std::size_t count, std::size_t textBytes = 0);
@@ -57,8 +70,11 @@ public:
     bool empty() const { return m_nodes.empty(); }
     std::size_t size() const { return m_nodes.size(); }
     // At least the bytes of every text and comment, for sizing an output.
-    std::size_t textBytes() const { return m_texts.storedBytes(); }
+    std::size_t textBytes() const { return m_records.storedBytes(); }
     FileTreeItem operator[](Index index) const;
+    Index parent(Index index) const { return node(index).parent; }
+    // The item's text, level and comment as the project file stores them.
+    std::string_view recordBytes(Index index) const;
     Items items() const;
 
     Index firstTopLevel() const { return m_nodes.empty() ? kNone : 0; }
@@ -70,24 +86,21 @@ public:
 
 private:
     struct Node {
-        TextArena::Span text;
-        TextArena::Span comment;
+        RecordStore::Address record;
         Index parent;
-        Index firstChild;
         Index nextSibling;
-        Index level;
     };
 
-    Index& lastChildSlot(Index parent);
+    Index link(Index parent, std::int32_t level, RecordStore::Address record);
+    RecordStore::Address addRecord(std::string_view text, std::int32_t level, std::string_view comment);
+    std::int32_t levelBelow(Index parent) const;
     const Node& node(Index index) const { return m_nodes[static_cast<std::size_t>(index)]; }
 
     std::vector<Node> m_nodes;
-    std::vector<Index> m_lastChild; // per item, for appending in constant time
-    Index m_lastTopLevel = kNone;
-    TextArena m_texts;
+    std::vector<Index> m_path; // the last item added and its ancestors, the top level first
+    RecordStore m_records;
 };
 
-// The items in order, each read as a FileTreeItem.
 class FileTree::Items {
 public:
     class Iterator {

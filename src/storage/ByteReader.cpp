@@ -2,6 +2,8 @@
 
 #include "storage/FormatError.h"
 
+#include "model/LengthPrefix.h"
+
 namespace pandolin {
 
 void ByteReader::fail(const FormatProblem& problem)
@@ -38,11 +40,11 @@ std::string_view ByteReader::readText(const FieldName& what)
 {
     const std::size_t start = m_offset;
     std::uint64_t length = static_cast<unsigned char>(take(1, what)[0]);
-    if (length == 0xFF) {
+    if (length == kLongerLengthByte) {
         length = readUInt16(what);
         if (length == 0xFFFE)
             fail({FormatProblem::Fault::WideCharacters, what, start});
-        if (length == 0xFFFF)
+        if (length == kLongestLengthMark)
             length = readUInt32(what);
     }
     if (length > remaining())

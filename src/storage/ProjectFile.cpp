@@ -1,5 +1,6 @@
 #include "storage/ProjectFile.h"
 
+#include "model/TreeRecord.h"
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
 #include "storage/RecordParts.h"
@@ -46,11 +47,8 @@ void writeHistory(ByteWriter& writer, const std::vector<HistoryRow>& history)
 void writeTree(ByteWriter& writer, const FileTree& tree)
 {
     writer.writeInt32(static_cast<std::int32_t>(tree.size()));
-    for (const auto& item : tree.items()) {
-        writer.writeString(item.text);
-        writer.writeInt32(item.level);
-        writer.writeString(item.comment);
-    }
+    for (FileTree::Index item = 0; item <= tree.lastItem(); ++item)
+        writer.writeBytes(tree.recordBytes(item));
 }
 
 FieldName rowField(RecordField column, std::int32_t row)
@@ -88,15 +86,19 @@ void readTree(ByteReader& reader, FileTree& tree)
     if (count < kNoTree)
         ByteReader::fail({FormatProblem::Fault::NegativeCount, RecordField::TreeItemCount, countOffset, count});
     reader.requireRoomFor(static_cast<std::uint64_t>(count), kMinTreeRecordBytes, RecordField::TreeRecords);
-    // The texts cannot take more than the bytes left; room never written
-    // to costs no memory.
-    tree.reserve(static_cast<std::size_t>(count), reader.remaining());
+    // The records serve in place, read from the bytes the tree adopted;
+    // only one whose lengths are written longer than need be is copied.
+    tree.reserve(static_cast<std::size_t>(count));
     TreeRebuilder rebuilder(tree);
     for (std::int32_t record = 0; record < count; ++record) {
+        const std::size_t start = reader.offset();
         const auto text = reader.readText(recordField(RecordField::TreeName, record));
         const auto level = reader.readInt32(recordField(RecordField::TreeLevel, record));
         const auto comment = reader.readText(recordField(RecordField::TreeComment, record));
-        rebuilder.add(text, level, comment);
+        if (reader.offset() - start == tree_record::recordSize(text, comment))
+            rebuilder.addAdopted(start, level);
+        else
+            rebuilder.add(text, level, comment);
     }
 }
 
@@ -121,10 +123,10 @@ std::string writeProjectFile(const Project& project)
     return writer.takeBytes();
 }
 
-Project readProjectFile(std::string_view bytes)
+Project readProjectFile(std::string bytes)
 {
-    ByteReader reader(bytes);
     Project project;
+    ByteReader reader(project.files.adoptBytes(std::move(bytes)));
     reader.readInt32(RecordField::FormatNumber); // any value is accepted
     readAuthorPart(reader, project.author);
     for (const auto& [field, label] : kFormFields)

@@ -16,6 +16,6 @@ std::string writeProjectFile(const Project& project);
 // Parses a project file into a fresh project, whose headings are the
 // standard ones (the file holds none). Throws FormatError, naming what was
 // being read and the byte offset, when the bytes are cut short or damaged.
-Project readProjectFile(std::string_view bytes);
+Project readProjectFile(std::string bytes);
 
 } // namespace pandolin

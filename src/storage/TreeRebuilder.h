@@ -16,8 +16,12 @@ public:
     explicit TreeRebuilder(FileTree& tree) : m_tree(tree) {}
 
     void add(std::string_view text, std::int32_t level, std::string_view comment);
+    // The record at offset in the bytes the tree adopted, with the level it
+    // holds.
+    void addAdopted(std::size_t offset, std::int32_t level);
 
 private:
+    void placeAt(std::int32_t level);
     void climb(std::int64_t steps);
 
     FileTree& m_tree;

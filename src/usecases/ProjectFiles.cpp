@@ -6,13 +6,13 @@
 
 namespace pandolin {
 
-Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string& file)
+Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file)
 {
     if (bytes.empty())
         return Problem{Problem::Kind::EmptyFile, file, {}};
     return withinMemory<Project>(file, [&]() -> Outcome<Project> {
         try {
-            return readProjectFile(bytes);
+            return readProjectFile(std::move(bytes));
         } catch (const FormatError& error) {
             return Problem{Problem::Kind::NotAProjectFile, file, error.what(), error.problem()};
         }
@@ -32,10 +32,10 @@ Outcome<std::string> readInput(const std::filesystem::path& path)
 
 Outcome<Project> loadProject(const std::filesystem::path& path)
 {
-    const Outcome<std::string> bytes = readInput(path);
+    Outcome<std::string> bytes = readInput(path);
     if (!bytes)
         return bytes.problem();
-    return projectFromFileBytes(bytes.value(), path.string());
+    return projectFromFileBytes(std::move(bytes.value()), path.string());
 }
 
 Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project)

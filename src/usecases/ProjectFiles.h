@@ -10,7 +10,8 @@
 namespace pandolin {
 
 // The project a project file's bytes hold; file names them in a problem.
-Outcome<Project> projectFromFileBytes(std::string_view bytes, const std::string& file);
+// The project keeps the bytes for its file tree.
+Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file);
 
 // The bytes of a file the user named.
 Outcome<std::string> readInput(const std::filesystem::path& path);

@@ -34,7 +34,7 @@ TEST(BadInputTest, EverySingleByteOfTheSampleFlipped)
 TEST(BadInputTest, TheSampleCutAtEveryByte)
 {
     for (std::size_t length = 0; length < kSample.size(); ++length)
-        EXPECT_THROW(readProjectFile(std::string_view(kSample).substr(0, length)), FormatError) << length;
+        EXPECT_THROW(readProjectFile(kSample.substr(0, length)), FormatError) << length;
 }
 
 // The empty project's bytes up to the history count, then what a case adds.

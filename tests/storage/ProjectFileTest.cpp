@@ -166,7 +166,7 @@ TEST(ProjectFileTest, EveryCutShortFileIsRejectedWithItsOffset)
     const std::string file = writeProjectFile(sampleProject());
     for (std::size_t length = 0; length < file.size(); ++length) {
         try {
-            readProjectFile(std::string_view(file).substr(0, length));
+            readProjectFile(file.substr(0, length));
             ADD_FAILURE() << "a file cut at " << length << " bytes was accepted";
         } catch (const FormatError& error) {
             EXPECT_LE(error.offset(), length);
@@ -199,6 +199,66 @@ TEST(ProjectFileTest, AMillionLevelsDeepTreeSavesAndLoads)
     const Project loaded = readProjectFile(writeProjectFile(project));
     ASSERT_EQ(loaded.files.size(), 1'000'000u);
     EXPECT_EQ(loaded.files[loaded.files.lastItem()].level, 1'000'000);
+}
+
+// A project read from a file uses the file's records in place. Whatever
+// form they were stored in, the project holds and writes them as a project
+// built item by item does: levels by their place, lengths in their shortest
+// form.
+TEST(ProjectFileTest, RecordsReadInPlaceAreWrittenBackInTheUsualForm)
+{
+    std::string file = writeProjectFile(newProject(nullptr));
+    file.resize(file.size() - 4);
+    ByteWriter writer;
+    writer.writeInt32(4);
+    const auto record = [&](const std::string& lengthAndText, std::int32_t level, const std::string& comment) {
+        writer.writeBytes(lengthAndText);
+        writer.writeInt32(level);
+        writer.writeBytes(comment);
+    };
+    record(bytes({3}) + "Top", 7, bytes({0}));                                 // a first level of 7
+    record(bytes({0xFF, 3, 0}) + "abc", 9, bytes({1}) + "c");                  // a text length in three bytes
+    record(bytes({1}) + "d", 9, bytes({0xFF, 0xFF, 0xFF, 2, 0, 0, 0}) + "xy"); // a comment length in seven
+    record(bytes({1}) + "e", -3, bytes({0}));                                  // a level below 1
+    const Project loaded = readProjectFile(file + writer.bytes());
+
+    Project expected = newProject(nullptr);
+    const auto top = expected.files.appendChild(FileTree::kNone, "Top");
+    expected.files.appendChild(top, "abc", "c");
+    expected.files.appendChild(top, "d", "xy");
+    expected.files.appendChild(FileTree::kNone, "e");
+    applyStandardHeadings(expected);
+    EXPECT_EQ(loaded.files, expected.files);
+    EXPECT_EQ(loaded.files[2].level, 2);
+    EXPECT_EQ(writeProjectFile(loaded), writeProjectFile(expected));
+}
+
+// The records of a file of many megabytes lie across the store's slots; a
+// tree read from it grows, takes new comments and is copied like any other.
+TEST(ProjectFileTest, ATreeReadInPlaceFromALargeFileGrowsAndCopies)
+{
+    Project project = newProject(nullptr);
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool");
+    for (int i = 0; i < 300'000; ++i)
+        project.files.appendChild(top, "file_" + std::to_string(i) + ".txt", i % 3 == 0 ? "comment" : "");
+    project.files.setComment(150'000, std::string(5 << 20, 'x'));
+    const std::string file = writeProjectFile(project);
+    ASSERT_GT(file.size(), std::size_t{8} << 20);
+
+    Project loaded = readProjectFile(file);
+    EXPECT_EQ(loaded, project);
+    loaded.files.setComment(1, "new");
+    const auto folder = loaded.files.appendChild(top, "folder");
+    loaded.files.appendChild(folder, "inner", "deep");
+    const Project copy = loaded;
+    loaded = Project();
+    EXPECT_EQ(copy.files[1].comment, "new");
+    EXPECT_EQ(copy.files[150'000].comment, std::string(5 << 20, 'x'));
+    EXPECT_EQ(copy.files[300'000].text, "file_299999.txt");
+    EXPECT_EQ(copy.files[300'000].nextSibling, 300'001);
+    EXPECT_EQ(copy.files[300'001].firstChild, 300'002);
+    EXPECT_EQ(copy.files[300'002].level, 3);
+    EXPECT_EQ(readProjectFile(writeProjectFile(copy)), copy);
 }
 
 } // namespace

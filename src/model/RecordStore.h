@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pandolin {
+
+// Many short pieces of bytes stored one after the other, each named by a
+// 32-bit address, so that whatever refers to a piece costs four bytes. The
+// address space is cut into slots of 4 MiB, each mapped to memory that never
+// moves: a view of a piece stays valid until the store is cleared, assigned
+// to or destroyed. Pieces are never freed one by one.
+class RecordStore {
+public:
+    using Address = std::uint32_t;
+
+    // Takes bytes, such as a whole file just read, as the store's first
+    // piece: byte i of them has address i. Only on an empty store.
+    void adopt(std::string bytes);
+    std::string_view adopted() const { return m_adopted ? std::string_view(*m_adopted) : std::string_view(); }
+
+    // Room for size contiguous bytes, to be written through at(). Throws
+    // std::length_error when the addresses run out.
+    Address add(std::size_t size);
+
+    char* at(Address address) { return m_slots[address >> kSlotBits] + (address & kSlotMask); }
+    const char* at(Address address) const { return m_slots[address >> kSlotBits] + (address & kSlotMask); }
+
+    // Makes the next block hold at least count bytes, so that pieces of that
+    // many bytes in all need no further allocation. Bytes never written to
+    // cost no memory as the system lends it.
+    void reserve(std::size_t count);
+
+    // The bytes of every piece added or adopted, replaced ones included.
+    std::size_t storedBytes() const { return m_stored; }
+
+    void clear();
+
+private:
+    static constexpr unsigned kSlotBits = 22;
+    static constexpr Address kSlotMask = (Address{1} << kSlotBits) - 1;
+
+    void addBlock(std::size_t size);
+    void mapSlots(char* memory, std::size_t size);
+
+    std::unique_ptr<std::string> m_adopted; // on the heap, so that moving the store moves no byte
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<char*> m_slots;
+    std::uint64_t m_next = 0;     // the address the next piece gets
+    std::uint64_t m_blockEnd = 0; // the end of the current block's addresses
+    std::size_t m_lastBlockSize = 0;
+    std::size_t m_stored = 0;
+};
+
+} // namespace pandolin
