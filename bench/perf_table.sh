@@ -101,6 +101,12 @@ for items in $sizes; do
   row "convert (tiny records)" "$s" "$cat_s" "cat in+out" "$kb" $((2 * t))
   awk -v kb="$kb" -v idle="$idle_kb" -v t="$t" 'BEGIN {
     printf "  %-28s peak above --version: %.2f x the file\n", "", (kb - idle) * 1024 / t }'
+  # Reading alone: the project opened as both programs open it, nothing written.
+  read -r s cat_s kb < <(side_by_side "'$build/bench/read_project' '$work/tiny.pdl'" "cat '$work/tiny.pdl' > '$work/c1'")
+  read_idle_kb=$(run_once "'$build/bench/read_project' examples/sample.pdl" && cut -d' ' -f2 "$work/one")
+  row "read (tiny records)" "$s" "$cat_s" "cat in" "$kb" "$t"
+  awk -v kb="$kb" -v idle="$read_idle_kb" -v t="$t" 'BEGIN {
+    printf "  %-28s peak above reading the sample: %.2f x the file\n", "", (kb - idle) * 1024 / t }'
 
   folder="$work/folder"
   python3 bench/gen_scan_folder.py "$folder" --entries "$items" >/dev/null
