@@ -35,15 +35,6 @@ FileTree& FileTree::operator=(const FileTree& other)
     return *this;
 }
 
-FileTreeItem FileTree::operator[](Index index) const
-{
-    const Node& item = node(index);
-    const auto fields = tree_record::readRecord(m_records.at(item.record));
-    const auto next = static_cast<std::size_t>(index) + 1;
-    const Index firstChild = next < m_nodes.size() && m_nodes[next].parent == index ? index + 1 : kNone;
-    return {fields.text, fields.comment, item.parent, firstChild, item.nextSibling, fields.level};
-}
-
 std::string_view FileTree::recordBytes(Index index) const
 {
     const char* record = m_records.at(node(index).record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RecordStore.h"
+#include "model/TreeRecord.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -141,6 +142,16 @@ public:
 private:
     const FileTree* m_tree;
 };
+
+// Inline, as every walk over the tree reads each item through it.
+inline FileTreeItem FileTree::operator[](Index index) const
+{
+    const Node& item = node(index);
+    const auto fields = tree_record::readRecord(m_records.at(item.record));
+    const auto next = static_cast<std::size_t>(index) + 1;
+    const Index firstChild = next < m_nodes.size() && m_nodes[next].parent == index ? index + 1 : kNone;
+    return {fields.text, fields.comment, item.parent, firstChild, item.nextSibling, fields.level};
+}
 
 inline FileTree::Items FileTree::items() const
 {

@@ -49,8 +49,14 @@ void ReadMeBuffer::reserve(std::size_t count)
     m_bytes.reserve(std::min(count, m_limit));
 }
 
+// Most pieces hold no line feed: one look for one, then one append.
 void ReadMeBuffer::text(std::string_view bytes)
 {
+    if (bytes.find('\n') == std::string_view::npos) {
+        checkRoom(1, bytes.size());
+        m_bytes.append(bytes);
+        return;
+    }
     checkRoom(1, translatedSize(bytes));
     appendTranslated(bytes);
 }
