@@ -2,6 +2,7 @@
 
 #include "platform/ShiftJisTables.h"
 
+#include <array>
 #include <utility>
 
 namespace pandolin {
@@ -24,6 +25,28 @@ void appendUtf8(std::string& out, char16_t c)
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+// Which ASCII bytes the converter reads as the same character (it swaps a
+// few control bytes); line ends are left out, as they are rewritten.
+const std::array<bool, 128> kReadAsItself = [] {
+    std::array<bool, 128> same{};
+    for (std::size_t code = 0; code < same.size(); ++code) {
+        const char byte = static_cast<char>(code);
+        same[code] = byte != '\r' && byte != '\n' &&
+                     decodeShiftJisUnit(std::string_view(&byte, 1), 0).character == static_cast<char16_t>(code);
+    }
+    return same;
+}();
+
+// How many bytes from i on are ASCII read as themselves.
+std::size_t plainAsciiRun(std::string_view bytes, std::size_t i)
+{
+    std::size_t end = i;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80 &&
+           kReadAsItself[static_cast<std::size_t>(bytes[end])])
+        ++end;
+    return end - i;
+}
+
 } // namespace
 
 // A surrogate pair is one character that code page 932 cannot hold.
@@ -54,22 +77,31 @@ UnicodeText fromShiftJis(std::string_view bytes)
     return result;
 }
 
+// Runs of ASCII that the converter reads as themselves are copied whole;
+// only the other characters are decoded one by one.
 void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out)
 {
     std::size_t pendingCrs = 0;
-    decodeShiftJis(bytes, [&](char16_t character) {
-        if (character == '\r') {
-            ++pendingCrs;
-            return;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t run = plainAsciiRun(bytes, i);
+        if (run > 0) {
+            out.append(std::exchange(pendingCrs, 0), '\r');
+            out.append(bytes.substr(i, run));
+            i += run;
+            continue;
         }
-        if (character == '\n') {
+        const DecodedUnit unit = decodeShiftJisUnit(bytes, i);
+        i += unit.length;
+        if (unit.character == '\r') {
+            ++pendingCrs;
+        } else if (unit.character == '\n') {
             pendingCrs = 0;
             out += lineEnd;
-            return;
+        } else {
+            out.append(std::exchange(pendingCrs, 0), '\r');
+            appendUtf8(out, unit.character);
         }
-        out.append(std::exchange(pendingCrs, 0), '\r');
-        appendUtf8(out, character);
-    });
+    }
     out.append(pendingCrs, '\r');
 }
 

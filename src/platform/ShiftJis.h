@@ -47,26 +47,36 @@ std::optional<QString> fromShiftJisStrictly(std::string_view bytes);
 ShiftJisText toProjectText(const QString& widgetText);
 QString toWidgetText(std::string_view projectText);
 
-// A byte that is no character becomes U+FFFD, as does the converter's
-// substitute U+001A for a byte it does not know; a byte that cannot follow a
-// lead byte starts a character of its own.
-template <typename Emit> int decodeShiftJis(std::string_view bytes, Emit&& take)
+// The character at byte i. A byte that is no character becomes U+FFFD, as
+// does the converter's substitute U+001A for a byte it does not know; a byte
+// that cannot follow a lead byte starts a character of its own.
+struct DecodedUnit {
+    char16_t character;
+    std::size_t length;
+    bool invalid;
+};
+
+inline DecodedUnit decodeShiftJisUnit(std::string_view bytes, std::size_t i)
 {
     constexpr char16_t kSubstitute = 0x1A;
     constexpr char16_t kReplacementCharacter = 0xFFFD;
+    const shiftjis::Unit unit = shiftjis::unitAt(bytes, i);
+    const bool substituted =
+        unit.character == kSubstitute && bytes[i] != 0x1A && (unit.length == 1 || bytes[i + 1] != 0x1A);
+    if (unit.character != shiftjis::kNoCharacter && !substituted)
+        return {unit.character, unit.length, false};
+    const bool pair = unit.length == 2 && shiftjis::isTrailByte(static_cast<unsigned char>(bytes[i + 1]));
+    return {kReplacementCharacter, pair ? std::size_t{2} : std::size_t{1}, true};
+}
+
+template <typename Emit> int decodeShiftJis(std::string_view bytes, Emit&& take)
+{
     int invalid = 0;
     for (std::size_t i = 0; i < bytes.size();) {
-        const shiftjis::Unit unit = shiftjis::unitAt(bytes, i);
-        const bool substituted =
-            unit.character == kSubstitute && bytes[i] != 0x1A && (unit.length == 1 || bytes[i + 1] != 0x1A);
-        if (unit.character != shiftjis::kNoCharacter && !substituted) {
-            take(unit.character);
-            i += unit.length;
-            continue;
-        }
-        take(kReplacementCharacter);
-        ++invalid;
-        i += unit.length == 2 && shiftjis::isTrailByte(static_cast<unsigned char>(bytes[i + 1])) ? 2 : 1;
+        const DecodedUnit unit = decodeShiftJisUnit(bytes, i);
+        take(unit.character);
+        invalid += unit.invalid ? 1 : 0;
+        i += unit.length;
     }
     return invalid;
 }

@@ -103,7 +103,10 @@ TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
 TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
 {
     std::mt19937 random(31);
-    const std::string pieces[] = {"a", "\x82\xA0", "\xB6", "\r", "\n", "\r\r\n", "\x81", "\x7F", "\x1A", "\x82\x0A"};
+    // Runs of plain ASCII are copied whole: among them, a trail byte that is
+    // ASCII (0x5C in ソ) and the control bytes the converter swaps.
+    const std::string pieces[] = {"a",    "\x82\xA0", "\xB6", "\r",   "\n",       "\r\r\n",  "\x81",
+                                  "\x7F", "\x1A",     "\x1C", "x\\~", "\x83\x5C", "\x82\x0A"};
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
         for (auto count = random() % 10; count > 0; --count)
