@@ -145,7 +145,10 @@ bool JsonReader::nextKey(std::u16string& key)
     if (peek() != Kind::String)
         failHere({JsonFault::Kind::KeyNotQuoted});
     m_keyOffset = m_position;
-    key = readString();
+    if (const auto plain = readPlainString())
+        key.assign(plain->begin(), plain->end());
+    else
+        key = readString();
     expectCharacter(':', ':');
     return true;
 }
@@ -295,6 +298,24 @@ std::u16string JsonReader::readString()
             appendUtf16(text, readUtf8Character());
         }
     }
+}
+
+std::optional<std::string_view> JsonReader::readPlainString()
+{
+    skipWhiteSpace();
+    if (m_position >= m_text.size() || m_text[m_position] != '"')
+        return std::nullopt;
+    for (std::size_t end = m_position + 1; end < m_text.size(); ++end) {
+        const auto byte = static_cast<unsigned char>(m_text[end]);
+        if (byte == '"') {
+            const std::string_view plain = m_text.substr(m_position + 1, end - m_position - 1);
+            m_position = end + 1;
+            return plain;
+        }
+        if (byte < 0x20 || byte >= 0x7F || byte == '\\')
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 JsonReader::WholeNumber JsonReader::readWholeNumber()

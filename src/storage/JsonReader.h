@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     bool nextElement();
 
     std::u16string readString();
+    // The string at the current position when it is printable ASCII with no
+    // escape (as most are), as a view into the text, and read past it;
+    // otherwise nothing, and nothing is read.
+    std::optional<std::string_view> readPlainString();
     // A whole number, as the text has it and as a value; a value beyond
     // +-10^18 (out of every range the caller has) is cut to that bound.
     struct WholeNumber {

@@ -164,6 +164,21 @@ void JsonWriter::string(std::u16string_view text)
     m_text += '"';
 }
 
+void JsonWriter::asciiString(std::string_view text)
+{
+    beforeValue();
+    m_text += '"';
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t special = text.find_first_of("\"\\", start);
+        m_text.append(text.substr(start, special - start));
+        if (special == std::string_view::npos)
+            break;
+        appendEscaped(static_cast<unsigned char>(text[special]));
+        start = special + 1;
+    }
+    m_text += '"';
+}
+
 std::string JsonWriter::takeText()
 {
     m_text += '\n';

@@ -26,6 +26,8 @@ public:
 
     void key(std::string_view name);
     void string(std::u16string_view text);
+    // Text of printable ASCII (0x20 to 0x7E) only, written as string() would.
+    void asciiString(std::string_view text);
     void number(std::int64_t value);
 
     // The text written, ending in a line feed.

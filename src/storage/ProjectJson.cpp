@@ -17,6 +17,11 @@
 namespace pandolin {
 namespace {
 
+bool isPrintableAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
 constexpr std::string_view kFormat = "pandolin-project";
 constexpr std::int64_t kVersion = 1;
 constexpr std::string_view kLineBreak = "\r\n";
@@ -131,7 +136,15 @@ public:
     }
 
 private:
-    void writeLine(std::string_view bytes) { m_json.string(escapeText(m_codec, bytes)); }
+    // Printable ASCII is itself in the project's encoding: most texts need
+    // no conversion.
+    void writeLine(std::string_view bytes)
+    {
+        if (isPrintableAscii(bytes))
+            m_json.asciiString(bytes);
+        else
+            m_json.string(escapeText(m_codec, bytes));
+    }
 
     void writeText(std::string_view key, std::string_view bytes)
     {
@@ -414,6 +427,9 @@ private:
     std::string readLine(std::string_view key, const Owner& owner)
     {
         requireKind(JsonReader::Kind::String, [&] { return fieldFault(JsonFault::Kind::LineOfWrongKind, key, owner); });
+        // Printable ASCII is itself in the project's encoding.
+        if (const auto plain = m_reader.readPlainString())
+            return std::string(*plain);
         const auto offset = m_reader.offset();
         const auto line = m_reader.readString();
         try {

@@ -8,7 +8,9 @@ namespace pandolin {
 
 // The conversion between a project's Shift-JIS bytes and UTF-16 that the
 // JSON form of a project needs. The core cannot convert code page 932
-// itself; the platform layer implements this with its converter.
+// itself; the platform layer implements this with its converter. Printable
+// ASCII (0x20 to 0x7E) must be itself both ways, as in code page 932: the
+// JSON form takes such text as it is.
 class ProjectTextCodec {
 public:
     virtual ~ProjectTextCodec() = default;

@@ -128,9 +128,10 @@ TEST(ProjectJsonTest, GoldenTextReadsBackAsTheProjectAndWritesAgainUnchanged)
     EXPECT_EQ(writeProjectJson(read, kCodec), goldenJson());
 }
 
-TEST(ProjectJsonTest, KeysMayComeInAnyOrderAndATextMayBeAStringOrLines)
+TEST(ProjectJsonTest, KeysMayComeInAnyOrderOrEscapedAndATextMayBeAStringOrLines)
 {
     std::string json = replaced(goldenJson(), "  \"name\": \"Café\",\n", "");
+    json = replaced(json, "\"author\": \"me\"", "\"\\u0061uthor\": \"m\\u0065\"");
     json = replaced(json, "{\n", "{\n  \"name\": [\"Caf\\u00e9\"],\n");
     json = replaced(json, "[\n    \"one\",\n    \"two\",\n    \"\"\n  ]", "\"one\\r\\ntwo\\r\\n\"");
     json = replaced(json, "{\"level\": 2, \"name\": \"a.txt\", \"comment\": \"\"}",
