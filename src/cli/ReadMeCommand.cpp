@@ -101,8 +101,11 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
 
     const Project project = loadProjectFile(projectPath);
-    const std::string readMe = valueOrFailure(readMeFor(project, {downloadUrl, options}, projectPath));
-    writeOutputFile(output.value_or(std::string(kStandardStream)), readMe);
+    const ReadMeRequest request{downloadUrl, options};
+    if (output && *output != kStandardStream)
+        valueOrFailure(writeReadMe(*output, project, request));
+    else
+        writeOutputFile(kStandardStream, valueOrFailure(readMeFor(project, request, projectPath)));
     return 0;
 }
 

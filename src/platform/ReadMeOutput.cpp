@@ -14,36 +14,56 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 using ClosingBlockUrl = std::optional<std::string_view>;
 
-std::string utf8ReadMe(const Project& project, ClosingBlockUrl downloadUrl, const ReadMeOutputOptions& options)
+// Each piece of the generator's Shift-JIS ReadMe, rewritten as the options
+// ask, goes to sink; a piece ends in a line feed, so no line end and no
+// character is cut between two.
+ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& sink, std::string& rewritten)
 {
-    const std::string shiftJis = generateReadMe(project, downloadUrl, kMaxReadMeBytes, displayColumns);
-    std::string bytes = options.byteOrderMark ? std::string(kUtf8ByteOrderMark) : std::string();
-    // Room for mostly ASCII text; the rare longer one grows the string.
-    bytes.reserve(bytes.size() + shiftJis.size() * 3 / 2);
-    appendShiftJisAsUtf8(shiftJis, options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n", bytes);
-    return bytes;
+    if (options.encoding == ReadMeEncoding::Utf8) {
+        const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
+        return [&sink, &rewritten, lineEnd](std::string_view piece) {
+            rewritten.clear();
+            appendShiftJisAsUtf8(piece, lineEnd, rewritten);
+            sink(rewritten);
+        };
+    }
+    if (const auto lineEnd = options.shiftJisLineEnd) {
+        return [&sink, &rewritten, lineEnd](std::string_view piece) {
+            rewritten.clear();
+            appendWithLineEnds(piece, *lineEnd, rewritten);
+            sink(rewritten);
+        };
+    }
+    return sink;
 }
 
 } // namespace
 
-std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)
+void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
+                      const ReadMeSink& sink)
 {
     const ClosingBlockUrl closingBlockUrl = options.closingBlock ? ClosingBlockUrl(downloadUrl) : std::nullopt;
-    if (options.format == ReadMeFormat::Markdown)
-        return markdownReadMe(project, closingBlockUrl);
-    if (options.encoding == ReadMeEncoding::Utf8)
-        return utf8ReadMe(project, closingBlockUrl, options);
-    std::string shiftJis = generateReadMe(project, closingBlockUrl);
-    if (options.shiftJisLineEnd)
-        withLineEnds(shiftJis, *options.shiftJisLineEnd);
-    return shiftJis;
+    if (options.format == ReadMeFormat::Markdown) {
+        sink(markdownReadMe(project, closingBlockUrl));
+        return;
+    }
+    if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
+        sink(kUtf8ByteOrderMark);
+    std::string rewritten;
+    const NameWidth nameWidth = options.encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
+    streamReadMe(project, closingBlockUrl, rewritingSink(options, sink, rewritten), kMaxReadMeBytes, nameWidth);
 }
 
-void withLineEnds(std::string& shiftJis, ReadMeLineEnd lineEnd)
+std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)
+{
+    std::string bytes;
+    streamReadMeFile(project, downloadUrl, options, [&bytes](std::string_view piece) { bytes.append(piece); });
+    return bytes;
+}
+
+void appendWithLineEnds(std::string_view shiftJis, ReadMeLineEnd lineEnd, std::string& out)
 {
     const std::string_view end = lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
-    std::string result;
-    result.reserve(shiftJis.size());
     std::size_t crs = 0;
     for (const char byte : shiftJis) {
         if (byte == '\r') {
@@ -51,13 +71,12 @@ void withLineEnds(std::string& shiftJis, ReadMeLineEnd lineEnd)
             continue;
         }
         if (byte == '\n')
-            result += end;
+            out += end;
         else
-            result.append(crs, '\r').push_back(byte);
+            out.append(crs, '\r').push_back(byte);
         crs = 0;
     }
-    result.append(crs, '\r');
-    shiftJis = std::move(result);
+    out.append(crs, '\r');
 }
 
 QString withLineEnds(const QString& text, ReadMeLineEnd lineEnd)

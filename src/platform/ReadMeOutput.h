@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "platform/ReadMeOutputOptions.h"
+#include "readme/ReadMeBuffer.h"
 
 #include <QString>
 
@@ -17,12 +18,17 @@ namespace pandolin {
 // Shift-JIS character become U+FFFD in UTF-8. The download address is
 // Shift-JIS bytes. Throws ReadMeTooLarge as the generator does.
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options);
+// The same bytes, given to sink piece by piece as they are made, so that
+// only a piece is held at a time (Markdown comes in one piece). A
+// ReadMeTooLarge is thrown after the pieces before it were given.
+void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
+                      const ReadMeSink& sink);
 
 // Every run of CRs directly followed by LF (a multi-line value's lines end in
 // CR CR LF) becomes one line end; a CR followed by anything else stays.
 QString withLineEnds(const QString& text, ReadMeLineEnd lineEnd);
-// The same for Shift-JIS bytes, in place; no Shift-JIS character holds a CR
-// or LF byte.
-void withLineEnds(std::string& shiftJis, ReadMeLineEnd lineEnd);
+// The same for Shift-JIS bytes, appended to out; no Shift-JIS character holds
+// a CR or LF byte.
+void appendWithLineEnds(std::string_view shiftJis, ReadMeLineEnd lineEnd, std::string& out);
 
 } // namespace pandolin

@@ -6,6 +6,9 @@ namespace pandolin {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// Large enough that the sink is called rarely, small enough to stay in the
+// processor's caches.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 std::uint64_t translatedSize(std::string_view bytes)
 {
@@ -22,7 +25,7 @@ ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
 
 void ReadMeBuffer::checkRoom(std::uint64_t count, std::uint64_t unitSize) const
 {
-    const std::uint64_t left = m_limit - m_bytes.size();
+    const std::uint64_t left = m_limit - m_passed - m_bytes.size();
     if (unitSize != 0 && count > left / unitSize)
         throw ReadMeTooLarge(m_limit);
 }
@@ -46,7 +49,14 @@ void ReadMeBuffer::appendTranslated(std::string_view bytes)
 
 void ReadMeBuffer::reserve(std::size_t count)
 {
-    m_bytes.reserve(std::min(count, m_limit));
+    m_bytes.reserve(std::min({count, m_limit, m_sink ? 2 * kPieceSize : count}));
+}
+
+void ReadMeBuffer::flush()
+{
+    m_sink(m_bytes);
+    m_passed += m_bytes.size();
+    m_bytes.clear();
 }
 
 // Most pieces hold no line feed: one look for one, then one append.
@@ -85,6 +95,8 @@ void ReadMeBuffer::lineEnds(std::uint64_t count)
     checkRoom(count, kLineEnd.size());
     for (std::uint64_t i = 0; i < count; ++i)
         m_bytes.append(kLineEnd);
+    if (m_sink && m_bytes.size() >= kPieceSize)
+        flush();
 }
 
 } // namespace pandolin

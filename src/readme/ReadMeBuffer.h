@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,15 +14,21 @@ public:
     explicit ReadMeTooLarge(std::size_t limit);
 };
 
+// Takes a ReadMe piece by piece as it is made; each piece but the last ends
+// in a line end.
+using ReadMeSink = std::function<void(std::string_view bytes)>;
+
 // The bytes of a ReadMe as they reach the file: every line feed becomes CR LF,
 // every other byte stays as it is. Growing past the limit throws
-// ReadMeTooLarge before anything is appended.
+// ReadMeTooLarge before anything is appended. With a sink, the bytes go to it
+// whenever a line ends with a piece's worth held, so that a ReadMe of any
+// size holds little memory.
 class ReadMeBuffer {
 public:
-    explicit ReadMeBuffer(std::size_t limit) : m_limit(limit) {}
+    explicit ReadMeBuffer(std::size_t limit, ReadMeSink sink = {}) : m_limit(limit), m_sink(std::move(sink)) {}
 
-    // Room for count bytes in all, so that writing them moves nothing;
-    // never more than the limit.
+    // Room for count bytes in all (with a sink, for a piece), so that
+    // writing them moves nothing; never more than the limit.
     void reserve(std::size_t count);
 
     void text(std::string_view bytes);
@@ -33,14 +40,19 @@ public:
     // Throws ReadMeTooLarge unless count more bytes still fit.
     void requireRoom(std::uint64_t count) const;
 
+    // The bytes not given to the sink.
     std::string take() { return std::move(m_bytes); }
+    // Gives the sink the bytes it has not had.
+    void flush();
 
 private:
     void checkRoom(std::uint64_t count, std::uint64_t unitSize) const;
     void appendTranslated(std::string_view bytes);
 
     std::size_t m_limit;
+    ReadMeSink m_sink;
     std::string m_bytes;
+    std::size_t m_passed = 0; // bytes given to the sink
 };
 
 } // namespace pandolin

@@ -22,17 +22,19 @@ std::size_t estimatedSize(const Project& project)
 
 class Generator {
 public:
-    Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth)
-        : m_project(project), m_nameWidth(nameWidth), m_out(sizeLimit)
+    Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth, ReadMeSink sink = {})
+        : m_project(project), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink))
     {
         m_out.reserve(estimatedSize(project));
     }
 
-    void writeEntry(int code);
-    void writeClosingBlock(std::string_view downloadUrl);
+    void writeReadMe(std::optional<std::string_view> downloadUrl);
     std::string take() { return m_out.take(); }
+    void flush() { m_out.flush(); }
 
 private:
+    void writeEntry(int code);
+    void writeClosingBlock(std::string_view downloadUrl);
     void writeItem(int item);
     void writeHeadingBlock(int item);
     void writeMultiLine(std::string_view value, std::uint32_t indent);
@@ -146,19 +148,32 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
     m_out.lineEnd();
 }
 
+void Generator::writeReadMe(std::optional<std::string_view> downloadUrl)
+{
+    for (const auto& entry : m_project.sequence.codes()) {
+        if (const auto code = parseSequenceCode(entry))
+            writeEntry(*code);
+    }
+    if (downloadUrl)
+        writeClosingBlock(*downloadUrl);
+}
+
 } // namespace
 
 std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl, std::size_t sizeLimit,
                            const NameWidth& nameWidth)
 {
     Generator generator(project, sizeLimit, nameWidth);
-    for (const auto& entry : project.sequence.codes()) {
-        if (const auto code = parseSequenceCode(entry))
-            generator.writeEntry(*code);
-    }
-    if (downloadUrl)
-        generator.writeClosingBlock(*downloadUrl);
+    generator.writeReadMe(downloadUrl);
     return generator.take();
+}
+
+void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,
+                  std::size_t sizeLimit, const NameWidth& nameWidth)
+{
+    Generator generator(project, sizeLimit, nameWidth, sink);
+    generator.writeReadMe(downloadUrl);
+    generator.flush();
 }
 
 } // namespace pandolin

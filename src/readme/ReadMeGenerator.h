@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "readme/NameWidth.h"
+#include "readme/ReadMeBuffer.h"
 
 #include <cstddef>
 #include <optional>
@@ -32,5 +33,11 @@ inline constexpr std::string_view kDownloadLead = "DownLoad"
 // name (by default its byte count).
 std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
                            std::size_t sizeLimit = kMaxReadMeBytes, const NameWidth& nameWidth = byteWidth);
+
+// The same bytes, given to sink piece by piece as they are made, each piece
+// but the last ending in a line feed; only a piece is held at a time. A
+// ReadMeTooLarge is thrown after the pieces before it were given.
+void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,
+                  std::size_t sizeLimit = kMaxReadMeBytes, const NameWidth& nameWidth = byteWidth);
 
 } // namespace pandolin

@@ -151,14 +151,26 @@ void syncFolderOf(const fs::path& path)
         fsync(handle.get());
 }
 
-void replaceAtomically(const fs::path& target, std::string_view bytes, const struct stat* existing,
+// Has the system start putting the piece on the disk while the next ones
+// are made, so that little is left for the final sync; a failure shows there.
+void startWriteBack(int descriptor, off_t offset, std::size_t size)
+{
+    sync_file_range(descriptor, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
+void replaceAtomically(const fs::path& target, const ByteSource& source, const struct stat* existing,
                        const fs::path& named)
 {
     const fs::path temporary = temporarySibling(target);
     const TemporaryFileInProgress inProgress(temporary);
     try {
         FileDescriptor file = createTemporary(temporary, existing, named);
-        writeAll(file.get(), bytes, named);
+        off_t written = 0;
+        source([&](std::string_view piece) {
+            writeAll(file.get(), piece, named);
+            startWriteBack(file.get(), written, piece.size());
+            written += static_cast<off_t>(piece.size());
+        });
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
         if (rename(temporary.c_str(), target.c_str()) != 0)
@@ -168,6 +180,13 @@ void replaceAtomically(const fs::path& target, std::string_view bytes, const str
         throw;
     }
     syncFolderOf(target);
+}
+
+std::string wholeOf(const ByteSource& source)
+{
+    std::string bytes;
+    source([&bytes](std::string_view piece) { bytes.append(piece); });
+    return bytes;
 }
 
 // Where the bytes go: a link is followed, so that it stays a link to the new
@@ -188,8 +207,13 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
+    writeFileAtomically(path, [bytes](const ByteWrite& write) { write(bytes); });
+}
+
+void writeFileAtomically(const fs::path& path, const ByteSource& source)
+{
     if (const auto descriptor = descriptorNamed(path)) {
-        writeAll(*descriptor, bytes, path);
+        writeAll(*descriptor, wholeOf(source), path);
         return;
     }
     refuseBrokenLink(path);
@@ -197,14 +221,14 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
     if (stat(path.c_str(), &status) != 0) {
         if (inSystemFolder(path))
             throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-        replaceAtomically(path, bytes, nullptr, path);
+        replaceAtomically(path, source, nullptr, path);
         return;
     }
     if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
-        writeInto(path, bytes);
+        writeInto(path, wholeOf(source));
         return;
     }
-    replaceAtomically(writableTarget(path, status), bytes, &status, path);
+    replaceAtomically(writableTarget(path, status), source, &status, path);
 }
 
 void writeStandardOutput(std::string_view bytes)

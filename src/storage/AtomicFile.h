@@ -4,6 +4,7 @@
 #include "storage/FileReader.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace pandolin {
@@ -18,6 +19,17 @@ namespace pandolin {
 // anything in /dev, /proc or /sys is written into directly, never replaced,
 // and nothing new is made there.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Takes the next piece of a file's bytes.
+using ByteWrite = std::function<void(std::string_view bytes)>;
+// Makes a file's bytes, giving them piece by piece to write.
+using ByteSource = std::function<void(const ByteWrite& write)>;
+
+// The same with bytes made as they are written: a file that is replaced gets
+// each piece as it comes, so the whole never needs to be in memory, and a
+// source that throws leaves the old file as it was; a descriptor or device
+// gets the bytes only once the source has made them all.
+void writeFileAtomically(const std::filesystem::path& path, const ByteSource& source);
 
 // Writes every byte to standard output, reporting a failure (a closed or
 // full output) as a FileError naming "standard output".

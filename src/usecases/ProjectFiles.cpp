@@ -45,8 +45,13 @@ Outcome<Done> saveProject(const std::filesystem::path& path, const Project& proj
 
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes)
 {
+    return writeOutput(path, [bytes](const ByteWrite& write) { write(bytes); });
+}
+
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source)
+{
     try {
-        writeFileAtomically(path, bytes);
+        writeFileAtomically(path, source);
         return Done{};
     } catch (const FileError& error) {
         return Problem{Problem::Kind::CannotWrite, error.path().string(), error};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "storage/AtomicFile.h"
 #include "usecases/Outcome.h"
 
 #include <filesystem>
@@ -24,5 +25,8 @@ Outcome<Done> saveProject(const std::filesystem::path& path, const Project& proj
 
 // Writes any output file whole, or leaves the old one as it was.
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes);
+// The same with bytes made as they are written (see writeFileAtomically);
+// an exception of the source other than running out of memory passes on.
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source);
 
 } // namespace pandolin

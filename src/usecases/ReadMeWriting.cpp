@@ -26,10 +26,13 @@ Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& requ
 
 Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request)
 {
-    Outcome<std::string> bytes = readMeFor(project, request, path.string());
-    if (!bytes)
-        return bytes.problem();
-    return writeOutput(path, bytes.value());
+    try {
+        return writeOutput(path, [&](const ByteWrite& write) {
+            streamReadMeFile(project, request.downloadUrl, request.options, write);
+        });
+    } catch (const ReadMeTooLarge& error) {
+        return Problem{Problem::Kind::ReadMeTooLarge, path.string(), error.what()};
+    }
 }
 
 } // namespace pandolin

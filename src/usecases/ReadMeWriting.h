@@ -24,7 +24,8 @@ ReadMeRequest readMeRequestFrom(const Settings& settings);
 // The ReadMe file's bytes; file names the project in a problem.
 Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file);
 
-// Writes the project's ReadMe whole to path, or leaves the old file as it was.
+// Writes the project's ReadMe to path as it is made, or leaves the old file as
+// it was.
 Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request);
 
 } // namespace pandolin

@@ -1,4 +1,6 @@
+#include "platform/DisplayColumns.h"
 #include "platform/ReadMeOutput.h"
+#include "platform/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/NewProject.h"
 
@@ -79,6 +81,19 @@ int utf8Columns(const std::string& utf8)
     return columns;
 }
 
+// A ReadMe of several pieces: a tree of Japanese names, then a history whose
+// texts end their lines in CR CR LF, so that pieces end inside both.
+Project projectOfManyPieces()
+{
+    Project project = projectWithSequence({"8", "7"});
+    const auto top = project.files.appendChild(FileTree::kNone, "/\x8A\xBF\x8E\x9A", "#top"); // /漢字
+    for (int i = 0; i < 60000; ++i)
+        project.files.appendChild(top, "\xB6\xC0" + std::to_string(i) + "\x83\x63", std::string(i % 5, 'c'));
+    for (int i = 0; i < 60000; ++i)
+        project.history.push_back({"2026/12/16", std::to_string(i), "\x8A\x54\r\nx\ry\r\n"});
+    return project;
+}
+
 } // namespace
 
 class ReadMeOutputTest : public QObject {
@@ -94,6 +109,7 @@ private slots:
     void lineEndRunsBecomeOneLineEnd();
     void byteOrderMarkOnlyWhenAsked();
     void invalidShiftJisBytesBecomeTheReplacementCharacter();
+    void aReadMeWrittenInPiecesIsTheWholeRewritten();
 };
 
 void ReadMeOutputTest::shiftJisIsTheGeneratorsBytesWhateverElseIsChosen()
@@ -228,6 +244,33 @@ void ReadMeOutputTest::invalidShiftJisBytesBecomeTheReplacementCharacter()
     const std::string readMe = readMeFileBytes(project, "U", kUtf8Lf);
     QCOMPARE(readMe.substr(0, 9), std::string("a\xEF\xBF\xBD"
                                               "b\xEF\xBF\xBD\n"));
+}
+
+// Each piece is rewritten alone: no character and no run of line ends may
+// come out differently from the whole text converted at once.
+void ReadMeOutputTest::aReadMeWrittenInPiecesIsTheWholeRewritten()
+{
+    const Project project = projectOfManyPieces();
+    const QString wholeText = fromShiftJis(generateReadMe(project, "U", kMaxReadMeBytes, displayColumns)).text;
+    std::string shiftJisWithLf;
+    appendWithLineEnds(generateReadMe(project, "U"), ReadMeLineEnd::Lf, shiftJisWithLf);
+    const std::vector<std::pair<ReadMeOutputOptions, std::string>> cases = {
+        {kUtf8Lf, withLineEnds(wholeText, ReadMeLineEnd::Lf).toStdString()},
+        {{ReadMeEncoding::Utf8, true, ReadMeLineEnd::CrLf},
+         "\xEF\xBB\xBF" + withLineEnds(wholeText, ReadMeLineEnd::CrLf).toStdString()},
+        {{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::CrLf, ReadMeFormat::Text, true, ReadMeLineEnd::Lf}, shiftJisWithLf},
+    };
+    for (const auto& [options, expected] : cases) {
+        std::string written;
+        int pieces = 0;
+        streamReadMeFile(project, "U", options, [&](std::string_view piece) {
+            written += piece;
+            ++pieces;
+        });
+        QVERIFY(pieces > 2);
+        QCOMPARE(written.size(), expected.size());
+        QVERIFY(written == expected);
+    }
 }
 
 QTEST_MAIN(ReadMeOutputTest)

@@ -103,6 +103,26 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
     EXPECT_EQ(readFileBytes(file("ReadMe.txt")), generateReadMe(sample, "https://example.org/t"));
 }
 
+TEST_F(CliTest, AReadMeTooLargeIsAnErrorAndTheOldFileStays)
+{
+    Project project = readProjectFile(readFileBytes(kSample));
+    project.sequence.insert(-1, "51", "");
+    project.layout.line1 = "=";
+    project.layout.line1Count = 0xFFFFFFFF;
+    writeFileAtomically(file("huge.pdl"), writeProjectFile(project));
+    writeFileAtomically(file("ReadMe.txt"), "old");
+    for (const std::string encoding : {"shift_jis", "utf-8"}) {
+        const CliRun result =
+            run({"readme", file("huge.pdl").string(), "-o", file("ReadMe.txt").string(), "--encoding", encoding});
+        EXPECT_EQ(result.exitCode, 1) << encoding;
+        EXPECT_NE(result.err.find("ReadMe.txt: the ReadMe would be larger than 256 MiB"), std::string::npos)
+            << result.err;
+    }
+    EXPECT_EQ(readFileBytes(file("ReadMe.txt")), "old");
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left: " << entry.path();
+}
+
 // The address is UTF-8 text, as the terminal gives it, and comes out in the
 // ReadMe's encoding.
 TEST_F(CliTest, DownloadAddressIsConvertedLikeEveryOtherText)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace pandolin {
 namespace {
@@ -245,6 +247,50 @@ TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
     project.layout.itemLines[0] = 1000;
     EXPECT_THROW(generateReadMe(project, "U", 1500), ReadMeTooLarge);
     EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
+}
+
+
+// A ReadMe of a few MiB: a tree of many items, names and comments of mixed
+// lengths, and a multi-line value.
+Project projectOfManyItems()
+{
+    Project project = projectWithSequence({"3", "8", "50"});
+    project.notes = "one\r\n\r\ntwo";
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool", "the tool");
+    for (int i = 0; i < 100000; ++i)
+        project.files.appendChild(top, "file" + std::to_string(i) + ".txt", std::string(i % 7, 'c'));
+    return project;
+}
+
+TEST(ReadMeGeneratorTest, AStreamedReadMeComesInPiecesEndingInLineEndsThatMakeTheWhole)
+{
+    const Project project = projectOfManyItems();
+    std::vector<std::string> pieces;
+    streamReadMe(project, "U", [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+
+    ASSERT_GT(pieces.size(), 2u);
+    std::string whole;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i + 1 < pieces.size()) {
+            EXPECT_TRUE(pieces[i].ends_with("\r\n")) << "piece " << i;
+        }
+        whole += pieces[i];
+    }
+    EXPECT_EQ(whole, generateReadMe(project, "U"));
+}
+
+TEST(ReadMeGeneratorTest, AStreamedReadMeCountsItsLimitOverAllPieces)
+{
+    const Project project = projectOfManyItems();
+    const std::size_t size = generateReadMe(project, "U").size();
+    std::size_t given = 0;
+    const ReadMeSink count = [&given](std::string_view piece) { given += piece.size(); };
+
+    EXPECT_THROW(streamReadMe(project, "U", count, size - 1), ReadMeTooLarge);
+    EXPECT_LT(given, size);
+    given = 0;
+    streamReadMe(project, "U", count, size);
+    EXPECT_EQ(given, size);
 }
 
 } // namespace

@@ -98,6 +98,36 @@ TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFi
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
+// The bytes of a file made piece by piece: the pieces end up in order, and a
+// source that fails after some of them have been written leaves the old
+// file, and a descriptor, as they were.
+TEST_F(AtomicFileTest, PiecesOfASourceMakeTheFileAndASourceThatFailsLeavesEverythingAsItWas)
+{
+    const fs::path file = m_folder / "ReadMe.txt";
+    const std::string big(3 << 20, 'b');
+    writeFileAtomically(file, [&big](const ByteWrite& write) {
+        write("a");
+        write(big);
+        write("c");
+    });
+    EXPECT_EQ(readFileBytes(file), "a" + big + "c");
+
+    const fs::path log = m_folder / "log.txt";
+    writeFileAtomically(log, "old");
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const ByteSource failing = [&big](const ByteWrite& write) {
+        write(big);
+        throw std::runtime_error("made no further");
+    };
+    for (const fs::path& target : {file, fs::path("/dev/fd/" + std::to_string(descriptor))})
+        EXPECT_THROW(writeFileAtomically(target, failing), std::runtime_error) << target;
+    ::close(descriptor);
+    EXPECT_EQ(readFileBytes(file), "a" + big + "c");
+    EXPECT_EQ(readFileBytes(log), "old");
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
 TEST_F(AtomicFileTest, AFullDeviceIsWrittenIntoAndItsErrorReported)
 {
     try {
