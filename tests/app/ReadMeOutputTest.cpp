@@ -258,7 +258,8 @@ void ReadMeOutputTest::aReadMeWrittenInPiecesIsTheWholeRewritten()
         {kUtf8Lf, withLineEnds(wholeText, ReadMeLineEnd::Lf).toStdString()},
         {{ReadMeEncoding::Utf8, true, ReadMeLineEnd::CrLf},
          "\xEF\xBB\xBF" + withLineEnds(wholeText, ReadMeLineEnd::CrLf).toStdString()},
-        {{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::CrLf, ReadMeFormat::Text, true, ReadMeLineEnd::Lf}, shiftJisWithLf},
+        {{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::CrLf, ReadMeFormat::Text, true, ReadMeLineEnd::Lf},
+         shiftJisWithLf},
     };
     for (const auto& [options, expected] : cases) {
         std::string written;

@@ -249,7 +249,6 @@ TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
     EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
 }
 
-
 // A ReadMe of a few MiB: a tree of many items, names and comments of mixed
 // lengths, and a multi-line value.
 Project projectOfManyItems()
