@@ -152,7 +152,10 @@ void syncFolderOf(const fs::path& path)
 }
 
 // Has the system start putting the piece on the disk while the next ones
-// are made, so that little is left for the final sync; a failure shows there.
+// are written or made, so that little is left for the final sync; a failure
+// shows there.
+constexpr std::size_t kWriteBackPiece = std::size_t{1} << 20;
+
 void startWriteBack(int descriptor, off_t offset, std::size_t size)
 {
     sync_file_range(descriptor, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
@@ -166,10 +169,13 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
     try {
         FileDescriptor file = createTemporary(temporary, existing, named);
         off_t written = 0;
-        source([&](std::string_view piece) {
-            writeAll(file.get(), piece, named);
-            startWriteBack(file.get(), written, piece.size());
-            written += static_cast<off_t>(piece.size());
+        source([&](std::string_view bytes) {
+            for (std::size_t start = 0; start < bytes.size(); start += kWriteBackPiece) {
+                const std::string_view piece = bytes.substr(start, kWriteBackPiece);
+                writeAll(file.get(), piece, named);
+                startWriteBack(file.get(), written, piece.size());
+                written += static_cast<off_t>(piece.size());
+            }
         });
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
