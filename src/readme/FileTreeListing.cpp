@@ -18,8 +18,11 @@ constexpr std::size_t kMinDots = 3;
 std::size_t groupWidth(const FileTree& tree, FileTree::Index first, const NameWidth& nameWidth)
 {
     std::size_t width = 0;
-    for (auto item = first; item != FileTree::kNone; item = tree[item].nextSibling)
-        width = std::max(width, nameWidth(tree[item].text));
+    for (auto item = first; item != FileTree::kNone;) {
+        const FileTreeItem read = tree[item];
+        width = std::max(width, nameWidth(read.text));
+        item = read.nextSibling;
+    }
     return width;
 }
 

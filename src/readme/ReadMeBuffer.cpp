@@ -23,13 +23,6 @@ ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
 {
 }
 
-void ReadMeBuffer::checkRoom(std::uint64_t count, std::uint64_t unitSize) const
-{
-    const std::uint64_t left = m_limit - m_passed - m_bytes.size();
-    if (unitSize != 0 && count > left / unitSize)
-        throw ReadMeTooLarge(m_limit);
-}
-
 void ReadMeBuffer::requireRoom(std::uint64_t count) const
 {
     checkRoom(count, 1);

@@ -46,7 +46,13 @@ public:
     void flush();
 
 private:
-    void checkRoom(std::uint64_t count, std::uint64_t unitSize) const;
+    // Inline, as every piece of text is checked.
+    void checkRoom(std::uint64_t count, std::uint64_t unitSize) const
+    {
+        const std::uint64_t left = m_limit - m_passed - m_bytes.size();
+        if (unitSize != 0 && count > left / unitSize)
+            throw ReadMeTooLarge(m_limit);
+    }
     void appendTranslated(std::string_view bytes);
 
     std::size_t m_limit;
