@@ -21,10 +21,11 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
 {
     if (options.encoding == ReadMeEncoding::Utf8) {
         const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
+        // The room is kept from piece to piece, so it is cleared only once.
         return [&sink, &rewritten, lineEnd](std::string_view piece) {
-            rewritten.clear();
-            appendShiftJisAsUtf8(piece, lineEnd, rewritten);
-            sink(rewritten);
+            rewritten.resize(std::max(rewritten.size(), utf8RoomFor(piece.size(), lineEnd)));
+            const char* end = writeShiftJisAsUtf8(piece, lineEnd, rewritten.data());
+            sink(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
         };
     }
     if (const auto lineEnd = options.shiftJisLineEnd) {

@@ -2,7 +2,10 @@
 
 #include "platform/ShiftJisTables.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace pandolin {
@@ -12,24 +15,26 @@ using namespace shiftjis;
 
 constexpr char kReplacement = '?';
 
-void appendUtf8(std::string& out, char16_t c)
+// Writes the character's UTF-8 bytes at out; returns where they end.
+char* writeUtf8(char* out, char16_t c)
 {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
-// Which ASCII bytes the converter reads as the same character (it swaps a
+// Which bytes the converter reads as the same ASCII character (it swaps a
 // few control bytes); line ends are left out, as they are rewritten.
-const std::array<bool, 128> kReadAsItself = [] {
-    std::array<bool, 128> same{};
-    for (std::size_t code = 0; code < same.size(); ++code) {
+const std::array<bool, 256> kReadAsItself = [] {
+    std::array<bool, 256> same{};
+    for (std::size_t code = 0; code < 128; ++code) {
         const char byte = static_cast<char>(code);
         same[code] = byte != '\r' && byte != '\n' &&
                      decodeShiftJisUnit(std::string_view(&byte, 1), 0).character == static_cast<char16_t>(code);
@@ -37,14 +42,34 @@ const std::array<bool, 128> kReadAsItself = [] {
     return same;
 }();
 
-// How many bytes from i on are ASCII read as themselves.
-std::size_t plainAsciiRun(std::string_view bytes, std::size_t i)
+// Whether each of the eight bytes is printable ASCII (0x20 to 0x7E): none is
+// below 0x20, none above 0x7E.
+bool allPrintable(std::uint64_t eight)
 {
-    std::size_t end = i;
-    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80 &&
-           kReadAsItself[static_cast<std::size_t>(bytes[end])])
-        ++end;
-    return end - i;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t below = (eight - kOnes * 0x20) & ~eight;
+    const std::uint64_t above = (eight + kOnes * (0x7F - 0x7E)) | eight;
+    return ((below | above) & kHighBits) == 0;
+}
+
+// Where the run of bytes read as themselves that starts at i ends; printable
+// ASCII, the bulk of most texts, is passed eight bytes at a time.
+std::size_t endOfPlainRun(std::string_view bytes, std::size_t i)
+{
+    for (std::uint64_t eight = 0; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&eight, bytes.data() + i, 8);
+        if (!allPrintable(eight))
+            break;
+    }
+    while (i < bytes.size() && kReadAsItself[static_cast<unsigned char>(bytes[i])])
+        ++i;
+    return i;
+}
+
+char* writeCrs(char* out, std::size_t count)
+{
+    return std::fill_n(out, count, '\r');
 }
 
 } // namespace
@@ -77,17 +102,22 @@ UnicodeText fromShiftJis(std::string_view bytes)
     return result;
 }
 
-// Runs of ASCII that the converter reads as themselves are copied whole;
-// only the other characters are decoded one by one.
-void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out)
+std::size_t utf8RoomFor(std::size_t count, std::string_view lineEnd)
+{
+    return count * std::max<std::size_t>(3, lineEnd.size());
+}
+
+// Written straight into the room: no byte becomes more than three, and ASCII
+// the converter reads as itself is copied as it is.
+char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char* out)
 {
     std::size_t pendingCrs = 0;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t run = plainAsciiRun(bytes, i);
-        if (run > 0) {
-            out.append(std::exchange(pendingCrs, 0), '\r');
-            out.append(bytes.substr(i, run));
-            i += run;
+        const std::size_t runEnd = endOfPlainRun(bytes, i);
+        if (runEnd > i) {
+            out = writeCrs(out, std::exchange(pendingCrs, 0));
+            out = std::copy(bytes.data() + i, bytes.data() + runEnd, out);
+            i = runEnd;
             continue;
         }
         const DecodedUnit unit = decodeShiftJisUnit(bytes, i);
@@ -96,13 +126,13 @@ void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std:
             ++pendingCrs;
         } else if (unit.character == '\n') {
             pendingCrs = 0;
-            out += lineEnd;
+            out = std::copy(lineEnd.begin(), lineEnd.end(), out);
         } else {
-            out.append(std::exchange(pendingCrs, 0), '\r');
-            appendUtf8(out, unit.character);
+            out = writeCrs(out, std::exchange(pendingCrs, 0));
+            out = writeUtf8(out, unit.character);
         }
     }
-    out.append(pendingCrs, '\r');
+    return writeCrs(out, pendingCrs);
 }
 
 std::optional<QString> fromShiftJisStrictly(std::string_view bytes)

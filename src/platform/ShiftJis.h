@@ -34,8 +34,10 @@ UnicodeText fromShiftJis(std::string_view bytes);
 template <typename Emit> int decodeShiftJis(std::string_view bytes, Emit&& take);
 
 // What fromShiftJis reads, as UTF-8, with every run of CRs directly followed
-// by LF written as lineEnd (see withLineEnds), appended to out.
-void appendShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, std::string& out);
+// by LF written as lineEnd (see withLineEnds), written at out, which has
+// utf8RoomFor(bytes.size(), lineEnd) bytes of room; returns where it ends.
+char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char* out);
+std::size_t utf8RoomFor(std::size_t count, std::string_view lineEnd);
 
 // The characters exactly as the converter reads the bytes, or nothing when it
 // reports any byte as no character. Nothing is replaced; note that the

@@ -105,15 +105,18 @@ TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
     std::mt19937 random(31);
     // Runs of plain ASCII are copied whole: among them, a trail byte that is
     // ASCII (0x5C in ソ) and the control bytes the converter swaps.
-    const std::string pieces[] = {"a",    "\x82\xA0", "\xB6", "\r",   "\n",       "\r\r\n",  "\x81",
-                                  "\x7F", "\x1A",     "\x1C", "x\\~", "\x83\x5C", "\x82\x0A"};
+    // Runs longer than eight bytes pass in blocks of eight, so some cross a
+    // block with a byte that stops them.
+    const std::string pieces[] = {"a",    "\x82\xA0", "\xB6", "\r",   "\n",       "\r\r\n",   "\x81",
+                                  "\x7F", "\x1A",     "\x1C", "x\\~", "\x83\x5C", "\x82\x0A", "0123456789 ~!\"#$%&'()"};
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
         for (auto count = random() % 10; count > 0; --count)
             bytes += pieces[random() % std::size(pieces)];
         for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf}) {
-            std::string utf8;
-            appendShiftJisAsUtf8(bytes, lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n", utf8);
+            const std::string_view end = lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
+            std::string utf8(utf8RoomFor(bytes.size(), end), '\0');
+            utf8.resize(static_cast<std::size_t>(writeShiftJisAsUtf8(bytes, end, utf8.data()) - utf8.data()));
             ASSERT_EQ(utf8, withLineEnds(fromShiftJis(bytes).text, lineEnd).toStdString())
                 << QByteArray::fromStdString(bytes).toHex().constData();
         }
