@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace pandolin {
@@ -42,26 +40,9 @@ const std::array<bool, 256> kReadAsItself = [] {
     return same;
 }();
 
-// Whether each of the eight bytes is printable ASCII (0x20 to 0x7E): none is
-// below 0x20, none above 0x7E.
-bool allPrintable(std::uint64_t eight)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t below = (eight - kOnes * 0x20) & ~eight;
-    const std::uint64_t above = (eight + kOnes * (0x7F - 0x7E)) | eight;
-    return ((below | above) & kHighBits) == 0;
-}
-
-// Where the run of bytes read as themselves that starts at i ends; printable
-// ASCII, the bulk of most texts, is passed eight bytes at a time.
+// Where the run of bytes read as themselves that starts at i ends.
 std::size_t endOfPlainRun(std::string_view bytes, std::size_t i)
 {
-    for (std::uint64_t eight = 0; i + 8 <= bytes.size(); i += 8) {
-        std::memcpy(&eight, bytes.data() + i, 8);
-        if (!allPrintable(eight))
-            break;
-    }
     while (i < bytes.size() && kReadAsItself[static_cast<unsigned char>(bytes[i])])
         ++i;
     return i;

@@ -104,9 +104,7 @@ TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
 {
     std::mt19937 random(31);
     // Runs of plain ASCII are copied whole: among them, a trail byte that is
-    // ASCII (0x5C in ソ) and the control bytes the converter swaps.
-    // Runs longer than eight bytes pass in blocks of eight, so some cross a
-    // block with a byte that stops them.
+    // ASCII (0x5C in ソ), the control bytes the converter swaps and a long run.
     const std::string pieces[] = {"a",    "\x82\xA0", "\xB6", "\r",   "\n",       "\r\r\n",   "\x81",
                                   "\x7F", "\x1A",     "\x1C", "x\\~", "\x83\x5C", "\x82\x0A", "0123456789 ~!\"#$%&'()"};
     for (int round = 0; round < 20000; ++round) {
