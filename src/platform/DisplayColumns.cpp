@@ -2,8 +2,6 @@
 
 #include "platform/ShiftJis.h"
 
-#include <QList>
-
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -42,8 +40,7 @@ std::size_t displayColumns(std::string_view shiftJisText)
     if (isAscii(shiftJisText))
         return shiftJisText.size();
     std::size_t columns = 0;
-    for (const char32_t character : fromShiftJis(shiftJisText).text.toUcs4())
-        columns += columnsOf(character);
+    decodeShiftJis(shiftJisText, [&columns](char16_t character) { columns += columnsOf(character); });
     return columns;
 }
 
