@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ProblemText.h"
 #include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
@@ -25,7 +26,10 @@ int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
 
     const Project project = loadProjectFile(projectPath);
-    writeOutputFile(output.value_or(std::string(kStandardStream)), projectAsJson(project));
+    if (output && *output != kStandardStream)
+        valueOrFailure(exportProject(*output, project));
+    else
+        writeOutputFile(kStandardStream, projectAsJson(project));
     return 0;
 }
 

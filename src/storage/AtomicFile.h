@@ -1,10 +1,10 @@
 #pragma once
 
+#include "storage/ByteSource.h"
 #include "storage/FileError.h"
 #include "storage/FileReader.h"
 
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 namespace pandolin {
@@ -19,11 +19,6 @@ namespace pandolin {
 // anything in /dev, /proc or /sys is written into directly, never replaced,
 // and nothing new is made there.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-// Takes the next piece of a file's bytes.
-using ByteWrite = std::function<void(std::string_view bytes)>;
-// Makes a file's bytes, giving them piece by piece to write.
-using ByteSource = std::function<void(const ByteWrite& write)>;
 
 // The same with bytes made as they are written: a file that is replaced gets
 // each piece as it comes, so the whole never needs to be in memory, and a

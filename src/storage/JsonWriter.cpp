@@ -2,10 +2,15 @@
 
 #include "storage/Utf16.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pandolin {
 namespace {
+
+// Large enough that the sink is called rarely, small enough to stay in the
+// processor's caches.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 bool isControl(char32_t character)
 {
@@ -41,8 +46,17 @@ void appendUtf8(std::string& text, char32_t c)
 
 } // namespace
 
+void JsonWriter::reserve(std::size_t count)
+{
+    m_text.reserve(m_sink ? std::min(count, 2 * kPieceSize) : count);
+}
+
 void JsonWriter::newLine()
 {
+    if (m_sink && m_text.size() >= kPieceSize) {
+        m_sink(m_text);
+        m_text.clear();
+    }
     m_text += '\n';
     m_text.append(2 * m_open.size(), ' ');
 }

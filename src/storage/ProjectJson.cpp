@@ -106,7 +106,10 @@ std::size_t estimatedSize(const Project& project)
 
 class ProjectJsonWriter {
 public:
-    explicit ProjectJsonWriter(const ProjectTextCodec& codec) : m_codec(codec) {}
+    explicit ProjectJsonWriter(const ProjectTextCodec& codec, ByteWrite sink = {})
+        : m_codec(codec), m_json(std::move(sink))
+    {
+    }
 
     std::string write(const Project& project)
     {
@@ -550,6 +553,11 @@ private:
 std::string writeProjectJson(const Project& project, const ProjectTextCodec& codec)
 {
     return ProjectJsonWriter(codec).write(project);
+}
+
+void writeProjectJson(const Project& project, const ProjectTextCodec& codec, const ByteWrite& write)
+{
+    write(ProjectJsonWriter(codec, write).write(project));
 }
 
 Project readProjectJson(std::string_view json, const ProjectTextCodec& codec)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "storage/ByteSource.h"
 #include "storage/ProjectTextCodec.h"
 
 #include <string>
@@ -25,6 +26,9 @@ namespace pandolin {
 // the same bytes, are written one by one as the escape "\udcXX" (the lone
 // surrogate U+DC00 + byte, XX from 80 to ff); see escapeText.
 std::string writeProjectJson(const Project& project, const ProjectTextCodec& codec);
+// The same text given to write piece by piece as it is made, each piece but
+// the last ending before a line break; only a piece is held at a time.
+void writeProjectJson(const Project& project, const ProjectTextCodec& codec, const ByteWrite& write);
 
 // Reads the text writeProjectJson writes; keys may come in any order, a text
 // may be a string or an array of lines. Throws JsonError (line, column, what)

@@ -14,7 +14,7 @@ std::string projectAsJson(const Project& project)
 
 Outcome<Done> exportProject(const std::filesystem::path& path, const Project& project)
 {
-    return withinMemory<Done>(path.string(), [&] { return writeOutput(path, projectAsJson(project)); });
+    return writeOutput(path, [&](const ByteWrite& write) { writeProjectJson(project, ShiftJisTextCodec(), write); });
 }
 
 Outcome<Project> projectFromJson(std::string_view json, const std::string& file)

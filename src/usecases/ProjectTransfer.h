@@ -12,7 +12,8 @@ namespace pandolin {
 // The project as JSON text, for export.
 std::string projectAsJson(const Project& project);
 
-// Writes the project as JSON text whole to path, or leaves the old file as it was.
+// Writes the project as JSON text to path as it is made, or leaves the old
+// file as it was.
 Outcome<Done> exportProject(const std::filesystem::path& path, const Project& project);
 
 // The project that JSON text holds; file names it in a problem.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pandolin {
 namespace {
@@ -159,6 +160,26 @@ TEST(ProjectJsonTest, TreeOfAHundredThousandLevelsRoundTrips)
     project.files.appendChild(FileTree::kNone, "top", "back at level 1");
     const std::string json = writeProjectJson(project, kCodec);
     EXPECT_EQ(writeProjectFile(readProjectJson(json, kCodec)), writeProjectFile(project));
+}
+
+TEST(ProjectJsonTest, TextWrittenInPiecesIsTheWholeTextCutBeforeLineBreaks)
+{
+    Project project = tinyProject();
+    for (int i = 0; i < 50000; ++i)
+        project.files.appendChild(FileTree::kNone, "file" + std::to_string(i) + ".txt",
+                                  "caf\xE9 \"" + std::to_string(i));
+    std::vector<std::string> pieces;
+    writeProjectJson(project, kCodec, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+
+    ASSERT_GT(pieces.size(), 2u);
+    std::string whole;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            EXPECT_TRUE(pieces[i].starts_with('\n')) << "piece " << i;
+        }
+        whole += pieces[i];
+    }
+    EXPECT_EQ(whole, writeProjectJson(project, kCodec));
 }
 
 struct BadJson {
