@@ -49,7 +49,10 @@ void refuseOverwritingInput(const std::filesystem::path& input, const std::files
 
 void saveProjectFile(const std::filesystem::path& path, const Project& project)
 {
-    writeOutputFile(path, writeProjectFile(project));
+    if (path != kStandardStream)
+        valueOrFailure(saveProject(path, project));
+    else
+        writeOutputFile(path, writeProjectFile(project));
 }
 
 } // namespace pandolin::cli

@@ -2,10 +2,16 @@
 
 #include "model/LengthPrefix.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace pandolin {
+
+void ByteWriter::reserve(std::size_t count)
+{
+    m_bytes.reserve(m_sink ? std::min(count, 2 * kPieceSize) : count);
+}
 
 void ByteWriter::writeUInt32(std::uint32_t value)
 {
@@ -21,6 +27,7 @@ void ByteWriter::writeString(std::string_view text)
     char prefix[kLongestLengthPrefix];
     m_bytes.append(prefix, static_cast<std::size_t>(writeLengthPrefix(prefix, text.size()) - prefix));
     m_bytes.append(text);
+    passIfFull();
 }
 
 } // namespace pandolin

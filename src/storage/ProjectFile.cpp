@@ -102,13 +102,10 @@ void readTree(ByteReader& reader, FileTree& tree)
     }
 }
 
-} // namespace
-
-std::string writeProjectFile(const Project& project)
+void writeProject(ByteWriter& writer, const Project& project)
 {
     constexpr std::size_t kPerItem = 16; // two lengths and the level, generously
     constexpr std::size_t kRest = std::size_t{1} << 16;
-    ByteWriter writer;
     writer.reserve(project.files.textBytes() + kPerItem * project.files.size() + kRest);
     writer.writeInt32(kProjectFormatNumber);
     writeAuthorPart(writer, project.author);
@@ -120,7 +117,22 @@ std::string writeProjectFile(const Project& project)
     writeBracketsAndLines(writer, project.layout);
     writeHistory(writer, project.history);
     writeTree(writer, project.files);
+}
+
+} // namespace
+
+std::string writeProjectFile(const Project& project)
+{
+    ByteWriter writer;
+    writeProject(writer, project);
     return writer.takeBytes();
+}
+
+void writeProjectFile(const Project& project, const ByteWrite& write)
+{
+    ByteWriter writer(write);
+    writeProject(writer, project);
+    write(writer.bytes());
 }
 
 Project readProjectFile(std::string bytes)

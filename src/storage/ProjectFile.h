@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "storage/ByteSource.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,9 @@ inline constexpr std::int32_t kProjectFormatNumber = 111;
 
 // The bytes of a project file (.pdl).
 std::string writeProjectFile(const Project& project);
+// The same bytes given to write piece by piece as they are made; only a
+// piece is held at a time.
+void writeProjectFile(const Project& project, const ByteWrite& write);
 
 // Parses a project file into a fresh project, whose headings are the
 // standard ones (the file holds none). Throws FormatError, naming what was

@@ -40,7 +40,7 @@ Outcome<Project> loadProject(const std::filesystem::path& path)
 
 Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project)
 {
-    return withinMemory<Done>(path.string(), [&] { return writeOutput(path, writeProjectFile(project)); });
+    return writeOutput(path, [&](const ByteWrite& write) { writeProjectFile(project, write); });
 }
 
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes)

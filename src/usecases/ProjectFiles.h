@@ -20,7 +20,7 @@ Outcome<std::string> readInput(const std::filesystem::path& path);
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);
 
-// Writes the project file whole, or leaves the old one as it was.
+// Writes the project file as it is made, or leaves the old one as it was.
 Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project);
 
 // Writes any output file whole, or leaves the old one as it was.

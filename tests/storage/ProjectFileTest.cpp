@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pandolin {
 namespace {
 
@@ -259,6 +261,17 @@ TEST(ProjectFileTest, ATreeReadInPlaceFromALargeFileGrowsAndCopies)
     EXPECT_EQ(copy.files[300'001].firstChild, 300'002);
     EXPECT_EQ(copy.files[300'002].level, 3);
     EXPECT_EQ(readProjectFile(writeProjectFile(copy)), copy);
+
+    // Written piece by piece, it is the same file, none of whose pieces holds
+    // much more than the largest record.
+    std::string pieces;
+    std::size_t largestPiece = 0;
+    writeProjectFile(copy, [&](std::string_view piece) {
+        pieces += piece;
+        largestPiece = std::max(largestPiece, piece.size());
+    });
+    EXPECT_EQ(pieces, writeProjectFile(copy));
+    EXPECT_LT(largestPiece, std::size_t{7} << 20);
 }
 
 } // namespace
