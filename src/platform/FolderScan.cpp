@@ -290,6 +290,10 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     result.folderPathChanged = fullName.changed;
     ScannedName top = scanName(full.filename().native());
     result.changedNames = top.changed ? 1 : 0;
+    // Room for a scan up to its limit from the start: the system lends only
+    // the pages written to, and a growing tree would copy its items again
+    // and again.
+    result.tree.reserve(std::min(m_maxEntries, kMaxEntries) + 1);
     const auto topItem = result.tree.appendChild(FileTree::kNone, "/" + top.text);
 
     std::optional<ScanExclusions> exclusions;
