@@ -1,10 +1,8 @@
 #include "platform/FolderScan.h"
 
+#include "platform/FolderListing.h"
 #include "platform/ScanExclusions.h"
-#include "platform/ShiftJis.h"
-
-#include <QFile>
-#include <QString>
+#include "platform/ScannedName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,11 +11,9 @@
 #include <set>
 #include <string_view>
 #include <system_error>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,72 +67,6 @@ private:
     int m_descriptor = -1;
 };
 
-// A name as the tree shows it and as the scan sorts it.
-struct ScannedName {
-    std::string text;     // Shift-JIS
-    std::u16string key;   // UTF-16 code units in simple uppercase
-    bool changed = false; // some character became '?'
-};
-
-struct Entry {
-    std::string name; // the bytes the file system holds
-    ScannedName scanned;
-    bool folder = false;
-};
-
-// Printable ASCII is the same byte in code page 932, so most names need no
-// converter at all.
-bool isPrintableAscii(std::string_view name)
-{
-    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
-
-char16_t upperAscii(char c)
-{
-    return static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-std::u16string sortKey(const QString& name)
-{
-    std::u16string key(static_cast<std::size_t>(name.size()), u'\0');
-    for (qsizetype i = 0; i < name.size(); ++i)
-        key[static_cast<std::size_t>(i)] = static_cast<char16_t>(QChar::toUpper(char32_t(name.at(i).unicode())));
-    return key;
-}
-
-// A line feed or another control character in a name would break the lines
-// of the ReadMe.
-bool replaceControlCharacters(QString& name)
-{
-    bool replaced = false;
-    for (QChar& character : name) {
-        if (character.category() == QChar::Other_Control) {
-            character = QLatin1Char('?');
-            replaced = true;
-        }
-    }
-    return replaced;
-}
-
-ScannedName scanName(std::string_view name)
-{
-    if (isPrintableAscii(name)) {
-        std::u16string key(name.size(), u'\0');
-        std::transform(name.begin(), name.end(), key.begin(), upperAscii);
-        return {std::string(name), std::move(key), false};
-    }
-    QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    std::u16string key = sortKey(unicode);
-    const bool controlReplaced = replaceControlCharacters(unicode);
-    ShiftJisText converted = toShiftJis(unicode);
-    return {std::move(converted.bytes), std::move(key), controlReplaced || converted.replaced > 0};
-}
-
-bool listsBefore(const Entry& left, const Entry& right)
-{
-    return std::tie(left.scanned.key, left.name) < std::tie(right.scanned.key, right.name);
-}
-
 FolderHandle openFolderAt(int parent, const char* name)
 {
     return FolderHandle(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -150,58 +80,9 @@ std::optional<FolderId> identify(const FolderHandle& folder)
     return FolderId{status.st_dev, status.st_ino};
 }
 
-// A link is a folder when it leads to one.
-bool isFolder(int parent, const dirent64& entry)
-{
-    switch (entry.d_type) {
-    case DT_DIR:
-        return true;
-    case DT_LNK:
-    case DT_UNKNOWN: {
-        struct stat status {};
-        return fstatat(parent, entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
-    }
-    default:
-        return false;
-    }
-}
-
-bool isDotOrDotDot(const char* name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-// The folder's entries in listing order, or nothing when it cannot be read.
-// Reads the raw directory records into buffer: with a large buffer that is
-// two system calls for most folders.
-std::optional<std::vector<Entry>> readEntries(const FolderHandle& folder, std::vector<char>& buffer)
-{
-    std::vector<Entry> entries;
-    for (;;) {
-        const ssize_t filled = getdents64(folder.descriptor(), buffer.data(), buffer.size());
-        if (filled < 0)
-            return std::nullopt;
-        if (filled == 0)
-            break;
-        for (ssize_t offset = 0; offset < filled;) {
-            const auto* found = reinterpret_cast<const dirent64*>(buffer.data() + offset);
-            offset += found->d_reclen;
-            if (isDotOrDotDot(found->d_name))
-                continue;
-            Entry entry;
-            entry.name = found->d_name;
-            entry.scanned = scanName(entry.name);
-            entry.folder = isFolder(folder.descriptor(), *found);
-            entries.push_back(std::move(entry));
-        }
-    }
-    std::sort(entries.begin(), entries.end(), listsBefore);
-    return entries;
-}
-
 // One folder whose entries are being added to the tree.
 struct Frame {
-    std::vector<Entry> entries;
+    FolderListing listing;
     std::size_t next = 0;
     FileTree::Index item = FileTree::kNone;
     std::string name; // relative to the parent frame's folder; the full path for the top folder
@@ -230,30 +111,28 @@ public:
             if (m_cancelled.load(std::memory_order_relaxed))
                 return false;
             Frame& frame = m_frames.back();
-            if (frame.next == frame.entries.size()) {
+            if (frame.next == frame.listing.size()) {
                 leave();
                 continue;
             }
-            addEntry(frame.item, frame.entries[frame.next++]);
+            addEntry(frame.item, frame.listing[frame.next++]);
         }
         return true;
     }
 
 private:
-    void addEntry(FileTree::Index parent, Entry& entry)
+    void addEntry(FileTree::Index parent, const ListedEntry& entry)
     {
         if (m_entriesFound == m_maxEntries)
             throw FolderScanError(m_fullPath, "more than " + std::to_string(m_maxEntries) +
                                                   " files and folders, more than a scan takes");
-        const auto item = m_result.tree.appendChild(parent, entry.scanned.text);
-        if (entry.scanned.changed)
+        const auto item = m_result.tree.appendChild(parent, entry.text);
+        if (entry.changed)
             ++m_result.changedNames;
         if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)
             m_progress(m_entriesFound);
-        if (entry.folder) {
-            const std::string name = std::move(entry.name); // entering may move the frames
-            enter(item, name);
-        }
+        if (entry.folder)
+            enter(item, std::string(entry.name)); // entering may move the frames
     }
 
     void enter(FileTree::Index item, const std::string& name)
@@ -267,17 +146,16 @@ private:
         }
         if (!m_read.insert(*id).second)
             return; // read already, here or through a link: listed, never entered again
-        auto entries = readEntries(handle, m_buffer);
-        if (!entries) {
+        FolderListing listing;
+        if (!listing.read(handle.descriptor(), m_buffer)) {
             noteUnreadable();
             return;
         }
         if (m_exclusions)
-            leaveOutExcluded(name, handle, *entries);
-        const bool hasFolders = std::any_of(entries->begin(), entries->end(), [](const Entry& e) { return e.folder; });
-        if (!hasFolders)
+            leaveOutExcluded(name, handle, listing);
+        if (!listing.hasFolders())
             handle.reset();
-        push({std::move(*entries), 0, item, name, *id, std::move(handle)});
+        push({std::move(listing), 0, item, name, *id, std::move(handle)});
     }
 
     void noteUnreadable()
@@ -290,10 +168,10 @@ private:
 
     // Tells the exclusions that the folder is entered, before its frame is
     // pushed: every frame pushed from here on is left again through leave().
-    void leaveOutExcluded(const std::string& name, const FolderHandle& handle, std::vector<Entry>& entries)
+    void leaveOutExcluded(const std::string& name, const FolderHandle& handle, FolderListing& listing)
     {
         m_exclusions->enter(name, handle.descriptor());
-        std::erase_if(entries, [this](const Entry& entry) { return m_exclusions->excludes(entry.name, entry.folder); });
+        listing.eraseIf([this](std::string_view entry, bool folder) { return m_exclusions->excludes(entry, folder); });
     }
 
     void push(Frame frame)
@@ -412,6 +290,10 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     result.folderPathChanged = fullName.changed;
     ScannedName top = scanName(full.filename().native());
     result.changedNames = top.changed ? 1 : 0;
+    // Room for a scan up to its limit from the start: the system lends only
+    // the pages written to, and a growing tree would copy its items again
+    // and again.
+    result.tree.reserve(std::min(m_maxEntries, kMaxEntries) + 1);
     const auto topItem = result.tree.appendChild(FileTree::kNone, "/" + top.text);
 
     std::optional<ScanExclusions> exclusions;

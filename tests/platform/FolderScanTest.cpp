@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -57,6 +58,27 @@ FolderScanResult scan(const std::filesystem::path& folder)
     return std::move(*result);
 }
 
+// A file for each name in folder, or a folder where the name ends in '/'.
+void makeEntries(const TemporaryFolder& temporary, const std::string& folder, const std::vector<const char*>& names)
+{
+    for (const char* name : names) {
+        const std::string relative = folder + "/" + name;
+        if (relative.back() == '/')
+            temporary.folder(relative);
+        else
+            temporary.file(relative);
+    }
+}
+
+// The texts of the top folder's children in order.
+std::vector<std::string> childTexts(const FileTree& tree)
+{
+    std::vector<std::string> texts;
+    for (FileTree::Index item = tree[0].firstChild; item != FileTree::kNone; item = tree[item].nextSibling)
+        texts.emplace_back(tree[item].text);
+    return texts;
+}
+
 TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
 {
     TemporaryFolder temporary;
@@ -100,20 +122,10 @@ TEST(FolderScanTest, EntriesAreOrderedByUppercaseUtf16ThenByBytes)
     const std::vector<const char*> names{"b",       "A",          "a",      "B/",     "_x",          "Z",
                                          "[",       "10",         "9",      "z~/",    "\u03B1",      "\u0392",
                                          "\u03B2/", "\U0001F600", "\uFF5A", "\uFF3A", "\u65E5\u672C"};
-    for (const char* name : names) {
-        const std::string relative = std::string("Order/") + name;
-        if (relative.back() == '/')
-            temporary.folder(relative);
-        else
-            temporary.file(relative);
-    }
+    makeEntries(temporary, "Order", names);
 
     const FolderScanResult result = scan(temporary.path() / "Order");
 
-    std::vector<std::string> texts;
-    for (FileTree::Index item = result.tree[0].firstChild; item != FileTree::kNone;
-         item = result.tree[item].nextSibling)
-        texts.emplace_back(result.tree[item].text);
     const std::vector<std::string> expected{
         "10",
         "9",
@@ -133,7 +145,60 @@ TEST(FolderScanTest, EntriesAreOrderedByUppercaseUtf16ThenByBytes)
         sjis("\uFF3A"),
         sjis("\uFF5A"),
     };
-    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(childTexts(result.tree), expected);
+}
+
+TEST(FolderScanTest, NamesAlikeInTheirFirstCharactersAreOrderedByTheRest)
+{
+    TemporaryFolder temporary;
+    const std::vector<const char*> names{"abcdz",      "ABCDa",      "abcda",  "abcd",     "abcd_",
+                                         "ABCD\u00E9", "abcd\u65E5", "Abcde/", "abcdefgh", "ABCDEFGH"};
+    makeEntries(temporary, "Alike", names);
+
+    const FolderScanResult result = scan(temporary.path() / "Alike");
+
+    const std::vector<std::string> expected{
+        "abcd",
+        "ABCDa",
+        "abcda",
+        "Abcde",
+        "ABCDEFGH",
+        "abcdefgh",
+        "abcdz",
+        "abcd_",
+        sjis("ABCD\u00E9"),
+        sjis("abcd\u65E5"),
+    };
+    EXPECT_EQ(childTexts(result.tree), expected);
+}
+
+TEST(FolderScanTest, FolderLargerThanOneReadKeepsEachTextWithItsEntry)
+{
+    // Long names of differing lengths, more records than one read takes,
+    // every fifth name converted.
+    constexpr int kEntries = 6000;
+    TemporaryFolder temporary;
+    std::vector<std::string> ascii;
+    std::vector<std::string> converted;
+    for (int i = 0; i < kEntries; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", i);
+        const std::string rest = number + std::string(static_cast<std::size_t>(20 + i % 40), 'p') + ".txt";
+        if (i % 5 == 0) {
+            temporary.file("Large/\u65E5" + rest);
+            converted.push_back(sjis("\u65E5") + rest);
+        } else {
+            temporary.file("Large/n" + rest);
+            ascii.push_back("n" + rest);
+        }
+    }
+
+    const FolderScanResult result = scan(temporary.path() / "Large");
+
+    std::vector<std::string> expected = ascii;
+    expected.insert(expected.end(), converted.begin(), converted.end());
+    EXPECT_EQ(childTexts(result.tree), expected);
+    EXPECT_EQ(result.changedNames, 0);
 }
 
 TEST(FolderScanTest, PrintableAsciiNamesKeepTheirBytes)
