@@ -51,7 +51,7 @@ for entries in "${sizes[@]}"; do
       -v rk="$readme_kb" -v bs="$both_s" -v ts="$tree_s" -v tk="$tree_kb" 'BEGIN {
     printf "%8d entries\n", n
     printf "   find            %6.2f s  peak %7.1f MB\n", fs, fk / 1024
-    printf "   scan            %6.2f s  peak %7.1f MB  (%.2f times find; goal at most 1.5)\n", ss, sk / 1024, (fs > 0 ? ss / fs : 0)
+    printf "   scan            %6.2f s  peak %7.1f MB  (%.2f times find; goal at most 1.2)\n", ss, sk / 1024, (fs > 0 ? ss / fs : 0)
     printf "   readme          %6.2f s  peak %7.1f MB\n", rs, rk / 1024
     printf "   scan + readme   %6.2f s                 (%.2f of tree; goal at most 0.25)\n", bs, (ts > 0 ? bs / ts : 0)
     printf "   tree -a > file  %6.2f s  peak %7.1f MB\n", ts, tk / 1024
