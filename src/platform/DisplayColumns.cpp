@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace pandolin {
 namespace {
@@ -27,6 +29,19 @@ std::size_t columnsOf(char32_t character)
     }
 }
 
+// Every code unit's columns, looked up once: decoding never gives a
+// surrogate, so the units are the characters.
+const std::array<std::uint8_t, 0x10000>& columnsTable()
+{
+    static const auto table = [] {
+        std::array<std::uint8_t, 0x10000> columns{};
+        for (std::size_t unit = 0; unit < columns.size(); ++unit)
+            columns[unit] = static_cast<std::uint8_t>(columnsOf(static_cast<char32_t>(unit)));
+        return columns;
+    }();
+    return table;
+}
+
 bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -39,8 +54,9 @@ std::size_t displayColumns(std::string_view shiftJisText)
     // Most file names are ASCII: one column a byte, without decoding.
     if (isAscii(shiftJisText))
         return shiftJisText.size();
+    const auto& table = columnsTable();
     std::size_t columns = 0;
-    decodeShiftJis(shiftJisText, [&columns](char16_t character) { columns += columnsOf(character); });
+    decodeShiftJis(shiftJisText, [&](char16_t character) { columns += table[character]; });
     return columns;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace pandolin {
 namespace {
@@ -40,17 +41,38 @@ const std::array<bool, 256> kReadAsItself = [] {
     return same;
 }();
 
-// Where the run of bytes read as themselves that starts at i ends.
-std::size_t endOfPlainRun(std::string_view bytes, std::size_t i)
-{
-    while (i < bytes.size() && kReadAsItself[static_cast<unsigned char>(bytes[i])])
-        ++i;
-    return i;
-}
+// The UTF-8 bytes of each double-byte character, so that the common case of
+// a Japanese character costs one look-up; a length of zero marks a pair that
+// is no plain character (a replacement or a substitute), left to the decoder.
+struct PairAsUtf8 {
+    char bytes[3];
+    std::uint8_t length;
+};
 
+const std::vector<PairAsUtf8> kPairsAsUtf8 = [] {
+    std::vector<PairAsUtf8> pairs(kLeadByteCount * 256);
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!isLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (unsigned trail = 0; trail < 256; ++trail) {
+            const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const DecodedUnit unit = decodeShiftJisUnit(std::string_view(pair, 2), 0);
+            if (unit.length != 2 || unit.invalid || unit.character < 0x80)
+                continue;
+            PairAsUtf8& entry = pairs[leadIndex(static_cast<unsigned char>(lead)) * 256 + trail];
+            entry.length = static_cast<std::uint8_t>(writeUtf8(entry.bytes, unit.character) - entry.bytes);
+        }
+    }
+    return pairs;
+}();
+
+// Most pieces between two line ends hold no CR: nothing to write, and no
+// call to write it.
 char* writeCrs(char* out, std::size_t count)
 {
-    return std::fill_n(out, count, '\r');
+    for (; count > 0; --count)
+        *out++ = '\r';
+    return out;
 }
 
 } // namespace
@@ -93,13 +115,29 @@ std::size_t utf8RoomFor(std::size_t count, std::string_view lineEnd)
 char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char* out)
 {
     std::size_t pendingCrs = 0;
+    // Byte by byte rather than by copies: the runs between two other
+    // characters are short.
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t runEnd = endOfPlainRun(bytes, i);
-        if (runEnd > i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        if (kReadAsItself[first]) {
             out = writeCrs(out, std::exchange(pendingCrs, 0));
-            out = std::copy(bytes.data() + i, bytes.data() + runEnd, out);
-            i = runEnd;
+            do {
+                *out++ = bytes[i++];
+            } while (i < bytes.size() && kReadAsItself[static_cast<unsigned char>(bytes[i])]);
             continue;
+        }
+        if (isLeadByte(first) && i + 1 < bytes.size()) {
+            const PairAsUtf8& pair = kPairsAsUtf8[leadIndex(first) * 256 + static_cast<unsigned char>(bytes[i + 1])];
+            if (pair.length != 0) {
+                out = writeCrs(out, std::exchange(pendingCrs, 0));
+                // A pair has room for three bytes whatever its length.
+                out[0] = pair.bytes[0];
+                out[1] = pair.bytes[1];
+                out[2] = pair.bytes[2];
+                out += pair.length;
+                i += 2;
+                continue;
+            }
         }
         const DecodedUnit unit = decodeShiftJisUnit(bytes, i);
         i += unit.length;
@@ -107,7 +145,8 @@ char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char
             ++pendingCrs;
         } else if (unit.character == '\n') {
             pendingCrs = 0;
-            out = std::copy(lineEnd.begin(), lineEnd.end(), out);
+            for (const char byte : lineEnd)
+                *out++ = byte;
         } else {
             out = writeCrs(out, std::exchange(pendingCrs, 0));
             out = writeUtf8(out, unit.character);
