@@ -37,6 +37,13 @@ std::optional<std::string> converterEncode(const QString& text)
     return bytes.toStdString();
 }
 
+std::string utf8ReadMeOf(std::string_view bytes, std::string_view lineEnd)
+{
+    std::string utf8(utf8RoomFor(bytes.size(), lineEnd), '\0');
+    utf8.resize(static_cast<std::size_t>(writeShiftJisAsUtf8(bytes, lineEnd, utf8.data()) - utf8.data()));
+    return utf8;
+}
+
 // Every two-byte input, which covers every byte alone after a first byte
 // and every lead byte with every byte after it.
 TEST(ShiftJisTablesTest, EveryTwoByteInputDecodesAsTheConverterDecodesIt)
@@ -55,6 +62,9 @@ TEST(ShiftJisTablesTest, EveryTwoByteInputDecodesAsTheConverterDecodesIt)
             if (expected && !expected->contains(QChar(0x1A))) {
                 ASSERT_EQ(fromShiftJis(pair).text, *expected) << first << " " << second;
             }
+            ASSERT_EQ(utf8ReadMeOf(pair, "\r\n"),
+                      withLineEnds(fromShiftJis(pair).text, ReadMeLineEnd::CrLf).toStdString())
+                << first << " " << second;
         }
     }
 }
@@ -112,9 +122,7 @@ TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)
         for (auto count = random() % 10; count > 0; --count)
             bytes += pieces[random() % std::size(pieces)];
         for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf}) {
-            const std::string_view end = lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
-            std::string utf8(utf8RoomFor(bytes.size(), end), '\0');
-            utf8.resize(static_cast<std::size_t>(writeShiftJisAsUtf8(bytes, end, utf8.data()) - utf8.data()));
+            const std::string utf8 = utf8ReadMeOf(bytes, lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n");
             ASSERT_EQ(utf8, withLineEnds(fromShiftJis(bytes).text, lineEnd).toStdString())
                 << QByteArray::fromStdString(bytes).toHex().constData();
         }
