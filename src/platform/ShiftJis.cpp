@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -49,22 +50,27 @@ struct PairAsUtf8 {
     std::uint8_t length;
 };
 
-const std::vector<PairAsUtf8> kPairsAsUtf8 = [] {
-    std::vector<PairAsUtf8> pairs(kLeadByteCount * 256);
-    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!isLeadByte(static_cast<unsigned char>(lead)))
-            continue;
-        for (unsigned trail = 0; trail < 256; ++trail) {
-            const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
-            const DecodedUnit unit = decodeShiftJisUnit(std::string_view(pair, 2), 0);
-            if (unit.length != 2 || unit.invalid || unit.character < 0x80)
+// Built on first use: only a UTF-8 ReadMe needs it.
+const std::vector<PairAsUtf8>& pairsAsUtf8()
+{
+    static const std::vector<PairAsUtf8> table = [] {
+        std::vector<PairAsUtf8> pairs(kLeadByteCount * 256);
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(static_cast<unsigned char>(lead)))
                 continue;
-            PairAsUtf8& entry = pairs[leadIndex(static_cast<unsigned char>(lead)) * 256 + trail];
-            entry.length = static_cast<std::uint8_t>(writeUtf8(entry.bytes, unit.character) - entry.bytes);
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+                const DecodedUnit unit = decodeShiftJisUnit(std::string_view(pair, 2), 0);
+                if (unit.length != 2 || unit.invalid || unit.character < 0x80)
+                    continue;
+                PairAsUtf8& entry = pairs[leadIndex(static_cast<unsigned char>(lead)) * 256 + trail];
+                entry.length = static_cast<std::uint8_t>(writeUtf8(entry.bytes, unit.character) - entry.bytes);
+            }
         }
-    }
-    return pairs;
-}();
+        return pairs;
+    }();
+    return table;
+}
 
 // Most pieces between two line ends hold no CR: nothing to write, and no
 // call to write it.
@@ -114,6 +120,7 @@ std::size_t utf8RoomFor(std::size_t count, std::string_view lineEnd)
 // the converter reads as itself is copied as it is.
 char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char* out)
 {
+    const std::vector<PairAsUtf8>& pairs = pairsAsUtf8();
     std::size_t pendingCrs = 0;
     // Byte by byte rather than by copies: the runs between two other
     // characters are short.
@@ -127,7 +134,7 @@ char* writeShiftJisAsUtf8(std::string_view bytes, std::string_view lineEnd, char
             continue;
         }
         if (isLeadByte(first) && i + 1 < bytes.size()) {
-            const PairAsUtf8& pair = kPairsAsUtf8[leadIndex(first) * 256 + static_cast<unsigned char>(bytes[i + 1])];
+            const PairAsUtf8& pair = pairs[leadIndex(first) * 256 + static_cast<unsigned char>(bytes[i + 1])];
             if (pair.length != 0) {
                 out = writeCrs(out, std::exchange(pendingCrs, 0));
                 // A pair has room for three bytes whatever its length.
