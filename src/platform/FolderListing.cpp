@@ -1,6 +1,7 @@
 #include "platform/FolderListing.h"
 
 #include "platform/ScannedName.h"
+#include "storage/PrintableAscii.h"
 
 #include <algorithm>
 
@@ -14,13 +15,6 @@ namespace {
 
 // Most records take less room than this; a guess for sizing the buffers.
 constexpr std::size_t kTypicalRecordBytes = 32;
-
-// Printable ASCII is the same byte in code page 932 and its own key in
-// uppercase, so most names need no converter at all.
-bool isPrintableAscii(std::string_view name)
-{
-    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
 
 char16_t upperAscii(char c)
 {
@@ -100,6 +94,8 @@ void FolderListing::add(int folder, std::string_view name, unsigned char type)
     m_entries.push_back(entry);
 }
 
+// Such a name is its own text, and its key is it in uppercase: most names
+// need no converter at all.
 void FolderListing::addPrintableAscii(Entry& entry, std::string_view name)
 {
     entry.text = entry.name;

@@ -1,5 +1,7 @@
 #include "storage/JsonReader.h"
 
+#include "storage/PrintableAscii.h"
+
 #include <algorithm>
 
 namespace pandolin {
@@ -312,7 +314,7 @@ std::optional<std::string_view> JsonReader::readPlainString()
             m_position = end + 1;
             return plain;
         }
-        if (byte < 0x20 || byte >= 0x7F || byte == '\\')
+        if (!isPrintableAscii(byte) || byte == '\\')
             return std::nullopt;
     }
     return std::nullopt;

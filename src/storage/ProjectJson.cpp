@@ -3,6 +3,7 @@
 #include "storage/EscapedText.h"
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
+#include "storage/PrintableAscii.h"
 #include "storage/TreeRebuilder.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@
 
 namespace pandolin {
 namespace {
-
-bool isPrintableAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
-}
 
 constexpr std::string_view kFormat = "pandolin-project";
 constexpr std::int64_t kVersion = 1;
