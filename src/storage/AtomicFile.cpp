@@ -188,12 +188,26 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
     syncFolderOf(target);
 }
 
-std::string wholeOf(const ByteSource& source)
-{
-    std::string bytes;
-    source([&bytes](std::string_view piece) { bytes.append(piece); });
-    return bytes;
-}
+// The bytes whole, for a target written into as it is: given whole, they are
+// taken as they are; a source's are gathered first, so that a source that
+// fails writes nothing there.
+class WholeBytes {
+public:
+    WholeBytes(const ByteSource& source, std::optional<std::string_view> given) : m_source(source), m_given(given) {}
+
+    std::string_view get()
+    {
+        if (m_given)
+            return *m_given;
+        m_source([this](std::string_view piece) { m_gathered.append(piece); });
+        return m_gathered;
+    }
+
+private:
+    const ByteSource& m_source;
+    std::optional<std::string_view> m_given;
+    std::string m_gathered;
+};
 
 // Where the bytes go: a link is followed, so that it stays a link to the new
 // file; a directory or a read-only file is refused, as opening it for writing
@@ -209,17 +223,11 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
-} // namespace
-
-void writeFileAtomically(const fs::path& path, std::string_view bytes)
+void writeFile(const fs::path& path, const ByteSource& source, std::optional<std::string_view> given)
 {
-    writeFileAtomically(path, [bytes](const ByteWrite& write) { write(bytes); });
-}
-
-void writeFileAtomically(const fs::path& path, const ByteSource& source)
-{
+    WholeBytes whole(source, given);
     if (const auto descriptor = descriptorNamed(path)) {
-        writeAll(*descriptor, wholeOf(source), path);
+        writeAll(*descriptor, whole.get(), path);
         return;
     }
     refuseBrokenLink(path);
@@ -231,10 +239,23 @@ void writeFileAtomically(const fs::path& path, const ByteSource& source)
         return;
     }
     if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
-        writeInto(path, wholeOf(source));
+        writeInto(path, whole.get());
         return;
     }
     replaceAtomically(writableTarget(path, status), source, &status, path);
+}
+
+} // namespace
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    writeFile(
+        path, [bytes](const ByteWrite& write) { write(bytes); }, bytes);
+}
+
+void writeFileAtomically(const fs::path& path, const ByteSource& source)
+{
+    writeFile(path, source, std::nullopt);
 }
 
 void writeStandardOutput(std::string_view bytes)

@@ -15,8 +15,9 @@ inline bool isPrintableAscii(char32_t character)
 
 inline bool isPrintableAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char byte) { return isPrintableAscii(static_cast<char32_t>(static_cast<unsigned char>(byte))); });
+    return std::all_of(text.begin(), text.end(), [](char byte) {
+        return isPrintableAscii(static_cast<char32_t>(static_cast<unsigned char>(byte)));
+    });
 }
 
 } // namespace pandolin
