@@ -2,7 +2,6 @@
 // items its file tree holds: for measuring what reading alone costs in time
 // and memory, with no output to write.
 
-#include "platform/HugePages.h"
 #include "usecases/ProjectFiles.h"
 
 #include <iostream>
@@ -11,7 +10,6 @@ using namespace pandolin;
 
 int main(int argc, char** argv)
 {
-    restartWithHugePages(argv);
     if (argc != 2) {
         std::cerr << "usage: read_project PROJECT.pdl\n";
         return 2;

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/ToolBarIcons.h"
-#include "platform/HugePages.h"
 #include "platform/IniSettings.h"
 #include "platform/SystemClock.h"
 #include "ui/WidgetPrompts.h"
@@ -12,7 +11,6 @@
 
 int main(int argc, char* argv[])
 {
-    pandolin::restartWithHugePages(argv);
     // Answered before a window system is needed.
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::cout << "pandolin " PANDOLIN_VERSION "\n";

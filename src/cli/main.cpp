@@ -1,5 +1,4 @@
 #include "cli/CommandLine.h"
-#include "platform/HugePages.h"
 #include "storage/InterruptedWrite.h"
 
 #include <cerrno>
@@ -8,7 +7,6 @@
 
 int main(int argc, char** argv)
 {
-    pandolin::restartWithHugePages(argv);
     std::ios::sync_with_stdio(false);
     pandolin::exitRemovingTemporaryFileOnInterrupt();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
