@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/BackgroundWrite.h"
 #include "storage/FileDescriptor.h"
 #include "storage/InterruptedWrite.h"
 
@@ -151,15 +152,30 @@ void syncFolderOf(const fs::path& path)
         fsync(handle.get());
 }
 
-// Has the system start putting the piece on the disk while the next ones
-// are written or made, so that little is left for the final sync; a failure
-// shows there.
-constexpr std::size_t kWriteBackPiece = std::size_t{1} << 20;
+// Puts the file on the disk every few MiB as it is written, so that the
+// final sync, which waits for the disk, has little left to do. On a thread
+// of its own, these waits overlap with making the next bytes.
+class WriteBack {
+public:
+    static constexpr std::size_t kPiece = std::size_t{4} << 20;
 
-void startWriteBack(int descriptor, off_t offset, std::size_t size)
-{
-    sync_file_range(descriptor, offset, static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
-}
+    WriteBack(int descriptor, const fs::path& named) : m_descriptor(descriptor), m_named(named) {}
+
+    void written(std::size_t size)
+    {
+        m_unsynced += size;
+        if (m_unsynced < kPiece)
+            return;
+        if (fdatasync(m_descriptor) != 0)
+            throw FileError(m_named, systemFault());
+        m_unsynced = 0;
+    }
+
+private:
+    int m_descriptor;
+    const fs::path& m_named;
+    std::size_t m_unsynced = 0;
+};
 
 void replaceAtomically(const fs::path& target, const ByteSource& source, const struct stat* existing,
                        const fs::path& named)
@@ -168,15 +184,16 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
     const TemporaryFileInProgress inProgress(temporary);
     try {
         FileDescriptor file = createTemporary(temporary, existing, named);
-        off_t written = 0;
-        source([&](std::string_view bytes) {
-            for (std::size_t start = 0; start < bytes.size(); start += kWriteBackPiece) {
-                const std::string_view piece = bytes.substr(start, kWriteBackPiece);
+        WriteBack writeBack(file.get(), named);
+        BackgroundWrite background([&](std::string_view bytes) {
+            for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
+                const std::string_view piece = bytes.substr(start, WriteBack::kPiece);
                 writeAll(file.get(), piece, named);
-                startWriteBack(file.get(), written, piece.size());
-                written += static_cast<off_t>(piece.size());
+                writeBack.written(piece.size());
             }
         });
+        source([&background](std::string_view bytes) { background.write(bytes); });
+        background.finish();
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
         if (rename(temporary.c_str(), target.c_str()) != 0)
