@@ -4,6 +4,7 @@
 #include "platform/MarkdownReadMe.h"
 #include "platform/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
+#include "storage/BackgroundWrite.h"
 
 #include <QRegularExpression>
 
@@ -15,8 +16,8 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 using ClosingBlockUrl = std::optional<std::string_view>;
 
 // Each piece of the generator's Shift-JIS ReadMe, rewritten as the options
-// ask, goes to sink; a piece ends in a line feed, so no line end and no
-// character is cut between two.
+// ask (as UTF-8, or with other line ends), goes to sink; a piece ends in a
+// line feed, so no line end and no character is cut between two.
 ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& sink, std::string& rewritten)
 {
     if (options.encoding == ReadMeEncoding::Utf8) {
@@ -28,14 +29,11 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
             sink(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
         };
     }
-    if (const auto lineEnd = options.shiftJisLineEnd) {
-        return [&sink, &rewritten, lineEnd](std::string_view piece) {
-            rewritten.clear();
-            appendWithLineEnds(piece, *lineEnd, rewritten);
-            sink(rewritten);
-        };
-    }
-    return sink;
+    return [&sink, &rewritten, lineEnd = *options.shiftJisLineEnd](std::string_view piece) {
+        rewritten.clear();
+        appendWithLineEnds(piece, lineEnd, rewritten);
+        sink(rewritten);
+    };
 }
 
 } // namespace
@@ -50,9 +48,18 @@ void streamReadMeFile(const Project& project, std::string_view downloadUrl, cons
     }
     if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
         sink(kUtf8ByteOrderMark);
-    std::string rewritten;
     const NameWidth nameWidth = options.encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
-    streamReadMe(project, closingBlockUrl, rewritingSink(options, sink, rewritten), kMaxReadMeBytes, nameWidth);
+    if (options.encoding == ReadMeEncoding::ShiftJis && !options.shiftJisLineEnd) {
+        streamReadMe(project, closingBlockUrl, sink, kMaxReadMeBytes, nameWidth);
+        return;
+    }
+    // Rewriting a piece overlaps with making the next.
+    std::string rewritten;
+    BackgroundWrite background(rewritingSink(options, sink, rewritten));
+    streamReadMe(
+        project, closingBlockUrl, [&background](std::string_view piece) { background.write(piece); }, kMaxReadMeBytes,
+        nameWidth);
+    background.finish();
 }
 
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)
