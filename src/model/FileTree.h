@@ -74,6 +74,9 @@ public:
     std::size_t textBytes() const { return m_records.storedBytes(); }
     FileTreeItem operator[](Index index) const;
     Index parent(Index index) const { return node(index).parent; }
+    // The item's text and the next item of its group, read alone.
+    std::string_view text(Index index) const { return tree_record::readRecordText(m_records.at(node(index).record)); }
+    Index nextSibling(Index index) const { return node(index).nextSibling; }
     // The item's text, level and comment as the project file stores them.
     std::string_view recordBytes(Index index) const;
     Items items() const;

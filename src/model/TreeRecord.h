@@ -66,6 +66,12 @@ inline Fields readRecord(const char* record)
     const std::string_view comment = detail::readText(in);
     return {text, level, comment, static_cast<std::size_t>(in - record)};
 }
+// The text of a record alone, for walks that need no more of it.
+inline std::string_view readRecordText(const char* record)
+{
+    return detail::readText(record);
+}
+
 void rewriteLevel(char* record, std::int32_t level);
 
 } // namespace tree_record

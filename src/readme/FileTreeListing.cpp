@@ -18,11 +18,8 @@ constexpr std::size_t kMinDots = 3;
 std::size_t groupWidth(const FileTree& tree, FileTree::Index first, const NameWidth& nameWidth)
 {
     std::size_t width = 0;
-    for (auto item = first; item != FileTree::kNone;) {
-        const FileTreeItem read = tree[item];
-        width = std::max(width, nameWidth(read.text));
-        item = read.nextSibling;
-    }
+    for (auto item = first; item != FileTree::kNone; item = tree.nextSibling(item))
+        width = std::max(width, nameWidth(tree.text(item)));
     return width;
 }
 
