@@ -46,6 +46,9 @@ TEST(LargeBlocksTest, SmallBlocksComeAsBefore)
 
 TEST(LargeBlocksTest, ABlockTooLargeToHaveIsRefusedAsTheStandardSays)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer stops the program at a block too large to have";
+#endif
     // Read at run time, so that the compiler takes them for any size.
     volatile std::size_t sizes[] = {std::size_t{1} << 62, std::numeric_limits<std::size_t>::max() - 100};
     for (const std::size_t size : sizes) {
