@@ -341,6 +341,15 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
     return {negative ? -value : value, m_text.substr(start, m_position - start)};
 }
 
+bool JsonReader::skipLiteral(std::string_view literal)
+{
+    skipWhiteSpace();
+    if (m_text.substr(m_position, literal.size()) != literal)
+        return false;
+    m_position += literal.size();
+    return true;
+}
+
 void JsonReader::expectEnd()
 {
     if (peek() != Kind::End)

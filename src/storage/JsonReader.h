@@ -46,6 +46,14 @@ public:
     };
     WholeNumber readWholeNumber();
 
+    // Reads past the literal bytes when they come next, after any white
+    // space; otherwise reads nothing more than the white space.
+    bool skipLiteral(std::string_view literal);
+    // Where the reader is, to come back to with backTo() before any
+    // container opened or closed since.
+    std::size_t mark() const { return m_position; }
+    void backTo(std::size_t mark) { m_position = mark; }
+
     // Fails unless only white space follows.
     void expectEnd();
 

@@ -525,18 +525,55 @@ private:
         std::int64_t previousLevel = 0;
         while (m_reader.nextElement()) {
             const Owner owner{Owner::Kind::File, static_cast<std::int64_t>(files.size()) + 1};
+            const std::int64_t maxLevel = std::min(previousLevel + 1, kMaxLevel);
             std::int64_t level = 0;
             std::string name;
             std::string comment;
-            readObject(kFileKeys, owner, [&](std::size_t index) {
-                if (index == kFileLevel)
-                    level = readNumber(kFileKeys[index], owner, 1, std::min(previousLevel + 1, kMaxLevel));
-                else
-                    (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
-            });
+            if (!readFileAsWritten(owner, maxLevel, level, name, comment)) {
+                readObject(kFileKeys, owner, [&](std::size_t index) {
+                    if (index == kFileLevel)
+                        level = readNumber(kFileKeys[index], owner, 1, maxLevel);
+                    else
+                        (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
+                });
+            }
             rebuilder.add(name, static_cast<std::int32_t>(level), comment);
             previousLevel = level;
         }
+    }
+
+    // A file in the very form writeFiles gives it, its keys in their order
+    // and its texts as strings, is read without looking its keys up: the
+    // values are read as readObject would read them, with the same faults.
+    // Any other form is left unread, for readObject.
+    bool readFileAsWritten(const Owner& owner, std::int64_t maxLevel, std::int64_t& level, std::string& name,
+                           std::string& comment)
+    {
+        using Kind = JsonReader::Kind;
+        const std::size_t start = m_reader.mark();
+        const auto valueFollows = [this](std::string_view literal, Kind kind) {
+            return m_reader.skipLiteral(literal) && m_reader.peek() == kind;
+        };
+        if (!valueFollows(R"({"level": )", Kind::Number)) {
+            m_reader.backTo(start);
+            return false;
+        }
+        level = readNumber(kFileKeys[kFileLevel], owner, 1, maxLevel);
+        if (!valueFollows(R"(, "name": )", Kind::String)) {
+            m_reader.backTo(start);
+            return false;
+        }
+        name = readLine(kFileKeys[kFileName], owner);
+        if (!valueFollows(R"(, "comment": )", Kind::String)) {
+            m_reader.backTo(start);
+            return false;
+        }
+        comment = readLine(kFileKeys[kFileComment], owner);
+        if (!m_reader.skipLiteral("}")) {
+            m_reader.backTo(start);
+            return false;
+        }
+        return true;
     }
 
     JsonReader m_reader;

@@ -142,6 +142,23 @@ TEST(ProjectJsonTest, KeysMayComeInAnyOrderOrEscapedAndATextMayBeAStringOrLines)
 
 // The project file joins each list with line feeds, so entries that are
 // empty or hold a line feed must come back as they were to give its bytes.
+TEST(ProjectJsonTest, AFileInAnyOtherFormThanTheWrittenOneReadsTheSame)
+{
+    const std::string written = R"({"level": 1, "name": "/Tool", "comment": "the tool"})";
+    const Project expected = readProjectJson(kTinyProjectJson, kCodec);
+    for (const std::string other : {
+             R"({"level": 1, "comment": "the tool", "name": "/Tool"})",
+             R"({"level":1,"name":"/Tool","comment":"the tool"})",
+             R"( { "level" : 1 , "name" : "/Tool" , "comment" : ["the tool"] } )",
+             R"({"level": 1, "name": ["/Tool"], "comment": "the tool"})",
+             R"({"\u006cevel": 1, "name": "/Tool", "comment": "the tool"})",
+             R"({"level": 1, "name": "/T\u006fol", "comment": "the tool"})",
+         }) {
+        const Project read = readProjectJson(replaced(std::string(kTinyProjectJson), written, other), kCodec);
+        EXPECT_EQ(read.files, expected.files) << other;
+    }
+}
+
 TEST(ProjectJsonTest, SequenceEntriesComeBackAsTheyAre)
 {
     Project project = tinyProject();
@@ -254,6 +271,15 @@ const BadJson kBadJson[] = {
      R"(line 1, column 22: the number 2 is out of range for "level" of file 1 (1 to 1))"},
     {"FileTwoLevelsDown", R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})",
      R"(line 1, column 63: the number 3 is out of range for "level" of file 2 (1 to 2))"},
+    // Files in the form the writer gives them, with a fault in or after it.
+    {"UnencodableNameOfAWrittenFile", R"({"files": [{"level": 1, "name": "\u0100", "comment": ""}]})",
+     R"(line 1, column 33: "name" of file 1 holds the character U+0100, which Shift-JIS cannot hold)"},
+    {"UnencodableCommentOfAWrittenFile", R"({"files": [{"level": 1, "name": "a", "comment": "\u0100"}]})",
+     R"(line 1, column 49: "comment" of file 1 holds the character U+0100, which Shift-JIS cannot hold)"},
+    {"KeyAfterAWrittenFile", R"({"files": [{"level": 1, "name": "a", "comment": "", "x": 1}]})",
+     R"(line 1, column 53: unknown key "x" in file 1)"},
+    {"KeyRepeatedAfterAWrittenFile", R"({"files": [{"level": 1, "name": "a", "comment": "", "level": 1}]})",
+     R"(line 1, column 53: the key "level" appears twice in file 1)"},
     {"TrailingGarbage", kTinyProjectJson.substr(1) + "x",
      "line 67, column 1: unexpected text after the end of the project"},
 };
