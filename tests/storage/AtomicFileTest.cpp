@@ -1,4 +1,5 @@
 #include "FileCreationWatch.h"
+#include "TestBytes.h"
 #include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
 #include "storage/FileReader.h"
@@ -73,29 +74,41 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesTheReason)
 }
 
 // A write that fails part-way, as on a full disk: in a child process whose
-// file size limit lets only the first bytes through.
+// file size limit lets only the first bytes through. The bytes come whole,
+// or in many pieces, which are written on a thread of their own.
 TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     const fs::path file = m_folder / "project.pdl";
+    const std::string piece(1000, 'x');
+    const ByteSource sources[] = {
+        [&piece](const ByteWrite& write) { write(test::repeated(piece, 100)); },
+        [&piece](const ByteWrite& write) {
+            write(piece.substr(0, 50)); // within the limit
+            for (int i = 0; i < 10'000; ++i)
+                write(piece);
+        },
+    };
     writeFileAtomically(file, "old");
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            writeFileAtomically(file, std::string(100'000, 'x'));
-        } catch (const FileError& error) {
-            _exit(error.path() == file && std::string(error.what()).find("too large") != std::string::npos ? 0 : 2);
+    for (const ByteSource& source : sources) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                writeFileAtomically(file, source);
+            } catch (const FileError& error) {
+                _exit(error.path() == file && std::string(error.what()).find("too large") != std::string::npos ? 0 : 2);
+            }
+            _exit(1);
         }
-        _exit(1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done; 2: the error did not say why";
+        EXPECT_EQ(readFileBytes(file), "old");
+        EXPECT_EQ(filesInFolder(), 1u);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done; 2: the error did not say why";
-    EXPECT_EQ(readFileBytes(file), "old");
-    EXPECT_EQ(filesInFolder(), 1u);
 }
 
 // The bytes of a file made piece by piece: the pieces end up in order, and a
