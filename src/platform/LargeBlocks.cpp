@@ -1,12 +1,12 @@
 // Every 4 KiB page a block of memory touches for the first time costs the
 // system a page fault, and on a virtual machine a fault costs far more than
 // the copy into the page: for a project of a million items (its file read
-// whole, its tree, the ReadMe being written) that is much of the running
-// time. So the programs replace the global operator new: a large block is
-// placed on a 2 MiB boundary, rounded up to whole 2 MiB, and backed by
-// transparent huge pages, one fault per 2 MiB. Smaller blocks come from
-// malloc as before. Every block is given back with free, whichever way it
-// was made.
+// whole, its tree, the buffers its outputs are made in) that is much of the
+// running time. So the programs replace the global operator new: a block of
+// 2 MiB or more is placed on a 2 MiB boundary, rounded up to whole 2 MiB,
+// and backed by transparent huge pages, one fault per 2 MiB. Smaller
+// blocks come from malloc as before. Every block is given back with free,
+// whichever way it was made.
 
 #include <cstddef>
 #include <cstdlib>
@@ -17,8 +17,8 @@
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-// Half a huge page: a larger block wastes less than it saves in faults.
-constexpr std::size_t kLargeBlock = kHugePage / 2;
+// A smaller block would take a whole huge page for less than its size.
+constexpr std::size_t kLargeBlock = kHugePage;
 
 void* allocateLarge(std::size_t size)
 {

@@ -62,6 +62,9 @@ void BackgroundWrite::copyForThread(std::string_view piece)
     std::string buffer = std::move(m_free.back());
     m_free.pop_back();
     lock.unlock();
+    // Room for pieces up to twice this one, so that a buffer is seldom grown.
+    if (buffer.capacity() < piece.size())
+        buffer.reserve(2 * piece.size());
     buffer.assign(piece);
     lock.lock();
     m_ready.push_back(std::move(buffer));

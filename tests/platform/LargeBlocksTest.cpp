@@ -20,7 +20,7 @@ bool onHugePageBoundary(const void* block)
 
 TEST(LargeBlocksTest, ALargeBlockStartsOnAHugePageAndHoldsAllItsBytes)
 {
-    for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{3} << 20) + 5, std::size_t{40} << 20}) {
+    for (const std::size_t size : {std::size_t{2} << 20, (std::size_t{3} << 20) + 5, std::size_t{40} << 20}) {
         const std::unique_ptr<char[]> block(new char[size]);
         EXPECT_TRUE(onHugePageBoundary(block.get())) << size;
         block[0] = 'a';
