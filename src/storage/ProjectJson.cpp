@@ -554,25 +554,21 @@ private:
         const auto valueFollows = [this](std::string_view literal, Kind kind) {
             return m_reader.skipLiteral(literal) && m_reader.peek() == kind;
         };
-        if (!valueFollows(R"({"level": )", Kind::Number)) {
+        const auto leftUnread = [&] {
             m_reader.backTo(start);
             return false;
-        }
+        };
+        if (!valueFollows(R"({"level": )", Kind::Number))
+            return leftUnread();
         level = readNumber(kFileKeys[kFileLevel], owner, 1, maxLevel);
-        if (!valueFollows(R"(, "name": )", Kind::String)) {
-            m_reader.backTo(start);
-            return false;
-        }
+        if (!valueFollows(R"(, "name": )", Kind::String))
+            return leftUnread();
         name = readLine(kFileKeys[kFileName], owner);
-        if (!valueFollows(R"(, "comment": )", Kind::String)) {
-            m_reader.backTo(start);
-            return false;
-        }
+        if (!valueFollows(R"(, "comment": )", Kind::String))
+            return leftUnread();
         comment = readLine(kFileKeys[kFileComment], owner);
-        if (!m_reader.skipLiteral("}")) {
-            m_reader.backTo(start);
-            return false;
-        }
+        if (!m_reader.skipLiteral("}"))
+            return leftUnread();
         return true;
     }
 
