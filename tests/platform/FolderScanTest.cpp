@@ -112,64 +112,36 @@ TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
     EXPECT_EQ(result.folderPath, (temporary.path() / "Tool").string());
 }
 
+struct OrderCase {
+    const char* folder;
+    std::vector<const char*> names; // a name ending in '/' is a folder
+    std::vector<std::string> expected;
+};
+
 TEST(FolderScanTest, EntriesAreOrderedByUppercaseUtf16ThenByBytes)
 {
-    TemporaryFolder temporary;
-    // Files and folders mixed; each pair of names equal but for case is
-    // ordered by bytes (capital first); "_" (0x5F) sorts after every letter
-    // because letters compare as capitals; a character beyond U+FFFF sorts
-    // by its surrogates, before U+E000 to U+FFFF.
-    const std::vector<const char*> names{"b",       "A",          "a",      "B/",     "_x",          "Z",
-                                         "[",       "10",         "9",      "z~/",    "\u03B1",      "\u0392",
-                                         "\u03B2/", "\U0001F600", "\uFF5A", "\uFF3A", "\u65E5\u672C"};
-    makeEntries(temporary, "Order", names);
-
-    const FolderScanResult result = scan(temporary.path() / "Order");
-
-    const std::vector<std::string> expected{
-        "10",
-        "9",
-        "A",
-        "a",
-        "B",
-        "b",
-        "Z",
-        "z~",
-        "[",
-        "_x",
-        sjis("\u03B1"),
-        sjis("\u0392"),
-        sjis("\u03B2"),
-        sjis("\u65E5\u672C"),
-        "?",
-        sjis("\uFF3A"),
-        sjis("\uFF5A"),
+    const OrderCase cases[] = {
+        // Files and folders mixed; each pair of names equal but for case is
+        // ordered by bytes (capital first); "_" (0x5F) sorts after every
+        // letter because letters compare as capitals; a character beyond
+        // U+FFFF sorts by its surrogates, before U+E000 to U+FFFF.
+        {"Order",
+         {"b", "A", "a", "B/", "_x", "Z", "[", "10", "9", "z~/", "\u03B1", "\u0392", "\u03B2/", "\U0001F600", "\uFF5A",
+          "\uFF3A", "\u65E5\u672C"},
+         {"10", "9", "A", "a", "B", "b", "Z", "z~", "[", "_x", sjis("\u03B1"), sjis("\u0392"), sjis("\u03B2"),
+          sjis("\u65E5\u672C"), "?", sjis("\uFF3A"), sjis("\uFF5A")}},
+        // Names alike in their first characters are ordered by the rest.
+        {"Alike",
+         {"abcdz", "ABCDa", "abcda", "abcd", "abcd_", "ABCD\u00E9", "abcd\u65E5", "Abcde/", "abcdefgh", "ABCDEFGH"},
+         {"abcd", "ABCDa", "abcda", "Abcde", "ABCDEFGH", "abcdefgh", "abcdz", "abcd_", sjis("ABCD\u00E9"),
+          sjis("abcd\u65E5")}},
     };
-    EXPECT_EQ(childTexts(result.tree), expected);
-}
-
-TEST(FolderScanTest, NamesAlikeInTheirFirstCharactersAreOrderedByTheRest)
-{
-    TemporaryFolder temporary;
-    const std::vector<const char*> names{"abcdz",      "ABCDa",      "abcda",  "abcd",     "abcd_",
-                                         "ABCD\u00E9", "abcd\u65E5", "Abcde/", "abcdefgh", "ABCDEFGH"};
-    makeEntries(temporary, "Alike", names);
-
-    const FolderScanResult result = scan(temporary.path() / "Alike");
-
-    const std::vector<std::string> expected{
-        "abcd",
-        "ABCDa",
-        "abcda",
-        "Abcde",
-        "ABCDEFGH",
-        "abcdefgh",
-        "abcdz",
-        "abcd_",
-        sjis("ABCD\u00E9"),
-        sjis("abcd\u65E5"),
-    };
-    EXPECT_EQ(childTexts(result.tree), expected);
+    for (const auto& c : cases) {
+        TemporaryFolder temporary;
+        makeEntries(temporary, c.folder, c.names);
+        const FolderScanResult result = scan(temporary.path() / c.folder);
+        EXPECT_EQ(childTexts(result.tree), c.expected) << c.folder;
+    }
 }
 
 TEST(FolderScanTest, FolderLargerThanOneReadKeepsEachTextWithItsEntry)
