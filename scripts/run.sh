@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh run
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/launcher.sh
 cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDOLIN_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build build-run --target pandolin
 exec build-run/src/app/pandolin "$@"

@@ -16,7 +16,8 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDOLIN_SANITIZE=ON -DPANDOLIN_WERROR=ON >/dev/null
+source scripts/launcher.sh
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDOLIN_SANITIZE=ON -DPANDOLIN_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
