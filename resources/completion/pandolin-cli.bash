@@ -17,7 +17,7 @@ _pandolin_cli()
         new) options="" ;;
         readme) options="-o --output --download-url --format --encoding --bom --line-end --no-closing-block" ;;
         convert) options="" ;;
-        scan) options="-o --output --keep-comments --exclude --gitignore" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
         export) options="-o --output" ;;
         import) options="-o --output" ;;
         *) return ;;
@@ -36,7 +36,7 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
             return
             ;;
-        --download-url | --exclude)
+        --download-url | --exclude | --max-depth)
             return
             ;;
         -o | --output)
