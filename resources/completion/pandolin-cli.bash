@@ -17,7 +17,7 @@ _pandolin_cli()
         new) options="" ;;
         readme) options="-o --output --download-url --format --encoding --bom --line-end --no-closing-block" ;;
         convert) options="" ;;
-        scan) options="-o --output --keep-comments --exclude --gitignore" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
         export) options="-o --output" ;;
         import) options="-o --output" ;;
         set) options="-e" ;;
@@ -39,7 +39,7 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
             return
             ;;
-        --download-url | --exclude | --version | --date)
+        --download-url | --exclude | --max-depth | --version | --date)
             return
             ;;
         -o | --output)
