@@ -189,5 +189,21 @@ TEST_F(SetTest, ValueThatMakesTheProjectTooLargeToReadAgainIsAnError)
     expectUnchanged();
 }
 
+// A file that is no project is named, and left as it is, by every command
+// that would change it.
+TEST_F(SetTest, FileThatIsNoProjectIsAnErrorAndStaysAsItWas)
+{
+    m_original = "no project";
+    writeFileAtomically(project(), m_original);
+    for (const auto& [command, arguments] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"set", {"name=x"}}, {"history", {"add", "--version", "1", "x"}}, {"history", {"remove", "1"}}}) {
+        const CliRun result = run(command, arguments);
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_NE(result.err.find(project().string() + ": not a valid project file: "), std::string::npos)
+            << result.err;
+        expectUnchanged();
+    }
+}
+
 } // namespace
 } // namespace pandolin
