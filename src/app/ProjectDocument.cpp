@@ -2,6 +2,7 @@
 
 #include "app/DefaultReadMePath.h"
 #include "app/ProblemMessage.h"
+#include "model/FileTreeRemoval.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
 #include "storage/SameFile.h"
@@ -289,7 +290,14 @@ void ProjectDocument::setLayout(Layout layout, LayoutSequence sequence)
 
 void ProjectDocument::replaceFileTree(FileTree tree, std::string folderPath, bool rescan)
 {
-    push(new FileTreeReplace(m_target, std::move(tree), std::move(folderPath), rescan));
+    push(new FileTreeReplace(m_target, std::move(tree), std::move(folderPath),
+                             rescan ? "ﾌｧｲﾙ構成の再読み込み" : "ﾌｧｲﾙ構成の読み込み"));
+}
+
+void ProjectDocument::removeFileTreeItems(std::vector<FileTree::Index> items)
+{
+    push(new FileTreeReplace(m_target, withoutItems(m_project.files, items), m_project.folderPath,
+                             "ﾌｧｲﾙ構成の項目の削除"));
 }
 
 // The stack has no step for a change the project does not hold; it stays

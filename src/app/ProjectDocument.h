@@ -58,6 +58,7 @@ public:
     void setAuthor(AuthorInfo author) override;
     void setLayout(Layout layout, LayoutSequence sequence) override;
     void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;
+    void removeFileTreeItems(std::vector<FileTree::Index> items) override;
     void markModified() override;
 
 public slots:

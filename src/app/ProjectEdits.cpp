@@ -168,9 +168,8 @@ void LayoutChange::redo()
     m_target.announce({ProjectChange::Part::Layout});
 }
 
-FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, bool rescan)
-    : ProjectEdit(target, stepName(rescan ? "ﾌｧｲﾙ構成の再読み込み" : "ﾌｧｲﾙ構成の読み込み")), m_tree(std::move(tree)),
-      m_folderPath(std::move(folderPath))
+FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, const char* name)
+    : ProjectEdit(target, stepName(name)), m_tree(std::move(tree)), m_folderPath(std::move(folderPath))
 {
 }
 

@@ -127,10 +127,11 @@ private:
     LayoutSequence m_sequence;
 };
 
-// A scan's tree and the folder it was read from, in place of the old ones.
+// A tree and the folder it was read from, in place of the old ones: a scan's,
+// or the tree with items removed; stepName says which.
 class FileTreeReplace : public ProjectEdit {
 public:
-    FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, bool rescan);
+    FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, const char* stepName);
 
     void redo() override;
     void undo() override { redo(); }

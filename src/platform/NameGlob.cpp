@@ -97,4 +97,16 @@ bool matchesGlob(std::string_view pattern, std::string_view name)
     return p == pattern.size();
 }
 
+std::string globLiteral(std::string_view name)
+{
+    std::string pattern;
+    pattern.reserve(name.size());
+    for (const char c : name) {
+        if (c == '*' || c == '?' || c == '[' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 } // namespace pandolin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pandolin {
@@ -10,5 +11,9 @@ namespace pandolin {
 // stand for itself. A '[' without its closing ']' stands for itself. A
 // pattern without any of these matches exactly its own text.
 bool matchesGlob(std::string_view pattern, std::string_view name);
+
+// The pattern that matches exactly name: every byte with a meaning of its own
+// ('*', '?', '[', '\\') escaped.
+std::string globLiteral(std::string_view name);
 
 } // namespace pandolin

@@ -4,11 +4,13 @@
 #include "platform/FileSystemPath.h"
 #include "platform/HistoryRowDate.h"
 #include "platform/ScanExclusions.h"
+#include "platform/NameGlob.h"
 #include "platform/ScanFilterProfile.h"
 
 #include "platform/ShiftJis.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
+#include "ui/FileTreeCommands.h"
 #include "ui/HistoryListCommands.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
@@ -112,6 +114,11 @@ const char* const kNoFolderPathMessage =
 const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
 const char* const kCommentsCarriedMessage = "ｺﾒﾝﾄを %1 個残し、%2 個削除しました。";
 const char* const kDroppedCommentsMessage = "削除したｺﾒﾝﾄ: %1";
+const char* const kFilesRemovedMessage = "ﾌｧｲﾙ構成から %1 個の項目を削除しました。%2";
+const char* const kRemovedUntilRescanMessage =
+    "次にﾌｫﾙﾀﾞｰを読み込むと戻ります。残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。";
+const char* const kNamesExcludedMessage = "「%1」を除外設定に加えたので、次に読み込んでも現れません。";
+const char* const kTopItemNotExcludedMessage = "最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。";
 const char* const kFolderPathChangedMessage =
     "ﾌｫﾙﾀﾞｰのﾊﾟｽの Shift-JIS で表せない文字を '?' に置き換えて記録しました。再読み込みではﾌｫﾙﾀﾞｰを選び直してください。";
 const char* const kFolderPathMayDifferMessage =
@@ -166,6 +173,7 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     setTabOrder();
     new HistoryListCommands(m_listHistory,
                             {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
+    new FileTreeCommands(m_treeFiles, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
     rememberPlaces();
 }
 
@@ -626,6 +634,53 @@ std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
             text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") + text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
+}
+
+std::vector<FileTree::Index> FormView::selectedFileItems() const
+{
+    std::vector<FileTree::Index> items;
+    for (const QModelIndex& index : m_treeFiles->selectionModel()->selectedRows())
+        items.push_back(m_fileTreeModel.itemIndex(index));
+    return items;
+}
+
+void FormView::removeSelectedFiles()
+{
+    removeFiles(selectedFileItems(), text(kRemovedUntilRescanMessage));
+}
+
+// The names go to the profile's scan filter as they are, each character
+// standing for itself; the project's own step can be undone, the filter is
+// changed in its dialog.
+void FormView::excludeSelectedNames()
+{
+    const std::vector<FileTree::Index> items = selectedFileItems();
+    const FileTree& files = m_editor->project().files;
+    QStringList patterns = m_services.settings.scanExcludePatterns();
+    QStringList names;
+    for (const FileTree::Index item : items) {
+        if (files.parent(item) == FileTree::kNone) {
+            emit statusMessage(text(kTopItemNotExcludedMessage));
+            return;
+        }
+        const QString name = fromShiftJis(files.text(item)).text;
+        names << name;
+        const QString pattern = QString::fromStdString(globLiteral(name.toStdString()));
+        if (!patterns.contains(pattern))
+            patterns << pattern;
+    }
+    m_services.settings.setScanExcludePatterns(patterns);
+    removeFiles(items, text(kNamesExcludedMessage).arg(names.join(text("、"))));
+}
+
+void FormView::removeFiles(const std::vector<FileTree::Index>& items, const QString& why)
+{
+    if (items.empty() || !m_editor)
+        return;
+    const std::size_t before = m_editor->project().files.size();
+    m_editor->removeFileTreeItems(items);
+    const std::size_t removed = before - m_editor->project().files.size();
+    emit statusMessage(text(kFilesRemovedMessage).arg(removed).arg(why));
 }
 
 // A notification that leaves no item selected keeps the comment index and

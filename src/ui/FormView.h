@@ -90,6 +90,11 @@ private:
     void composeFileTree(const QString& folder);
     bool filterFileTreeDrop(QEvent* event);
     void onSelChangedFileTree();
+    std::vector<FileTree::Index> selectedFileItems() const;
+    void removeSelectedFiles();
+    void excludeSelectedNames();
+    // Removes the items and tells how many went, and why.
+    void removeFiles(const std::vector<FileTree::Index>& items, const QString& why);
     void onChangeFileComment();
     void showFileComment();
 

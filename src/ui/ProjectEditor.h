@@ -45,6 +45,8 @@ public:
     virtual void setLayout(Layout layout, LayoutSequence sequence) = 0;
     // A scan's tree and folder; rescan tells the re-scan from a first scan.
     virtual void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) = 0;
+    // Removes the items and everything below them, as one step.
+    virtual void removeFileTreeItems(std::vector<FileTree::Index> items) = 0;
     // Marks the project modified though nothing in it changed.
     virtual void markModified() = 0;
 

@@ -38,6 +38,18 @@ INSTANTIATE_TEST_SUITE_P(Patterns, NameGlobTest,
                                          GlobCase{"\\*", "a", false}, GlobCase{"**", "anything", true},
                                          GlobCase{"", "", true}, GlobCase{"a", "", false}));
 
+TEST(NameGlobTest, ALiteralMatchesItsNameAndNoOther)
+{
+    const std::string names[] = {"plain.txt", "a*b", "what?", "[draft]", "back\\slash", "*?[\\", "\xE6\x96\x87.txt"};
+    for (const std::string& name : names) {
+        const std::string pattern = globLiteral(name);
+        EXPECT_TRUE(matchesGlob(pattern, name)) << pattern;
+        for (const std::string& other : names)
+            EXPECT_EQ(matchesGlob(pattern, other), other == name) << pattern << " ~ " << other;
+        EXPECT_FALSE(matchesGlob(pattern, name + "x")) << pattern;
+    }
+}
+
 // What a .gitignore in the scanned folder says of one entry, given its path
 // below that folder.
 struct IgnoreCase {

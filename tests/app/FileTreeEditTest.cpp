@@ -1,0 +1,159 @@
+#include "AppFixture.h"
+#include "ContextMenuClicks.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+using namespace pandolin;
+
+namespace {
+
+QTreeView* fileTree(const AppFixture& fixture)
+{
+    return fixture.find<QTreeView>("m_treeFiles");
+}
+
+QMenu* fileTreeMenu(const AppFixture& fixture)
+{
+    return fixture.find<QMenu>("fileTreeMenu");
+}
+
+// Each item as "level:text=comment", in pre-order.
+std::vector<std::string> linesOf(const FileTree& tree)
+{
+    std::vector<std::string> lines;
+    for (const FileTreeItem& item : tree.items())
+        lines.push_back(std::to_string(item.level) + ":" + std::string(item.text) + "=" + std::string(item.comment));
+    return lines;
+}
+
+// The sample project's tree: /Tool "top", A "folder" holding f.txt "file", g.txt "readme".
+QModelIndex itemNamed(const AppFixture& fixture, const char* name)
+{
+    QTreeView* tree = fileTree(fixture);
+    tree->expandAll();
+    const QModelIndexList found =
+        tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, QString::fromLatin1(name), 1,
+                             Qt::MatchStartsWith | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+void clickItem(const AppFixture& fixture, const char* name)
+{
+    QTreeView* tree = fileTree(fixture);
+    const QModelIndex item = itemNamed(fixture, name);
+    QVERIFY(item.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(item).center());
+}
+
+void openMenuOnItem(const AppFixture& fixture, const char* name)
+{
+    QTreeView* tree = fileTree(fixture);
+    rightClick(tree->viewport(), tree->visualRect(itemNamed(fixture, name)).center());
+    QTRY_VERIFY(fileTreeMenu(fixture)->isVisible());
+}
+
+} // namespace
+
+class FileTreeEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deleteKeyRemovesTheItemWithWhatIsBelowItAsOneUndoStep();
+    void contextMenuRemovesToo();
+    void excludingANameRemovesTheItemAndLeavesItOutOfTheNextScan();
+    void theTopFolderIsNotExcluded();
+};
+
+void FileTreeEditTest::deleteKeyRemovesTheItemWithWhatIsBelowItAsOneUndoStep()
+{
+    AppFixture fixture;
+    const Project sample = sampleProject();
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), sample)});
+    QVERIFY(fixture.activate());
+    clickItem(fixture, "A");
+
+    QTest::keyClick(fileTree(fixture), Qt::Key_Delete);
+
+    QCOMPARE(linesOf(fixture.doc().project().files), (std::vector<std::string>{"1:/Tool=top", "2:g.txt=readme"}));
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("ﾌｧｲﾙ構成から 2 個の項目を削除しました。次にﾌｫﾙﾀﾞｰを読み込むと戻ります。"
+               "残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。"));
+    QCOMPARE(fixture.action("ID_EDIT_UNDO")->text(), u("元に戻す(&U): ﾌｧｲﾙ構成の項目の削除\tCtrl+Z"));
+
+    fixture.trigger("ID_EDIT_UNDO");
+
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QVERIFY(!fixture.doc().isModified());
+    QVERIFY(itemNamed(fixture, "f.txt").isValid());
+}
+
+void FileTreeEditTest::contextMenuRemovesToo()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject())});
+    QVERIFY(fixture.activate());
+
+    openMenuOnItem(fixture, "f.txt");
+    QVERIFY(menuAction(fileTreeMenu(fixture), u("削除"))->isEnabled());
+    clickMenuItem(fileTreeMenu(fixture), u("削除"));
+
+    QCOMPARE(linesOf(fixture.doc().project().files),
+             (std::vector<std::string>{"1:/Tool=top", "2:A=folder", "2:g.txt=readme"}));
+}
+
+void FileTreeEditTest::excludingANameRemovesTheItemAndLeavesItOutOfTheNextScan()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    for (const char* name : {"/main.c", "/big[1]*.bin", "/src/x.c"})
+        makeFile(tool + QString::fromLatin1(name));
+    fixture.settings().setScanExcludePatterns({QStringLiteral(".git")});
+    fixture.start();
+    QVERIFY(fixture.activate());
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    QCOMPARE(fixture.doc().project().files.size(), 5u);
+
+    openMenuOnItem(fixture, "big");
+    clickMenuItem(fileTreeMenu(fixture), u("この名前を今後のｽｷｬﾝから除外"));
+
+    QCOMPARE(fixture.settings().scanExcludePatterns(), (QStringList{".git", "big\\[1]\\*.bin"}));
+    QCOMPARE(linesOf(fixture.doc().project().files),
+             (std::vector<std::string>{"1:/Tool=", "2:main.c=", "2:src=", "3:x.c="}));
+    QVERIFY(fixture.frame().statusBar()->currentMessage().endsWith(
+        u("「big[1]*.bin」を除外設定に加えたので、次に読み込んでも現れません。")));
+
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    QCOMPARE(linesOf(fixture.doc().project().files),
+             (std::vector<std::string>{"1:/Tool=", "2:main.c=", "2:src=", "3:x.c="}));
+}
+
+void FileTreeEditTest::theTopFolderIsNotExcluded()
+{
+    AppFixture fixture;
+    const Project sample = sampleProject();
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), sample)});
+    QVERIFY(fixture.activate());
+
+    openMenuOnItem(fixture, "/Tool");
+    clickMenuItem(fileTreeMenu(fixture), u("この名前を今後のｽｷｬﾝから除外"));
+
+    QCOMPARE(fixture.doc().project().files, sample.files);
+    QVERIFY(fixture.settings().scanExcludePatterns().isEmpty());
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。"));
+}
+
+QTEST_MAIN(FileTreeEditTest)
+#include "FileTreeEditTest.moc"
