@@ -1,6 +1,6 @@
 #include "ui/FileTreeCommands.h"
 
-#include "ui/DeferredContextMenu.h"
+#include "ui/ListContextMenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,7 +27,7 @@ FileTreeCommands::FileTreeCommands(QAbstractItemView* tree, Handlers handlers)
     connect(m_menu, &QMenu::aboutToShow, this, &FileTreeCommands::updateStates);
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileTreeCommands::updateStates);
     updateStates();
-    new DeferredContextMenu(tree, m_menu);
+    new ListContextMenu(tree, m_menu);
 }
 
 void FileTreeCommands::updateStates()
