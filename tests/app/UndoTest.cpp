@@ -341,7 +341,8 @@ void UndoTest::menuItemsAreGreyedWithNothingToUndoOrRedo()
     fixture.start();
     QCOMPARE(editMenuTexts(fixture),
              (QStringList{u("元に戻す(&U)\tCtrl+Z"), u("やり直し(&R)\tCtrl+Y"), QString(), u("切り取り(&T)\tCtrl+X"),
-                          u("ｺﾋﾟｰ(&C)\tCtrl+C"), u("貼り付け(&P)\tCtrl+V")}));
+                          u("ｺﾋﾟｰ(&C)\tCtrl+C"), u("貼り付け(&P)\tCtrl+V"), QString(),
+                          u("ReadMeをｺﾋﾟｰ(&M)\tCtrl+Shift+C"), u("ﾌｧｲﾙ構成をｺﾋﾟｰ(&F)")}));
     QVERIFY(!fixture.action("ID_EDIT_UNDO")->isEnabled());
     QVERIFY(!fixture.action("ID_EDIT_REDO")->isEnabled());
     QVERIFY(fixture.activate());
