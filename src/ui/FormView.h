@@ -88,8 +88,10 @@ private:
     std::optional<FolderScanResult> scanFolder(const QString& folder);
     void showScannedTree(FolderScanResult scanned, const QString& message, bool rescan);
     void composeFileTree(const QString& folder);
+    void scanKeepingComments(const QString& folder, bool rescan);
     bool filterFileTreeDrop(QEvent* event);
     void onSelChangedFileTree();
+    void onFileTreeExpanded(const QModelIndex& index);
     void onChangeFileComment();
     void showFileComment();
 

@@ -74,6 +74,8 @@ private slots:
     void contextHelpKeyEntersWhatsThisMode();
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
+    void buttonsWithoutASelfExplainingCaptionExplainThemselves_data();
+    void buttonsWithoutASelfExplainingCaptionExplainThemselves();
 };
 
 void MainWindowTest::menusHoldTheirItemsInOrder_data()
@@ -166,6 +168,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"ID_CONTEXT_HELP", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ"},
+        {"ID_FILE_PRINT", "このﾌﾟﾛｸﾞﾗﾑは印刷しません", "印刷 (使えません)"},
     };
     for (const auto& [id, statusText, toolTip] : rows)
         QTest::newRow(id) << QString::fromLatin1(id) << u(statusText) << u(toolTip);
@@ -477,6 +480,53 @@ void MainWindowTest::windowFitsTheForm()
     const QWidget* form = &fixture.view();
     const QWidget* area = fixture.frame().centralWidget();
     QCOMPARE(area->size(), form->size());
+}
+
+void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data()
+{
+    QTest::addColumn<bool>("inHistoryDialog");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("file composition")
+        << false << "IDC_FILE_COMPOSITION"
+        << u("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)");
+    QTest::newRow("history update") << true << "m_btnUpdate"
+                                    << u("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります");
+}
+
+// The pointer on the button shows the explanation in the main window's status
+// bar, from a dialog too; resting there shows it as the tool tip.
+void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
+{
+    QFETCH(bool, inHistoryDialog);
+    QFETCH(QString, button);
+    QFETCH(QString, explanation);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QString toolTip;
+    auto hover = [&](QWidget* root) {
+        auto* widget = root->findChild<QWidget*>(button);
+        QVERIFY(widget);
+        toolTip = widget->toolTip();
+        // The pointer entering the button, as the window system reports it: the
+        // offscreen platform sends a dialog's enter events to the window below.
+        const QPointF center = QRectF(widget->rect()).center();
+        QEnterEvent enter(center, center, widget->mapToGlobal(center));
+        QApplication::sendEvent(widget, &enter);
+        QTRY_COMPARE(fixture.frame().statusBar()->currentMessage(), explanation);
+    };
+    if (inHistoryDialog) {
+        WhenModalRuns<QDialog> dialog([&](QDialog& history) {
+            hover(&history);
+            history.reject();
+        });
+        fixture.trigger("ID_HISTORY_ADD");
+        QVERIFY(dialog.ran());
+    } else {
+        hover(&fixture.frame());
+    }
+    QCOMPARE(toolTip, explanation);
 }
 
 QTEST_MAIN(MainWindowTest)
