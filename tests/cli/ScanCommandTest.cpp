@@ -234,18 +234,18 @@ TEST_F(ScanCommandTest, ExcludeRepeatedAndGitIgnoreLeaveEntriesOut)
 // A re-scan of a folder that has lost its rights: on main the tree was
 // emptied, saved and the exit code was 0. Made and run as another user
 // than root, as root reads every folder.
-bool rescanOfAnUnreadableFolderChangesNothing()
+bool rescanOfAnUnreadableFolderChangesNothing(const std::filesystem::path& cli)
 {
     TemporaryFolder temporary;
     temporary.file("Tool/a.txt");
     const std::string project = (temporary.path() / "project.pdl").string();
     writeFileAtomically(project, writeProjectFile(Project()));
-    if (runCli(temporary, {"scan", project, (temporary.path() / "Tool").string()}).exitCode != 0)
+    if (test::runCliAt(cli, temporary.path(), {"scan", project, (temporary.path() / "Tool").string()}).exitCode != 0)
         return false;
     const std::string before = readFileBytes(project);
     std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::none);
 
-    const CliRun run = runCli(temporary, {"scan", project, "--keep-comments"});
+    const CliRun run = test::runCliAt(cli, temporary.path(), {"scan", project, "--keep-comments"});
 
     std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::owner_all);
     const std::string expected =
@@ -258,7 +258,8 @@ bool rescanOfAnUnreadableFolderChangesNothing()
 
 TEST(ScanCommandRightsTest, RescanOfAnUnreadableFolderIsAnErrorThatChangesNothing)
 {
-    EXPECT_TRUE(test::holdsWithoutRoot(rescanOfAnUnreadableFolderChangesNothing));
+    const test::ReachableCli cli;
+    EXPECT_TRUE(test::holdsWithoutRoot([&] { return rescanOfAnUnreadableFolderChangesNothing(cli.path()); }));
 }
 
 TEST_F(ScanCommandTest, AGitIgnoreThatIsNoPlainFileIsSkippedWithANote)
