@@ -62,10 +62,14 @@ void Application::initInstance(const QStringList& arguments)
 }
 
 // The texts of Qt's message boxes, file dialogs and edit menus. Without the
-// translations installed they stay as Qt has them.
+// translations installed they stay as Qt has them, but for the few that the
+// program carries itself. The translator installed last is asked first.
 void Application::loadQtTranslations()
 {
-    if (m_qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    QCoreApplication::installTranslator(&m_missingQtTranslations);
+    if (m_qtTranslations.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslations);
 }

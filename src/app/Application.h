@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
 #include "platform/AppServices.h"
 
@@ -27,7 +28,8 @@ public:
 
     // Creates the window with a new project and shows it; a project file
     // named in the arguments is opened once the form exists. Qt's own
-    // dialogs and buttons speak Japanese from then on.
+    // dialogs and buttons speak Japanese from then on, and Qt writes numbers
+    // and dates the Japanese way, whatever the session's locale.
     void initInstance(const QStringList& arguments);
 
     MainWindow* mainFrame() const { return m_mainFrame.get(); }
@@ -52,6 +54,7 @@ private:
     void loadQtTranslations();
 
     AppServices& m_services;
+    QtTextsInJapanese m_missingQtTranslations;
     QTranslator m_qtTranslations;
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
