@@ -14,7 +14,7 @@ packages=(
 if [ "${1:-}" != run ]; then
   packages+=(
     libgtest-dev googletest cmark-gfm
-    xvfb xauth
+    xvfb xauth openbox
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     dpkg-dev lintian

@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QWhatsThis>
@@ -373,15 +375,34 @@ void MainWindow::showStatusMessage(const QString& text)
     statusBar()->showMessage(text);
 }
 
+// On a screen too small for the form, as one scaled by 1.5 or 2 may be, the
+// form shrinks first, so that the whole of it shows without scroll bars.
 void MainWindow::fitToForm()
 {
     layout()->activate();
     const QSize chrome = size() - centralWidget()->size();
+    const QSize room = screenRoom();
+    m_view->shrinkToFit(room - chrome);
+    setFormMinimumWidth(m_preview->isVisibleTo(this));
     const QSize fitted = m_view->formSize() + chrome;
     if (m_preview->isVisibleTo(this))
-        resize(fitted.width() + m_preview->sizeHint().width(), std::min(height(), fitted.height()));
+        resize(std::min(fitted.width() + m_preview->sizeHint().width(), room.width()),
+               std::min(height(), fitted.height()));
     else
         resize(size().boundedTo(fitted));
+}
+
+// The room the screen has for the window without its frame. Before the window
+// is first shown its frame is not known; the style's title bar and border
+// stand in for the window manager's.
+QSize MainWindow::screenRoom() const
+{
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = frame.expandedTo(QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border));
+    }
+    return screen()->availableGeometry().size() - frame;
 }
 
 void MainWindow::setCloseGuard(std::function<bool()> guard)

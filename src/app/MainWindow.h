@@ -41,7 +41,7 @@ public:
     void showUndoState(QUndoStack& stack);
     void showStatusMessage(const QString& text);
     // Shrinks the window to show the whole form and nothing more, and the
-    // preview pane beside it when that is shown.
+    // preview pane beside it when that is shown, within the screen.
     void fitToForm();
 
     // Asked before the window closes; returning false keeps it open.
@@ -78,6 +78,7 @@ private:
     void connectFrameCommands();
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
+    QSize screenRoom() const;
     void routeUndoKeysToStack();
     bool isUndoOrRedoKey(const QKeyEvent& key) const;
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -77,6 +78,10 @@ constexpr Placement kFileComment = {287, 215, 76, 14};
 constexpr Placement kFileCompositionButton = {287, 236, 54, 16};
 constexpr Placement kHistoryList = {15, 165, 259, 65};
 constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
+// The margin, in dialog units, the form keeps beyond its controls at least.
+constexpr int kMinimumMargin = 2;
+// How far the form shrinks at most on a small screen.
+constexpr double kSmallestScale = 0.6;
 
 // How a control follows a form larger than its own size, in halves of the
 // extra width and height: the multi-line fields, the history list, the tree
@@ -195,7 +200,6 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     setFont(formFont());
     const DialogUnits units(font());
     m_formSize = units.size(kFormSize.width, kFormSize.height);
-    setMinimumSize(m_formSize);
     resize(m_formSize);
     createEdits();
     createOtherControls();
@@ -204,6 +208,44 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     new HistoryListCommands(m_listHistory,
                             {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
     rememberPlaces();
+    setMinimumToControls();
+}
+
+// The form may lose a little of its margin beyond its controls, as a window
+// manager's rounding of a scaled window takes a pixel, without scroll bars.
+void FormView::setMinimumToControls()
+{
+    const DialogUnits units(font());
+    setMinimumSize(childrenRect().bottomRight().x() + units.x(kMinimumMargin),
+                   childrenRect().bottomRight().y() + units.y(kMinimumMargin));
+}
+
+// Everything scales by one factor with the font, so that each control keeps
+// its place in dialog units of the smaller font.
+void FormView::shrinkToFit(const QSize& room)
+{
+    if (room.width() >= m_formSize.width() && room.height() >= m_formSize.height())
+        return;
+    const double factor = std::max(kSmallestScale, std::min(double(room.width()) / m_formSize.width(),
+                                                            double(room.height()) / m_formSize.height()));
+    const auto scaled = [factor](const QRect& rect) {
+        return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),
+                     qRound(rect.height() * factor));
+    };
+    resize(m_formSize); // every control back at its own place
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * factor);
+    setFont(smaller);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setGeometry(scaled(child->geometry()));
+        if (qobject_cast<QLabel*>(child))
+            child->adjustSize();
+    }
+    for (GrowingPlace& grown : m_places)
+        grown.place = scaled(grown.place);
+    m_formSize = scaled(QRect(QPoint(), m_formSize)).size();
+    setMinimumToControls();
+    resize(m_formSize);
 }
 
 void FormView::rememberPlaces()

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -74,6 +77,7 @@ private slots:
     void contextHelpKeyEntersWhatsThisMode();
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
+    void firstWindowShowsTheWholeFormOnTheScreen();
     void buttonsWithoutASelfExplainingCaptionExplainThemselves_data();
     void buttonsWithoutASelfExplainingCaptionExplainThemselves();
 };
@@ -480,6 +484,33 @@ void MainWindowTest::windowFitsTheForm()
     const QWidget* form = &fixture.view();
     const QWidget* area = fixture.frame().centralWidget();
     QCOMPARE(area->size(), form->size());
+}
+
+// Run also on a screen of 1280 × 1024 scaled by 1.5 and by 2, where the form
+// at its own size does not fit beside the menus and bars: the window stays on
+// the screen and shows every control, without scroll bars.
+void MainWindowTest::firstWindowShowsTheWholeFormOnTheScreen()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.frame()));
+    const QRect screen = fixture.frame().screen()->availableGeometry();
+    QVERIFY2(fixture.frame().frameGeometry().width() <= screen.width() &&
+                 fixture.frame().frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
+                            .arg(fixture.frame().frameGeometry().width())
+                            .arg(fixture.frame().frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    auto* area = fixture.find<QScrollArea>("formScroller");
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    const QRect shown = area->viewport()->rect();
+    for (const QWidget* control : fixture.view().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            QVERIFY2(shown.contains(QRect(control->mapTo(area->viewport(), QPoint()), control->size())),
+                     qPrintable(control->objectName()));
+    }
 }
 
 void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data()
