@@ -382,6 +382,61 @@ TEST_F(ScanCommandTest, FilterStartsFromTheProfileAndOptionsOverrideIt)
     }
 }
 
+TEST_F(ScanCommandTest, MaxDepthStartsFromTheProfileAndTheOptionReplacesIt)
+{
+    temporary.file("Tool/sub/deeper/c.txt");
+    writeProfile(temporary, "[Scan]\nMaxDepth=0\n");
+    const std::vector<std::string> top = {"1:/Tool=", "2:b.txt=", "2:sub=", "2:?.txt="};
+    const std::vector<std::string> oneDown = {"1:/Tool=", "2:b.txt=", "2:sub=", "3:a.txt=", "3:deeper=", "2:?.txt="};
+    const std::vector<std::string> everything = {
+        "1:/Tool=", "2:b.txt=", "2:sub=", "3:a.txt=", "3:deeper=", "4:c.txt=", "2:?.txt="};
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, top},
+        {{"--max-depth", "1"}, oneDown},
+        {{"--max-depth=2"}, everything},
+        {{"--no-profile"}, everything},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = runCli(temporary, arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
+            << (c.options.empty() ? "profile only" : c.options[0]);
+    }
+}
+
+TEST_F(ScanCommandTest, AMaxDepthThatIsNoWholeNumberFromZeroUpChangesNothing)
+{
+    for (const std::string depth : {"-1", "x", "1x", "", " 1", "2147483648", "99999999999999999999"}) {
+        const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath(), "--max-depth", depth});
+
+        EXPECT_EQ(run.exitCode, 2) << depth;
+        EXPECT_EQ(run.err.rfind("pandolin-cli scan: --max-depth takes a whole number from 0 to 2147483647, not \"" +
+                                    depth + "\"\n",
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_EQ(readFileBytes(projectPath()), projectBytes) << depth;
+    }
+}
+
+TEST_F(ScanCommandTest, AProfileDepthThatIsNoWholeNumberMeansNoLimit)
+{
+    temporary.file("Tool/sub/deeper/c.txt");
+    for (const std::string value : {"-3", "two", ""}) {
+        writeProfile(temporary, "[Scan]\nMaxDepth=" + value + "\n");
+
+        const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath()});
+
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).files.size(), 7u) << value;
+    }
+}
+
 TEST_F(ScanCommandTest, NotesTellOnlyWhatHappenedAndQuietLeavesThemOut)
 {
     const CliRun quiet = runCli(temporary, {"scan", "-q", projectPath(), toolPath()});
