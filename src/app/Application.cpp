@@ -6,6 +6,8 @@
 #include "app/ProjectDocument.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
+#include "platform/FileFaultText.h"
+#include "platform/FileSystemPath.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
 
@@ -22,6 +24,7 @@ namespace {
 const char* const kOpenCaption = "開く";
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
+const char* const kProfileIgnored = "ﾌﾟﾛﾌｧｲﾙ %1 を読まずに既定の設定で始めました (%2)";
 const char* const kRecentFileMissing = "ﾌｧｲﾙ %1 が見つかりません。\n最新のﾌｧｲﾙの一覧から削除しました。";
 
 QString utf8(const char* text)
@@ -52,6 +55,9 @@ void Application::initInstance(const QStringList& arguments)
     m_mainFrame->setCloseGuard([this] { return m_document->saveModified(); });
 
     m_document->onNewDocument();
+    if (const auto ignored = m_services.settings.ignoredFileProblem())
+        m_mainFrame->showStatusMessage(
+            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), fileFaultText(ignored->fault())));
     if (!arguments.isEmpty())
         m_document->onOpenDocument(arguments.constFirst());
 
