@@ -468,8 +468,6 @@ TEST_F(CliTest, DashIsStandardInputAndStandardOutput)
         std::string input;
         std::string expected;
     } cases[] = {
-        {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
-        {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"readme", "-", "-o", "-"}, fromSample, readFileBytes(kSampleReadMe)},
         {{"export", "-"}, fromSample, json},
         {{"convert", "-", "-"}, fromSample, sample},
@@ -535,6 +533,8 @@ TEST_F(CliTest, AnInputReachedAsStandardInputOrOutputIsNeverOverwritten)
         {{"export", "-", "-o", p}, "<" + test::shellQuoted(p), p + ": is the project standard input itself"},
         {{"readme", p}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"export", p}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"readme", "-", "-o", "-"},
