@@ -8,6 +8,7 @@
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/FileFaultText.h"
 #include "platform/FileSystemPath.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
 
@@ -45,6 +46,7 @@ Application::~Application() = default;
 void Application::initInstance(const QStringList& arguments)
 {
     loadQtTranslations();
+    QCoreApplication::instance()->installEventFilter(new ContextMenuKeys(this));
     m_mainFrame = std::make_unique<MainWindow>(m_services);
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =
