@@ -88,6 +88,7 @@ void Application::connectDocument()
     connect(&doc->undoStack(), &QUndoStack::cleanChanged, frame,
             [frame](bool clean) { frame->setWindowModified(!clean); });
     connect(doc, &ProjectDocument::statusMessage, frame, &MainWindow::showStatusMessage);
+    connect(doc, &ProjectDocument::fileWritten, frame, &MainWindow::offerToOpen);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
 }
 
@@ -105,6 +106,8 @@ void Application::connectCommands()
     connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &ProjectDocument::onFileSaveAs);
     connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &ProjectDocument::onReadMeOutput);
     connect(on("ID_FILE_IMPORT"), &QAction::triggered, doc, &ProjectDocument::onFileImport);
+    connect(on("ID_EDIT_COPY_README"), &QAction::triggered, doc, &ProjectDocument::onCopyReadMe);
+    connect(on("ID_EDIT_COPY_FILE_TREE"), &QAction::triggered, doc, &ProjectDocument::onCopyFileTree);
     connect(on("ID_FILE_EXPORT"), &QAction::triggered, doc, &ProjectDocument::onFileExport);
     connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &Application::onAppAbout);
     connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &Application::onDownloadUrl);

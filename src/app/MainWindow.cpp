@@ -7,6 +7,7 @@
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
 #include "ui/ReadMePreviewPane.h"
+#include "ui/WrittenFileOffer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,6 +189,8 @@ void MainWindow::createStatusBar()
     m_idleText = new QLabel(QString::fromUtf8(kIdleText), bar);
     m_idleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
     bar->addWidget(m_idleText, 1);
+    m_writtenFileOffer = new WrittenFileOffer(m_services.prompts, bar);
+    bar->addPermanentWidget(m_writtenFileOffer);
     // The indicators show greyed, as when the keys they stand for are off.
     for (const auto& [id, text] : kIndicators) {
         auto* indicator = new QLabel(QString::fromUtf8(text), bar);
@@ -380,6 +383,11 @@ void MainWindow::setDocumentTitle(const QString& title)
 void MainWindow::showStatusMessage(const QString& text)
 {
     statusBar()->showMessage(text);
+}
+
+void MainWindow::offerToOpen(const QString& path, const QString& message)
+{
+    m_writtenFileOffer->offer(path, message);
 }
 
 void MainWindow::fitToForm()

@@ -64,6 +64,10 @@ public slots:
     void onEditUndo();
     void onEditRedo();
     void onReadMeOutput();
+    // The ReadMe as the ReadMe command would write it, or the file tree's
+    // listing alone, put on the clipboard as text.
+    void onCopyReadMe();
+    void onCopyFileTree();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
     void onFileImport();
@@ -77,6 +81,8 @@ signals:
     // The project was opened from or saved to this file.
     void fileNamed(const QString& path);
     void statusMessage(const QString& text);
+    // A file other than the project was written; message tells so.
+    void fileWritten(const QString& path, const QString& message);
 
 private:
     bool doSave(const QString& path);
