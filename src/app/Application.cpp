@@ -7,6 +7,7 @@
 #include "app/ProjectReloadOffer.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
 
@@ -43,6 +44,7 @@ Application::~Application() = default;
 void Application::initInstance(const QStringList& arguments)
 {
     loadQtTranslations();
+    QCoreApplication::instance()->installEventFilter(new ContextMenuKeys(this));
     m_mainFrame = std::make_unique<MainWindow>(m_services);
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =

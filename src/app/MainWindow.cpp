@@ -6,11 +6,13 @@
 #include "app/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
+#include "ui/EditContextMenu.h"
 #include "ui/ReadMePreviewPane.h"
 #include "ui/WrittenFileOffer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -259,11 +261,17 @@ bool MainWindow::isUndoOrRedoKey(const QKeyEvent& key) const
     return false;
 }
 
-// A shortcut override left unaccepted lets the window's shortcut run.
+// A shortcut override left unaccepted lets the window's shortcut run; the
+// boxes' own menus undo and redo through the same history.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && isUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::ContextMenu) {
+        showEditContextMenu(static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event),
+                            action(QStringLiteral("ID_EDIT_UNDO")), action(QStringLiteral("ID_EDIT_REDO")));
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -282,6 +282,11 @@ void ProjectDocument::setAuthor(AuthorInfo author)
     push(new AuthorChange(m_target, std::move(author)));
 }
 
+void ProjectDocument::setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence)
+{
+    push(new AuthorChange(m_target, std::move(author), std::move(sequence)));
+}
+
 void ProjectDocument::setLayout(Layout layout, LayoutSequence sequence)
 {
     push(new LayoutChange(m_target, std::move(layout), std::move(sequence)));

@@ -56,6 +56,7 @@ public:
     void setHistoryRow(int position, HistoryRow row) override;
     void deleteHistoryRows(std::vector<int> positions) override;
     void setAuthor(AuthorInfo author) override;
+    void setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence) override;
     void setLayout(Layout layout, LayoutSequence sequence) override;
     void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;
     void markModified() override;
