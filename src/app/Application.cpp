@@ -4,6 +4,7 @@
 #include "app/DownloadUrlDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProjectDocument.h"
+#include "app/ProjectReloadOffer.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/FileFaultText.h"
@@ -51,6 +52,7 @@ void Application::initInstance(const QStringList& arguments)
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =
         std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings, *m_mainFrame->previewPane());
+    m_reloadOffer = std::make_unique<ProjectReloadOffer>(*m_document, m_services.prompts, *m_mainFrame->noticeBar());
     connectDocument();
     connectCommands();
     updateRecentFiles();
