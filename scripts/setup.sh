@@ -17,6 +17,7 @@ if [ "${1:-}" != run ]; then
     xvfb xauth openbox
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
+    acl attr
     dpkg-dev lintian
   )
   # The tests install the Markdown renderers from npm into the build folder;

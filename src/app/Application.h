@@ -14,6 +14,7 @@ namespace pandolin {
 
 class MainWindow;
 class ProjectDocument;
+class ProjectReloadOffer;
 class ReadMePreviewUpdater;
 
 // The application: sets up the document, the main window and the form, and
@@ -35,6 +36,7 @@ public:
     MainWindow* mainFrame() const { return m_mainFrame.get(); }
     ProjectDocument* document() const { return m_document.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
+    ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 
 public slots:
     void onFileNew();
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<MainWindow> m_mainFrame;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
+    std::unique_ptr<ProjectReloadOffer> m_reloadOffer;
 };
 
 } // namespace pandolin

@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/HelpWindow.h"
+#include "app/NoticeBar.h"
 #include "app/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
@@ -15,7 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -225,11 +226,18 @@ void MainWindow::createView()
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("formAndPreview"));
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(scroller, 0);
-    row->addWidget(m_preview, 1);
+    // One layout, so that the window's minimum follows the pane at once; the
+    // pane's column takes the room to spare while the pane is shown.
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_noticeBar = new NoticeBar(central);
+    m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
+    grid->addWidget(m_noticeBar, 0, 0, 1, 2);
+    grid->addWidget(scroller, 1, 0);
+    grid->addWidget(m_preview, 1, 1);
+    grid->setColumnStretch(1, previewVisible ? 1 : 0);
+    grid->setRowStretch(1, 1);
     setCentralWidget(central);
     setAcceptDrops(true);
     routeUndoKeysToStack();
@@ -343,6 +351,7 @@ void MainWindow::onViewPreview(bool visible)
     const int paneWidth = visible ? m_preview->sizeHint().width() : m_preview->width();
     setFormMinimumWidth(visible);
     m_preview->setVisible(visible);
+    static_cast<QGridLayout*>(centralWidget()->layout())->setColumnStretch(1, visible ? 1 : 0);
     // The window's minimum follows the pane at once, not at the next layout pass.
     centralWidget()->layout()->invalidate();
     layout()->invalidate();

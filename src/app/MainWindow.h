@@ -16,6 +16,7 @@ namespace pandolin {
 
 class FormView;
 class HelpWindow;
+class NoticeBar;
 class ReadMePreviewPane;
 class WrittenFileOffer;
 
@@ -33,6 +34,8 @@ public:
     QAction* action(const QString& commandId) const;
     FormView* view() const { return m_view; }
     ReadMePreviewPane* previewPane() const { return m_preview; }
+    // The bar above the form and the preview, hidden until it has something to say.
+    NoticeBar* noticeBar() const { return m_noticeBar; }
 
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
     void setRecentFiles(const QStringList& paths);
@@ -97,6 +100,7 @@ private:
     QWidget* m_formScroller = nullptr;
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;
+    NoticeBar* m_noticeBar = nullptr;
     QPointer<HelpWindow> m_helpWindow;
     std::function<bool()> m_closeGuard;
 };
