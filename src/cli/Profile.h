@@ -3,6 +3,7 @@
 #include "platform/ReadMeOutputOptions.h"
 #include "platform/ScanFilter.h"
 
+#include <ostream>
 #include <string>
 
 namespace pandolin::cli {
@@ -18,7 +19,9 @@ struct Profile {
     ScanFilter scanFilter;
 };
 
-// The user's profile, or the built-in defaults with --no-profile.
-Profile loadProfile(const Arguments& parsed);
+// The user's profile, or the built-in defaults with --no-profile. A profile
+// file that is no plain file or too large is ignored, with a note on err
+// unless -q.
+Profile loadProfile(const Arguments& parsed, std::ostream& err);
 
 } // namespace pandolin::cli

@@ -88,13 +88,13 @@ std::string ReadMeCommand::usage() const
            "--no-closing-block leaves out the closing block (credit and download lines).\n";
 }
 
-int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams&) const
+int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--format", "--encoding", "--line-end"},
                            {"--bom", "--no-closing-block"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
-    const Profile profile = loadProfile(parsed);
+    const Profile profile = loadProfile(parsed, streams.err);
     const std::string downloadUrl = downloadAddress(parsed, profile.downloadUrl);
     const ReadMeOutputOptions options = outputOptions(parsed, profile.readMeOutput);
     const std::string projectPath = parsed.positionals()[0];
