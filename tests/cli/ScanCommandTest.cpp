@@ -32,6 +32,15 @@ void writeProfile(const TemporaryFolder& temporary, const std::string& ini)
     writeFileAtomically(folder / "pandolin.ini", ini);
 }
 
+// The tree as "level:text=comment" in pre-order.
+std::vector<std::string> commentedLines(const FileTree& tree)
+{
+    std::vector<std::string> lines;
+    for (const FileTreeItem& item : tree.items())
+        lines.push_back(std::to_string(item.level) + ":" + std::string(item.text) + "=" + std::string(item.comment));
+    return lines;
+}
+
 class ScanCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,6 +57,17 @@ protected:
     }
 
     std::string projectPath() const { return (temporary.path() / "project.pdl").string(); }
+
+    // Scans Tool into the project with these options and compares the tree's lines.
+    void expectScanGives(const std::vector<std::string>& options, const std::vector<std::string>& lines) const
+    {
+        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const CliRun run = runCli(temporary, arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), lines)
+            << (options.empty() ? "profile only" : options[0]);
+    }
     std::string toolPath() const { return (temporary.path() / "Tool").string(); }
 
     TemporaryFolder temporary;
@@ -118,15 +138,6 @@ TEST_F(ScanCommandTest, HelpShowsTheUsage)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n", 0), 0u)
         << run.out;
-}
-
-// The tree as "level:text=comment" in pre-order.
-std::vector<std::string> commentedLines(const FileTree& tree)
-{
-    std::vector<std::string> lines;
-    for (const FileTreeItem& item : tree.items())
-        lines.push_back(std::to_string(item.level) + ":" + std::string(item.text) + "=" + std::string(item.comment));
-    return lines;
 }
 
 // A project scanned from Tool, then commented by hand; the tests change Tool
@@ -372,14 +383,8 @@ TEST_F(ScanCommandTest, FilterStartsFromTheProfileAndOptionsOverrideIt)
         {{"--no-profile"},
          {"1:/Tool=", "2:.gitignore=", "2:b.txt=", "2:debug.log=", "2:main.obj=", "2:sub=", "3:a.txt=", "2:?.txt="}},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliRun run = runCli(temporary, arguments);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
-            << (c.options.empty() ? "profile only" : c.options[0]);
-    }
+    for (const auto& c : cases)
+        expectScanGives(c.options, c.lines);
 }
 
 TEST_F(ScanCommandTest, MaxDepthStartsFromTheProfileAndTheOptionReplacesIt)
@@ -399,14 +404,8 @@ TEST_F(ScanCommandTest, MaxDepthStartsFromTheProfileAndTheOptionReplacesIt)
         {{"--max-depth=2"}, everything},
         {{"--no-profile"}, everything},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliRun run = runCli(temporary, arguments);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
-            << (c.options.empty() ? "profile only" : c.options[0]);
-    }
+    for (const auto& c : cases)
+        expectScanGives(c.options, c.lines);
 }
 
 TEST_F(ScanCommandTest, AMaxDepthThatIsNoWholeNumberFromZeroUpChangesNothing)
