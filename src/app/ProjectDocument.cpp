@@ -2,6 +2,7 @@
 
 #include "app/DefaultReadMePath.h"
 #include "app/ProblemMessage.h"
+#include "platform/DownloadAddress.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
 #include "storage/SameFile.h"
@@ -33,6 +34,8 @@ const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄで�
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kDownloadUrlLeftOut =
+    " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
 
 QString utf8(const char* text)
@@ -161,6 +164,9 @@ void ProjectDocument::onReadMeOutput()
     const Outcome<Done> written = writeReadMe(toFileSystemPath(path), m_project, request);
     if (!written)
         showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
+    else if (request.refusedDownloadUrl)
+        emit statusMessage(utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)) +
+                           utf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl)));
     else
         emit statusMessage(utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)));
 }

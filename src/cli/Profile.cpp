@@ -4,7 +4,6 @@
 #include "platform/IniSettings.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ScanFilterProfile.h"
-#include "readme/ReadMeGenerator.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
@@ -13,7 +12,7 @@ namespace {
 Profile profileFrom(const Settings& settings)
 {
     ReadMeRequest readMe = readMeRequestFrom(settings);
-    return {std::move(readMe.downloadUrl), readMe.options, scanFilterFrom(settings)};
+    return {std::move(readMe.downloadUrl), readMe.options, scanFilterFrom(settings), readMe.refusedDownloadUrl};
 }
 
 } // namespace
@@ -21,8 +20,13 @@ Profile profileFrom(const Settings& settings)
 Profile loadProfile(const Arguments& parsed)
 {
     if (parsed.has("--no-profile"))
-        return {std::string(kDefaultDownloadUrl), {}, {}};
+        return {};
     return profileFrom(IniSettings(ProgramPaths::userSettingsFile()));
+}
+
+std::string profilePath()
+{
+    return ProgramPaths::userSettingsFile().toStdString();
 }
 
 } // namespace pandolin::cli
