@@ -5,8 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh run
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDOLIN_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-run --target pandolin
+cmake --preset release >/dev/null
+cmake --build --preset release --target pandolin
 exec build-run/src/app/pandolin "$@"

@@ -13,14 +13,12 @@ scripts/check-format.sh
 
 echo "== build and test"
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j2
+ctest --preset dev
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDOLIN_SANITIZE=ON -DPANDOLIN_WERROR=ON >/dev/null
-cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j2
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan
 
 echo "== fuzz every reader for a short while"
 fuzz/run.sh "${PANDOLIN_FUZZ_SECONDS:-20}"

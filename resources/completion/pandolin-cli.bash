@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import help"
+    local commands="new readme convert scan export import set history show help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -24,9 +24,12 @@ _pandolin_cli()
             options+=" --keep-empty-items --closing-block --no-closing-block"
             ;;
         convert) options="" ;;
-        scan) options="-o --output --keep-comments --exclude --gitignore" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
         export) options="-o --output" ;;
         import) options="-o --output" ;;
+        set) options="-e" ;;
+        history) options="--version --date -e" ;;
+        show) options="" ;;
         *) return ;;
     esac
 
@@ -43,7 +46,7 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
             return
             ;;
-        --download-url | --exclude)
+        --download-url | --exclude | --max-depth | --version | --date)
             return
             ;;
         -o | --output)
@@ -54,6 +57,20 @@ _pandolin_cli()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options $common" -- "$cur"))
+        return
+    fi
+    # After the project: the keys, as set --help lists them, or the actions.
+    if [[ $cword -ge 3 && ${words[1]} =~ ^(set|show|history)$ ]]; then
+        local keys
+        keys=$("${words[0]}" set --help 2>/dev/null | sed -n '/^keys:$/,$p' | tail -n +2)
+        case ${words[1]} in
+            set)
+                compopt -o nospace
+                COMPREPLY=($(compgen -W "$keys" -S = -- "$cur"))
+                ;;
+            show) [[ $cword -eq 3 ]] && COMPREPLY=($(compgen -W "$keys" -- "$cur")) ;;
+            history) [[ $cword -eq 3 ]] && COMPREPLY=($(compgen -W "add list remove" -- "$cur")) ;;
+        esac
         return
     fi
     case ${words[1]} in

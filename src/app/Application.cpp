@@ -187,11 +187,13 @@ void Application::onReadMeEncoding()
 void Application::onScanFilter()
 {
     Settings& settings = m_services.settings;
-    ScanFilterDialog dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), m_mainFrame.get());
+    ScanFilterDialog dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), settings.scanMaxDepth(),
+                            m_mainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     settings.setScanExcludePatterns(dialog.patterns());
     settings.setScanUsesGitIgnore(dialog.useGitIgnore());
+    settings.setScanMaxDepth(dialog.maxDepth());
 }
 
 void Application::addRecentFile(const QString& path)

@@ -2,11 +2,14 @@
 
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/ReadMeCommand.h"
 #include "cli/PrintableText.h"
 #include "cli/ScanCommand.h"
+#include "cli/SetCommand.h"
+#include "cli/ShowCommand.h"
 
 #include <algorithm>
 #include <new>
@@ -47,6 +50,9 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<ScanCommand>());
     m_commands.push_back(std::make_unique<ExportCommand>());
     m_commands.push_back(std::make_unique<ImportCommand>());
+    m_commands.push_back(std::make_unique<SetCommand>());
+    m_commands.push_back(std::make_unique<HistoryCommand>());
+    m_commands.push_back(std::make_unique<ShowCommand>());
 }
 
 const Command* CommandLine::find(const std::string& name) const

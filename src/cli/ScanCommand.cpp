@@ -9,6 +9,8 @@
 #include "platform/ShiftJis.h"
 #include "usecases/Rescan.h"
 
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -47,8 +49,18 @@ std::filesystem::path folderToScan(const Arguments& parsed, const Project& proje
     return toFileSystemPath(stored.path);
 }
 
+int depthFrom(const std::string& text)
+{
+    int depth = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || depth < 0)
+        throw UsageError("--max-depth takes a whole number from 0 to " +
+                         std::to_string(std::numeric_limits<int>::max()) + ", not \"" + text + "\"");
+    return depth;
+}
+
 // The profile's filter; --exclude replaces its patterns, --gitignore turns
-// the .gitignore rules on.
+// the .gitignore rules on, --max-depth replaces the depth.
 ScanFilter scanFilter(const Arguments& parsed)
 {
     ScanFilter filter = loadProfile(parsed).scanFilter;
@@ -56,6 +68,8 @@ ScanFilter scanFilter(const Arguments& parsed)
         filter.excludePatterns = parsed.values("--exclude");
     if (parsed.has("--gitignore"))
         filter.useGitIgnore = true;
+    if (const auto depth = parsed.value("--max-depth"))
+        filter.maxDepth = depthFrom(*depth);
     return filter;
 }
 
@@ -92,7 +106,8 @@ void reportComments(const RescannedFiles& rescanned, std::ostream& err)
 std::string ScanCommand::usage() const
 {
     return "usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n"
-           "                        [--exclude PATTERN]... [--gitignore] [--no-profile] [-q]\n"
+           "                        [--exclude PATTERN]... [--gitignore] [--max-depth N]\n"
+           "                        [--no-profile] [-q]\n"
            "\n"
            "Replaces the file composition of PROJECT.pdl by everything in FOLDER, as the\n"
            "program's \"file composition\" button does: every comment starts empty and the\n"
@@ -108,15 +123,19 @@ std::string ScanCommand::usage() const
            "                     PATTERN (* ? [...]; case counts); may be repeated\n"
            "  --gitignore        leave out what the .gitignore files of the scanned folders\n"
            "                     name, and the .git folder\n"
+           "  --max-depth N      list the folders more than N levels below FOLDER without\n"
+           "                     their contents (0: FOLDER's own entries only)\n"
            "\n"
            "The filter starts as the desktop program's profile has it (pandolin.ini in the\n"
            "user's configuration folder): --exclude replaces its patterns, --gitignore adds\n"
-           "the .gitignore rules, --no-profile ignores it. -q leaves out the notes.\n";
+           "the .gitignore rules, --max-depth replaces its depth, --no-profile ignores it.\n"
+           "-q leaves out the notes.\n";
 }
 
 int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--exclude"}, {"--keep-comments", "--gitignore"});
+    const Arguments parsed(arguments, {"-o", "--output", "--exclude", "--max-depth"},
+                           {"--keep-comments", "--gitignore"});
     const bool keepComments = parsed.has("--keep-comments");
     parsed.expectPositionals(keepComments ? 1 : 2, 2);
     const auto output = parsed.value("-o", "--output");

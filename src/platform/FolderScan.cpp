@@ -94,9 +94,9 @@ struct Frame {
 class FolderWalk {
 public:
     FolderWalk(FolderScanResult& result, const std::atomic<bool>& cancelled, const FolderScan::Progress& progress,
-               ScanExclusions* exclusions, std::size_t maxEntries)
+               ScanExclusions* exclusions, std::size_t maxEntries, std::optional<int> maxDepth)
         : m_result(result), m_cancelled(cancelled), m_progress(progress), m_exclusions(exclusions),
-          m_maxEntries(maxEntries)
+          m_maxEntries(maxEntries), m_maxDepth(maxDepth)
     {
     }
 
@@ -131,9 +131,13 @@ private:
             ++m_result.changedNames;
         if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)
             m_progress(m_entriesFound);
-        if (entry.folder)
+        if (entry.folder && mayEnterBelow())
             enter(item, std::string(entry.name)); // entering may move the frames
     }
+
+    // Whether a folder listed in the innermost frame may be entered: the top
+    // folder's entries are at depth 0.
+    bool mayEnterBelow() const { return !m_maxDepth || m_frames.size() <= static_cast<std::size_t>(*m_maxDepth); }
 
     void enter(FileTree::Index item, const std::string& name)
     {
@@ -240,6 +244,7 @@ private:
     int m_openFolders = 0;
     std::size_t m_entriesFound = 0;
     std::size_t m_maxEntries;
+    std::optional<int> m_maxDepth;
     std::string m_fullPath;
     int m_topError = 0; // errno of a top folder that could not be read
 };
@@ -299,7 +304,8 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     std::optional<ScanExclusions> exclusions;
     if (m_filter.active())
         exclusions.emplace(m_filter);
-    FolderWalk walk(result, m_cancelled, m_progress, exclusions ? &*exclusions : nullptr, m_maxEntries);
+    FolderWalk walk(result, m_cancelled, m_progress, exclusions ? &*exclusions : nullptr, m_maxEntries,
+                    m_filter.maxDepth);
     if (!walk.run(full.native(), topItem))
         return std::nullopt;
     if (exclusions)

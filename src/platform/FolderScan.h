@@ -50,7 +50,8 @@ struct FolderScanResult {
 // that is no UTF-8 and a control character each become '?'.
 //
 // A filter leaves out the entries it names; a folder left out is not
-// entered. Without one, every entry is taken.
+// entered. Its depth lists the folders below that depth without their
+// contents. Without one, every entry is taken.
 //
 // The walk keeps its own stack, so any depth is scanned, and opens folders
 // relative to their parent, so any path length is scanned.

@@ -19,6 +19,7 @@ constexpr const char* kCompatibleKey = "ReadMe/Compatible";
 constexpr const char* kLeaveOutEmptyItemsKey = "ReadMe/LeaveOutEmptyItems";
 constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
 constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
+constexpr const char* kScanMaxDepthKey = "Scan/MaxDepth"; // empty: no limit
 
 std::optional<bool> flag(const QVariant& value)
 {
@@ -137,6 +138,21 @@ bool IniSettings::scanUsesGitIgnore() const
 void IniSettings::setScanUsesGitIgnore(bool use)
 {
     m_settings.setValue(kScanUseGitIgnoreKey, use);
+    m_settings.sync();
+}
+
+std::optional<int> IniSettings::scanMaxDepth() const
+{
+    bool isNumber = false;
+    const int depth = m_settings.value(kScanMaxDepthKey).toString().toInt(&isNumber);
+    if (!isNumber || depth < 0)
+        return std::nullopt;
+    return depth;
+}
+
+void IniSettings::setScanMaxDepth(std::optional<int> depth)
+{
+    m_settings.setValue(kScanMaxDepthKey, depth ? QString::number(*depth) : QString());
     m_settings.sync();
 }
 

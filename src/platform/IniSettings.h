@@ -27,6 +27,8 @@ public:
     void setScanExcludePatterns(const QStringList& patterns) override;
     bool scanUsesGitIgnore() const override;
     void setScanUsesGitIgnore(bool use) override;
+    std::optional<int> scanMaxDepth() const override;
+    void setScanMaxDepth(std::optional<int> depth) override;
 
     bool previewVisible() const override;
     void setPreviewVisible(bool visible) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct ScanFilter {
     // Follow the .gitignore of every scanned folder, and leave out every
     // entry named .git, as git never lists them.
     bool useGitIgnore = false;
+    // The deepest folders entered: a folder below the top folder by more
+    // than this many steps is listed without its contents (0: the top
+    // folder's own entries only). No limit when empty.
+    std::optional<int> maxDepth;
 
+    // Whether names are left out; a depth alone leaves no name out.
     bool active() const { return useGitIgnore || !excludePatterns.empty(); }
 };
 

@@ -12,19 +12,24 @@ ScanFilter scanFilterFrom(const Settings& settings)
     for (const QString& pattern : settings.scanExcludePatterns())
         filter.excludePatterns.push_back(QFile::encodeName(pattern).toStdString());
     filter.useGitIgnore = settings.scanUsesGitIgnore();
+    filter.maxDepth = settings.scanMaxDepth();
     return filter;
 }
 
 QString scanFilterSummary(const ScanFilter& filter)
 {
-    if (!filter.active())
-        return {};
-    QStringList parts;
-    for (const std::string& pattern : filter.excludePatterns)
-        parts << QFile::decodeName(QByteArray::fromStdString(pattern));
-    if (filter.useGitIgnore)
-        parts << QStringLiteral(".gitignore");
-    return QString::fromUtf8("除外: ") + parts.join(QStringLiteral(", "));
+    QStringList summary;
+    if (filter.active()) {
+        QStringList names;
+        for (const std::string& pattern : filter.excludePatterns)
+            names << QFile::decodeName(QByteArray::fromStdString(pattern));
+        if (filter.useGitIgnore)
+            names << QStringLiteral(".gitignore");
+        summary << QString::fromUtf8("除外: ") + names.join(QStringLiteral(", "));
+    }
+    if (filter.maxDepth)
+        summary << QString::fromUtf8("深さ: %1 まで").arg(*filter.maxDepth);
+    return summary.join(QString::fromUtf8("、"));
 }
 
 } // namespace pandolin

@@ -11,7 +11,7 @@ namespace pandolin {
 ScanFilter scanFilterFrom(const Settings& settings);
 
 // The line that tells what a scan leaves out ("除外: .git, node_modules,
-// .gitignore"); empty when the filter leaves out nothing.
+// .gitignore、深さ: 2 まで"); empty when the filter leaves out nothing.
 QString scanFilterSummary(const ScanFilter& filter);
 
 } // namespace pandolin

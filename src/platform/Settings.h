@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pandolin {
 
 // The program's profile: what it remembers between runs.
@@ -34,6 +36,10 @@ public:
     virtual void setScanExcludePatterns(const QStringList& patterns) = 0;
     virtual bool scanUsesGitIgnore() const = 0;
     virtual void setScanUsesGitIgnore(bool use) = 0;
+    // The deepest folders a scan enters (see ScanFilter); no limit until set,
+    // and where the profile holds no whole number from 0 up.
+    virtual std::optional<int> scanMaxDepth() const = 0;
+    virtual void setScanMaxDepth(std::optional<int> depth) = 0;
 
     virtual bool previewVisible() const = 0; // the ReadMe preview pane; hidden until first shown
     virtual void setPreviewVisible(bool visible) = 0;

@@ -4,6 +4,7 @@
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
 #include "storage/PrintableAscii.h"
+#include "storage/ProjectJsonKeys.h"
 #include "storage/TreeRebuilder.h"
 
 #include <algorithm>
@@ -23,60 +24,6 @@ constexpr std::int64_t kVersion = 1;
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::int64_t kMaxUInt32 = std::numeric_limits<std::uint32_t>::max();
 constexpr std::int64_t kMaxLevel = std::numeric_limits<std::int32_t>::max();
-
-// In the order of authorFieldOrder().
-constexpr std::array<std::string_view, kAuthorFieldCount> kAuthorKeys = {
-    "run_conditions",
-    "disclaimer",
-    "mail",
-    "development_environment",
-    "tested_on",
-    "author",
-    "reprint",
-    "software_type",
-    "url",
-    "run_environment",
-    "user_item1",
-    "user_item2",
-    "user_item3",
-    "user_text1",
-    "user_text2",
-    "user_text3",
-    "copyright",
-};
-
-using ProjectText = std::string Project::*;
-constexpr std::array<std::pair<ProjectText, std::string_view>, 8> kFormKeys = {{
-    {&Project::notes, "notes"},
-    {&Project::dataName, "data_name"},
-    {&Project::date, "date"},
-    {&Project::usage, "usage"},
-    {&Project::name, "name"},
-    {&Project::summary, "summary"},
-    {&Project::regName, "registered_name"},
-    {&Project::folderPath, "folder_path"},
-}};
-
-using ItemNumbers = std::array<std::uint32_t, kLayoutItemCount> Layout::*;
-constexpr std::array<std::pair<ItemNumbers, std::string_view>, 3> kItemNumberKeys = {{
-    {&Layout::itemLines, "item_lines"},
-    {&Layout::itemIndent, "item_indents"},
-    {&Layout::itemReserved, "item_reserved"},
-}};
-
-using LayoutText = std::string Layout::*;
-constexpr std::array<std::pair<LayoutText, std::string_view>, 4> kLayoutTextKeys = {{
-    {&Layout::bracketLeft, "bracket_left"},
-    {&Layout::bracketRight, "bracket_right"},
-    {&Layout::line1, "line1_text"},
-    {&Layout::line2, "line2_text"},
-}};
-
-using LayoutNumber = std::uint32_t Layout::*;
-constexpr std::array<std::pair<LayoutNumber, std::string_view>, 2> kLineCountKeys = {{
-    {&Layout::line1Count, "line1_count"},
-    {&Layout::line2Count, "line2_count"},
-}};
 
 constexpr std::string_view kSequenceCodes = "sequence_codes";
 constexpr std::string_view kSequenceNames = "sequence_names";
@@ -165,7 +112,7 @@ private:
 
     void writeAuthor(const AuthorInfo& author)
     {
-        m_json.key("author");
+        m_json.key(kAuthorKey);
         m_json.beginObject();
         for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
             writeText(kAuthorKeys[i], author.*authorFieldOrder()[i]);
@@ -298,7 +245,7 @@ private:
             std::vector<Field> list = {
                 {"format", [](ProjectJsonReader& reader, Project&) { reader.readFormat(); }},
                 {"version", [](ProjectJsonReader& reader, Project&) { reader.readVersion(); }},
-                {"author", [](ProjectJsonReader& reader, Project& p) { reader.readAuthor(p.author); }},
+                {kAuthorKey, [](ProjectJsonReader& reader, Project& p) { reader.readAuthor(p.author); }},
             };
             for (const auto& [member, name] : kFormKeys)
                 list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {

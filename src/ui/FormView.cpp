@@ -2,6 +2,7 @@
 
 #include "ui/DialogUnits.h"
 #include "platform/FileSystemPath.h"
+#include "platform/HistoryRowDate.h"
 #include "platform/ScanExclusions.h"
 #include "platform/ScanFilterProfile.h"
 
@@ -116,7 +117,6 @@ const char* const kFolderPathChangedMessage =
 const char* const kFolderPathMayDifferMessage =
     "記録されたﾌｫﾙﾀﾞｰのﾊﾟｽ %1 には '?' があり、Shift-JIS で表せない文字の代わりかもしれません。\n"
     "別のﾌｫﾙﾀﾞｰを読まないよう、ﾌｫﾙﾀﾞｰを選んでください。";
-const char* const kHistoryDateFormat = "yyyy/MM/dd";
 
 QString text(const char* utf8)
 {
@@ -463,8 +463,7 @@ void FormView::onNewHistory()
 {
     if (!m_editor)
         return;
-    const QString today = m_services.clock.today().toString(QString::fromLatin1(kHistoryDateFormat));
-    std::optional<HistoryRow> entered = runHistoryDialog({toShiftJis(today).bytes, {}, {}});
+    std::optional<HistoryRow> entered = runHistoryDialog({newHistoryRowDate(m_services.clock), {}, {}});
     if (!entered)
         return;
     if (isEmptyRow(*entered))

@@ -9,19 +9,26 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace pandolin {
 namespace {
 
-constexpr Placement kDialogSize = {0, 0, 200, 122};
+constexpr Placement kDialogSize = {0, 0, 200, 138};
 constexpr Placement kPatternsEdit = {7, 19, 186, 62};
 constexpr Placement kGitIgnoreCheck = {7, 86, 186, 10};
-constexpr Placement kOKButton = {89, 101, 50, 14};
-constexpr Placement kCancelButton = {143, 101, 50, 14};
+constexpr Placement kDepthCheck = {7, 101, 130, 10};
+constexpr Placement kDepthSpin = {141, 99, 40, 13};
+constexpr Placement kOKButton = {89, 117, 50, 14};
+constexpr Placement kCancelButton = {143, 117, 50, 14};
+// Deeper than any folder a ReadMe lists.
+constexpr int kMaxShownDepth = 999;
 
 } // namespace
 
-ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, QWidget* parent) : QDialog(parent)
+ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, std::optional<int> maxDepth,
+                                   QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("ScanFilterDialog"));
     setWindowTitle(QString::fromUtf8("ﾌｧｲﾙ構成の除外設定"));
@@ -39,12 +46,24 @@ ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnor
     m_checkGitIgnore = addButton<QCheckBox>(this, units, "IDC_USE_GITIGNORE", ".gitignore に従う", kGitIgnoreCheck);
     m_checkGitIgnore->setChecked(useGitIgnore);
 
+    m_checkDepth = addButton<QCheckBox>(this, units, "IDC_LIMIT_DEPTH", "ﾌｫﾙﾀﾞｰの深さを制限する:", kDepthCheck);
+    m_checkDepth->setToolTip(
+        QString::fromUtf8("この深さより下のﾌｫﾙﾀﾞｰは中身を読まずに名前だけ載せます (0: 最上位のﾌｫﾙﾀﾞｰの中だけ)"));
+    m_checkDepth->setChecked(maxDepth.has_value());
+    m_spinDepth = new QSpinBox(this);
+    m_spinDepth->setObjectName(QStringLiteral("IDC_MAX_DEPTH"));
+    m_spinDepth->setRange(0, kMaxShownDepth);
+    m_spinDepth->setValue(maxDepth.value_or(0));
+    m_spinDepth->setEnabled(maxDepth.has_value());
+    place(m_spinDepth, units, kDepthSpin);
+    connect(m_checkDepth, &QCheckBox::toggled, m_spinDepth, &QWidget::setEnabled);
+
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    chainTabOrder({m_editPatterns, m_checkGitIgnore, ok, cancel});
+    chainTabOrder({m_editPatterns, m_checkGitIgnore, m_checkDepth, m_spinDepth, ok, cancel});
 }
 
 QStringList ScanFilterDialog::patterns() const
@@ -61,6 +80,13 @@ QStringList ScanFilterDialog::patterns() const
 bool ScanFilterDialog::useGitIgnore() const
 {
     return m_checkGitIgnore->isChecked();
+}
+
+std::optional<int> ScanFilterDialog::maxDepth() const
+{
+    if (!m_checkDepth->isChecked())
+        return std::nullopt;
+    return m_spinDepth->value();
 }
 
 } // namespace pandolin

@@ -3,26 +3,34 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
 class QPlainTextEdit;
+class QSpinBox;
 
 namespace pandolin {
 
 // Shows and changes what every scan of a folder leaves out: name patterns,
-// one a line, and whether the .gitignore files are followed.
+// one a line, whether the .gitignore files are followed, and the depth below
+// which folders are listed without their contents.
 class ScanFilterDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, QWidget* parent = nullptr);
+    ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, std::optional<int> maxDepth,
+                     QWidget* parent = nullptr);
 
     // The lines typed, each without the spaces around it, blank lines left out.
     QStringList patterns() const;
     bool useGitIgnore() const;
+    std::optional<int> maxDepth() const; // none when not limited
 
 private:
     QPlainTextEdit* m_editPatterns = nullptr;
     QCheckBox* m_checkGitIgnore = nullptr;
+    QCheckBox* m_checkDepth = nullptr;
+    QSpinBox* m_spinDepth = nullptr;
 };
 
 } // namespace pandolin

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void scanShowsTheFilterItFollows_data();
     void scanShowsTheFilterItFollows();
     void filterDialogStoresTheProfileAndTheNextScanFollowsIt();
+    void depthChosenInTheFilterDialogListsDeeperFoldersWithoutTheirContents();
     void cancellingTheFilterDialogChangesNothing();
 };
 
@@ -250,6 +252,38 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
     QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/Tool", ".gitignore", "main.c"}));
     // The filter is told while the scan runs, the count once it has ended.
     QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成に 3 個の項目を読み込みました。"));
+}
+
+void RescanTest::depthChosenInTheFilterDialogListsDeeperFoldersWithoutTheirContents()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    for (const char* name : {"/main.c", "/src/lib/x.c", "/src/y.c"})
+        makeFile(tool + QString::fromLatin1(name));
+    fixture.start();
+    QVERIFY(fixture.activate());
+    bool spinEnabledAtFirst = true;
+    WhenModalRuns<ScanFilterDialog> dialog([&](ScanFilterDialog& filter) {
+        auto* check = filter.findChild<QCheckBox*>("IDC_LIMIT_DEPTH");
+        auto* spin = filter.findChild<QSpinBox*>("IDC_MAX_DEPTH");
+        spinEnabledAtFirst = spin->isEnabled();
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("1"));
+        QTest::mouseClick(filter.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+
+    fixture.clickMenuCommand("ID_SCAN_FILTER");
+
+    QVERIFY(dialog.ran());
+    QVERIFY(!spinEnabledAtFirst);
+    QCOMPARE(fixture.settings().scanMaxDepth(), std::optional<int>(1));
+    fixture.prompts.queueFile(tool);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    QCOMPARE(namesOf(fixture.doc().project().files),
+             (std::vector<std::string>{"/Tool", "main.c", "src", "lib", "y.c"}));
 }
 
 void RescanTest::cancellingTheFilterDialogChangesNothing()

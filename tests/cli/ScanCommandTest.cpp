@@ -234,18 +234,18 @@ TEST_F(ScanCommandTest, ExcludeRepeatedAndGitIgnoreLeaveEntriesOut)
 // A re-scan of a folder that has lost its rights: on main the tree was
 // emptied, saved and the exit code was 0. Made and run as another user
 // than root, as root reads every folder.
-bool rescanOfAnUnreadableFolderChangesNothing()
+bool rescanOfAnUnreadableFolderChangesNothing(const std::filesystem::path& cli)
 {
     TemporaryFolder temporary;
     temporary.file("Tool/a.txt");
     const std::string project = (temporary.path() / "project.pdl").string();
     writeFileAtomically(project, writeProjectFile(Project()));
-    if (runCli(temporary, {"scan", project, (temporary.path() / "Tool").string()}).exitCode != 0)
+    if (test::runCliAt(cli, temporary.path(), {"scan", project, (temporary.path() / "Tool").string()}).exitCode != 0)
         return false;
     const std::string before = readFileBytes(project);
     std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::none);
 
-    const CliRun run = runCli(temporary, {"scan", project, "--keep-comments"});
+    const CliRun run = test::runCliAt(cli, temporary.path(), {"scan", project, "--keep-comments"});
 
     std::filesystem::permissions(temporary.path() / "Tool", std::filesystem::perms::owner_all);
     const std::string expected =
@@ -258,7 +258,8 @@ bool rescanOfAnUnreadableFolderChangesNothing()
 
 TEST(ScanCommandRightsTest, RescanOfAnUnreadableFolderIsAnErrorThatChangesNothing)
 {
-    EXPECT_TRUE(test::holdsWithoutRoot(rescanOfAnUnreadableFolderChangesNothing));
+    const test::ReachableCli cli;
+    EXPECT_TRUE(test::holdsWithoutRoot([&] { return rescanOfAnUnreadableFolderChangesNothing(cli.path()); }));
 }
 
 TEST_F(ScanCommandTest, AGitIgnoreThatIsNoPlainFileIsSkippedWithANote)
@@ -378,6 +379,61 @@ TEST_F(ScanCommandTest, FilterStartsFromTheProfileAndOptionsOverrideIt)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
             << (c.options.empty() ? "profile only" : c.options[0]);
+    }
+}
+
+TEST_F(ScanCommandTest, MaxDepthStartsFromTheProfileAndTheOptionReplacesIt)
+{
+    temporary.file("Tool/sub/deeper/c.txt");
+    writeProfile(temporary, "[Scan]\nMaxDepth=0\n");
+    const std::vector<std::string> top = {"1:/Tool=", "2:b.txt=", "2:sub=", "2:?.txt="};
+    const std::vector<std::string> oneDown = {"1:/Tool=", "2:b.txt=", "2:sub=", "3:a.txt=", "3:deeper=", "2:?.txt="};
+    const std::vector<std::string> everything = {
+        "1:/Tool=", "2:b.txt=", "2:sub=", "3:a.txt=", "3:deeper=", "4:c.txt=", "2:?.txt="};
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, top},
+        {{"--max-depth", "1"}, oneDown},
+        {{"--max-depth=2"}, everything},
+        {{"--no-profile"}, everything},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"scan", projectPath(), toolPath()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = runCli(temporary, arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(projectPath())).files), c.lines)
+            << (c.options.empty() ? "profile only" : c.options[0]);
+    }
+}
+
+TEST_F(ScanCommandTest, AMaxDepthThatIsNoWholeNumberFromZeroUpChangesNothing)
+{
+    for (const std::string depth : {"-1", "x", "1x", "", " 1", "2147483648", "99999999999999999999"}) {
+        const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath(), "--max-depth", depth});
+
+        EXPECT_EQ(run.exitCode, 2) << depth;
+        EXPECT_EQ(run.err.rfind("pandolin-cli scan: --max-depth takes a whole number from 0 to 2147483647, not \"" +
+                                    depth + "\"\n",
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_EQ(readFileBytes(projectPath()), projectBytes) << depth;
+    }
+}
+
+TEST_F(ScanCommandTest, AProfileDepthThatIsNoWholeNumberMeansNoLimit)
+{
+    temporary.file("Tool/sub/deeper/c.txt");
+    for (const std::string value : {"-3", "two", ""}) {
+        writeProfile(temporary, "[Scan]\nMaxDepth=" + value + "\n");
+
+        const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath()});
+
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(readProjectFile(readFileBytes(projectPath())).files.size(), 7u) << value;
     }
 }
 

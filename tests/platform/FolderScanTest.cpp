@@ -339,9 +339,9 @@ TEST(FolderScanTest, AScanPastItsLimitOfEntriesIsAnError)
         temporary.file("Tool/sub/" + std::to_string(i));
     temporary.link("Tool/root", "/");
 
-    EXPECT_TRUE(FolderScan({}, {{"root"}, false}, 6).run(temporary.path() / "Tool"));
+    EXPECT_TRUE(FolderScan({}, {{"root"}, false, {}}, 6).run(temporary.path() / "Tool"));
     for (const auto& [filter, limit] :
-         {std::pair{ScanFilter{{"root"}, false}, std::size_t{5}}, std::pair{ScanFilter{}, std::size_t{10000}}}) {
+         {std::pair{ScanFilter{{"root"}, false, {}}, std::size_t{5}}, std::pair{ScanFilter{}, std::size_t{10000}}}) {
         try {
             FolderScan({}, filter, limit).run(temporary.path() / "Tool");
             ADD_FAILURE() << "a scan of more than " << limit << " entries was done";
@@ -449,7 +449,7 @@ protected:
 
 TEST_F(FolderScanFilterTest, ExcludePatternsLeaveOutMatchingNamesAtAnyDepth)
 {
-    const FolderScanResult result = scanWith({{"node_modules", "*.obj", ".git", "*.log", "gen"}, false});
+    const FolderScanResult result = scanWith({{"node_modules", "*.obj", ".git", "*.log", "gen"}, false, {}});
 
     const std::vector<Line> expected{
         {1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {3, "out.o"},  {2, "main.c"},
@@ -460,7 +460,7 @@ TEST_F(FolderScanFilterTest, ExcludePatternsLeaveOutMatchingNamesAtAnyDepth)
 
 TEST_F(FolderScanFilterTest, GitIgnoreFilesApplyToTheirFolderAndBelowAndTheGitFolderIsLeftOut)
 {
-    const FolderScanResult result = scanWith({{}, true});
+    const FolderScanResult result = scanWith({{}, true, {}});
 
     const std::vector<Line> expected{
         {1, "/Tool"},        {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"}, {2, "main.obj"},
@@ -472,7 +472,7 @@ TEST_F(FolderScanFilterTest, GitIgnoreFilesApplyToTheirFolderAndBelowAndTheGitFo
 
 TEST_F(FolderScanFilterTest, PatternsAndGitIgnoreTogether)
 {
-    const FolderScanResult result = scanWith({{"node_modules", "*.obj"}, true});
+    const FolderScanResult result = scanWith({{"node_modules", "*.obj"}, true, {}});
 
     const std::vector<Line> expected{
         {1, "/Tool"},      {2, ".gitignore"}, {2, "important.log"}, {2, "main.c"},    {2, "src"},
@@ -481,10 +481,44 @@ TEST_F(FolderScanFilterTest, PatternsAndGitIgnoreTogether)
     EXPECT_EQ(linesOf(result.tree), expected);
 }
 
+TEST_F(FolderScanFilterTest, ADepthListsTheFoldersBelowItWithoutTheirContents)
+{
+    const std::vector<Line> top{{1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {2, "main.c"}, {2, "src"}};
+    const std::vector<Line> oneDown{{1, "/Tool"},  {2, ".gitignore"}, {2, "build"},      {3, "out.o"},
+                                    {2, "main.c"}, {2, "src"},        {3, ".gitignore"}, {3, "build"}};
+    const std::vector<Line> everything{
+        {1, "/Tool"}, {2, ".gitignore"}, {2, "build"}, {3, "out.o"},  {2, "main.c"},
+        {2, "src"},   {3, ".gitignore"}, {3, "build"}, {4, "keep.c"},
+    };
+    const struct {
+        std::optional<int> depth;
+        const std::vector<Line>& expected;
+    } cases[] = {{0, top}, {1, oneDown}, {2, everything}, {50, everything}, {std::nullopt, everything}};
+
+    for (const auto& test : cases) {
+        ScanFilter filter{{"node_modules", "*.obj", ".git", "*.log", "gen"}, false, {}};
+        filter.maxDepth = test.depth;
+        EXPECT_EQ(linesOf(scanWith(filter).tree), test.expected) << test.depth.value_or(-1);
+    }
+}
+
+TEST_F(FolderScanFilterTest, ADepthAloneLeavesNoNameOut)
+{
+    ScanFilter filter;
+    filter.maxDepth = 0;
+
+    const FolderScanResult result = scanWith(filter);
+
+    EXPECT_EQ(childTexts(result.tree),
+              (std::vector<std::string>{".git", ".gitignore", "a.log", "build", "important.log", "main.c", "main.obj",
+                                        "node_modules", "src"}));
+    EXPECT_EQ(result.tree.size(), 10u);
+}
+
 TEST_F(FolderScanFilterTest, FilterThatIsOffTakesEveryEntry)
 {
     const FolderScanResult unfiltered = scan(temporary.path() / "Tool");
-    const FolderScanResult filterOff = scanWith({{}, false});
+    const FolderScanResult filterOff = scanWith({{}, false, {}});
 
     EXPECT_EQ(unfiltered.tree.size(), 21u);
     EXPECT_EQ(filterOff.tree, unfiltered.tree);
@@ -503,7 +537,7 @@ bool lockedEntriesDoNotStopAFilteredScan()
     chmod(cache.c_str(), 0);
     chmod(gitIgnore.c_str(), 0);
 
-    auto result = FolderScan({}, ScanFilter{{"cache"}, true}).run(temporary.path() / "Tool");
+    auto result = FolderScan({}, ScanFilter{{"cache"}, true, {}}).run(temporary.path() / "Tool");
     chmod(cache.c_str(), 0700);
 
     const std::vector<Line> expected{{1, "/Tool"}, {2, "sub"}, {3, ".gitignore"}, {3, "kept.txt"}};
@@ -530,7 +564,7 @@ TEST_F(FolderScanFilterTest, AGitIgnoreThatIsNoPlainFileOrTooLargeIsSkippedAndCo
     std::filesystem::resize_file(large, ScanExclusions::kMaxGitIgnoreBytes + 1);
     temporary.file("Tool/large/kept.txt");
 
-    const FolderScanResult result = scanWith({{}, true});
+    const FolderScanResult result = scanWith({{}, true, {}});
 
     EXPECT_EQ(result.skippedIgnoreFiles, 2);
     const std::vector<Line> lines = linesOf(result.tree);

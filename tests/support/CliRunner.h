@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TemporaryFolder.h"
 #include "storage/AtomicFile.h"
 
 #include <sys/wait.h>
@@ -32,15 +33,15 @@ inline std::filesystem::path cliConfigFolder(const std::filesystem::path& folder
     return folder / "config";
 }
 
-// Runs the built pandolin-cli (PANDOLIN_CLI) with the arguments, as a script
+// Runs the given pandolin-cli executable with the arguments, as a script
 // would; standard output and error are caught in files of the folder, and
 // standard input is empty, unless the shell redirections given say otherwise
 // (such as "<in.pdl" or ">/dev/full").
-inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                     const std::string& redirections = {})
+inline CliRun runCliAt(const std::filesystem::path& executable, const std::filesystem::path& folder,
+                       const std::vector<std::string>& arguments, const std::string& redirections = {})
 {
     std::string command =
-        "XDG_CONFIG_HOME=" + shellQuoted(cliConfigFolder(folder).string()) + " " + shellQuoted(PANDOLIN_CLI);
+        "XDG_CONFIG_HOME=" + shellQuoted(cliConfigFolder(folder).string()) + " " + shellQuoted(executable.string());
     for (const auto& argument : arguments)
         command += " " + shellQuoted(argument);
     const auto out = folder / "stdout";
@@ -49,5 +50,31 @@ inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std:
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFileBytes(out), readFileBytes(err)};
 }
+
+// The same with the built pandolin-cli (PANDOLIN_CLI).
+inline CliRun runCli(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                     const std::string& redirections = {})
+{
+    return runCliAt(PANDOLIN_CLI, folder, arguments, redirections);
+}
+
+// A copy of the built pandolin-cli in a folder that every user may enter, for
+// a check that runs after giving root up: the build may lie in a folder that
+// only root may enter.
+class ReachableCli {
+public:
+    ReachableCli()
+    {
+        using std::filesystem::perms;
+        std::filesystem::permissions(m_folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                          perms::others_read | perms::others_exec);
+        std::filesystem::copy_file(PANDOLIN_CLI, path());
+    }
+
+    std::filesystem::path path() const { return m_folder.path() / "pandolin-cli"; }
+
+private:
+    TemporaryFolder m_folder;
+};
 
 } // namespace pandolin::test

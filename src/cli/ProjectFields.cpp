@@ -1,0 +1,67 @@
+#include "cli/ProjectFields.h"
+
+#include "storage/ProjectJsonKeys.h"
+
+#include <utility>
+
+namespace pandolin::cli {
+
+std::string& ProjectField::text(Project& project) const
+{
+    return const_cast<std::string&>(text(std::as_const(project)));
+}
+
+const std::string& ProjectField::text(const Project& project) const
+{
+    if (const auto* member = std::get_if<Text>(&m_member))
+        return project.**member;
+    if (const auto* member = std::get_if<AuthorText>(&m_member))
+        return project.author.**member;
+    return project.layout.*std::get<LayoutText>(m_member);
+}
+
+std::uint32_t& ProjectField::number(Project& project) const
+{
+    return project.layout.*std::get<LayoutNumber>(m_member);
+}
+
+std::uint32_t ProjectField::number(const Project& project) const
+{
+    return project.layout.*std::get<LayoutNumber>(m_member);
+}
+
+const std::vector<ProjectField>& projectFields()
+{
+    static const std::vector<ProjectField> fields = [] {
+        std::vector<ProjectField> list;
+        for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
+            list.emplace_back(std::string(kAuthorKey) + "." + std::string(kAuthorKeys[i]), authorFieldOrder()[i]);
+        for (const auto& [member, key] : kFormKeys)
+            list.emplace_back(std::string(key), member);
+        for (const auto& [member, key] : kLayoutTextKeys)
+            list.emplace_back(std::string(key), member);
+        for (const auto& [member, key] : kLineCountKeys)
+            list.emplace_back(std::string(key), member);
+        return list;
+    }();
+    return fields;
+}
+
+const ProjectField* findProjectField(std::string_view key)
+{
+    for (const auto& field : projectFields()) {
+        if (field.key() == key)
+            return &field;
+    }
+    return nullptr;
+}
+
+std::string projectFieldKeys()
+{
+    std::string keys;
+    for (const auto& field : projectFields())
+        keys += (keys.empty() ? "" : ", ") + field.key();
+    return keys;
+}
+
+} // namespace pandolin::cli
