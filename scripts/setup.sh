@@ -16,12 +16,15 @@ if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file)
 elif [ "${1:-}" != run ]; then
   packages+=(
-    libgtest-dev googletest cmark-gfm bash-completion
+    libgtest-dev googletest cmark-gfm pandoc python3-markdown bash-completion
     xvfb xauth
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     dpkg-dev lintian
   )
+  # The tests install the Markdown renderers from npm into the build folder;
+  # a Node.js from elsewhere with its own npm is kept.
+  command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 
 missing=()

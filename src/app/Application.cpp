@@ -6,6 +6,7 @@
 #include "app/ProjectDocument.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
+#include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
 #include "usecases/ReadMeWriting.h"
@@ -43,6 +44,7 @@ Application::~Application() = default;
 void Application::initInstance(const QStringList& arguments)
 {
     loadQtTranslations();
+    QCoreApplication::instance()->installEventFilter(new ContextMenuKeys(this));
     m_mainFrame = std::make_unique<MainWindow>(m_services);
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =
@@ -87,6 +89,7 @@ void Application::connectDocument()
     connect(&doc->undoStack(), &QUndoStack::cleanChanged, frame,
             [frame](bool clean) { frame->setWindowModified(!clean); });
     connect(doc, &ProjectDocument::statusMessage, frame, &MainWindow::showStatusMessage);
+    connect(doc, &ProjectDocument::fileWritten, frame, &MainWindow::offerToOpen);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
 }
 
@@ -104,6 +107,8 @@ void Application::connectCommands()
     connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &ProjectDocument::onFileSaveAs);
     connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &ProjectDocument::onReadMeOutput);
     connect(on("ID_FILE_IMPORT"), &QAction::triggered, doc, &ProjectDocument::onFileImport);
+    connect(on("ID_EDIT_COPY_README"), &QAction::triggered, doc, &ProjectDocument::onCopyReadMe);
+    connect(on("ID_EDIT_COPY_FILE_TREE"), &QAction::triggered, doc, &ProjectDocument::onCopyFileTree);
     connect(on("ID_FILE_EXPORT"), &QAction::triggered, doc, &ProjectDocument::onFileExport);
     connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &Application::onAppAbout);
     connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &Application::onDownloadUrl);

@@ -19,6 +19,9 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_EDIT_CUT", "切り取り(&T)\tCtrl+X", "Ctrl+X;Shift+Del", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\n切り取り"},
         {"ID_EDIT_COPY", "ｺﾋﾟｰ(&C)\tCtrl+C", "Ctrl+C;Ctrl+Ins", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\nｺﾋﾟ-"},
         {"ID_EDIT_PASTE", "貼り付け(&P)\tCtrl+V", "Ctrl+V;Shift+Ins", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け\n貼り付け"},
+        {"ID_EDIT_COPY_README", "ReadMeをｺﾋﾟｰ(&M)\tCtrl+Shift+C", "Ctrl+Shift+C",
+         "ReadMeを選んだ形式でｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ\nReadMeをｺﾋﾟｰ"},
+        {"ID_EDIT_COPY_FILE_TREE", "ﾌｧｲﾙ構成をｺﾋﾟｰ(&F)", nullptr, "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ\nﾌｧｲﾙ構成をｺﾋﾟｰ"},
         {"ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰ(&T)", nullptr, "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示"},
         {"ID_VIEW_PREVIEW", "ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)", nullptr, "ReadMeのﾌﾟﾚﾋﾞｭｰの表示/非表示\nﾌﾟﾚﾋﾞｭｰ"},
         {"ID_HISTORY_ADD", "更新履歴(&H)\tCtrl+H", "Ctrl+H", "更新履歴を追加\n更新履歴"},
@@ -53,7 +56,8 @@ const std::vector<MenuInfo>& menuTable()
           "ID_FILE_IMPORT", "ID_FILE_EXPORT", nullptr, kRecentFilePlaceholder, nullptr, "ID_APP_EXIT"}},
         {"menuEdit",
          "編集(&E)",
-         {"ID_EDIT_UNDO", "ID_EDIT_REDO", nullptr, "ID_EDIT_CUT", "ID_EDIT_COPY", "ID_EDIT_PASTE"}},
+         {"ID_EDIT_UNDO", "ID_EDIT_REDO", nullptr, "ID_EDIT_CUT", "ID_EDIT_COPY", "ID_EDIT_PASTE", nullptr,
+          "ID_EDIT_COPY_README", "ID_EDIT_COPY_FILE_TREE"}},
         {"menuView", "表示(&V)", {"ID_VIEW_TOOLBAR", "ID_VIEW_PREVIEW"}},
         {"menuOptions",
          "ｵﾌﾟｼｮﾝ(&O)",
@@ -67,8 +71,10 @@ const std::vector<MenuInfo>& menuTable()
 const std::vector<const char*>& toolBarTable()
 {
     static const std::vector<const char*> buttons = {
-        "ID_FILE_NEW",  "ID_FILE_OPEN",  "ID_FILE_SAVE", "ID_README_OUTPUT", nullptr,        "ID_EDIT_CUT",
-        "ID_EDIT_COPY", "ID_EDIT_PASTE", nullptr,        "ID_FILE_PRINT",    "ID_APP_ABOUT", "ID_CONTEXT_HELP",
+        "ID_FILE_NEW",   "ID_FILE_OPEN",        "ID_FILE_SAVE",           "ID_README_OUTPUT",
+        nullptr,         "ID_EDIT_CUT",         "ID_EDIT_COPY",           "ID_EDIT_PASTE",
+        nullptr,         "ID_EDIT_COPY_README", "ID_EDIT_COPY_FILE_TREE", nullptr,
+        "ID_FILE_PRINT", "ID_APP_ABOUT",        "ID_CONTEXT_HELP",
     };
     return buttons;
 }

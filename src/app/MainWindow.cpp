@@ -5,10 +5,13 @@
 #include "app/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
+#include "ui/EditContextMenu.h"
 #include "ui/ReadMePreviewPane.h"
+#include "ui/WrittenFileOffer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -187,6 +190,8 @@ void MainWindow::createStatusBar()
     m_idleText = new QLabel(QString::fromUtf8(kIdleText), bar);
     m_idleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
     bar->addWidget(m_idleText, 1);
+    m_writtenFileOffer = new WrittenFileOffer(m_services.prompts, bar);
+    bar->addPermanentWidget(m_writtenFileOffer);
     // The indicators show greyed, as when the keys they stand for are off.
     for (const auto& [id, text] : kIndicators) {
         auto* indicator = new QLabel(QString::fromUtf8(text), bar);
@@ -248,11 +253,17 @@ bool MainWindow::isUndoOrRedoKey(const QKeyEvent& key) const
     return false;
 }
 
-// A shortcut override left unaccepted lets the window's shortcut run.
+// A shortcut override left unaccepted lets the window's shortcut run; the
+// boxes' own menus undo and redo through the same history.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && isUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::ContextMenu) {
+        showEditContextMenu(static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event),
+                            action(QStringLiteral("ID_EDIT_UNDO")), action(QStringLiteral("ID_EDIT_REDO")));
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -371,6 +382,11 @@ void MainWindow::setDocumentTitle(const QString& title)
 void MainWindow::showStatusMessage(const QString& text)
 {
     statusBar()->showMessage(text);
+}
+
+void MainWindow::offerToOpen(const QString& path, const QString& message)
+{
+    m_writtenFileOffer->offer(path, message);
 }
 
 void MainWindow::fitToForm()

@@ -17,6 +17,7 @@ namespace pandolin {
 class FormView;
 class HelpWindow;
 class ReadMePreviewPane;
+class WrittenFileOffer;
 
 // The main window: menus, keys, tool bar and status bar around the form.
 // It carries out the edit and help commands itself; the others are wired
@@ -40,6 +41,9 @@ public:
     // would take and are greyed when there is none.
     void showUndoState(QUndoStack& stack);
     void showStatusMessage(const QString& text);
+    // The message that a file was written, with buttons that open it and its
+    // folder until the status bar says something else.
+    void offerToOpen(const QString& path, const QString& message);
     // Shrinks the window to show the whole form and nothing more, and the
     // preview pane beside it when that is shown.
     void fitToForm();
@@ -88,6 +92,7 @@ private:
     QList<QAction*> m_recentActions;
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_idleText = nullptr;
+    WrittenFileOffer* m_writtenFileOffer = nullptr;
     QWidget* m_formScroller = nullptr;
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;

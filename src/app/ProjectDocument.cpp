@@ -9,9 +9,13 @@
 #include "usecases/NewProjects.h"
 #include "usecases/ProjectFiles.h"
 #include "usecases/ProjectTransfer.h"
+#include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"
+#include "usecases/TreeListing.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 namespace pandolin {
@@ -36,6 +40,10 @@ const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞ�
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
+const char* const kReadMeCopied = "ReadMe をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
+const char* const kFileTreeCopied = "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
+const char* const kNoFileTreeToCopy = "ﾌｧｲﾙ構成が空なので、何もｺﾋﾟｰしませんでした。";
+const char* const kCannotCopyReadMe = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰできませんでした。\n%1";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
 
 QString utf8(const char* text)
@@ -168,7 +176,35 @@ void ProjectDocument::onReadMeOutput()
         emit statusMessage(utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)) +
                            utf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl)));
     else
-        emit statusMessage(utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)));
+        emit fileWritten(path, utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)));
+}
+
+void ProjectDocument::onCopyReadMe()
+{
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    const Outcome<std::string> bytes = readMeFor(m_project, request, title().toStdString());
+    if (!bytes) {
+        showError(utf8(kCannotCopyReadMe).arg(problemReason(bytes.problem())));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(readMeText(bytes.value(), fileEncoding(request.options)));
+    emit statusMessage(utf8(kReadMeCopied));
+}
+
+void ProjectDocument::onCopyFileTree()
+{
+    const Outcome<std::string> listing =
+        treeListingFor(m_project, m_services.settings.readMeOutputOptions(), title().toStdString());
+    if (!listing) {
+        showError(utf8(kCannotCopyReadMe).arg(problemReason(listing.problem())));
+        return;
+    }
+    if (listing.value().empty()) {
+        emit statusMessage(utf8(kNoFileTreeToCopy));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(readMeText(listing.value(), ReadMeEncoding::ShiftJis));
+    emit statusMessage(utf8(kFileTreeCopied));
 }
 
 void ProjectDocument::onFileImport()
@@ -250,6 +286,11 @@ void ProjectDocument::deleteHistoryRows(std::vector<int> positions)
 void ProjectDocument::setAuthor(AuthorInfo author)
 {
     push(new AuthorChange(m_target, std::move(author)));
+}
+
+void ProjectDocument::setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence)
+{
+    push(new AuthorChange(m_target, std::move(author), std::move(sequence)));
 }
 
 void ProjectDocument::setLayout(Layout layout, LayoutSequence sequence)

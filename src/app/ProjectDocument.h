@@ -56,6 +56,7 @@ public:
     void setHistoryRow(int position, HistoryRow row) override;
     void deleteHistoryRows(std::vector<int> positions) override;
     void setAuthor(AuthorInfo author) override;
+    void setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence) override;
     void setLayout(Layout layout, LayoutSequence sequence) override;
     void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;
     void markModified() override;
@@ -64,6 +65,10 @@ public slots:
     void onEditUndo();
     void onEditRedo();
     void onReadMeOutput();
+    // The ReadMe as the ReadMe command would write it, or the file tree's
+    // listing alone, put on the clipboard as text.
+    void onCopyReadMe();
+    void onCopyFileTree();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
     void onFileImport();
@@ -77,6 +82,8 @@ signals:
     // The project was opened from or saved to this file.
     void fileNamed(const QString& path);
     void statusMessage(const QString& text);
+    // A file other than the project was written; message tells so.
+    void fileWritten(const QString& path, const QString& message);
 
 private:
     bool doSave(const QString& path);

@@ -144,8 +144,8 @@ void HistoryRowChange::redo()
     m_target.announce({ProjectChange::Part::HistoryRow, m_position});
 }
 
-AuthorChange::AuthorChange(EditTarget& target, AuthorInfo author)
-    : ProjectEdit(target, stepName("ﾕｰｻﾞｰ情報の変更")), m_author(std::move(author))
+AuthorChange::AuthorChange(EditTarget& target, AuthorInfo author, std::optional<LayoutSequence> sequence)
+    : ProjectEdit(target, stepName("ﾕｰｻﾞｰ情報の変更")), m_author(std::move(author)), m_sequence(std::move(sequence))
 {
 }
 
@@ -153,6 +153,10 @@ void AuthorChange::redo()
 {
     std::swap(m_target.project.author, m_author);
     m_target.announce({ProjectChange::Part::Author});
+    if (m_sequence) {
+        std::swap(m_target.project.sequence, *m_sequence);
+        m_target.announce({ProjectChange::Part::Layout});
+    }
 }
 
 LayoutChange::LayoutChange(EditTarget& target, Layout layout, LayoutSequence sequence)

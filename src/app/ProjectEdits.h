@@ -6,6 +6,7 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,15 +105,17 @@ private:
     HistoryRow m_row;
 };
 
+// The author details, and with them the layout sequence when one is given.
 class AuthorChange : public ProjectEdit {
 public:
-    AuthorChange(EditTarget& target, AuthorInfo author);
+    AuthorChange(EditTarget& target, AuthorInfo author, std::optional<LayoutSequence> sequence = std::nullopt);
 
     void redo() override;
     void undo() override { redo(); }
 
 private:
     AuthorInfo m_author;
+    std::optional<LayoutSequence> m_sequence;
 };
 
 class LayoutChange : public ProjectEdit {

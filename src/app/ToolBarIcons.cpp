@@ -102,6 +102,27 @@ void drawPaste(QPainter& p)
     page(p, 7, 6, 8, 8.5);
 }
 
+// The ReadMe's page behind a copy's page.
+void drawCopyReadMe(QPainter& p)
+{
+    page(p, 1, 1, 9, 11);
+    textLines(p, 3, 4, 4, 4);
+    page(p, 7, 5, 8, 9.5);
+    p.setPen(QPen(QColor(0, 140, 0), 1.4));
+    p.drawLine(QPointF(9, 9.5), QPointF(13, 9.5));
+}
+
+// The branches of a tree on a copy's page.
+void drawCopyFileTree(QPainter& p)
+{
+    page(p, 1, 1, 9, 11);
+    page(p, 6, 3.5, 9, 11);
+    p.setPen(QPen(QColor(0, 0, 128), 0.9));
+    p.drawLine(QPointF(8.5, 6), QPointF(8.5, 12.5));
+    for (const qreal y : {8.0, 12.5})
+        p.drawLine(QPointF(8.5, y), QPointF(13, y));
+}
+
 void drawPrint(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 0.8));
@@ -143,11 +164,18 @@ void drawContextHelp(QPainter& p)
 const std::map<QString, Drawing>& drawings()
 {
     static const std::map<QString, Drawing> table = {
-        {QStringLiteral("ID_FILE_NEW"), drawNew},     {QStringLiteral("ID_FILE_OPEN"), drawOpen},
-        {QStringLiteral("ID_FILE_SAVE"), drawSave},   {QStringLiteral("ID_README_OUTPUT"), drawReadMe},
-        {QStringLiteral("ID_EDIT_CUT"), drawCut},     {QStringLiteral("ID_EDIT_COPY"), drawCopy},
-        {QStringLiteral("ID_EDIT_PASTE"), drawPaste}, {QStringLiteral("ID_FILE_PRINT"), drawPrint},
-        {QStringLiteral("ID_APP_ABOUT"), drawAbout},  {QStringLiteral("ID_CONTEXT_HELP"), drawContextHelp},
+        {QStringLiteral("ID_FILE_NEW"), drawNew},
+        {QStringLiteral("ID_FILE_OPEN"), drawOpen},
+        {QStringLiteral("ID_FILE_SAVE"), drawSave},
+        {QStringLiteral("ID_README_OUTPUT"), drawReadMe},
+        {QStringLiteral("ID_EDIT_CUT"), drawCut},
+        {QStringLiteral("ID_EDIT_COPY"), drawCopy},
+        {QStringLiteral("ID_EDIT_PASTE"), drawPaste},
+        {QStringLiteral("ID_FILE_PRINT"), drawPrint},
+        {QStringLiteral("ID_APP_ABOUT"), drawAbout},
+        {QStringLiteral("ID_CONTEXT_HELP"), drawContextHelp},
+        {QStringLiteral("ID_EDIT_COPY_README"), drawCopyReadMe},
+        {QStringLiteral("ID_EDIT_COPY_FILE_TREE"), drawCopyFileTree},
     };
     return table;
 }

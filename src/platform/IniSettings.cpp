@@ -7,6 +7,9 @@ constexpr const char* kRecentGroup = "Recent File List";
 constexpr const char* kRecentKey = "File%1";
 constexpr int kRecentSlots = 4;
 constexpr const char* kWindowStateKey = "Window/State";
+constexpr const char* kDialogSizeKey = "Dialogs/%1";
+// Larger than any screen: a kept size past it is no size at all.
+constexpr int kLargestDialogSide = 100000;
 constexpr const char* kDownloadUrlKey = "ReadMe/DownloadUrl";
 constexpr const char* kPreviewKey = "Window/Preview";
 constexpr const char* kEncodingKey = "ReadMe/Encoding";
@@ -68,6 +71,29 @@ QByteArray IniSettings::windowState() const
 void IniSettings::setWindowState(const QByteArray& state)
 {
     m_settings.setValue(kWindowStateKey, state);
+    m_settings.sync();
+}
+
+// Kept as "width x height" in pixels, so that the file reads as what it says.
+QSize IniSettings::dialogSize(const QString& dialog) const
+{
+    const QStringList sides = m_settings.value(QString::fromLatin1(kDialogSizeKey).arg(dialog)).toString().split('x');
+    if (sides.size() != 2)
+        return {};
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = sides[0].trimmed().toInt(&widthRead);
+    const int height = sides[1].trimmed().toInt(&heightRead);
+    if (!widthRead || !heightRead || width <= 0 || height <= 0 || width > kLargestDialogSide ||
+        height > kLargestDialogSide)
+        return {};
+    return {width, height};
+}
+
+void IniSettings::setDialogSize(const QString& dialog, const QSize& size)
+{
+    m_settings.setValue(QString::fromLatin1(kDialogSizeKey).arg(dialog),
+                        QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     m_settings.sync();
 }
 

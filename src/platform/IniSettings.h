@@ -17,6 +17,9 @@ public:
     QByteArray windowState() const override;
     void setWindowState(const QByteArray& state) override;
 
+    QSize dialogSize(const QString& dialog) const override;
+    void setDialogSize(const QString& dialog, const QSize& size) override;
+
     QString downloadUrl() const override;
     void setDownloadUrl(const QString& url) override;
 

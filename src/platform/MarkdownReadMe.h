@@ -8,12 +8,19 @@
 
 namespace pandolin {
 
-// The project's ReadMe as Markdown (UTF-8, LF, no byte-order mark) in the
-// layout the project's sequence gives: a level-2 heading per item, values as
-// paragraphs with hard line breaks, the file tree as one code block aligned
-// by display columns, the update history as a table, the horizontal lines as
-// thematic breaks and, given a download address (Shift-JIS), the closing
-// block last. Line counts, indents and line-end entries have no part in it.
+// The project's ReadMe as Markdown (UTF-8, LF, no byte-order mark) that reads
+// like a README: a level-1 heading naming the software (its name, else its
+// data name), then what the layout sequence holds in its order. Runs of
+// single-line items make one list of "label: value"; every other item is a
+// level-2 heading without its alignment padding and its text as paragraphs
+// with hard line breaks; the update history is a table while each of its
+// cells is one line, else a level-3 heading per release; the file tree is a
+// text code block aligned by display columns; the horizontal lines are
+// thematic breaks, where one stands between two blocks. An item with nothing
+// to show is left out with its heading. Line counts, indents, brackets and
+// line-end entries have no part in it, nor does raw HTML.
+// The closing block comes last, without a download address (Shift-JIS) its
+// credit line alone; std::nullopt leaves it out.
 // Throws ReadMeTooLarge past the ReadMe's size limit.
 std::string markdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
 

@@ -33,6 +33,9 @@ public:
     // A word of success, in the status bar of the main window that parent
     // belongs to; it asks nothing and waits for nothing.
     virtual void showStatus(QWidget* parent, const QString& text) = 0;
+    // Opens the file or folder with the desktop's default application; false
+    // when there is none for it.
+    virtual bool openExternally(const QString& path) = 0;
 };
 
 } // namespace pandolin

@@ -3,6 +3,7 @@
 #include "platform/ReadMeOutputOptions.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ public:
 
     virtual QByteArray windowState() const = 0; // empty until first saved
     virtual void setWindowState(const QByteArray& state) = 0;
+
+    // A resizable dialog's size when it was last closed, under its object
+    // name; an invalid size until first kept, or when the kept one is no size.
+    virtual QSize dialogSize(const QString& dialog) const = 0;
+    virtual void setDialogSize(const QString& dialog, const QSize& size) = 0;
 
     virtual QString downloadUrl() const = 0; // the ReadMe's download address; empty until the user gives one
     virtual void setDownloadUrl(const QString& url) = 0;

@@ -35,6 +35,32 @@ QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* ob
     return edit;
 }
 
+void GrowingControls::remember(QWidget* dialog, std::span<const ControlGrowth> growths)
+{
+    m_firstSize = dialog->size();
+    dialog->setMinimumSize(m_firstSize);
+    for (const ControlGrowth& growth : growths) {
+        auto* widget = dialog->findChild<QWidget*>(QString::fromLatin1(growth.objectName));
+        if (!widget)
+            qFatal("no control %s to grow", growth.objectName);
+        m_places.push_back({widget, widget->geometry(), growth});
+    }
+}
+
+void GrowingControls::follow(const QSize& size) const
+{
+    constexpr int kShares = 12;
+    const QSize extra = (size - m_firstSize).expandedTo({0, 0});
+    for (const Place& place : m_places) {
+        const ControlGrowth& growth = place.growth;
+        const int moveX = extra.width() * growth.moveX / kShares;
+        const int moveY = extra.height() * growth.moveY / kShares;
+        const int right = extra.width() * (growth.moveX + growth.growX) / kShares;
+        const int bottom = extra.height() * (growth.moveY + growth.growY) / kShares;
+        place.widget->setGeometry(place.first.adjusted(moveX, moveY, right, bottom));
+    }
+}
+
 void chainTabOrder(const std::vector<QWidget*>& widgets)
 {
     QWidget* previous = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <span>
@@ -44,6 +46,33 @@ Button* addButton(QWidget* parent, const DialogUnits& units, const char* objectN
 }
 
 QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at);
+
+// How a control follows a dialog grown past its first size: the twelfths of
+// the extra width and height by which it moves and by which it grows.
+struct ControlGrowth {
+    const char* objectName;
+    int moveX, moveY, growX, growY;
+};
+
+// The controls of a resizable dialog. At the first size every control stands
+// where it was placed; the extra room goes to the controls that have a
+// growth, and the others stay where they are.
+class GrowingControls {
+public:
+    // Takes the dialog's size and the controls' places as they stand now as
+    // the first size, and makes it the smallest the dialog may be.
+    void remember(QWidget* dialog, std::span<const ControlGrowth> growths);
+    void follow(const QSize& size) const;
+
+private:
+    struct Place {
+        QWidget* widget;
+        QRect first;
+        ControlGrowth growth;
+    };
+    QSize m_firstSize;
+    std::vector<Place> m_places;
+};
 
 // Chains the tab order through the widgets in the order given.
 void chainTabOrder(const std::vector<QWidget*>& widgets);

@@ -9,6 +9,7 @@
 #include "platform/ShiftJis.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
+#include "ui/DialogSizeMemory.h"
 #include "ui/HistoryListCommands.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
@@ -391,9 +392,12 @@ void FormView::onUserInfo()
     Project shown;
     shown.author = project.author;
     shown.layout = project.layout;
+    shown.sequence = project.sequence;
     if (!runUserInfoCommand(this, shown, m_services))
         return;
-    if (shown.author == project.author)
+    if (shown.sequence != project.sequence)
+        m_editor->setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
+    else if (shown.author == project.author)
         m_editor->markModified();
     else
         m_editor->setAuthor(std::move(shown.author));
@@ -525,6 +529,7 @@ std::vector<int> FormView::selectedHistoryRows() const
 std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
 {
     HistoryDialog dialog(window());
+    rememberDialogSize(dialog, m_services.settings);
     connect(&dialog, &HistoryDialog::statusMessage, this, &FormView::statusMessage);
     dialog.date = shown.date;
     dialog.version = shown.version;

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <array>
+
 namespace pandolin {
 namespace {
 
@@ -20,6 +22,14 @@ constexpr Placement kOKButton = {9, 122, 33, 14};
 constexpr Placement kCancelButton = {48, 122, 33, 14};
 constexpr Placement kUpdateButton = {86, 122, 33, 14};
 
+// The text takes the extra room; the buttons stay below it.
+const std::array<ControlGrowth, 4> kGrowths = {{
+    {"text", 0, 0, 12, 12},
+    {"IDOK", 0, 12, 0, 0},
+    {"IDCANCEL", 0, 12, 0, 0},
+    {"m_btnUpdate", 0, 12, 0, 0},
+}};
+
 const char* const kCaption = "更新履歴";
 
 } // namespace
@@ -30,8 +40,16 @@ HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
+    setSizeGripEnabled(true);
+    resize(units.size(kDialogSize.width, kDialogSize.height));
     createControls();
+    m_growing.remember(this, kGrowths);
+}
+
+void HistoryDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
 }
 
 void HistoryDialog::createControls()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogPlacement.h"
+
 #include <QDialog>
 
 #include <string>
@@ -13,7 +15,8 @@ namespace pandolin {
 // The dialog that enters or edits one update history row: date, version and
 // text. "更新" takes the fields as they stand without closing the dialog, so
 // that a later Cancel still delivers them; a change of any field enables it
-// again. The caller fills the members, sets notUpdated and runs it.
+// again. The caller fills the members, sets notUpdated and runs it. It can
+// be resized; the text takes the room.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -38,6 +41,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -51,6 +55,7 @@ private:
     QLineEdit* m_editVersion = nullptr;
     QPlainTextEdit* m_editText = nullptr;
     QPushButton* m_btnUpdate = nullptr;
+    GrowingControls m_growing;
 };
 
 } // namespace pandolin

@@ -1,6 +1,6 @@
 #include "ui/HistoryListCommands.h"
 
-#include "ui/DeferredContextMenu.h"
+#include "ui/ListContextMenu.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -16,6 +16,9 @@ HistoryListCommands::HistoryListCommands(QAbstractItemView* list, Handlers handl
     QAction* add = m_menu->addAction(QString::fromUtf8("新規履歴"));
     m_edit = m_menu->addAction(QString::fromUtf8("編集"));
     m_remove = m_menu->addAction(QString::fromUtf8("削除"));
+    m_edit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
+    m_edit->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(m_edit);
     m_remove->setShortcut(QKeySequence(Qt::Key_Delete));
     m_remove->setShortcutContext(Qt::WidgetShortcut);
     list->addAction(m_remove);
@@ -25,7 +28,7 @@ HistoryListCommands::HistoryListCommands(QAbstractItemView* list, Handlers handl
     connect(m_menu, &QMenu::aboutToShow, this, &HistoryListCommands::updateStates);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryListCommands::updateStates);
     updateStates();
-    new DeferredContextMenu(list, m_menu);
+    new ListContextMenu(list, m_menu);
 }
 
 void HistoryListCommands::updateStates()

@@ -11,8 +11,9 @@ class QMenu;
 namespace pandolin {
 
 // The history list's commands besides its double-clicks: a context menu
-// with 新規履歴, 編集 and 削除, and the Delete key for the selected rows. 編集
-// and 削除 apply only while a row is selected.
+// with 新規履歴, 編集 and 削除, Enter or F2 to edit the selected row and the
+// Delete key for the selected rows. 編集 and 削除 apply only while a row is
+// selected.
 class HistoryListCommands : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
         std::function<void()> remove;
     };
 
-    // Made after the list's own double-click filter (see DeferredContextMenu).
+    // Made after the list's own double-click filter (see ListContextMenu).
     HistoryListCommands(QAbstractItemView* list, Handlers handlers);
 
     QMenu* menu() const { return m_menu; }

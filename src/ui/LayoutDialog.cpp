@@ -7,11 +7,11 @@
 #include "storage/DefaultsFile.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
-#include "ui/DeferredContextMenu.h"
+#include "ui/ListContextMenu.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/SequenceEntryNames.h"
-#include "ui/SequenceListWidget.h"
+#include "ui/SequenceListView.h"
 #include "ui/ShiftJisEdits.h"
 
 #include <QAction>
@@ -27,7 +27,8 @@
 namespace pandolin {
 namespace {
 
-// The original 225 dialog units and, to the right, the column of commands.
+// The original 225 dialog units and, to the right, the column of the format
+// list's commands; the item list's commands stand above it.
 constexpr Placement kDialogSize = {0, 0, 270, 245};
 constexpr Placement kBracketLeftEdit = {39, 8, 35, 12};
 constexpr Placement kBracketRightEdit = {108, 8, 35, 12};
@@ -46,11 +47,29 @@ constexpr Placement kNameList = {151, 19, 65, 197};
 constexpr Placement kItemList = {7, 93, 133, 123};
 constexpr Placement kSaveButton = {92, 224, 36, 14};
 constexpr Placement kDefaultButton = {133, 224, 36, 14};
-constexpr Placement kAddItemsButton = {222, 19, 42, 14};
-constexpr Placement kRemoveEntriesButton = {222, 37, 42, 14};
-constexpr Placement kMoveUpButton = {222, 62, 42, 14};
-constexpr Placement kMoveDownButton = {222, 80, 42, 14};
-constexpr Placement kItemSettingButton = {222, 105, 42, 14};
+constexpr Placement kItemSettingButton = {72, 74, 30, 14};
+constexpr Placement kAddItemsButton = {104, 74, 36, 14};
+constexpr Placement kRemoveEntriesButton = {222, 19, 42, 14};
+constexpr Placement kMoveUpButton = {222, 44, 42, 14};
+constexpr Placement kMoveDownButton = {222, 62, 42, 14};
+
+// The lists share the extra room; the format list's label and commands and
+// the buttons below the lists go with them.
+const std::array<ControlGrowth, 13> kGrowths = {{
+    {"m_listItems", 0, 0, 6, 12},
+    {"m_lbNames", 6, 0, 6, 12},
+    {"IDC_STATIC_FORMAT", 6, 0, 0, 0},
+    {"IDC_REMOVE_ENTRIES", 12, 0, 0, 0},
+    {"IDC_MOVE_UP", 12, 0, 0, 0},
+    {"IDC_MOVE_DOWN", 12, 0, 0, 0},
+    {"IDC_ADD_ITEMS", 6, 0, 0, 0},
+    {"IDC_ITEM_SETTING", 6, 0, 0, 0},
+    {"IDOK", 0, 12, 0, 0},
+    {"IDCANCEL", 0, 12, 0, 0},
+    {"m_btnSave", 0, 12, 0, 0},
+    {"IDC_DEFAULT", 0, 12, 0, 0},
+    {"IDC_CLEAR", 6, 12, 0, 0},
+}};
 
 const std::array<LabelAt, 8> kLabels = {{
     {"IDC_STATIC_BRACKET_LEFT", "左カッコ", 10, 10},
@@ -91,7 +110,8 @@ LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWi
     setObjectName(QStringLiteral("LayoutDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
-    setFixedSize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
+    setSizeGripEnabled(true);
+    resize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
     createEdits();
     createButtons();
     createLists();
@@ -99,6 +119,13 @@ LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWi
     createCommands();
     setTabOrder();
     createEmptyItemsChoice();
+    m_growing.remember(this, kGrowths);
+}
+
+void LayoutDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
 }
 
 // The choice is the profile's, not the layout's: Save and Default leave it.
@@ -152,10 +179,10 @@ void LayoutDialog::createButtons()
 void LayoutDialog::createLists()
 {
     const DialogUnits units(font());
-    m_lbNames = new SequenceListWidget(this);
+    m_lbNames = new SequenceListView(m_entries, this);
     m_lbNames->setObjectName(QStringLiteral("m_lbNames"));
     place(m_lbNames, units, kNameList);
-    connect(m_lbNames, &QListWidget::itemDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
+    connect(m_lbNames, &SequenceListView::entryDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
 
     m_listItems = new QTreeWidget(this);
     m_listItems->setObjectName(QStringLiteral("m_listItems"));
@@ -188,7 +215,7 @@ void LayoutDialog::createLabels()
 void LayoutDialog::createCommands()
 {
     const DialogUnits units(font());
-    m_btnAddItems = addButton(this, units, "IDC_ADD_ITEMS", "追加", kAddItemsButton);
+    m_btnAddItems = addButton(this, units, "IDC_ADD_ITEMS", "追加→", kAddItemsButton);
     m_btnRemoveEntries = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
     m_btnMoveUp = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
     m_btnMoveDown = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
@@ -211,7 +238,7 @@ void LayoutDialog::createCommands()
     m_itemMenu = new QMenu(this);
     m_itemMenu->setObjectName(QStringLiteral("itemMenu"));
     m_itemMenu->addActions({m_actAddItems, m_actItemSetting});
-    new DeferredContextMenu(m_listItems, m_itemMenu);
+    new ListContextMenu(m_listItems, m_itemMenu);
     m_entryMenu = new QMenu(this);
     m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
     m_entryMenu->addActions({m_actRemoveEntries, m_actMoveUp, m_actMoveDown});
@@ -221,10 +248,7 @@ void LayoutDialog::createCommands()
 
     connect(m_listItems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
     connect(m_lbNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
-    connect(m_lbNames->model(), &QAbstractItemModel::rowsMoved, this,
-            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
-                onEntriesMoved(first, last, destination);
-            });
+    connect(&m_entries, &QAbstractItemModel::rowsMoved, this, &LayoutDialog::onEntriesMoved);
     updateCommands();
 }
 
@@ -243,11 +267,11 @@ QAction* LayoutDialog::addCommand(const char* text, QWidget* list, QPushButton* 
 // The new buttons come after the original controls, whose order stays.
 void LayoutDialog::setTabOrder()
 {
-    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1,        m_editLine1Count, m_btnAddLine1,
-                   m_editLine2,       m_editLine2Count,   m_btnAddLine2,      m_btnAddLineFeed, m_btnOK,
-                   m_btnCancel,       m_btnClear,         m_lbNames,          m_listItems,      m_btnSave,
-                   m_btnDefault,      m_btnAddItems,      m_btnRemoveEntries, m_btnMoveUp,      m_btnMoveDown,
-                   m_btnItemSetting});
+    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1,   m_editLine1Count,   m_btnAddLine1,
+                   m_editLine2,       m_editLine2Count,   m_btnAddLine2, m_btnAddLineFeed,   m_btnOK,
+                   m_btnCancel,       m_btnClear,         m_lbNames,     m_listItems,        m_btnSave,
+                   m_btnDefault,      m_btnItemSetting,   m_btnAddItems, m_btnRemoveEntries, m_btnMoveUp,
+                   m_btnMoveDown});
 }
 
 void LayoutDialog::updateCommands()
@@ -266,7 +290,7 @@ bool LayoutDialog::selectionMoves(int step) const
     const std::vector<int> rows = m_lbNames->selectedRows();
     if (rows.empty() || rows.back() - rows.front() + 1 != static_cast<int>(rows.size()))
         return false;
-    return step < 0 ? rows.front() > 0 : rows.back() < m_lbNames->count() - 1;
+    return step < 0 ? rows.front() > 0 : rows.back() < m_entries.rowCount() - 1;
 }
 
 // Every change of the dialog's layout enables Save and is told to the preview.
@@ -366,45 +390,34 @@ void LayoutDialog::showSequence(const std::string& joinedCodes, const std::strin
     ItemHeadings headings;
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         headings[row] = m_rows[row].name;
-    m_sequence = sequenceForDialog(joinedCodes, joinedNames, headings);
-    m_lbNames->clear();
-    for (const std::string& name : m_sequence.names())
-        m_lbNames->addItem(toWidgetText(name));
+    m_entries.setSequence(sequenceForDialog(joinedCodes, joinedNames, headings));
 }
 
 // A new entry goes directly below the selected one, or to the end when none
-// is selected; the selection stays, so repeated adds stack up below it.
+// is selected; it is then the selected entry, in view, so that repeated adds
+// follow one another down the list.
 void LayoutDialog::insertEntry(const std::string& code, const std::string& name)
 {
     const int selected = selectedEntry();
-    const int position = selected < 0 ? -1 : selected + 1;
-    m_sequence.insert(position, code, name);
-    m_lbNames->insertItem(position < 0 ? m_lbNames->count() : position, toWidgetText(name));
+    const int row = m_entries.insert(selected < 0 ? -1 : selected + 1, code, name);
+    m_lbNames->selectRows({row});
     markChanged();
 }
 
-// Several items go in together, in their order, where one would go.
+// Several items go in together, in their order, where one would go, and
+// are selected together.
 void LayoutDialog::insertEntries(const std::vector<int>& items)
 {
     const int selected = selectedEntry();
     int position = selected < 0 ? -1 : selected + 1;
+    std::vector<int> added;
     for (const int item : items) {
         const std::string name = itemEntryName(item, m_rows[static_cast<std::size_t>(item)].name);
-        m_sequence.insert(position, sequenceCodeText(item), name);
-        m_lbNames->insertItem(position < 0 ? m_lbNames->count() : position, toWidgetText(name));
-        if (position >= 0)
-            ++position;
+        added.push_back(m_entries.insert(position, sequenceCodeText(item), name));
+        position = added.back() + 1;
     }
+    m_lbNames->selectRows(added);
     markChanged();
-}
-
-void LayoutDialog::removeSelectedEntries()
-{
-    const std::vector<int> rows = m_lbNames->selectedRows();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        m_sequence.remove(*row);
-        delete m_lbNames->takeItem(*row);
-    }
 }
 
 std::vector<int> LayoutDialog::selectedRows() const
@@ -461,15 +474,14 @@ void LayoutDialog::onRDblClkItemList()
 
 void LayoutDialog::onDblClkSeqList()
 {
-    removeSelectedEntries();
+    m_entries.remove(m_lbNames->selectedRows());
     m_lbNames->clearSelection();
     markChanged();
 }
 
 void LayoutDialog::onClear()
 {
-    m_sequence.clear();
-    m_lbNames->clear();
+    m_entries.clear();
     markChanged();
 }
 
@@ -487,9 +499,9 @@ void LayoutDialog::onRemoveEntries()
     const std::vector<int> rows = m_lbNames->selectedRows();
     if (rows.empty())
         return;
-    removeSelectedEntries();
-    if (rows.front() < m_lbNames->count())
-        m_lbNames->setCurrentRow(rows.front());
+    m_entries.remove(rows);
+    if (rows.front() < m_entries.rowCount())
+        m_lbNames->selectRows({rows.front()});
     markChanged();
 }
 
@@ -501,11 +513,9 @@ void LayoutDialog::moveEntries(int step)
     m_lbNames->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
 }
 
-// Every move of the shown entries, by a command or a drop, moves the codes
-// and names with them.
-void LayoutDialog::onEntriesMoved(int first, int last, int destination)
+// Every move of the entries, by a command or a drop, is a change.
+void LayoutDialog::onEntriesMoved()
 {
-    m_sequence.move(first, last - first + 1, destination);
     updateCommands();
     markChanged();
 }
@@ -533,8 +543,8 @@ void LayoutDialog::onSave()
     m_btnSave->setEnabled(false);
     if (!updateData(true))
         return;
-    sequenceCodes = m_sequence.joinedCodes();
-    sequenceNames = m_sequence.joinedNames();
+    sequenceCodes = m_entries.sequence().joinedCodes();
+    sequenceNames = m_entries.sequence().joinedNames();
     DefaultsLayoutPart part;
     part.layout.itemLines = itemLines;
     part.layout.itemIndent = itemIndent;
@@ -591,8 +601,8 @@ void LayoutDialog::accept()
 {
     if (!updateData(true))
         return;
-    sequenceCodes = m_sequence.joinedCodes();
-    sequenceNames = m_sequence.joinedNames();
+    sequenceCodes = m_entries.sequence().joinedCodes();
+    sequenceNames = m_entries.sequence().joinedNames();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         itemNames[row] = m_rows[row].name;
         itemLines[row] = m_rows[row].lines;

@@ -3,6 +3,8 @@
 #include "model/Layout.h"
 #include "model/LayoutItems.h"
 #include "model/LayoutSequence.h"
+#include "ui/DialogPlacement.h"
+#include "ui/SequenceListModel.h"
 
 #include <QDialog>
 
@@ -22,7 +24,7 @@ namespace pandolin {
 
 class DefaultsFileStore;
 class Prompts;
-class SequenceListWidget;
+class SequenceListView;
 
 // The layout dialog: the layout sequence built from the 23 items and the
 // three add buttons, the brackets, the two horizontal lines and each item's
@@ -30,11 +32,13 @@ class SequenceListWidget;
 // projects, Default loads the stored one. The caller fills the members
 // before running it and takes them back on OK.
 //
-// Besides the double-clicks, the commands 追加, 設定..., 削除, 上へ and 下へ
-// stand as buttons in a column to the right, in the lists' context menus and
-// on keys (Enter, Delete, Ctrl+Up, Ctrl+Down); each applies only when its
-// list's selection allows it. The format list's entries also move by drag
-// and drop.
+// Besides the double-clicks, the commands stand as buttons beside the list
+// they work on: 追加 → and 設定... above the item list, 削除, 上へ and 下へ to
+// the right of the format list. They are also in the lists' context menus
+// and on keys (Enter, Delete, Ctrl+Up, Ctrl+Down); each applies only when
+// its list's selection allows it. The format list's entries also move by
+// drag and drop. The format list is a view of the dialog's working
+// sequence. The dialog can be resized; the lists take the room.
 class LayoutDialog : public QDialog {
     Q_OBJECT
 
@@ -62,7 +66,7 @@ public:
     // would hand back, with a count that does not read as one left at the
     // dialog's own value.
     Layout workingLayout(Layout layout) const;
-    const LayoutSequence& workingSequence() const { return m_sequence; }
+    const LayoutSequence& workingSequence() const { return m_entries.sequence(); }
 
 signals:
     // Anything that workingLayout() or workingSequence() shows changed.
@@ -70,6 +74,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -105,7 +110,7 @@ private:
     void onAddItems();
     void onRemoveEntries();
     void moveEntries(int step);
-    void onEntriesMoved(int first, int last, int destination);
+    void onEntriesMoved();
 
     bool updateData(bool saveAndValidate);
     void showRows();
@@ -113,7 +118,6 @@ private:
     void showSequence(const std::string& joinedCodes, const std::string& joinedNames);
     void insertEntry(const std::string& code, const std::string& name);
     void insertEntries(const std::vector<int>& items);
-    void removeSelectedEntries();
     std::vector<int> selectedRows() const;
     int firstSelectedRow() const;
     int selectedEntry() const;
@@ -124,12 +128,14 @@ private:
     bool m_initialized = false;
     bool m_showing = false;
 
-    // The dialog's code list and display list, kept in step by one model.
-    LayoutSequence m_sequence;
+    // The dialog's code list and display list, kept in step by one model,
+    // which the format list shows.
+    SequenceListModel m_entries;
     std::array<ItemRow, kLayoutItemCount> m_rows;
+    GrowingControls m_growing;
 
     QPushButton* m_btnSave = nullptr;
-    SequenceListWidget* m_lbNames = nullptr;
+    SequenceListView* m_lbNames = nullptr;
     QTreeWidget* m_listItems = nullptr;
     QLineEdit* m_editBracketLeft = nullptr;
     QLineEdit* m_editBracketRight = nullptr;

@@ -20,4 +20,17 @@ QFont previewFont()
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
+QFont renderedTextFont()
+{
+    const std::array<const char*, 3> families = {"IPAPGothic", "Noto Sans CJK JP", "Meiryo"};
+    for (const char* family : families) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            QFont font(QString::fromLatin1(family));
+            font.setPixelSize(15);
+            return font;
+        }
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
 } // namespace pandolin

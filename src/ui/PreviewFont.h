@@ -8,4 +8,8 @@ namespace pandolin {
 // columns of a narrow one, as the ReadMe's layout counts them.
 QFont previewFont();
 
+// A proportional Japanese font for the text of a rendered page, as a site's
+// style sheet picks one.
+QFont renderedTextFont();
+
 } // namespace pandolin

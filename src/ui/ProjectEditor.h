@@ -42,6 +42,9 @@ public:
     // Removes the rows at these positions, counted before the removal, as one step.
     virtual void deleteHistoryRows(std::vector<int> positions) = 0;
     virtual void setAuthor(AuthorInfo author) = 0;
+    // The author details and the layout sequence in one step: a user item
+    // that the author filled, added to the layout on the author's word.
+    virtual void setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence) = 0;
     virtual void setLayout(Layout layout, LayoutSequence sequence) = 0;
     // A scan's tree and folder; rescan tells the re-scan from a first scan.
     virtual void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) = 0;

@@ -1,10 +1,10 @@
 #include "ui/ReadMePreviewPane.h"
 
 #include "ui/PreviewFont.h"
+#include "ui/SiteLikeMarkdown.h"
 
 #include <QAction>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -14,16 +14,6 @@ namespace {
 // Wide enough for the closing block's rule, the ReadMe's widest usual line.
 constexpr int kColumnsInView = 82;
 constexpr int kMargin = 4;
-
-// Qt's Markdown reader loses the rest of a table, and what follows it, at raw
-// HTML in a cell; a line separator breaks the cell's line as <br> does. Only
-// the writer's own <br> is replaced: a project text's "<" is always escaped,
-// and an even run of backslashes before it escapes nothing.
-QString withLineSeparators(QString markdown)
-{
-    static const QRegularExpression lineBreak(QStringLiteral(R"((?<!\\)((?:\\\\)*)<br>)"));
-    return markdown.replace(lineBreak, QStringLiteral("\\1") + QChar(QChar::LineSeparator));
-}
 
 } // namespace
 
@@ -37,6 +27,7 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
 
     m_rendered = new QTextBrowser(this);
     m_rendered->setObjectName(QStringLiteral("readMeRendered"));
+    m_rendered->setFont(renderedTextFont());
     m_rendered->setOpenLinks(false);
     m_rendered->setWhatsThis(QString::fromUtf8("ReadMe出力で書かれる Markdown をｻｲﾄと同じように表示したﾌﾟﾚﾋﾞｭｰ"));
     m_rendered->hide();
@@ -70,13 +61,14 @@ bool ReadMePreviewPane::showsRendered() const
     return m_markdown && !m_showSource->isChecked();
 }
 
-// Sites render the GitHub flavour, as the text edit does. Setting the text
-// moves the view to its start; it goes back to where it was as far as the
-// new text reaches.
+// Sites render the GitHub flavour, as the text edit does, and space it as
+// a page. Setting the text moves the view to its start; it goes back to where
+// it was as far as the new text reaches.
 void ReadMePreviewPane::render()
 {
     const QPoint position(m_rendered->horizontalScrollBar()->value(), m_rendered->verticalScrollBar()->value());
-    m_rendered->setMarkdown(withLineSeparators(m_text.text()));
+    m_rendered->setMarkdown(withHardBreaksAsLineSeparators(m_text.text()));
+    spaceLikeASite(*m_rendered->document(), previewFont());
     m_rendered->horizontalScrollBar()->setValue(position.x());
     m_rendered->verticalScrollBar()->setValue(position.y());
 }

@@ -4,6 +4,7 @@
 #include "platform/AppServices.h"
 #include "platform/DefaultsFileStore.h"
 #include "platform/Settings.h"
+#include "ui/DialogSizeMemory.h"
 #include "ui/LayoutDialog.h"
 
 namespace pandolin {
@@ -12,6 +13,7 @@ bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& ser
 {
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     LayoutDialog dialog(store, services.prompts, parent);
+    rememberDialogSize(dialog, services.settings);
     Layout& layout = project.layout;
     dialog.itemNames = layoutItemHeadings(project);
     dialog.itemLines = layout.itemLines;

@@ -3,6 +3,8 @@
 #include "model/Project.h"
 #include "platform/AppServices.h"
 #include "platform/DefaultsFileStore.h"
+#include "ui/DialogSizeMemory.h"
+#include "ui/SequenceEntryNames.h"
 #include "ui/UserInfoDialog.h"
 
 namespace pandolin {
@@ -11,11 +13,17 @@ bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services
 {
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     UserInfoDialog dialog(store, services.prompts, parent);
+    rememberDialogSize(dialog, services.settings);
     dialog.m_author = project.author;
     dialog.notSaved = true;
+    dialog.layoutCodes = project.sequence.codes();
     bool modified = false;
     if (dialog.exec() == QDialog::Accepted) {
         project.author = dialog.m_author;
+        const ItemHeadings headings = layoutItemHeadings(project);
+        for (const int item : dialog.addedUserItems)
+            project.sequence.insert(-1, sequenceCodeText(item),
+                                    itemEntryName(item, headings[static_cast<std::size_t>(item)]));
         modified = true;
     }
     return modified || !dialog.notSaved;

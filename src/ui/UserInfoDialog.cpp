@@ -6,11 +6,15 @@
 #include "storage/DefaultsFile.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
+#include "platform/ShiftJis.h"
+#include "ui/SequenceEntryNames.h"
 #include "ui/ShiftJisEdits.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pandolin {
 namespace {
@@ -51,12 +55,38 @@ constexpr Placement kCancelButton = {82, 176, 33, 14};
 constexpr Placement kSaveButton = {118, 176, 33, 14};
 constexpr Placement kDefaultButton = {155, 176, 33, 14};
 
+// The twelfths of the extra room: the two columns share the width, and each
+// column's multi-line boxes share its height, each box moving down by the
+// growth of the boxes above it; the buttons stay below them.
+constexpr int kShares = 12;
+constexpr int kLeftColumnBoxes = 4;
+constexpr int kRightColumnBoxes = 6;
+
 // Left of the left column's edits, and left of the right column's, where the user item names stand.
 constexpr int kLeftLabelX = 7;
 constexpr int kRightLabelX = 161;
 constexpr int kLabelOffsetY = 2;
 
 const char* const kCaption = "ユーザー情報";
+const char* const kUnshownUserItems =
+    "%1 に記入がありますが、ReadMe.txt設定のﾌｫｰﾏｯﾄにないため ReadMe には書かれません。\n"
+    "ﾌｫｰﾏｯﾄの最後に追加しますか?";
+
+constexpr int kUserItemCount = 3;
+const std::array<std::string AuthorInfo::*, kUserItemCount> kUserNames = {
+    &AuthorInfo::userItem1, &AuthorInfo::userItem2, &AuthorInfo::userItem3};
+const std::array<std::string AuthorInfo::*, kUserItemCount> kUserTexts = {
+    &AuthorInfo::userText1, &AuthorInfo::userText2, &AuthorInfo::userText3};
+
+QString unshownUserItemsQuestion(const AuthorInfo& author, const std::vector<int>& items)
+{
+    QStringList names;
+    for (const int item : items) {
+        const std::string& name = author.*kUserNames[static_cast<std::size_t>(item - kFirstUserItem)];
+        names << QString::fromUtf8("「%1」").arg(toWidgetText(itemEntryName(item, name)));
+    }
+    return QString::fromUtf8(kUnshownUserItems).arg(names.join(QString::fromUtf8("と")));
+}
 
 } // namespace
 
@@ -66,10 +96,48 @@ UserInfoDialog::UserInfoDialog(const DefaultsFileStore& store, Prompts& prompts,
     setObjectName(QStringLiteral("UserInfoDialog"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
-    setFixedSize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
+    setSizeGripEnabled(true);
+    resize(DialogUnits(font()).size(kDialogSize.width, kDialogSize.height));
     createEdits();
     createButtons();
     setTabOrder();
+    m_growing.remember(this, growths());
+}
+
+void UserInfoDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
+}
+
+// A label goes with its edit, without growing.
+std::vector<ControlGrowth> UserInfoDialog::growths()
+{
+    std::vector<ControlGrowth> growths;
+    int leftBoxes = 0;
+    int rightBoxes = 0;
+    for (const AuthorEdit& form : kAuthorEdits) {
+        const bool right = form.place.x >= kRightLabelX;
+        ControlGrowth growth{form.objectName, right ? kShares / 2 : 0, 0,
+                             form.place.x < kRightLabelX || form.multiLine ? kShares / 2 : 0, 0};
+        if (right) {
+            const int share = kShares / kRightColumnBoxes;
+            growth.moveY = rightBoxes * share;
+            growth.growY = form.multiLine ? share : 0;
+            rightBoxes += form.multiLine ? 1 : 0;
+        } else if (form.multiLine) {
+            const int share = kShares / kLeftColumnBoxes;
+            growth.moveY = leftBoxes * share;
+            growth.growY = share;
+            ++leftBoxes;
+        }
+        growths.push_back(growth);
+        if (form.labelName)
+            growths.push_back({form.labelName, growth.moveX, growth.moveY, 0, 0});
+    }
+    for (const char* button : {"IDOK", "IDCANCEL", "m_btnSave", "IDC_DEFAULT"})
+        growths.push_back({button, 0, kShares, 0, 0});
+    return growths;
 }
 
 void UserInfoDialog::createEdits()
@@ -79,8 +147,9 @@ void UserInfoDialog::createEdits()
         const AuthorEdit& form = kAuthorEdits[index];
         QWidget* edit = nullptr;
         if (form.multiLine) {
-            // Without a scroll bar below, the box shows two whole lines.
+            // The lines wrap at the box's width, so that the box shows two whole lines.
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
+            multiLine->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { onUpdateField(multiLine); });
             edit = multiLine;
         } else {
@@ -128,6 +197,7 @@ void UserInfoDialog::showEvent(QShowEvent* event)
     if (!m_initialized) {
         m_initialized = true;
         updateData(false);
+        m_opened = m_author;
         m_edits.front().edit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
@@ -145,10 +215,36 @@ void UserInfoDialog::updateData(bool saveAndValidate)
     m_showing = false;
 }
 
+// A filled user item the layout does not show would not reach the ReadMe:
+// Yes adds it, No leaves the layout as it is, Cancel goes back to the dialog.
 void UserInfoDialog::accept()
 {
     updateData(true);
+    const std::vector<int> unshown = filledUserItemsNotShown();
+    addedUserItems.clear();
+    if (!unshown.empty()) {
+        const Prompts::Answer answer = m_prompts.askYesNoCancel(this, unshownUserItemsQuestion(m_author, unshown));
+        if (answer == Prompts::Answer::Cancel)
+            return;
+        if (answer == Prompts::Answer::Yes)
+            addedUserItems = unshown;
+    }
     QDialog::accept();
+}
+
+// The user items whose text the author filled or changed in this run.
+std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
+{
+    std::vector<int> items;
+    for (int user = 0; user < kUserItemCount; ++user) {
+        const int item = kFirstUserItem + user;
+        const std::string& text = m_author.*kUserTexts[static_cast<std::size_t>(user)];
+        const bool shown =
+            std::find(layoutCodes.begin(), layoutCodes.end(), sequenceCodeText(item)) != layoutCodes.end();
+        if (!text.empty() && text != m_opened.*kUserTexts[static_cast<std::size_t>(user)] && !shown)
+            items.push_back(item);
+    }
+    return items;
 }
 
 // Stores the fields as the defaults for new projects; the layout part of the

@@ -2,11 +2,13 @@
 
 #include "model/AuthorInfo.h"
 #include "model/LayoutItems.h"
+#include "ui/DialogPlacement.h"
 
 #include <QDialog>
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -17,7 +19,10 @@ class Prompts;
 
 // The author dialog: edits the 17 author fields; Save stores them as the
 // defaults for new projects, Default loads the stored ones. The caller fills
-// the members before running it and takes them back on OK.
+// the members before running it and takes them back on OK. It can be
+// resized; the multi-line boxes take the room and wrap their lines. OK
+// offers to add a user item that the author filled but the layout does not
+// show.
 class UserInfoDialog : public QDialog {
     Q_OBJECT
 
@@ -27,13 +32,20 @@ public:
     // True until Save is used; the caller sets it before the run and reads it after.
     bool notSaved = false;
     AuthorInfo m_author;
+    // The codes of the project's layout sequence, so that OK can tell a
+    // filled user item that the ReadMe would leave out.
+    std::vector<std::string> layoutCodes;
+    // After OK: the user items (20 to 22) the author chose to add to the layout.
+    std::vector<int> addedUserItems;
 
     void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static std::vector<ControlGrowth> growths();
     void createEdits();
     void createButtons();
     void setTabOrder();
@@ -42,11 +54,13 @@ private:
     void onSave();
     void onDefault();
     void onUpdateField(QWidget* edit);
+    std::vector<int> filledUserItemsNotShown() const;
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
     bool m_initialized = false;
     bool m_showing = false;
+    AuthorInfo m_opened; // as the dialog showed them first
     struct BoundEdit {
         QWidget* edit;
         std::string AuthorInfo::*field;
@@ -56,6 +70,7 @@ private:
     QPushButton* m_btnCancel = nullptr;
     QPushButton* m_btnSave = nullptr;
     QPushButton* m_btnDefault = nullptr;
+    GrowingControls m_growing;
 };
 
 } // namespace pandolin

@@ -3,8 +3,10 @@
 #include "ui/StatusBarText.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace pandolin {
 namespace {
@@ -58,6 +60,11 @@ void WidgetPrompts::showError(QWidget* parent, const QString& text)
 void WidgetPrompts::showStatus(QWidget* parent, const QString& text)
 {
     showInStatusBar(parent, text);
+}
+
+bool WidgetPrompts::openExternally(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace pandolin

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <utility>
+
 using namespace pandolin;
 
 namespace {
@@ -121,11 +123,11 @@ QMenu* historyMenu(const AppFixture& fixture)
     return fixture.find<QMenu>("historyMenu");
 }
 
-// Right-clicks the row and waits for the menu, which waits for the double-click time.
+// Right-clicks the row; the menu is open at once.
 void openMenuOnRow(const AppFixture& fixture, int row)
 {
     rightClick(historyList(fixture)->viewport(), rowCenter(fixture, row));
-    QTRY_VERIFY(historyMenu(fixture)->isVisible());
+    QVERIFY(historyMenu(fixture)->isVisible());
 }
 
 } // namespace
@@ -146,6 +148,9 @@ private slots:
     void contextMenuKeyOpensTheMenuAtOnce();
     void deleteKeyRemovesTheSelectedRowsAsOneUndoStep();
     void rightDoubleClickDeletionOpensNoMenuAndCanBeUndone();
+    void secondRightPressOnTheOpenMenuIsTheDoubleClick();
+    void enterAndF2EditTheSelectedRow();
+    void shiftF10OpensTheMenuWhereTheMenuKeyDoes();
 };
 
 void HistoryCommandsTest::keyMenuAndButtonOpenTheDialogWithTodaysDate_data()
@@ -340,7 +345,7 @@ void HistoryCommandsTest::contextMenuAddsEditsAndDeletes()
     // Below the rows nothing is selected: only 新規履歴 applies.
     QWidget* viewport = historyList(fixture)->viewport();
     rightClick(viewport, QPoint(rowCenter(fixture, 0).x(), viewport->height() - 2));
-    QTRY_VERIFY(historyMenu(fixture)->isVisible());
+    QVERIFY(historyMenu(fixture)->isVisible());
     QVERIFY(selectedRows(fixture).isEmpty());
     QVERIFY(!menuAction(historyMenu(fixture), u("編集"))->isEnabled());
     QVERIFY(!menuAction(historyMenu(fixture), u("削除"))->isEnabled());
@@ -407,6 +412,83 @@ void HistoryCommandsTest::rightDoubleClickDeletionOpensNoMenuAndCanBeUndone()
     QVERIFY(!historyMenu(fixture)->isVisible());
     fixture.clickMenuCommand("ID_EDIT_UNDO");
     QCOMPARE(fixture.doc().project().history, before.history);
+}
+
+// Where the window system hands the second press of a right double-click to
+// the menu that the first one opened, the menu closes and the row is deleted;
+// a right press elsewhere on the menu is no double-click.
+void HistoryCommandsTest::secondRightPressOnTheOpenMenuIsTheDoubleClick()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    QWidget* viewport = historyList(fixture)->viewport();
+    QMenu* menu = historyMenu(fixture);
+
+    openMenuOnRow(fixture, 2);
+    const QPoint far = menu->rect().bottomRight() - QPoint(2, 2);
+    QTest::mousePress(menu, Qt::RightButton, {}, far);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(fixture.doc().project().history, before.history);
+    menu->close();
+
+    const QPoint at = rowCenter(fixture, 1);
+    rightClick(viewport, at);
+    QVERIFY(menu->isVisible());
+    // The menu opened with its corner under the pointer, which moves a pixel.
+    QTest::mousePress(menu, Qt::RightButton, {}, menu->mapFromGlobal(viewport->mapToGlobal(at)) + QPoint(1, 1));
+    QVERIFY(!menu->isVisible());
+    std::vector<HistoryRow> expected = before.history;
+    expected.erase(expected.begin() + 1);
+    QTRY_COMPARE(fixture.doc().project().history, expected);
+    // The release asks for the menu again; it is the double-click's, not a new one.
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+    QVERIFY(!menu->isVisible());
+}
+
+void HistoryCommandsTest::enterAndF2EditTheSelectedRow()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    std::vector<HistoryRow> expected = before.history;
+    const std::vector<std::pair<int, Qt::Key>> presses = {{1, Qt::Key_Return}, {2, Qt::Key_Enter}, {0, Qt::Key_F2}};
+    for (const auto& [row, key] : presses) {
+        QVERIFY(fixture.activate()); // the dialog before took the focus away
+        clickRow(fixture, row);
+        QString shown;
+        WhenModalRuns<HistoryDialog> dialog([&](HistoryDialog& history) {
+            shown = versionEdit(history)->text();
+            act(history, {"version=k", "ok"});
+        });
+        QTest::keyClick(historyList(fixture), key);
+        QVERIFY(dialog.ran());
+        QCOMPARE(shown, QString::fromStdString(before.history[static_cast<std::size_t>(row)].version));
+        expected[static_cast<std::size_t>(row)].version += "k";
+    }
+    QCOMPARE(fixture.doc().project().history, expected);
+
+    historyList(fixture)->clearSelection();
+    WhenModalRuns<QDialog> anyDialog([](QDialog& dialog) { dialog.reject(); });
+    QTest::keyClick(historyList(fixture), Qt::Key_F2);
+    QTest::qWait(50);
+    QVERIFY(!anyDialog.ran());
+}
+
+void HistoryCommandsTest::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), projectWithRows(2))});
+    QVERIFY(fixture.activate());
+    clickRow(fixture, 1);
+    QTest::keyClick(historyList(fixture), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(historyMenu(fixture)->isVisible());
+    QVERIFY(menuAction(historyMenu(fixture), u("編集"))->isEnabled());
+    historyMenu(fixture)->close();
 }
 
 QTEST_MAIN(HistoryCommandsTest)

@@ -100,7 +100,10 @@ void MainWindowTest::menusHoldTheirItemsInOrder_data()
                                          "-",
                                          u("ID_EDIT_CUT=切り取り(&T)\tCtrl+X"),
                                          u("ID_EDIT_COPY=ｺﾋﾟｰ(&C)\tCtrl+C"),
-                                         u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V")};
+                                         u("ID_EDIT_PASTE=貼り付け(&P)\tCtrl+V"),
+                                         "-",
+                                         u("ID_EDIT_COPY_README=ReadMeをｺﾋﾟｰ(&M)\tCtrl+Shift+C"),
+                                         u("ID_EDIT_COPY_FILE_TREE=ﾌｧｲﾙ構成をｺﾋﾟｰ(&F)")};
     QTest::newRow("view") << u("表示(&V)")
                           << QStringList{u("ID_VIEW_TOOLBAR=ﾂｰﾙ ﾊﾞｰ(&T)"), u("ID_VIEW_PREVIEW=ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)")};
     QTest::newRow("options") << u("ｵﾌﾟｼｮﾝ(&O)")
@@ -155,6 +158,8 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_EDIT_CUT", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り"},
         {"ID_EDIT_COPY", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟ-"},
         {"ID_EDIT_PASTE", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け"},
+        {"ID_EDIT_COPY_README", "ReadMeを選んだ形式でｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ", "ReadMeをｺﾋﾟｰ"},
+        {"ID_EDIT_COPY_FILE_TREE", "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ", "ﾌｧｲﾙ構成をｺﾋﾟｰ"},
         {"ID_VIEW_TOOLBAR", "ﾂｰﾙ ﾊﾞｰの表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示/非表示"},
         {"ID_VIEW_PREVIEW", "ReadMeのﾌﾟﾚﾋﾞｭｰの表示/非表示", "ﾌﾟﾚﾋﾞｭｰ"},
         {"ID_HISTORY_ADD", "更新履歴を追加", "更新履歴"},
@@ -207,9 +212,9 @@ void MainWindowTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
     QStringList buttons;
     for (const QAction* button : toolBar->actions())
         buttons << (button->isSeparator() ? QStringLiteral("-") : button->objectName());
-    QCOMPARE(buttons,
-             (QStringList{"ID_FILE_NEW", "ID_FILE_OPEN", "ID_FILE_SAVE", "ID_README_OUTPUT", "-", "ID_EDIT_CUT",
-                          "ID_EDIT_COPY", "ID_EDIT_PASTE", "-", "ID_FILE_PRINT", "ID_APP_ABOUT", "ID_CONTEXT_HELP"}));
+    QCOMPARE(buttons, (QStringList{"ID_FILE_NEW", "ID_FILE_OPEN", "ID_FILE_SAVE", "ID_README_OUTPUT", "-",
+                                   "ID_EDIT_CUT", "ID_EDIT_COPY", "ID_EDIT_PASTE", "-", "ID_EDIT_COPY_README",
+                                   "ID_EDIT_COPY_FILE_TREE", "-", "ID_FILE_PRINT", "ID_APP_ABOUT", "ID_CONTEXT_HELP"}));
     QVERIFY(!fixture.action("ID_FILE_PRINT")->isEnabled());
     for (const QAction* button : toolBar->actions())
         QVERIFY2(button->isSeparator() || !button->icon().isNull(), qPrintable(button->objectName()));

@@ -21,8 +21,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 #include <QThreadPool>
 #include <QTreeView>
 
@@ -88,6 +89,7 @@ private slots:
     void paneShowsTheFileTheReadMeCommandWrites_data();
     void paneShowsTheFileTheReadMeCommandWrites();
     void markdownIsShownRenderedOrAsItsSource();
+    void markdownIsSpacedAsASitePageWithItsTreeInColumns();
     void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
@@ -192,7 +194,7 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     const std::string bytes = AppFixture::readBytes(readMe);
     QString decoded;
     if (markdown) {
-        QVERIFY(bytes.starts_with("---\n\n## "));
+        QVERIFY(bytes.starts_with("# "));
         decoded = QString::fromUtf8(bytes);
     } else if (ReadMeEncoding(encoding) == ReadMeEncoding::ShiftJis) {
         const UnicodeText shiftJis = fromShiftJis(bytes);
@@ -209,6 +211,41 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     QVERIFY(pane(fixture)->text().lineCount() > 50);
     QCOMPARE(pane(fixture)->text().line(0).toString(), lines.section(QLatin1Char('\n'), 0, 0));
     QCOMPARE(pane(fixture)->showsRendered(), markdown);
+}
+
+// Space between blocks and more before headings, as a site's page has; the
+// file tree's code block in a fixed-pitch font in which the box-drawing
+// characters and kanji take two columns, so its comments line up.
+void PreviewTest::markdownIsSpacedAsASitePageWithItsTreeInColumns()
+{
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+    fixture.start({QStringLiteral(PANDOLIN_EXAMPLES "/sample.pdl")});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(!paneText(fixture).isEmpty());
+    const QTextDocument* document =
+        pane(fixture)->findChild<QTextBrowser*>(QStringLiteral("readMeRendered"))->document();
+    int headings = 0;
+    int paragraphs = 0;
+    int codeLines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() > 1) {
+            ++headings;
+            QVERIFY2(format.topMargin() > 0, qPrintable(block.text()));
+        } else if (format.hasProperty(QTextFormat::BlockCodeFence)) {
+            ++codeLines;
+            const QFontMetrics metrics(block.charFormat().font());
+            QCOMPARE(metrics.horizontalAdvance(u("├")), 2 * metrics.horizontalAdvance(QLatin1Char('a')));
+            QCOMPARE(metrics.horizontalAdvance(u("実")), 2 * metrics.horizontalAdvance(QLatin1Char('.')));
+        } else if (block.textList() == nullptr) {
+            ++paragraphs;
+            QVERIFY2(format.bottomMargin() > 0, qPrintable(block.text()));
+        }
+    }
+    QVERIFY(headings > 10);
+    QVERIFY(paragraphs > 10);
+    QCOMPARE(codeLines, 9);
 }
 
 // A Markdown ReadMe is shown as a site shows it: headings, a table, the tree
@@ -228,23 +265,22 @@ void PreviewTest::markdownIsShownRenderedOrAsItsSource()
     QCOMPARE(rendered->verticalScrollBar()->value(), 0); // the ReadMe's start in view
     QCOMPARE(rendered->horizontalScrollBar()->value(), 0);
     const QTextDocument* document = rendered->document();
-    QVERIFY(document->toPlainText().contains(u("データ名\npandolin100.zip\n")));
+    QVERIFY(document->toPlainText().contains(u("データ名: pandolin100.zip\n")));
     QVERIFY(document->toPlainText().contains(u("├bin............実行ファイル")));
-    // A history cell keeps its lines, and all that follows the table is there.
+    // A release's text keeps its lines.
     QVERIFY(document->toRawText().contains(u("最初の公開版。") + QChar(QChar::LineSeparator) + u("コマンドライン版")));
-    QVERIFY(document->toPlainText().contains(u("2026/11/20\n0.90\n試用版。")));
+    QVERIFY(document->toPlainText().contains(u("2026/11/20 0.90\n試用版。")));
     QVERIFY(document->toPlainText().contains(u("ﾌｧｲﾙ構成\n└/pandolin")));
-    QVERIFY(document->toPlainText().contains(u("著 作 権\nCopyright (C) 2026 Pandolin 開発チーム")));
+    QVERIFY(document->toPlainText().contains(u("著作権\nCopyright (C) 2026 Pandolin 開発チーム")));
     QVERIFY(!document->toPlainText().contains(QStringLiteral("##")));
-    QVERIFY(std::any_of(document->rootFrame()->childFrames().cbegin(), document->rootFrame()->childFrames().cend(),
-                        [](QTextFrame* frame) { return qobject_cast<QTextTable*>(frame) != nullptr; }));
+    QVERIFY(document->begin().next().textList() != nullptr); // the title items' list
 
     QAction* showSource = pane(fixture)->findChild<QAction*>(QStringLiteral("previewShowSource"));
     QVERIFY(rendered->actions().contains(showSource));
     QCOMPARE(rendered->contextMenuPolicy(), Qt::ActionsContextMenu);
     showSource->trigger();
     QVERIFY(!rendered->isVisible());
-    QVERIFY(paneText(fixture).contains(u("## データ名\n")));
+    QVERIFY(paneText(fixture).contains(u("- **データ名**: pandolin100.zip\n")));
     showSource->trigger();
     QVERIFY(rendered->isVisible());
 

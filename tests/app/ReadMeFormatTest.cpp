@@ -262,18 +262,16 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
     QCOMPARE(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("README.md"));
     QCOMPARE(asked.defaultSuffix, QStringLiteral("md"));
     QCOMPARE(QString::fromStdString(AppFixture::readBytes(readMe)),
-             QStringLiteral("## 名    称\n"
+             QStringLiteral("# ツール\n"
                             "\n"
-                            "ツール\n"
-                            "\n"
-                            "## 概    要\n"
+                            "## 概要\n"
                             "\n"
                             "one\\\n"
                             "two\n"
                             "\n"
                             "## ﾌｧｲﾙ構成\n"
                             "\n"
-                            "```\n"
+                            "```text\n"
                             "├ｶﾅ.........本体\n"
                             "│├α─....x\n"
                             "│└a.txt...y\n"
@@ -283,9 +281,7 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "---\n"
                             "\n"
                             "このReadMeはPandolinで作成しました。\\\n"
-                            "DownLoadはこちらから、https://pandolin.example.jp/\n"
-                            "\n"
-                            "---\n"));
+                            "DownLoadはこちらから、<https://pandolin.example.jp/>\n"));
 }
 
 // CR LF in Shift-JIS and no closing block although there is an address,

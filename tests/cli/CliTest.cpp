@@ -452,9 +452,9 @@ TEST_F(CliTest, MarkdownIsUtf8WithLfWhateverTheProfileSaysOfText)
     writeProfile(m_folder, "[ReadMe]\nFormat=markdown\nEncoding=utf-8\nByteOrderMark=true\nLineEnd=crlf\n");
     const CliRun fromProfile = run({"readme", kSample.string(), "--download-url", "https://example.org/m"});
     ASSERT_EQ(fromProfile.exitCode, 0) << fromProfile.err;
-    EXPECT_TRUE(fromProfile.out.starts_with("---\n\n## ")) << "no byte-order mark";
+    EXPECT_TRUE(fromProfile.out.starts_with("# Pandolin")) << "no byte-order mark";
     EXPECT_EQ(fromProfile.out.find('\r'), std::string::npos);
-    EXPECT_TRUE(fromProfile.out.ends_with("DownLoadはこちらから、https://example.org/m\n\n---\n"));
+    EXPECT_TRUE(fromProfile.out.ends_with("DownLoadはこちらから、<https://example.org/m>\n"));
     const CliRun withoutClosing = run({"readme", kSample.string(), "--no-closing-block"});
     EXPECT_EQ(withoutClosing.out.find("Pandolinで作成"), std::string::npos);
     EXPECT_TRUE(run({"readme", kSample.string(), "--format", "text"}).out.starts_with("\xEF\xBB\xBF"));

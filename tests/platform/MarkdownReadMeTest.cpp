@@ -1,16 +1,25 @@
 #include "MarkdownRendering.h"
 #include "TestProjects.h"
+#include "platform/MarkdownAddresses.h"
 #include "platform/MarkdownReadMe.h"
+#include "platform/MarkdownText.h"
 #include "platform/ReadMeOutput.h"
 #include "platform/ShiftJis.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
+
+#include <fstream>
+#include <sstream>
 
 namespace pandolin {
 namespace {
 
+using test::MarkdownRenderer;
 using test::projectWithSequence;
 
 std::string utf8(const QString& text)
@@ -18,108 +27,189 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-std::string heading(int item)
+std::string shiftJis(const QString& text)
 {
-    return utf8(fromShiftJis(fixedHeading(item)).text);
+    const ShiftJisText converted = toShiftJis(text);
+    EXPECT_EQ(converted.replaced, 0) << utf8(text);
+    return converted.bytes;
 }
 
-// The lines of a Shift-JIS project text, joined by CR LF.
-std::string projectLines(std::initializer_list<std::string> lines)
+// The lines of a project text, joined by CR LF.
+std::string projectLines(std::initializer_list<QString> lines)
 {
-    std::string text;
-    for (const auto& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
-    return text;
-}
-
-test::RenderedHtml rendered(const std::string& markdown)
-{
-    test::RenderedHtml html = test::renderGitHubMarkdown(markdown);
-    EXPECT_TRUE(html.error.isEmpty()) << utf8(html.error);
-    return html;
-}
-
-// The elements the layout makes, and no others.
-void expectOnlyLayoutElements(const QString& html)
-{
-    static const QSet<QString> layoutElements{"h2",    "p",     "br",    "hr", "pre", "code",
-                                              "table", "thead", "tbody", "tr", "th",  "td"};
-    for (const QString& name : test::elementNames(html))
-        EXPECT_TRUE(layoutElements.contains(name)) << "element <" << utf8(name) << "> in\n" << utf8(html);
-    EXPECT_FALSE(html.contains(QLatin1String("<!--"))) << utf8(html);
+    QStringList all(lines);
+    return shiftJis(all.join(QStringLiteral("\r\n")));
 }
 
 Project smallProject()
 {
-    Project project = projectWithSequence({"51", "1", "50", "4", "7", "8", "52"});
+    Project project = projectWithSequence({"51", "0", "1", "2", "50", "4", "7", "8", "52", "9", "12"});
     project.layout.bracketLeft = "[";
     project.layout.bracketRight = "]";
-    project.layout.itemIndent[1] = 1;
-    project.layout.itemLines[4] = 1;
     project.layout.itemIndent[4] = 2;
-    project.layout.line1 = "-";
-    project.layout.line1Count = 20;
+    project.layout.itemLines[4] = 1;
     project.name = "Tool";
+    project.dataName = "tool.zip";
     project.summary = projectLines({"one", "two", "", "three"});
-    project.history.push_back({"2024/01/02", "1.00", projectLines({"first", "second"})});
+    project.history.push_back({"2024/01/02", "1.00", "first"});
     const auto top = project.files.appendChild(FileTree::kNone, "/Tool");
     project.files.appendChild(top, "a.txt", "x");
+    project.author.authorName = "Me";
+    project.author.url = "https://example.org/";
     return project;
 }
 
-TEST(MarkdownReadMeTest, TheLayoutAsMarkdown)
+TEST(MarkdownReadMeTest, TheLayoutReadsAsAReadme)
 {
-    const std::string expected = "---\n"
-                                 "\n"
-                                 "## " +
-                                 heading(1) +
-                                 "\n"
-                                 "\n"
-                                 "Tool\n"
-                                 "\n"
-                                 "## " +
-                                 heading(4) +
-                                 "\n"
-                                 "\n"
-                                 "one\\\n"
-                                 "two\n"
-                                 "\n"
-                                 "three\n"
-                                 "\n"
-                                 "## " +
-                                 heading(7) +
-                                 "\n"
-                                 "\n"
-                                 "| 日付 | Version | 更新履歴 |\n"
-                                 "| --- | --- | --- |\n"
-                                 "| 2024/01/02 | 1.00 | first<br>second |\n"
-                                 "\n"
-                                 "## " +
-                                 heading(8) +
-                                 "\n"
-                                 "\n"
-                                 "```\n"
-                                 "└/Tool\n"
-                                 "  └a.txt...x\n"
-                                 "```\n"
-                                 "\n"
-                                 "---\n"
-                                 "\n"
-                                 "---\n"
-                                 "\n"
-                                 "このReadMeはPandolinで作成しました。\\\n"
-                                 "DownLoadはこちらから、https://example.org/dl\n"
-                                 "\n"
-                                 "---\n";
-    EXPECT_EQ(markdownReadMe(smallProject(), "https://example.org/dl"), expected);
+    EXPECT_EQ(markdownReadMe(smallProject(), "https://example.org/dl"),
+              "# Tool\n"
+              "\n"
+              "- **データ名**: tool.zip\n"
+              "\n"
+              "## 概要\n"
+              "\n"
+              "one\\\n"
+              "two\n"
+              "\n"
+              "three\n"
+              "\n"
+              "## 更新履歴\n"
+              "\n"
+              "| 日付 | Version | 更新履歴 |\n"
+              "| --- | --- | --- |\n"
+              "| 2024/01/02 | 1.00 | first |\n"
+              "\n"
+              "## ﾌｧｲﾙ構成\n"
+              "\n"
+              "```text\n"
+              "└/Tool\n"
+              "  └a.txt...x\n"
+              "```\n"
+              "\n"
+              "---\n"
+              "\n"
+              "- **制作者名**: Me\n"
+              "- **ＵＲＬ**: <https://example.org/>\n"
+              "\n"
+              "---\n"
+              "\n"
+              "このReadMeはPandolinで作成しました。\\\n"
+              "DownLoadはこちらから、<https://example.org/dl>\n");
 }
 
-TEST(MarkdownReadMeTest, RenderedTheLayoutMakesItsElementsInOrder)
+// A row whose text has several lines cannot be one table row.
+TEST(MarkdownReadMeTest, AHistoryWithSeveralLinesIsAHeadingPerRelease)
 {
-    const auto html = rendered(markdownReadMe(smallProject(), "U"));
-    EXPECT_EQ(test::elementNames(html.html).join(' ').toStdString(),
-              "hr h2 p h2 p br p h2 table thead tr th th th tbody tr td td td br h2 pre code hr hr p br hr");
+    Project project = projectWithSequence({"7"});
+    project.history.push_back({"2024/02/01", "1.10", projectLines({"second", "", "fixes"})});
+    project.history.push_back({"", "1.00", "first"});
+    project.history.push_back({"", "", "no date, no version"});
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), "# ReadMe\n"
+                                                     "\n"
+                                                     "## 更新履歴\n"
+                                                     "\n"
+                                                     "### 2024/02/01 1.10\n"
+                                                     "\n"
+                                                     "second\n"
+                                                     "\n"
+                                                     "fixes\n"
+                                                     "\n"
+                                                     "### 1.00\n"
+                                                     "\n"
+                                                     "first\n"
+                                                     "\n"
+                                                     "no date, no version\n");
 }
+
+// The closing block: none, the credit line alone, or with the address.
+TEST(MarkdownReadMeTest, TheClosingBlockAsAsked)
+{
+    Project project = projectWithSequence({"1"});
+    project.name = "Tool";
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), "# Tool\n");
+    EXPECT_EQ(markdownReadMe(project, ""), "# Tool\n\nこのReadMeはPandolinで作成しました。\n");
+    project.summary = "s";
+    project.sequence.insert(-1, "4", "");
+    EXPECT_EQ(markdownReadMe(project, shiftJis(QStringLiteral("www.example.jp/ツール"))),
+              "# Tool\n\n## 概要\n\ns\n\n---\n\nこのReadMeはPandolinで作成しました。\\\n"
+              "DownLoadはこちらから、[www\\.example.jp/](<http://www.example.jp/>)ツール\n");
+}
+
+struct TitleCase {
+    const char* name;
+    const char* dataName;
+    const char* expected;
+};
+
+class Title : public testing::TestWithParam<TitleCase> {};
+
+// The title names the software once: the item it comes from is not repeated.
+TEST_P(Title, NamesTheSoftwareOnce)
+{
+    Project project = projectWithSequence({"0", "1", "2"});
+    project.name = GetParam().name;
+    project.dataName = GetParam().dataName;
+    project.regName = "R";
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, Title,
+                         testing::Values(TitleCase{"Tool", "tool.zip",
+                                                   "# Tool\n\n- **データ名**: tool.zip\n- **登録名**: R\n"},
+                                         TitleCase{"", "tool.zip", "# tool.zip\n\n- **登録名**: R\n"},
+                                         TitleCase{" \t", "tool.zip", "# tool.zip\n\n- **登録名**: R\n"},
+                                         TitleCase{"", "", "# ReadMe\n\n- **登録名**: R\n"},
+                                         TitleCase{"a\r\nb", "", "# a b\n\n- **登録名**: R\n"}));
+
+struct SequenceCase {
+    std::vector<const char*> codes;
+    const char* expected;
+};
+
+class Sequence : public testing::TestWithParam<SequenceCase> {};
+
+// Empty items go with their headings; rules stand only between two blocks,
+// one at a time, so none opens the file and no two pair up.
+TEST_P(Sequence, WritesOnlyWhatHasSomethingToShow)
+{
+    Project project = newProject(nullptr);
+    for (const char* code : GetParam().codes)
+        project.sequence.insert(-1, code, "");
+    project.name = "T";
+    project.summary = "s";
+    project.notes = " \r\n\t";
+    project.author.userItem1 = "U";
+    project.author.userItem2 = "";
+    project.author.userText2 = "no heading";
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, Sequence,
+                         testing::Values(SequenceCase{{"51", "52", "4", "51", "51", "52"}, "# T\n\n## 概要\n\ns\n"},
+                                         SequenceCase{{"4", "51", "5", "7", "8", "20", "52", "4"},
+                                                      "# T\n\n## 概要\n\ns\n\n---\n\n## 概要\n\ns\n"},
+                                         SequenceCase{{"0", "2", "3", "51", "21", "99", "x"}, "# T\n\nno heading\n"},
+                                         SequenceCase{{}, "# T\n"}));
+
+struct HeadingCase {
+    QString heading;
+    QString expected;
+};
+
+class Heading : public testing::TestWithParam<HeadingCase> {};
+
+TEST_P(Heading, LosesItsAlignmentPadding)
+{
+    EXPECT_EQ(utf8(withoutPadding(GetParam().heading)), utf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, Heading,
+                         testing::Values(HeadingCase{u"名    称"_qs, u"名称"_qs},
+                                         HeadingCase{u"免　　責"_qs, u"免責"_qs},
+                                         HeadingCase{u"Ｕ Ｒ Ｌ"_qs, u"ＵＲＬ"_qs},
+                                         HeadingCase{u"ｿﾌﾄ 種別"_qs, u"ｿﾌﾄ種別"_qs},
+                                         HeadingCase{u"User 　Guide"_qs, u"User Guide"_qs},
+                                         HeadingCase{u"　Version 履歴 \t"_qs, u"Version 履歴"_qs}));
 
 // Line counts, indents, brackets and line-end entries shape the text ReadMe only.
 TEST(MarkdownReadMeTest, IndentsLineCountsAndLineEndEntriesChangeNothing)
@@ -127,7 +217,7 @@ TEST(MarkdownReadMeTest, IndentsLineCountsAndLineEndEntriesChangeNothing)
     const Project plain = smallProject();
     Project shaped = smallProject();
     shaped.sequence = {};
-    for (const char* code : {"50", "51", "50", "50", "1", "50", "4", "7", "50", "8", "52", "50"})
+    for (const char* code : {"50", "51", "50", "0", "50", "1", "2", "50", "4", "7", "50", "8", "52", "9", "50", "12"})
         shaped.sequence.insert(-1, code, "");
     shaped.layout.itemLines.fill(3);
     shaped.layout.itemIndent.fill(6);
@@ -154,53 +244,360 @@ TEST(MarkdownReadMeTest, TheFileTreeIsTheUtf8TextReadMesListing)
     const std::string text = readMeFileBytes(
         project, "U", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .closingBlock = false});
     const std::string listing = text.substr(text.find('\n') + 1);
-    EXPECT_EQ(markdownReadMe(project, std::nullopt), "## " + heading(8) + "\n\n```\n" + listing + "```\n");
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), "# ReadMe\n\n## ﾌｧｲﾙ構成\n\n```text\n" + listing + "```\n");
 }
 
 TEST(MarkdownReadMeTest, NoLineOfTheFileTreeClosesItsCodeBlock)
 {
-    Project project = projectWithSequence({"8", "1"});
+    Project project = projectWithSequence({"8", "4"});
     project.files.appendChild(FileTree::kNone, "a\n````\n# b", "``` c");
-    project.name = "after";
-    const auto html = rendered(markdownReadMe(project, std::nullopt));
-    EXPECT_EQ(test::elementNames(html.html).join(' ').toStdString(), "h2 pre code h2 p");
-    EXPECT_TRUE(test::visibleText(html.html).contains(QStringLiteral("└a\n````\n# b...``` c\n")));
+    project.summary = "after";
+    const auto html = test::renderGitHubMarkdown(markdownReadMe(project, std::nullopt));
+    ASSERT_TRUE(html.error.isEmpty()) << utf8(html.error);
+    const test::HtmlPage page = test::readHtml(html.html);
+    EXPECT_EQ(utf8(page.elements.join(' ')), "h1 h2 pre code h2 p");
+    ASSERT_EQ(page.blocks.size(), 5);
+    EXPECT_EQ(utf8(page.blocks[2].text), "└a\n````\n# b...``` c\n");
 }
 
-// Every place a project text reaches: the text a reader sees holds it as it
-// is, and it makes no element of its own.
-class HostileText : public testing::TestWithParam<std::string> {};
+struct AddressCase {
+    QString line;
+    std::vector<std::pair<QString, QString>> addresses; // text, target
+};
 
-TEST_P(HostileText, ShowsAsItselfWherever)
+class Addresses : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(Addresses, AreFoundAsWrittenAndAsSitesLinkThem)
 {
-    const std::string hostile = GetParam();
-    Project project = projectWithSequence({"1", "4", "7", "8", "20"});
-    project.name = hostile;
-    project.summary = projectLines({"before", hostile, "after"});
-    project.history.push_back({hostile, hostile, projectLines({"before", hostile, "after"})});
-    project.files.appendChild(FileTree::kNone, "/Tool", hostile);
-    project.author.userItem1 = hostile;
-    project.author.userText1 = hostile;
-
-    const auto html = rendered(markdownReadMe(project, hostile));
-    expectOnlyLayoutElements(html.html);
-    const std::string text = utf8(test::visibleText(html.html));
-    EXPECT_NE(text.find(heading(1) + "\n" + hostile + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(heading(4) + "\nbefore\n" + hostile + "\nafter\n"), std::string::npos) << text;
-    // The date, version and text cells.
-    EXPECT_NE(text.find(hostile + "\n" + hostile + "\nbefore\n" + hostile + "\nafter\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("└/Tool..." + hostile + "\n"), std::string::npos) << text;
-    // The user item's heading and text, then the closing block.
-    EXPECT_NE(text.find("\n" + hostile + "\n" + hostile + "\n\nこのReadMe"), std::string::npos) << text;
-    EXPECT_NE(text.find("DownLoadはこちらから、" + hostile + "\n"), std::string::npos) << text;
+    const AddressCase& c = GetParam();
+    QStringList found;
+    for (const MarkdownAddress& address : addressesIn(c.line))
+        found.append(c.line.sliced(address.start, address.length) + QStringLiteral(" -> ") + address.target);
+    QStringList expected;
+    for (const auto& [text, target] : c.addresses)
+        expected.append(text + QStringLiteral(" -> ") + target);
+    EXPECT_EQ(utf8(found.join('\n')), utf8(expected.join('\n'))) << utf8(c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, HostileText,
-                         testing::Values("*a*", "_a_", "~~a~~", "`a`", "# h", "h #", "1. x", "1) x", "- x", "+ x",
-                                         "> q", "<b>x</b>", "<http://a.b>", "[l](u)", "![i](u)", "[r]: u", "| p |",
-                                         "a | b", "\\", "a\\", "\\*", "    x", "x    ", "\tx", "---", "===", "***",
-                                         "```", "~~~", "<!-- c -->", "&amp;", "&#42;", "$x$",
-                                         "<script>alert(1)</script>"));
+const QString kTilde = QStringLiteral("https://example.jp/~user/a_b.html#top");
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkdownReadMeTest, Addresses,
+    testing::Values(
+        AddressCase{kTilde + u"　次"_qs, {{kTilde, kTilde}}},
+        AddressCase{u"詳しくはhttps://x.jp/a?b=1&c=2を見て"_qs, {{"https://x.jp/a?b=1&c=2", "https://x.jp/a?b=1&c=2"}}},
+        AddressCase{"(see HTTP://X.JP/a_(b)).", {{"HTTP://X.JP/a_(b)", "HTTP://X.JP/a_(b)"}}},
+        AddressCase{"xhttp://a.jp https:// http://-a 1https://b.jp", {{"https://b.jp", "https://b.jp"}}},
+        AddressCase{"www.a.jp, awww.b.jp www. (www.c.jp)",
+                    {{"www.a.jp", "http://www.a.jp"}, {"www.c.jp", "http://www.c.jp"}}},
+        AddressCase{"a|https://a.jp/x|y<z", {{"https://a.jp/x", "https://a.jp/x"}}},
+        AddressCase{"mail: a.b+c@d-e.jp. @x a@b x@y.z_ p@q.r@s.t",
+                    {{"a.b+c@d-e.jp", "mailto:a.b+c@d-e.jp"}, {"q.r@s.t", "mailto:q.r@s.t"}}},
+        AddressCase{
+            "mailto:a@b.jp xmpp:c@d.jp/r xmailto:e@f.jp",
+            {{"mailto:a@b.jp", "mailto:a@b.jp"}, {"xmpp:c@d.jp/r", "xmpp:c@d.jp/r"}, {"e@f.jp", "mailto:e@f.jp"}}},
+        AddressCase{"https://a.jp/&amp; https://b.jp/&lt;x;",
+                    {{"https://a.jp/", "https://a.jp/"}, {"https://b.jp/&lt;x", "https://b.jp/&lt;x"}}}));
+
+// A text placed in every field the README shows: in every renderer each
+// block shows exactly the text written there, the page holds exactly the
+// elements that a plain word makes, and a link appears only on an address,
+// showing it and leading to it.
+struct HostileCase {
+    QString text;
+    std::vector<std::pair<QString, QString>> links; // text, target
+};
+
+const QString kMarker = QStringLiteral("MARK");
+const QString kBacktickRun(10000, QLatin1Char('`'));
+const QString kUserItemPrefix = QStringLiteral("項目");
+
+const std::vector<HostileCase>& hostileCases()
+{
+    static const std::vector<HostileCase> cases{
+        {kTilde, {{kTilde, kTilde}}},
+        {kTilde + u"　\\*x\\*"_qs, {{kTilde, kTilde}}},
+        {u"https://x.jp/a|b&c　<b>太字</b>"_qs, {{"https://x.jp/a", "https://x.jp/a"}}},
+        {"https://x.jp/&#32;", {{"https://x.jp/&#32", "https://x.jp/&#32"}}},
+        {"ftp://x.jp/ file:///etc/passwd www. 1www.x.jp javascript:alert(1)", {}},
+        {"www.example.jp/a_b", {{"www.example.jp/a_b", "http://www.example.jp/a_b"}}},
+        {"a@b.jp a\\@c.jp mailto:d@e.jp x@y_z.jp",
+         {{"a@b.jp", "mailto:a@b.jp"}, {"mailto:d@e.jp", "mailto:d@e.jp"}, {"x@y_z.jp", "mailto:x@y_z.jp"}}},
+        {"</p>", {}},
+        {"<script>alert(1)</script>", {}},
+        {"<img src=x onerror=alert(1)>", {}},
+        {"<!-- c -->", {}},
+        {"&lt;b&gt; &amp; &#42; &copy;", {}},
+        {":smile: :+1: 10:30 :--", {}},
+        {":--", {}},
+        {"---", {}},
+        {"===", {}},
+        {"***", {}},
+        {"- x", {}},
+        {"+ x", {}},
+        {"1. x", {}},
+        {"1) x", {}},
+        {"> q", {}},
+        {"# h", {}},
+        {"h #", {}},
+        {"[x]: http://evil", {{"http://evil", "http://evil"}}},
+        {"[x] [^1] [^1]: n", {}},
+        {"[l](http://evil) ![i](http://evil)", {{"http://evil", "http://evil"}, {"http://evil", "http://evil"}}},
+        {"*a* _a_ **a** ~~a~~ ~a~", {}},
+        {"`a` ``` ~~~", {}},
+        {"| p | q |", {}},
+        {"a | b", {}},
+        {"\\", {}},
+        {"a\\", {}},
+        {"\\*", {}},
+        {"$x$ $$y$$", {}},
+        {"    x", {}},
+        {"x    ", {}},
+        {"\tx\ty\t", {}},
+        {u"　x　"_qs, {}},
+        {u"　"_qs, {}},
+        {u"全角　空白"_qs, {}},
+        {u"ﾊﾝｶｸ＠ｶﾅ・ー～"_qs, {}},
+        {kBacktickRun, {}},
+    };
+    return cases;
+}
+
+// The history is a table while every cell is one line, else a heading per
+// release: both are made.
+Project hostileProject(const QString& text, bool releases)
+{
+    const std::string h = shiftJis(text);
+    Project project = projectWithSequence(
+        {"51", "0", "1", "2", "3", "9", "10", "11", "12", "51", "4", "5", "6", "13", "7", "8", "20", "52", "52"});
+    project.name = h;
+    project.dataName = h;
+    project.regName = h;
+    project.date = h;
+    project.author.authorName = h;
+    project.author.softwareType = h;
+    project.author.mail = h;
+    project.author.url = h;
+    project.summary = projectLines({QStringLiteral("before"), text, QStringLiteral("after")});
+    project.notes = projectLines({QStringLiteral("before"), text});
+    project.usage = projectLines({text, QStringLiteral("after")});
+    project.author.devEnvironment = h;
+    project.history.push_back({h, h, h});
+    if (releases)
+        project.history.push_back({"d", "v", projectLines({QStringLiteral("before"), text, QStringLiteral("after")})});
+    project.history.push_back({h, h, h});
+    const auto top = project.files.appendChild(FileTree::kNone, "/Tool", h);
+    project.files.appendChild(top, h, "c");
+    project.author.userItem1 = shiftJis(kUserItemPrefix + text);
+    project.author.userText1 = h;
+    return project;
+}
+
+// What a heading shows of a name padded for the text ReadMe.
+QString unpadded(const QString& heading)
+{
+    static const QRegularExpression edges(QStringLiteral("^[ \\t\\x{3000}]+|[ \\t\\x{3000}]+$"));
+    static const QRegularExpression between(QStringLiteral("(?<=[^\\x00-\\x7F])[ \\t\\x{3000}]+(?=[^\\x00-\\x7F])"));
+    static const QRegularExpression inside(QStringLiteral("[ \\t\\x{3000}]+"));
+    return QString(heading).remove(edges).remove(between).replace(inside, QStringLiteral(" "));
+}
+
+QString withTabsExpanded(const QString& text)
+{
+    QString expanded;
+    qsizetype column = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t')) {
+            const qsizetype spaces = 4 - column % 4;
+            expanded += QString(spaces, QLatin1Char(' '));
+            column += spaces;
+        } else {
+            expanded += c;
+            column = c == QLatin1Char('\n') ? 0 : column + 1;
+        }
+    }
+    return expanded;
+}
+
+QString describe(const test::HtmlPage& page)
+{
+    QStringList lines;
+    for (const test::HtmlBlock& block : page.blocks)
+        lines.append(block.element + QStringLiteral(": ") + block.text);
+    return lines.join(QLatin1Char('\n'));
+}
+
+const QSet<QString> kLayoutElements{"h1", "h2",    "h3",    "p",     "br", "hr", "pre", "code",   "ul",
+                                    "li", "table", "thead", "tbody", "tr", "th", "td",  "strong", "a"};
+
+class RenderedHostileTexts : public testing::TestWithParam<MarkdownRenderer> {
+protected:
+    void expectShownAsWritten(const HostileCase& c, const test::HtmlPage& plain, const test::HtmlPage& hostile);
+    void expectNoRawHtml(const HostileCase& c, const test::HtmlPage& hostile);
+};
+
+void RenderedHostileTexts::expectShownAsWritten(const HostileCase& c, const test::HtmlPage& plain,
+                                                const test::HtmlPage& hostile)
+{
+    QStringList elements = hostile.elements;
+    elements.removeAll(QStringLiteral("a"));
+    EXPECT_EQ(utf8(elements.join(' ')), utf8(plain.elements.join(' ')));
+    ASSERT_EQ(hostile.blocks.size(), plain.blocks.size()) << utf8(describe(hostile));
+    qsizetype places = 0;
+    for (qsizetype i = 0; i < plain.blocks.size(); ++i) {
+        const test::HtmlBlock& block = plain.blocks[i];
+        QString expected = QString(block.text).replace(kMarker, c.text);
+        if (block.element == QLatin1String("pre")) {
+            // pandoc reads every tab as spaces, in code blocks too, where no
+            // character reference can stand for it.
+            if (GetParam() == MarkdownRenderer::Pandoc)
+                expected = withTabsExpanded(expected);
+            EXPECT_EQ(utf8(hostile.blocks[i].text), utf8(expected));
+            continue;
+        }
+        places += block.text.count(kMarker);
+        if (block.text == kUserItemPrefix + kMarker)
+            expected = unpadded(expected);
+        EXPECT_EQ(utf8(test::asShown(hostile.blocks[i].text)), utf8(test::asShown(expected)))
+            << "in <" << utf8(block.element) << ">";
+    }
+    const auto& links = c.links;
+    ASSERT_EQ(hostile.links.size(), places * static_cast<qsizetype>(links.size()));
+    for (qsizetype i = 0; i < hostile.links.size(); ++i) {
+        const auto& expected = links[static_cast<std::size_t>(i) % links.size()];
+        EXPECT_EQ(utf8(hostile.links[i].text), utf8(expected.first));
+        EXPECT_EQ(utf8(QUrl::fromPercentEncoding(hostile.links[i].target.toUtf8())), utf8(expected.second));
+    }
+}
+
+// Python-Markdown is no CommonMark: only that no tag of the text gets through.
+void RenderedHostileTexts::expectNoRawHtml(const HostileCase&, const test::HtmlPage& hostile)
+{
+    for (const QString& element : hostile.elements)
+        EXPECT_TRUE(kLayoutElements.contains(element)) << "<" << utf8(element) << ">";
+}
+
+TEST_P(RenderedHostileTexts, ShowAsWrittenWhereverTheyStand)
+{
+    const MarkdownRenderer renderer = GetParam();
+    std::vector<std::string> documents;
+    // Python-Markdown takes seconds for every long run of escaped characters
+    // in a paragraph (its inline patterns rescan the text), which has nothing
+    // to do with raw HTML; it is spared the run of backticks.
+    std::vector<HostileCase> cases = hostileCases();
+    if (renderer == MarkdownRenderer::PythonMarkdown)
+        std::erase_if(cases, [](const HostileCase& c) { return c.text == kBacktickRun; });
+    for (const bool releases : {false, true}) {
+        documents.push_back(markdownReadMe(hostileProject(kMarker, releases), shiftJis(kMarker)));
+        for (const HostileCase& c : cases)
+            documents.push_back(markdownReadMe(hostileProject(c.text, releases), shiftJis(c.text)));
+    }
+    const test::RenderedHtml rendered = test::renderMarkdown(renderer, documents);
+    ASSERT_TRUE(rendered.error.isEmpty()) << utf8(rendered.error);
+
+    qsizetype page = 0;
+    for (const bool releases : {false, true}) {
+        SCOPED_TRACE(releases ? "history as releases" : "history as a table");
+        const test::HtmlPage plain = test::readHtml(rendered.html[page++]);
+        EXPECT_TRUE(plain.tagProblems.isEmpty()) << utf8(plain.tagProblems.join('\n'));
+        for (const HostileCase& c : cases) {
+            SCOPED_TRACE(utf8(c.text.left(80)));
+            const test::HtmlPage hostile = test::readHtml(rendered.html[page++]);
+            EXPECT_TRUE(hostile.tagProblems.isEmpty()) << utf8(hostile.tagProblems.join('\n'));
+            if (renderer == MarkdownRenderer::PythonMarkdown)
+                expectNoRawHtml(c, hostile);
+            else
+                expectShownAsWritten(c, plain, hostile);
+        }
+    }
+}
+
+// Characters that no Shift-JIS project holds, in the text functions alone.
+TEST_P(RenderedHostileTexts, InvisibleAndDirectionCharactersStayInPlace)
+{
+    const QStringList texts{u"\u200Bx\u200B"_qs, u"\u202Eabc\u202C"_qs, u"\uFEFFx\uFEFF"_qs, u"\u00A0x\u00A0"_qs,
+                            u"\u2003x\u2003"_qs};
+    std::vector<std::string> documents;
+    for (const QString& text : texts)
+        documents.push_back(utf8(markdownParagraphs(QStringLiteral("before\n") + text + QStringLiteral("\nafter"))));
+    const test::RenderedHtml rendered = test::renderMarkdown(GetParam(), documents);
+    ASSERT_TRUE(rendered.error.isEmpty()) << utf8(rendered.error);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const test::HtmlPage page = test::readHtml(rendered.html[i]);
+        ASSERT_EQ(page.blocks.size(), 1);
+        if (GetParam() == MarkdownRenderer::PythonMarkdown)
+            continue;
+        EXPECT_EQ(utf8(test::asShown(page.blocks.front().text)),
+                  utf8(QStringLiteral("before\n") + texts[i] + QStringLiteral("\nafter")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, RenderedHostileTexts,
+                         testing::Values(MarkdownRenderer::CmarkGfm, MarkdownRenderer::MarkdownIt,
+                                         MarkdownRenderer::CommonMarkJs, MarkdownRenderer::Pandoc,
+                                         MarkdownRenderer::PythonMarkdown),
+                         [](const testing::TestParamInfo<MarkdownRenderer>& info) {
+                             return utf8(test::rendererName(info.param).remove(QRegularExpression("[^A-Za-z]")));
+                         });
+
+// A new project with every field filled, as an author writes one.
+Project filledProject()
+{
+    Project project = newProject(nullptr);
+    project.name = shiftJis(u"サンプル ツール"_qs);
+    project.dataName = "sample100.zip";
+    project.regName = "Sample";
+    project.date = "2026/12/01";
+    project.summary = projectLines(
+        {u"　ファイルを整理する道具です。"_qs, u"詳しくは https://example.jp/sample/ を見てください。"_qs});
+    project.notes = projectLines({u"使う前に必ずバックアップを取ってください。"_qs});
+    project.usage = projectLines({u"1. 起動します。"_qs, u"2. フォルダを選びます。"_qs, "", u"以上です。"_qs});
+    project.history.push_back({"2026/12/01", "1.00", shiftJis(u"最初の公開版。"_qs)});
+    project.history.push_back({"2026/11/01", "0.90", shiftJis(u"試用版。"_qs)});
+    const auto top = project.files.appendChild(FileTree::kNone, "/sample", "");
+    project.files.appendChild(top, "sample.exe", shiftJis(u"本体"_qs));
+    project.files.appendChild(top, "readme.txt", shiftJis(u"この説明書"_qs));
+    project.folderPath = "/sample";
+    AuthorInfo& author = project.author;
+    for (std::string AuthorInfo::*field :
+         {&AuthorInfo::runCondition, &AuthorInfo::disclaimer, &AuthorInfo::devEnvironment,
+          &AuthorInfo::testedEnvironment, &AuthorInfo::reprint, &AuthorInfo::runEnvironment, &AuthorInfo::userText1,
+          &AuthorInfo::userText2, &AuthorInfo::userText3, &AuthorInfo::copyright})
+        author.*field = projectLines({u"一行目の説明です。"_qs, u"二行目の説明です。"_qs});
+    author.authorName = shiftJis(u"作者 太郎"_qs);
+    author.softwareType = shiftJis(u"フリーソフト"_qs);
+    author.mail = "taro@example.jp";
+    author.url = "https://example.jp/";
+    author.userItem1 = shiftJis(u"謝　　辞"_qs);
+    author.userItem2 = shiftJis(u"既 定 値"_qs);
+    author.userItem3 = shiftJis(u"連 絡 先"_qs);
+    project.sequence = {};
+    for (int code : {0, 1, 2, 3, 51, 4, 5, 6, 7, 8, 51, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 19, 51})
+        project.sequence.insert(-1, std::to_string(code), "");
+    return project;
+}
+
+void expectLintClean(const std::string& markdown)
+{
+    const test::LintReport report = test::lintMarkdown(markdown);
+    ASSERT_TRUE(report.error.isEmpty()) << utf8(report.error);
+    EXPECT_EQ(report.exitCode, 0) << utf8(report.output) << "\n" << markdown;
+}
+
+TEST(MarkdownReadMeTest, ANewProjectWithEveryFieldFilledIsLintClean)
+{
+    expectLintClean(markdownReadMe(filledProject(), "https://example.jp/download/"));
+    expectLintClean(markdownReadMe(filledProject(), ""));
+}
+
+TEST(MarkdownReadMeTest, TheSamplesReadmeIsLintClean)
+{
+    std::ifstream file(PANDOLIN_EXAMPLES "/README.md", std::ios::binary);
+    ASSERT_TRUE(file) << PANDOLIN_EXAMPLES "/README.md";
+    std::ostringstream text;
+    text << file.rdbuf();
+    expectLintClean(text.str());
+}
 
 } // namespace
 } // namespace pandolin

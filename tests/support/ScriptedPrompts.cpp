@@ -83,4 +83,10 @@ void ScriptedPrompts::showStatus(QWidget* parent, const QString& text)
     showInStatusBar(parent, text);
 }
 
+bool ScriptedPrompts::openExternally(const QString& path)
+{
+    m_opened << path;
+    return m_openerFound;
+}
+
 } // namespace pandolin

@@ -38,6 +38,10 @@ public:
     // Shown in the status bar as the program shows it, and recorded.
     void showStatus(QWidget* parent, const QString& text) override;
     const QStringList& statuses() const { return m_statuses; }
+    // Records the path; whether a default application opens it is set below.
+    bool openExternally(const QString& path) override;
+    const QStringList& openedExternally() const { return m_opened; }
+    void setExternalOpenerFound(bool found) { m_openerFound = found; }
 
 private:
     QString nextFile(Kind kind, const FileDialogRequest& request);
@@ -47,6 +51,8 @@ private:
     std::vector<Request> m_requests;
     QStringList m_unscripted;
     QStringList m_statuses;
+    QStringList m_opened;
+    bool m_openerFound = true;
 };
 
 } // namespace pandolin

@@ -8,7 +8,9 @@
 #include "platform/StarterDefaults.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ItemSettingDialog.h"
-#include "ui/SequenceListWidget.h"
+#include "ui/SequenceEntryNames.h"
+#include "ui/SequenceListModel.h"
+#include "ui/SequenceListView.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -16,12 +18,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
+#include <map>
 
 using namespace pandolin;
 
@@ -79,7 +84,10 @@ struct OpenDialog {
         return widget;
     }
     QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
-    QListWidget* names() { return find<QListWidget>("m_lbNames"); }
+    SequenceListView* names() { return find<SequenceListView>("m_lbNames"); }
+    QModelIndex entry(int row) { return names()->model()->index(row, 0); }
+    int entryCount() { return names()->model()->rowCount(); }
+    std::vector<int> selectedEntries() { return names()->selectedRows(); }
     QTreeWidget* items() { return find<QTreeWidget>("m_listItems"); }
     bool saveEnabled() { return find<QPushButton>("m_btnSave")->isEnabled(); }
 
@@ -88,15 +96,19 @@ struct OpenDialog {
     QStringList shownNames()
     {
         QStringList shown;
-        for (int row = 0; row < names()->count(); ++row)
-            shown << names()->item(row)->text();
+        for (int row = 0; row < entryCount(); ++row)
+            shown << entry(row).data().toString();
         return shown;
     }
     void selectEntry(int entry, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mouseClick(names()->viewport(), Qt::LeftButton, modifiers, entryCentre(entry));
     }
-    QPoint entryCentre(int entry) { return names()->visualItemRect(names()->item(entry)).center(); }
+    QPoint entryCentre(int row)
+    {
+        names()->scrollTo(entry(row));
+        return names()->visualRect(entry(row)).center();
+    }
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mouseClick(items()->viewport(), Qt::LeftButton, modifiers, rowCentre(row));
@@ -115,10 +127,7 @@ struct OpenDialog {
         click("IDOK");
         return QByteArray::fromStdString(dialog.sequenceCodes);
     }
-    void doubleClickEntry(int entry)
-    {
-        doubleClick(names()->viewport(), Qt::LeftButton, names()->visualItemRect(names()->item(entry)).center());
-    }
+    void doubleClickEntry(int entry) { doubleClick(names()->viewport(), Qt::LeftButton, entryCentre(entry)); }
     QPoint rowCentre(int row)
     {
         QTreeWidgetItem* item = items()->topLevelItem(row);
@@ -147,6 +156,162 @@ std::unique_ptr<WhenModalRuns<ItemSettingDialog>> answerSettingInput(const QStri
         retype(input.findChild<QLineEdit*>("inputIndent"), indent);
         QTest::mouseClick(input.findChild<QPushButton*>(ok ? "IDOK" : "IDCANCEL"), Qt::LeftButton);
     });
+}
+
+// A drag of the selected entries, dropped at that point of the list: the
+// drag's entry, move and drop as the list gets them, carrying what the list's
+// own drag carries.
+void dropSelectedEntries(OpenDialog& open, QPoint at)
+{
+    QWidget* viewport = open.names()->viewport();
+    QAbstractItemModel* model = open.names()->model();
+    const std::unique_ptr<QMimeData> dragged(model->mimeData(open.names()->selectionModel()->selectedIndexes()));
+    const Qt::DropActions offered = model->supportedDragActions();
+    QDragEnterEvent enter(at, offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(at, offered, dragged.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+}
+
+// The upper and the lower half of an entry: a drop there goes before or after it.
+QPoint upperHalf(OpenDialog& open, int entry)
+{
+    return open.names()->visualRect(open.entry(entry)).center() - QPoint(0, 2);
+}
+
+QPoint lowerHalf(OpenDialog& open, int entry)
+{
+    return open.names()->visualRect(open.entry(entry)).center() + QPoint(0, 2);
+}
+
+void clickEntryMenuItem(OpenDialog& open, int entry, const char* item)
+{
+    rightClick(open.names()->viewport(), open.entryCentre(entry));
+    clickMenuItem(open.menu("entryMenu"), u(item));
+}
+
+using Gesture = std::function<void(OpenDialog&)>;
+
+// Every gesture that changes the format list, starting from the entries
+// データ名, 改行, 概要, Ｍａｉｌ, 水平線１ with none selected.
+const std::map<QString, Gesture>& listGestures()
+{
+    static const std::map<QString, Gesture> gestures = {
+        {"drag up between two entries",
+         [](OpenDialog& open) {
+             open.selectEntry(3);
+             dropSelectedEntries(open, upperHalf(open, 2));
+         }},
+        {"drag up, then delete the entry below",
+         [](OpenDialog& open) {
+             open.selectEntry(3);
+             dropSelectedEntries(open, upperHalf(open, 2));
+             open.selectEntry(3);
+             QTest::keyClick(open.names(), Qt::Key_Delete);
+         }},
+        {"drag down",
+         [](OpenDialog& open) {
+             open.selectEntry(0);
+             dropSelectedEntries(open, lowerHalf(open, 3));
+         }},
+        {"drag to the end",
+         [](OpenDialog& open) {
+             open.selectEntry(1);
+             dropSelectedEntries(open, lowerHalf(open, 4));
+         }},
+        {"drag below the last entry",
+         [](OpenDialog& open) {
+             open.selectEntry(1);
+             dropSelectedEntries(open, QPoint(5, open.names()->viewport()->height() - 3));
+         }},
+        {"drag onto itself",
+         [](OpenDialog& open) {
+             open.selectEntry(2);
+             dropSelectedEntries(open, lowerHalf(open, 2));
+         }},
+        {"drag several entries",
+         [](OpenDialog& open) {
+             open.selectEntry(0);
+             open.selectEntry(2, Qt::ControlModifier);
+             dropSelectedEntries(open, lowerHalf(open, 4));
+         }},
+        {"line end button",
+         [](OpenDialog& open) {
+             open.selectEntry(3);
+             open.click("IDC_ADD_LINE_FEED");
+         }},
+        {"horizontal line buttons",
+         [](OpenDialog& open) {
+             open.click("IDC_ADD_LINE2");
+             open.selectEntry(0);
+             open.click("IDC_ADD_LINE1");
+         }},
+        {"add items button",
+         [](OpenDialog& open) {
+             open.selectEntry(0);
+             open.clickRow(9);
+             open.click("IDC_ADD_ITEMS");
+         }},
+        {"delete button",
+         [](OpenDialog& open) {
+             open.selectEntry(2);
+             open.click("IDC_REMOVE_ENTRIES");
+         }},
+        {"up and down buttons",
+         [](OpenDialog& open) {
+             open.selectEntry(3);
+             open.click("IDC_MOVE_UP");
+             open.selectEntry(0);
+             open.click("IDC_MOVE_DOWN");
+         }},
+        {"clear button", [](OpenDialog& open) { open.click("IDC_CLEAR"); }},
+        {"delete key",
+         [](OpenDialog& open) {
+             open.selectEntry(1);
+             open.selectEntry(2, Qt::ShiftModifier);
+             QTest::keyClick(open.names(), Qt::Key_Delete);
+         }},
+        {"ctrl arrow keys",
+         [](OpenDialog& open) {
+             open.selectEntry(2);
+             open.selectEntry(3, Qt::ShiftModifier);
+             QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
+             open.selectEntry(4);
+             QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
+         }},
+        {"enter on an item",
+         [](OpenDialog& open) {
+             open.clickRow(2);
+             QTest::keyClick(open.items(), Qt::Key_Return);
+         }},
+        {"entry menu",
+         [](OpenDialog& open) {
+             clickEntryMenuItem(open, 1, "削除");
+             clickEntryMenuItem(open, 0, "下へ");
+             clickEntryMenuItem(open, 3, "上へ");
+         }},
+        {"item menu",
+         [](OpenDialog& open) {
+             open.selectEntry(1);
+             rightClick(open.items()->viewport(), open.rowCentre(3));
+             clickMenuItem(open.menu("itemMenu"), u("追加"));
+         }},
+        {"double-click an item",
+         [](OpenDialog& open) {
+             open.selectEntry(2);
+             open.doubleClickRow(6);
+         }},
+        {"double-click an entry", [](OpenDialog& open) { open.doubleClickEntry(2); }},
+        {"right double-click an entry",
+         [](OpenDialog& open) {
+             rightDoubleClick(open.names()->viewport(), open.entryCentre(1));
+             if (QMenu* menu = open.menu("entryMenu"); menu->isVisible())
+                 menu->close();
+         }},
+    };
+    return gestures;
 }
 
 DefaultsLayoutPart layoutPartOf(const LayoutDialog& dialog)
@@ -178,7 +343,8 @@ private slots:
     void labelsStandAtTheirPlacesAndShowWhole();
     void opensWithTheItemRowsTheSequenceAndTheEdits();
     void tabVisitsTheControlsInOrder();
-    void addsGoDirectlyBelowTheSelectedEntry();
+    void addsGoDirectlyBelowTheSelectedEntryWhichTheyBecome();
+    void anAddedEntryIsScrolledIntoView();
     void addsWithNothingSelectedGoToTheEnd();
     void doubleClickingAnEntryRemovesItsCodeAndName();
     void clearThenOkGivesAnEmptySequence();
@@ -204,6 +370,8 @@ private slots:
     void deleteButtonAndMenuRemoveTheSelectedEntries();
     void ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun();
     void draggedEntriesMoveToWhereTheyAreDropped();
+    void everyGestureKeepsTheListAndTheLayoutInStep_data();
+    void everyGestureKeepsTheListAndTheLayoutInStep();
     void workingLayoutFollowsEveryChangeBeforeOk();
 };
 
@@ -228,11 +396,12 @@ void LayoutDialogTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("1062") << "m_listItems" << QRect(7, 93, 133, 123) << "";
     QTest::newRow("Save") << "m_btnSave" << QRect(92, 224, 36, 14) << u("保存");
     QTest::newRow("Default") << "IDC_DEFAULT" << QRect(133, 224, 36, 14) << u("ﾃﾞﾌｫﾙﾄ");
-    QTest::newRow("add items") << "IDC_ADD_ITEMS" << QRect(222, 19, 42, 14) << u("追加");
-    QTest::newRow("remove entries") << "IDC_REMOVE_ENTRIES" << QRect(222, 37, 42, 14) << u("削除");
-    QTest::newRow("move up") << "IDC_MOVE_UP" << QRect(222, 62, 42, 14) << u("上へ");
-    QTest::newRow("move down") << "IDC_MOVE_DOWN" << QRect(222, 80, 42, 14) << u("下へ");
-    QTest::newRow("item setting") << "IDC_ITEM_SETTING" << QRect(222, 105, 42, 14) << u("設定...");
+    // The item list's commands above it, the format list's to its right.
+    QTest::newRow("item setting") << "IDC_ITEM_SETTING" << QRect(72, 74, 30, 14) << u("設定...");
+    QTest::newRow("add items") << "IDC_ADD_ITEMS" << QRect(104, 74, 36, 14) << u("追加→");
+    QTest::newRow("remove entries") << "IDC_REMOVE_ENTRIES" << QRect(222, 19, 42, 14) << u("削除");
+    QTest::newRow("move up") << "IDC_MOVE_UP" << QRect(222, 44, 42, 14) << u("上へ");
+    QTest::newRow("move down") << "IDC_MOVE_DOWN" << QRect(222, 62, 42, 14) << u("下へ");
 }
 
 void LayoutDialogTest::controlsStandAtTheirPlaces()
@@ -252,6 +421,7 @@ void LayoutDialogTest::controlsStandAtTheirPlaces()
         QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), "the caption does not fit");
     }
     QCOMPARE(open.dialog.size(), units.size(270, 245));
+    QCOMPARE(open.dialog.minimumSize(), units.size(270, 245));
     QCOMPARE(open.dialog.windowTitle(), u("ReadMe出力設定"));
 }
 
@@ -310,7 +480,7 @@ void LayoutDialogTest::opensWithTheItemRowsTheSequenceAndTheEdits()
     QVERIFY(items->selectedItems().isEmpty());
 
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称")}));
-    QVERIFY(open.names()->selectedItems().isEmpty());
+    QVERIFY(open.selectedEntries().empty());
     QCOMPARE(open.edit("bracketLeft")->text(), u("［"));
     QCOMPARE(open.edit("bracketRight")->text(), u("］"));
     QCOMPARE(open.edit("line1")->text(), u("-"));
@@ -337,23 +507,48 @@ void LayoutDialogTest::tabVisitsTheControlsInOrder()
     }
 }
 
-void LayoutDialogTest::addsGoDirectlyBelowTheSelectedEntry()
+void LayoutDialogTest::addsGoDirectlyBelowTheSelectedEntryWhichTheyBecome()
 {
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.show();
     open.selectEntry(0);
     open.click("IDC_ADD_LINE_FEED");
+    QCOMPARE(open.selectedEntries(), std::vector<int>{1});
     open.click("IDC_ADD_LINE1");
     open.doubleClickRow(9);
 
-    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("制作者名"), u("水平線１"), u("改行"), u("名    称")}));
-    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(0)});
+    QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("改行"), u("水平線１"), u("制作者名"), u("名    称")}));
+    QCOMPARE(open.selectedEntries(), std::vector<int>{3});
     open.click("IDOK");
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(open.dialog.sequenceCodes, "0\n9\n51\n50\n1\n");
-    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), std::string(fixedHeading(9)),
-                                                  sjis("水平線１"), sjis("改行"), std::string(fixedHeading(1))}));
+    QCOMPARE(open.dialog.sequenceCodes, "0\n50\n51\n9\n1\n");
+    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), sjis("改行"), sjis("水平線１"),
+                                                  std::string(fixedHeading(9)), std::string(fixedHeading(1))}));
+}
+
+// However long the list, the added entry is in view.
+void LayoutDialogTest::anAddedEntryIsScrolledIntoView()
+{
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    for (int entry = 0; entry < 40; ++entry)
+        open.click("IDC_ADD_LINE1");
+    const auto inView = [&](int row) {
+        return open.names()->viewport()->rect().contains(open.names()->visualRect(open.entry(row)));
+    };
+    QVERIFY(inView(41));
+    open.selectEntry(0);
+    open.click("IDC_ADD_LINE_FEED");
+    QCOMPARE(open.selectedEntries(), std::vector<int>{1});
+    QVERIFY(inView(1));
+    open.names()->clearSelection();
+    open.click("IDC_ADD_LINE2");
+    QCOMPARE(open.selectedEntries(), std::vector<int>{43});
+    QVERIFY(inView(43));
+    QCOMPARE(open.shownNames().mid(0, 3), (QStringList{u("データ名"), u("改行"), u("名    称")}));
+    QCOMPARE(open.shownNames().last(), u("水平線２"));
 }
 
 void LayoutDialogTest::addsWithNothingSelectedGoToTheEnd()
@@ -375,7 +570,7 @@ void LayoutDialogTest::doubleClickingAnEntryRemovesItsCodeAndName()
     open.show();
     open.doubleClickEntry(0);
     QCOMPARE(open.shownNames(), QStringList{u("名    称")});
-    QVERIFY(open.names()->selectedItems().isEmpty());
+    QVERIFY(open.selectedEntries().empty());
     open.click("IDC_ADD_LINE_FEED");
     open.click("IDOK");
     QCOMPARE(open.dialog.sequenceCodes, "1\n50\n");
@@ -700,6 +895,8 @@ void LayoutDialogTest::commandsApplyOnlyWhenTheSelectionAllows()
             shown += open.enabled(button) ? QLatin1Char('1') : QLatin1Char('0');
         return shown;
     };
+    QCOMPARE(states(), "00110"); // the added entry, last in the list, is selected
+    open.names()->clearSelection();
     QCOMPARE(states(), "00000");
     open.clickRow(3);
     QCOMPARE(states(), "11000");
@@ -715,14 +912,14 @@ void LayoutDialogTest::commandsApplyOnlyWhenTheSelectionAllows()
     QCOMPARE(states(), "11100"); // 0 and 2: not an unbroken run
     // The menu shows the same states as the buttons.
     rightClick(open.names()->viewport(), open.entryCentre(0));
-    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    QVERIFY(open.menu("entryMenu")->isVisible());
     QVERIFY(menuAction(open.menu("entryMenu"), u("削除"))->isEnabled());
     QVERIFY(!menuAction(open.menu("entryMenu"), u("上へ"))->isEnabled());
     QVERIFY(!menuAction(open.menu("entryMenu"), u("下へ"))->isEnabled());
     open.menu("entryMenu")->close();
 }
 
-// Entry 0 stays selected throughout, so that each add goes directly below it.
+// Each add goes below the entries added before it, in the items' order.
 void LayoutDialogTest::buttonEnterAndMenuAddTheSelectedItemsInTheirOrder()
 {
     DialogFixture fixture;
@@ -732,7 +929,8 @@ void LayoutDialogTest::buttonEnterAndMenuAddTheSelectedItemsInTheirOrder()
     open.clickRow(5);
     open.clickRow(2, Qt::ControlModifier);
     open.click("IDC_ADD_ITEMS");
-    QCOMPARE(open.shownNames().mid(0, 2), (QStringList{u("データ名"), u("登 録 名")}));
+    QCOMPARE(open.shownNames().mid(0, 3), (QStringList{u("データ名"), u("登 録 名"), u("注意事項")}));
+    QCOMPARE(open.selectedEntries(), (std::vector<int>{1, 2}));
 
     open.clickRow(9);
     QTest::keyClick(open.items(), Qt::Key_Return);
@@ -742,15 +940,16 @@ void LayoutDialogTest::buttonEnterAndMenuAddTheSelectedItemsInTheirOrder()
     QVERIFY(open.dialog.isVisible());
 
     rightClick(open.items()->viewport(), open.rowCentre(20));
-    QTRY_VERIFY(open.menu("itemMenu")->isVisible());
+    QVERIFY(open.menu("itemMenu")->isVisible()); // at once, with no wait
     clickMenuItem(open.menu("itemMenu"), u("追加"));
     QVERIFY(!open.menu("itemMenu")->isVisible());
 
-    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(0)});
-    QCOMPARE(open.shownCodes(), "0\n20\n10\n9\n2\n5\n1\n");
-    QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(0)), "Extra", std::string(fixedHeading(10)),
-                                                  std::string(fixedHeading(9)), std::string(fixedHeading(2)),
-                                                  std::string(fixedHeading(5)), std::string(fixedHeading(1))}));
+    QCOMPARE(open.selectedEntries(), std::vector<int>{5});
+    QCOMPARE(open.shownCodes(), "0\n2\n5\n9\n10\n20\n1\n");
+    QCOMPARE(
+        open.dialog.sequenceNames,
+        joinList({std::string(fixedHeading(0)), std::string(fixedHeading(2)), std::string(fixedHeading(5)),
+                  std::string(fixedHeading(9)), std::string(fixedHeading(10)), "Extra", std::string(fixedHeading(1))}));
 }
 
 void LayoutDialogTest::enterWithNoItemSelectedStillPressesOk()
@@ -797,7 +996,7 @@ void LayoutDialogTest::settingButtonAndMenuOpenTheSmallDialog()
         QCOMPARE(shownName, u("掲 載 日")); // the first selected row
     }
     rightClick(open.items()->viewport(), open.rowCentre(6));
-    QTRY_VERIFY(open.menu("itemMenu")->isVisible());
+    QVERIFY(open.menu("itemMenu")->isVisible());
     {
         const auto answer = answerSettingInput(u("8"), u("0"), true);
         clickMenuItem(open.menu("itemMenu"), u("設定..."));
@@ -819,12 +1018,12 @@ void LayoutDialogTest::deleteButtonAndMenuRemoveTheSelectedEntries()
     QTest::keyClick(open.names(), Qt::Key_Delete);
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("水平線１"), u("水平線２")}));
     // The entry that followed is selected, for the next removal.
-    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(1)});
+    QCOMPARE(open.selectedEntries(), std::vector<int>{1});
     open.click("IDC_REMOVE_ENTRIES");
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("水平線２")}));
 
     rightClick(open.names()->viewport(), open.entryCentre(0));
-    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    QVERIFY(open.menu("entryMenu")->isVisible());
     clickMenuItem(open.menu("entryMenu"), u("削除"));
     QCOMPARE(open.shownNames(), QStringList{u("水平線２")});
     QCOMPARE(open.shownCodes(), "52\n");
@@ -841,7 +1040,7 @@ void LayoutDialogTest::ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun()
     open.selectEntry(3, Qt::ShiftModifier);
     QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("改行"), u("水平線１"), u("名    称"), u("水平線２")}));
-    QCOMPARE(open.names()->selectedItems().size(), 2);
+    QCOMPARE(open.selectedEntries(), (std::vector<int>{1, 2}));
     QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier);
     QTest::keyClick(open.names(), Qt::Key_Up, Qt::ControlModifier); // at the top: nothing
     QCOMPARE(open.shownNames(), (QStringList{u("改行"), u("水平線１"), u("データ名"), u("名    称"), u("水平線２")}));
@@ -853,9 +1052,9 @@ void LayoutDialogTest::ctrlArrowsButtonsAndMenuMoveAnUnbrokenRun()
     QCOMPARE(open.shownNames(), (QStringList{u("データ名"), u("名    称"), u("水平線２"), u("改行"), u("水平線１")}));
 
     rightClick(open.names()->viewport(), open.entryCentre(0));
-    QTRY_VERIFY(open.menu("entryMenu")->isVisible());
+    QVERIFY(open.menu("entryMenu")->isVisible());
     clickMenuItem(open.menu("entryMenu"), u("下へ"));
-    QCOMPARE(open.names()->selectedItems(), QList<QListWidgetItem*>{open.names()->item(1)});
+    QCOMPARE(open.selectedEntries(), std::vector<int>{1});
     QCOMPARE(open.shownCodes(), "1\n0\n52\n50\n51\n");
     QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(1)), std::string(fixedHeading(0)),
                                                   sjis("水平線２"), sjis("改行"), sjis("水平線１")}));
@@ -878,7 +1077,7 @@ void LayoutDialogTest::draggedEntriesMoveToWhereTheyAreDropped()
     QTest::mouseMove(viewport, from + QPoint(0, 1));
     QTest::mouseMove(viewport, from + QPoint(0, 3 * QApplication::startDragDistance()));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
-    QCOMPARE(open.names()->count(), 5); // an abandoned drag leaves every entry
+    QCOMPARE(open.entryCount(), 5); // an abandoned drag leaves every entry
 
     QAbstractItemModel* model = open.names()->model();
     const std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(0, 0), model->index(2, 0)}));
@@ -893,13 +1092,15 @@ void LayoutDialogTest::draggedEntriesMoveToWhereTheyAreDropped()
     QDropEvent drop(belowLast, offered, dragged.get(), Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(drop.dropAction(), Qt::CopyAction); // so that the drag removes nothing afterwards
     QCOMPARE(open.shownNames(), (QStringList{u("名    称"), u("水平線１"), u("水平線２"), u("データ名"), u("改行")}));
+    // Whatever the drag reports at its end, the list takes no rows away behind the sequence's back.
+    QVERIFY(!model->removeRows(0, 1));
+    QCOMPARE(open.entryCount(), 5);
 
     // Rows dragged out of another list are not this list's rows.
-    SequenceListWidget other;
-    other.addItems({"a", "b"});
-    const std::unique_ptr<QMimeData> foreign(other.model()->mimeData({other.model()->index(1, 0)}));
+    SequenceListModel other;
+    other.setSequence(LayoutSequence({"0", "1"}, {"a", "b"}));
+    const std::unique_ptr<QMimeData> foreign(other.mimeData({other.index(1, 0)}));
     QDragEnterEvent foreignEnter(open.entryCentre(0), offered, foreign.get(), Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &foreignEnter);
     QVERIFY(!foreignEnter.isAccepted());
@@ -910,6 +1111,75 @@ void LayoutDialogTest::draggedEntriesMoveToWhereTheyAreDropped()
     QCOMPARE(open.shownCodes(), "1\n51\n52\n0\n50\n");
     QCOMPARE(open.dialog.sequenceNames, joinList({std::string(fixedHeading(1)), sjis("水平線１"), sjis("水平線２"),
                                                   std::string(fixedHeading(0)), sjis("改行")}));
+}
+
+void LayoutDialogTest::everyGestureKeepsTheListAndTheLayoutInStep_data()
+{
+    const QString data = u("データ名");
+    const QString end = u("改行");
+    const QString summary = u("概    要");
+    const QString mail = u("Ｍａｉｌ");
+    const QString line1 = u("水平線１");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("shown");
+    const auto row = [](const char* gesture, const QStringList& shown) {
+        QTest::newRow(gesture) << QString::fromUtf8(gesture) << shown;
+    };
+    row("drag up between two entries", {data, end, mail, summary, line1});
+    row("drag up, then delete the entry below", {data, end, mail, line1});
+    row("drag down", {end, summary, mail, data, line1});
+    row("drag to the end", {data, summary, mail, line1, end});
+    row("drag below the last entry", {data, summary, mail, line1, end});
+    row("drag onto itself", {data, end, summary, mail, line1});
+    row("drag several entries", {end, mail, line1, data, summary});
+    row("line end button", {data, end, summary, mail, end, line1});
+    row("horizontal line buttons", {data, line1, end, summary, mail, line1, u("水平線２")});
+    row("add items button", {data, u("制作者名"), end, summary, mail, line1});
+    row("delete button", {data, end, mail, line1});
+    row("up and down buttons", {end, data, mail, summary, line1});
+    row("clear button", {});
+    row("delete key", {data, mail, line1});
+    row("ctrl arrow keys", {data, summary, mail, line1, end});
+    row("enter on an item", {data, end, summary, mail, line1, u("登 録 名")});
+    row("entry menu", {summary, data, line1, mail});
+    row("item menu", {data, end, u("掲 載 日"), summary, mail, line1});
+    row("double-click an item", {data, end, summary, u("使用方法"), mail, line1});
+    row("double-click an entry", {data, end, mail, line1});
+    row("right double-click an entry", {data, end, summary, mail, line1});
+}
+
+// What the list shows after the gesture is what the ReadMe holds after OK:
+// the names handed back, and the codes the generator reads, in that order.
+void LayoutDialogTest::everyGestureKeepsTheListAndTheLayoutInStep()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, shown);
+    DialogFixture fixture;
+    OpenDialog open(fixture);
+    open.show();
+    open.click("IDC_CLEAR");
+    open.doubleClickRow(0);
+    open.click("IDC_ADD_LINE_FEED");
+    open.doubleClickRow(4);
+    open.doubleClickRow(11);
+    open.click("IDC_ADD_LINE1");
+    open.names()->clearSelection();
+    open.items()->clearSelection();
+
+    listGestures().at(gesture)(open);
+    QCOMPARE(open.shownNames(), shown);
+    open.click("IDOK");
+    QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
+    const LayoutSequence handedBack = LayoutSequence::fromJoined(open.dialog.sequenceCodes, open.dialog.sequenceNames);
+    QStringList names;
+    QStringList namesOfCodes;
+    const ItemHeadings headings = open.dialog.itemNames;
+    for (std::size_t entry = 0; entry < handedBack.codes().size(); ++entry)
+        namesOfCodes << toWidgetText(entryNameForCode(handedBack.codes()[entry], headings));
+    for (const std::string& name : handedBack.names())
+        names << toWidgetText(name);
+    QCOMPARE(names, shown);
+    QCOMPARE(namesOfCodes, shown);
 }
 
 // The working layout is what OK would hand back, at every step before it.

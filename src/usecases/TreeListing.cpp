@@ -1,0 +1,27 @@
+#include "usecases/TreeListing.h"
+
+#include "platform/DisplayColumns.h"
+#include "readme/FileTreeListing.h"
+#include "readme/ReadMeBuffer.h"
+#include "readme/ReadMeGenerator.h"
+
+namespace pandolin {
+
+Outcome<std::string> treeListingFor(const Project& project, const ReadMeOutputOptions& options, const std::string& file)
+{
+    return withinMemory<std::string>(file, [&]() -> Outcome<std::string> {
+        if (project.files.empty())
+            return std::string();
+        const NameWidth nameWidth =
+            fileEncoding(options) == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
+        try {
+            ReadMeBuffer listing(kMaxReadMeBytes);
+            writeFileTree(listing, project.files, project.files.firstTopLevel(), std::string(), nameWidth);
+            return listing.take();
+        } catch (const ReadMeTooLarge& error) {
+            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+        }
+    });
+}
+
+} // namespace pandolin
