@@ -4,8 +4,11 @@
 #include "app/DownloadUrlDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProjectDocument.h"
+#include "app/ProjectReloadOffer.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
+#include "platform/FileFaultText.h"
+#include "platform/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
@@ -24,6 +27,7 @@ namespace {
 const char* const kOpenCaption = "開く";
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
+const char* const kProfileIgnored = "ﾌﾟﾛﾌｧｲﾙ %1 を読まずに既定の設定で始めました (%2)";
 const char* const kRecentFileMissing = "ﾌｧｲﾙ %1 が見つかりません。\n最新のﾌｧｲﾙの一覧から削除しました。";
 
 QString utf8(const char* text)
@@ -49,12 +53,16 @@ void Application::initInstance(const QStringList& arguments)
     m_document->setDialogParent(m_mainFrame.get());
     m_previewUpdater =
         std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings, *m_mainFrame->previewPane());
+    m_reloadOffer = std::make_unique<ProjectReloadOffer>(*m_document, m_services.prompts, *m_mainFrame->noticeBar());
     connectDocument();
     connectCommands();
     updateRecentFiles();
     m_mainFrame->setCloseGuard([this] { return m_document->saveModified(); });
 
     m_document->onNewDocument();
+    if (const auto ignored = m_services.settings.ignoredFileProblem())
+        m_mainFrame->showStatusMessage(
+            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), fileFaultText(ignored->fault())));
     if (!arguments.isEmpty())
         m_document->onOpenDocument(arguments.constFirst());
 
@@ -65,10 +73,14 @@ void Application::initInstance(const QStringList& arguments)
 }
 
 // The texts of Qt's message boxes, file dialogs and edit menus. Without the
-// translations installed they stay as Qt has them.
+// translations installed they stay as Qt has them, but for the few that the
+// program carries itself. The translator installed last is asked first.
 void Application::loadQtTranslations()
 {
-    if (m_qtTranslations.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    QCoreApplication::installTranslator(&m_missingQtTranslations);
+    if (m_qtTranslations.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslations);
 }

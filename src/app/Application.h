@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
 #include "platform/AppServices.h"
 
@@ -13,6 +14,7 @@ namespace pandolin {
 
 class MainWindow;
 class ProjectDocument;
+class ProjectReloadOffer;
 class ReadMePreviewUpdater;
 
 // The application: sets up the document, the main window and the form, and
@@ -27,12 +29,14 @@ public:
 
     // Creates the window with a new project and shows it; a project file
     // named in the arguments is opened once the form exists. Qt's own
-    // dialogs and buttons speak Japanese from then on.
+    // dialogs and buttons speak Japanese from then on, and Qt writes numbers
+    // and dates the Japanese way, whatever the session's locale.
     void initInstance(const QStringList& arguments);
 
     MainWindow* mainFrame() const { return m_mainFrame.get(); }
     ProjectDocument* document() const { return m_document.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
+    ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 
 public slots:
     void onFileNew();
@@ -52,11 +56,13 @@ private:
     void loadQtTranslations();
 
     AppServices& m_services;
+    QtTextsInJapanese m_missingQtTranslations;
     QTranslator m_qtTranslations;
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<MainWindow> m_mainFrame;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
+    std::unique_ptr<ProjectReloadOffer> m_reloadOffer;
 };
 
 } // namespace pandolin

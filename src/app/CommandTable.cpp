@@ -39,7 +39,7 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_CONTEXT_HELP", nullptr, "Shift+F1", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
         {"ID_NEXT_PANE", nullptr, "F6", "次のｳｨﾝﾄﾞｳに切り替える\n次ﾍﾟｰｼﾞ"},
         {"ID_PREV_PANE", nullptr, "Shift+F6", "前のｳｨﾝﾄﾞｳに切り替える\n前ﾍﾟｰｼﾞ"},
-        {"ID_FILE_PRINT", nullptr, nullptr, nullptr},
+        {"ID_FILE_PRINT", nullptr, nullptr, "このﾌﾟﾛｸﾞﾗﾑは印刷しません\n印刷 (使えません)"},
     };
     return commands;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CommandTable.h"
 #include "app/HelpWindow.h"
+#include "app/NoticeBar.h"
 #include "app/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
@@ -15,15 +16,17 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QWhatsThis>
@@ -223,11 +226,18 @@ void MainWindow::createView()
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("formAndPreview"));
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(scroller, 0);
-    row->addWidget(m_preview, 1);
+    // One layout, so that the window's minimum follows the pane at once; the
+    // pane's column takes the room to spare while the pane is shown.
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_noticeBar = new NoticeBar(central);
+    m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
+    grid->addWidget(m_noticeBar, 0, 0, 1, 2);
+    grid->addWidget(scroller, 1, 0);
+    grid->addWidget(m_preview, 1, 1);
+    grid->setColumnStretch(1, previewVisible ? 1 : 0);
+    grid->setRowStretch(1, 1);
     setCentralWidget(central);
     setAcceptDrops(true);
     routeUndoKeysToStack();
@@ -341,6 +351,7 @@ void MainWindow::onViewPreview(bool visible)
     const int paneWidth = visible ? m_preview->sizeHint().width() : m_preview->width();
     setFormMinimumWidth(visible);
     m_preview->setVisible(visible);
+    static_cast<QGridLayout*>(centralWidget()->layout())->setColumnStretch(1, visible ? 1 : 0);
     // The window's minimum follows the pane at once, not at the next layout pass.
     centralWidget()->layout()->invalidate();
     layout()->invalidate();
@@ -389,15 +400,34 @@ void MainWindow::offerToOpen(const QString& path, const QString& message)
     m_writtenFileOffer->offer(path, message);
 }
 
+// On a screen too small for the form, as one scaled by 1.5 or 2 may be, the
+// form shrinks first, so that the whole of it shows without scroll bars.
 void MainWindow::fitToForm()
 {
     layout()->activate();
     const QSize chrome = size() - centralWidget()->size();
+    const QSize room = screenRoom();
+    m_view->shrinkToFit(room - chrome);
+    setFormMinimumWidth(m_preview->isVisibleTo(this));
     const QSize fitted = m_view->formSize() + chrome;
     if (m_preview->isVisibleTo(this))
-        resize(fitted.width() + m_preview->sizeHint().width(), std::min(height(), fitted.height()));
+        resize(std::min(fitted.width() + m_preview->sizeHint().width(), room.width()),
+               std::min(height(), fitted.height()));
     else
         resize(size().boundedTo(fitted));
+}
+
+// The room the screen has for the window without its frame. Before the window
+// is first shown its frame is not known; the style's title bar and border
+// stand in for the window manager's.
+QSize MainWindow::screenRoom() const
+{
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = frame.expandedTo(QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border));
+    }
+    return screen()->availableGeometry().size() - frame;
 }
 
 void MainWindow::setCloseGuard(std::function<bool()> guard)

@@ -16,6 +16,7 @@ namespace pandolin {
 
 class FormView;
 class HelpWindow;
+class NoticeBar;
 class ReadMePreviewPane;
 class WrittenFileOffer;
 
@@ -33,6 +34,8 @@ public:
     QAction* action(const QString& commandId) const;
     FormView* view() const { return m_view; }
     ReadMePreviewPane* previewPane() const { return m_preview; }
+    // The bar above the form and the preview, hidden until it has something to say.
+    NoticeBar* noticeBar() const { return m_noticeBar; }
 
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
     void setRecentFiles(const QStringList& paths);
@@ -45,7 +48,7 @@ public:
     // folder until the status bar says something else.
     void offerToOpen(const QString& path, const QString& message);
     // Shrinks the window to show the whole form and nothing more, and the
-    // preview pane beside it when that is shown.
+    // preview pane beside it when that is shown, within the screen.
     void fitToForm();
 
     // Asked before the window closes; returning false keeps it open.
@@ -82,6 +85,7 @@ private:
     void connectFrameCommands();
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
+    QSize screenRoom() const;
     void routeUndoKeysToStack();
     bool isUndoOrRedoKey(const QKeyEvent& key) const;
 
@@ -96,6 +100,7 @@ private:
     QWidget* m_formScroller = nullptr;
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;
+    NoticeBar* m_noticeBar = nullptr;
     QPointer<HelpWindow> m_helpWindow;
     std::function<bool()> m_closeGuard;
 };

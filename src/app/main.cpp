@@ -2,6 +2,7 @@
 #include "app/ToolBarIcons.h"
 #include "platform/IniSettings.h"
 #include "platform/SystemClock.h"
+#include "storage/InterruptedWrite.h"
 #include "ui/WidgetPrompts.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         std::cout << "pandolin " PANDOLIN_VERSION "\n";
         return 0;
     }
+    pandolin::exitRemovingTemporaryFileOnSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pandolin"));
     // The desktop entry's name lets a desktop match the window to the

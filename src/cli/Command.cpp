@@ -6,14 +6,18 @@
 #include "storage/SameFile.h"
 #include "usecases/ProjectFiles.h"
 
+#include <optional>
+
+#include <unistd.h>
+
 namespace pandolin::cli {
 
-std::string readInputFile(const std::filesystem::path& path)
+std::string readInputFile(const std::filesystem::path& path, std::size_t limit)
 {
     if (path != kStandardStream)
-        return valueOrFailure(readInput(path));
+        return valueOrFailure(readInput(path, limit));
     try {
-        return readStandardInput();
+        return readStandardInput(limit);
     } catch (const FileError& error) {
         throw CommandFailure(error.what());
     }
@@ -38,12 +42,29 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes)
     }
 }
 
-void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output)
+namespace {
+
+// The plain file an input or output is: "-" is the file a redirection made
+// standard input or output.
+std::optional<PlainFileIdentity> plainFileOf(const std::filesystem::path& path, int standardStream)
 {
-    if (input == kStandardStream || output == kStandardStream)
-        return;
-    if (namesSameFile(input, output))
-        throw CommandFailure(output.string() + ": is the project " + input.string() +
+    return path == kStandardStream ? plainFileOpenAs(standardStream) : plainFileAt(path);
+}
+
+std::string shownName(const std::filesystem::path& path, const char* standardStream)
+{
+    return path == kStandardStream ? standardStream : path.string();
+}
+
+} // namespace
+
+void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output,
+                            std::string_view inputKind)
+{
+    const auto inputFile = plainFileOf(input, STDIN_FILENO);
+    if (inputFile && inputFile == plainFileOf(output, STDOUT_FILENO))
+        throw CommandFailure(shownName(output, "standard output") + ": is the " + std::string(inputKind) + " " +
+                             shownName(input, "standard input") +
                              " itself; it is not overwritten (name another output file)");
 }
 

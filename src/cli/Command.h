@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Project.h"
+#include "storage/FileReader.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -51,12 +53,14 @@ constexpr std::string_view kStandardStream = "-";
 // into a CommandFailure that names the file. "-" reads standard input or
 // writes standard output.
 Project loadProjectFile(const std::filesystem::path& path);
-std::string readInputFile(const std::filesystem::path& path);
+std::string readInputFile(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 void saveProjectFile(const std::filesystem::path& path, const Project& project);
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Refuses, before anything is written, an output that is the input it is
-// made from, under any name.
-void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output);
+// made from (a project, or JSON text), under any name or as the file that
+// standard input or output is.
+void refuseOverwritingInput(const std::filesystem::path& input, const std::filesystem::path& output,
+                            std::string_view inputKind = "project");
 
 } // namespace pandolin::cli

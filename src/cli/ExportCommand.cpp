@@ -29,7 +29,7 @@ int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     if (output && *output != kStandardStream)
         valueOrFailure(exportProject(*output, project));
     else
-        writeOutputFile(kStandardStream, projectAsJson(project));
+        writeOutputFile(kStandardStream, valueOrFailure(projectAsJson(project, "standard output")));
     return 0;
 }
 

@@ -88,6 +88,7 @@ int HistoryCommand::run(const std::vector<std::string>& arguments, Streams& stre
         add(projectPath, parsed);
     } else if (action == "list") {
         expectAction(parsed, 2, "list");
+        refuseOverwritingInput(projectPath, std::string(kStandardStream));
         listRows(loadProjectFile(projectPath), streams.out);
     } else if (action == "remove") {
         expectAction(parsed, 3, "remove");

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ProblemText.h"
+#include "storage/ProjectJson.h"
 #include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {
@@ -9,7 +10,7 @@ namespace {
 
 Project loadProjectJson(const std::string& path)
 {
-    return valueOrFailure(projectFromJson(readInputFile(path), path));
+    return valueOrFailure(projectFromJson(readInputFile(path, kMaxProjectJsonBytes), path));
 }
 
 } // namespace
@@ -20,7 +21,8 @@ std::string ImportCommand::usage() const
            "\n"
            "Reads a project from the JSON text FILE.json, as export writes it, and saves\n"
            "it as PROJECT.pdl, whole or not at all. A key, value or character that the\n"
-           "project cannot hold is an error naming its line and column.\n";
+           "project cannot hold is an error naming its line and column. PROJECT.pdl may\n"
+           "not be FILE.json.\n";
 }
 
 int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) const
@@ -31,7 +33,9 @@ int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) cons
     if (!output)
         throw UsageError("the project file to write is missing (-o PROJECT.pdl)");
 
-    saveProjectFile(*output, loadProjectJson(parsed.positionals()[0]));
+    const std::string jsonPath = parsed.positionals()[0];
+    refuseOverwritingInput(jsonPath, *output, "JSON text");
+    saveProjectFile(*output, loadProjectJson(jsonPath));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Profile.h"
 
 #include "cli/Arguments.h"
+#include "cli/PrintableText.h"
 #include "platform/IniSettings.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ScanFilterProfile.h"
@@ -17,11 +18,14 @@ Profile profileFrom(const Settings& settings)
 
 } // namespace
 
-Profile loadProfile(const Arguments& parsed)
+Profile loadProfile(const Arguments& parsed, std::ostream& err)
 {
     if (parsed.has("--no-profile"))
         return {};
-    return profileFrom(IniSettings(ProgramPaths::userSettingsFile()));
+    const IniSettings settings(ProgramPaths::userSettingsFile());
+    if (const auto problem = settings.ignoredFileProblem(); problem && !parsed.quiet())
+        err << "note: " << escapeControlCharacters(problem->what()) << "; the profile is ignored\n";
+    return profileFrom(settings);
 }
 
 std::string profilePath()

@@ -4,6 +4,7 @@
 #include "platform/ScanFilter.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace pandolin::cli {
@@ -21,8 +22,10 @@ struct Profile {
     std::optional<char32_t> refusedDownloadUrl = std::nullopt;
 };
 
-// The user's profile, or the built-in defaults with --no-profile.
-Profile loadProfile(const Arguments& parsed);
+// The user's profile, or the built-in defaults with --no-profile. A profile
+// file that is no plain file or too large is ignored, with a note on err
+// unless -q.
+Profile loadProfile(const Arguments& parsed, std::ostream& err);
 
 // Where the user's profile is, as notes name it.
 std::string profilePath();

@@ -118,7 +118,7 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& strea
                            {"--bom", "--compatible", "--keep-empty-items", "--closing-block", "--no-closing-block"});
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
-    const Profile profile = loadProfile(parsed);
+    const Profile profile = loadProfile(parsed, streams.err);
     const std::string downloadUrl = downloadAddress(parsed, profile, streams.err);
     const ReadMeOutputOptions options = outputOptions(parsed, profile.readMeOutput);
     const std::string projectPath = parsed.positionals()[0];

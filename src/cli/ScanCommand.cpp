@@ -61,9 +61,9 @@ int depthFrom(const std::string& text)
 
 // The profile's filter; --exclude replaces its patterns, --gitignore turns
 // the .gitignore rules on, --max-depth replaces the depth.
-ScanFilter scanFilter(const Arguments& parsed)
+ScanFilter scanFilter(const Arguments& parsed, std::ostream& err)
 {
-    ScanFilter filter = loadProfile(parsed).scanFilter;
+    ScanFilter filter = loadProfile(parsed, err).scanFilter;
     if (!parsed.values("--exclude").empty())
         filter.excludePatterns = parsed.values("--exclude");
     if (parsed.has("--gitignore"))
@@ -142,7 +142,7 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     const std::string projectPath = parsed.positionals()[0];
 
     Project project = loadProjectFile(projectPath);
-    const ScanFilter filter = scanFilter(parsed);
+    const ScanFilter filter = scanFilter(parsed, streams.err);
     FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
     std::optional<RescannedFiles> rescanned;
     if (keepComments)

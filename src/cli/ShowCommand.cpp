@@ -106,6 +106,7 @@ int ShowCommand::run(const std::vector<std::string>& arguments, Streams& streams
     const Arguments parsed(arguments, {});
     parsed.expectPositionals(1, 2);
     const ProjectField* field = parsed.positionals().size() == 2 ? &fieldNamed(parsed.positionals()[1]) : nullptr;
+    refuseOverwritingInput(parsed.positionals()[0], std::string(kStandardStream));
     const Project project = loadProjectFile(parsed.positionals()[0]);
     if (field)
         showField(project, *field, parsed, streams);

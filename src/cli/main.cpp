@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    pandolin::exitRemovingTemporaryFileOnInterrupt();
+    pandolin::exitRemovingTemporaryFileOnSignal();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     pandolin::cli::Streams streams{std::cout, std::cerr};
     const int exitCode = pandolin::cli::CommandLine().run(arguments, streams);

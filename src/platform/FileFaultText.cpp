@@ -74,7 +74,7 @@ QString fileFaultText(const FileFault& fault)
         return utf8("通常のﾌｧｲﾙではない (ﾊﾟｲﾌﾟ、ｿｹｯﾄまたは装置) ため読みません。");
     case FileFault::Kind::TooLarge:
         return utf8("ﾌｧｲﾙが %1 ﾒｶﾞﾊﾞｲﾄを超えています。このﾌﾟﾛｸﾞﾗﾑが読める大きさを超えています。")
-            .arg(kMaxInputFileBytes >> 20);
+            .arg(fault.number >> 20);
     case FileFault::Kind::LinkLoop:
         return utf8("ﾘﾝｸが輪になっています。");
     case FileFault::Kind::DanglingLink:
@@ -83,6 +83,17 @@ QString fileFaultText(const FileFault& fault)
         return utf8("読み取り専用のﾌｧｲﾙです。");
     case FileFault::Kind::NoneMadeInSystemFolder:
         return utf8("ﾌｧｲﾙがありません。/dev、/proc、/sys にはﾌｧｲﾙを作りません。");
+    case FileFault::Kind::NoReader:
+        return utf8("読む相手のいない FIFO です。何も書きません。");
+    case FileFault::Kind::SeveralLinks:
+        return utf8("このﾌｧｲﾙには %1 個の名前 (ﾊｰﾄﾞﾘﾝｸ) があり、新しいﾌｧｲﾙに置き換えると分かれてしまうため書きません。"
+                    "別の名前で保存するか、ほかのﾘﾝｸを消してください。")
+            .arg(fault.number);
+    case FileFault::Kind::AttributeNotKept:
+        return utf8("元のﾌｧｲﾙの %1 を新しいﾌｧｲﾙに付けられないため書きません (%2)")
+            .arg(QString::fromLocal8Bit(fault.attribute.c_str()), systemErrorText(fault.error));
+    case FileFault::Kind::TooLargeToReadBack:
+        return utf8("%1 ﾒｶﾞﾊﾞｲﾄを超え、このﾌﾟﾛｸﾞﾗﾑが読み戻せる大きさを超えるため書きません。").arg(fault.number >> 20);
     }
     return {};
 }

@@ -1,5 +1,11 @@
 #include "platform/IniSettings.h"
 
+#include "platform/FileSystemPath.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace pandolin {
 namespace {
 
@@ -38,9 +44,33 @@ QString latin1(std::string_view name)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Checked as every file read is, without opening it, so that a FIFO is
+// never waited on; a missing file is a first run.
+std::optional<FileError> profileProblem(const QString& path)
+{
+    const std::filesystem::path file = toFileSystemPath(path);
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(FileError(file, FileFault::system(errno)));
+    if (!S_ISREG(status.st_mode))
+        return FileError(file, {FileFault::Kind::NotPlainFile});
+    if (static_cast<std::uintmax_t>(status.st_size) > IniSettings::kMaxProfileBytes)
+        return FileError(file, FileFault::withNumber(FileFault::Kind::TooLarge, IniSettings::kMaxProfileBytes));
+    return std::nullopt;
+}
+
+std::unique_ptr<QTemporaryDir> standInFor(const std::optional<FileError>& problem)
+{
+    return problem ? std::make_unique<QTemporaryDir>() : nullptr;
+}
+
 } // namespace
 
-IniSettings::IniSettings(const QString& path) : m_settings(path, QSettings::IniFormat) {}
+IniSettings::IniSettings(const QString& path)
+    : m_ignoredFileProblem(profileProblem(path)), m_standIn(standInFor(m_ignoredFileProblem)),
+      m_settings(m_standIn ? m_standIn->filePath(QStringLiteral("pandolin.ini")) : path, QSettings::IniFormat)
+{
+}
 
 QStringList IniSettings::recentFiles() const
 {

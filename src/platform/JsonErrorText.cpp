@@ -132,6 +132,10 @@ QString faultText(const JsonFault& fault)
         return utf8("%1の数値が %2 個を超えています").arg(fieldText(fault)).arg(fault.limit);
     case Kind::WrongNumberCount:
         return utf8("%1の数値が %2 個あります。%3 個必要です").arg(fieldText(fault)).arg(fault.number).arg(fault.limit);
+    case Kind::EmptyEntry:
+        return utf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
+    case Kind::EntryWithLineFeed:
+        return utf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ReadMeOutputOptions.h"
+#include "storage/FileError.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -15,6 +16,10 @@ namespace pandolin {
 class Settings {
 public:
     virtual ~Settings() = default;
+
+    // Why the profile's file is ignored this run, neither read nor written,
+    // if it is.
+    virtual std::optional<FileError> ignoredFileProblem() const { return std::nullopt; }
 
     virtual QStringList recentFiles() const = 0; // most recent first
     virtual void setRecentFiles(const QStringList& paths) = 0;

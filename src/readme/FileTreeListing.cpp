@@ -42,15 +42,21 @@ void writeLine(ReadMeBuffer& out, std::string_view prefix, const FileTreeItem& i
     out.lineEnd();
 }
 
-} // namespace
-
-// Depth first with an explicit stack of sibling groups, so that the depth of
-// the tree never reaches the call stack.
-void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                   const NameWidth& nameWidth)
+// Every line carries a branch for each level above it, so that the listing
+// of a deep tree grows with the square of its depth.
+ReadMeTooLarge listingTooLarge(const FileTree& tree, std::size_t limit)
 {
-    if (first == FileTree::kNone)
-        return;
+    std::int32_t depth = 0;
+    for (const FileTreeItem& item : tree.items())
+        depth = std::max(depth, item.level);
+    return ReadMeTooLarge(limit, "the file tree's listing makes it too large: " + std::to_string(tree.size()) +
+                                     " items, down to " + std::to_string(depth) +
+                                     " levels deep, each level widening every line below it");
+}
+
+void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
+                 const NameWidth& nameWidth)
+{
     std::vector<Group> groups{{first, groupWidth(tree, first, nameWidth), prefix.size()}};
     while (!groups.empty()) {
         Group& group = groups.back();
@@ -67,6 +73,22 @@ void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index firs
             prefix += hasNext ? kPipe : kGap;
             groups.push_back({item.firstChild, groupWidth(tree, item.firstChild, nameWidth), prefix.size()});
         }
+    }
+}
+
+} // namespace
+
+// Depth first with an explicit stack of sibling groups, so that the depth of
+// the tree never reaches the call stack.
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
+                   const NameWidth& nameWidth)
+{
+    if (first == FileTree::kNone)
+        return;
+    try {
+        writeGroups(out, tree, first, std::move(prefix), nameWidth);
+    } catch (const ReadMeTooLarge& error) {
+        throw listingTooLarge(tree, error.limit());
     }
 }
 

@@ -17,9 +17,9 @@ std::uint64_t translatedSize(std::string_view bytes)
 
 } // namespace
 
-ReadMeTooLarge::ReadMeTooLarge(std::size_t limit)
-    : std::runtime_error("the ReadMe would be larger than " + std::to_string(limit >> 20) +
-                         " MiB; the line counts or repeat counts of the layout are too large")
+ReadMeTooLarge::ReadMeTooLarge(std::size_t limit, const std::string& cause)
+    : std::runtime_error("the ReadMe would be larger than " + std::to_string(limit >> 20) + " MiB; " + cause),
+      m_limit(limit)
 {
 }
 

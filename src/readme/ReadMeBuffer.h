@@ -9,9 +9,17 @@
 
 namespace pandolin {
 
+// A ReadMe larger than its limit, and why: by default the layout's line and
+// repeat counts, or what the caller found too large.
 class ReadMeTooLarge : public std::runtime_error {
 public:
-    explicit ReadMeTooLarge(std::size_t limit);
+    explicit ReadMeTooLarge(std::size_t limit,
+                            const std::string& cause = "the line counts or repeat counts of the layout are too large");
+
+    std::size_t limit() const { return m_limit; }
+
+private:
+    std::size_t m_limit;
 };
 
 // Takes a ReadMe piece by piece as it is made; each piece but the last ends

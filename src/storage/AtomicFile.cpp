@@ -1,6 +1,7 @@
 #include "storage/AtomicFile.h"
 
 #include "storage/BackgroundWrite.h"
+#include "storage/ExtendedAttributes.h"
 #include "storage/FileDescriptor.h"
 #include "storage/InterruptedWrite.h"
 
@@ -95,10 +96,19 @@ bool inSystemFolder(const fs::path& path)
     return top == "dev" || top == "proc" || top == "sys";
 }
 
+// Opened without waiting, so that a FIFO that no program reads is refused
+// at once; one with a reader is then written as a redirection would write it.
 void writeInto(const fs::path& path, std::string_view bytes)
 {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
-    if (!file)
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!file) {
+        struct stat status {};
+        if (errno == ENXIO && stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
+            throw FileError(path, {FileFault::Kind::NoReader});
+        throw FileError(path, systemFault());
+    }
+    const int flags = fcntl(file.get(), F_GETFL);
+    if (flags < 0 || fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         throw FileError(path, systemFault());
     writeAll(file.get(), bytes, path);
 }
@@ -119,35 +129,49 @@ void refuseBrokenLink(const fs::path& path)
 
 // Short and of fixed length, so that a target whose name is as long as a
 // name may be still has a temporary file beside it.
-fs::path temporarySibling(const fs::path& path)
+std::string temporaryName()
 {
     static std::mt19937_64 random{std::random_device{}()};
     static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string name = ".pandolin-";
     for (int i = 0; i < 10; ++i)
         name += kDigits[random() % 36];
-    return path.parent_path() / (name + ".tmp");
+    return name + ".tmp";
+}
+
+// The folder the target is replaced in, held open so that the temporary file
+// is made, renamed and removed in that folder even if it is renamed
+// meanwhile.
+FileDescriptor openFolderOf(const fs::path& target, const fs::path& named)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    FileDescriptor handle(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!handle)
+        throw FileError(named, systemFault());
+    return handle;
 }
 
 // Makes the temporary file with no more rights than the target has, then
-// gives it the target's owner, group and exact rights where it may.
-FileDescriptor createTemporary(const fs::path& temporary, const struct stat* existing, const fs::path& named)
+// gives it the target's owner, group, exact rights, extended attributes and
+// ACL where it may.
+FileDescriptor createTemporary(int folder, const std::string& name, const fs::path& target, const struct stat* existing,
+                               const fs::path& named)
 {
     const mode_t mode = existing ? existing->st_mode & 07777 : 0666;
-    FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777));
+    FileDescriptor file(openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777));
     if (!file)
         throw FileError(named, systemFault());
     if (existing) {
         [[maybe_unused]] const int owned = fchown(file.get(), existing->st_uid, existing->st_gid);
         fchmod(file.get(), mode);
+        copyExtendedAttributes(target, file.get(), named);
     }
     return file;
 }
 
-void syncFolderOf(const fs::path& path)
+void syncFolder(int folder)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const FileDescriptor handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor handle(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle)
         fsync(handle.get());
 }
@@ -180,10 +204,12 @@ private:
 void replaceAtomically(const fs::path& target, const ByteSource& source, const struct stat* existing,
                        const fs::path& named)
 {
-    const fs::path temporary = temporarySibling(target);
-    const TemporaryFileInProgress inProgress(temporary);
+    const FileDescriptor folder = openFolderOf(target, named);
+    const std::string temporary = temporaryName();
+    const std::string targetName = target.filename().native();
+    const TemporaryFileInProgress inProgress(folder.get(), temporary);
     try {
-        FileDescriptor file = createTemporary(temporary, existing, named);
+        FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
         WriteBack writeBack(file.get(), named);
         BackgroundWrite background([&](std::string_view bytes) {
             for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
@@ -196,13 +222,13 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
         background.finish();
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
-        if (rename(temporary.c_str(), target.c_str()) != 0)
+        if (renameat(folder.get(), temporary.c_str(), folder.get(), targetName.c_str()) != 0)
             throw FileError(named, systemFault());
     } catch (...) {
-        unlink(temporary.c_str());
+        unlinkat(folder.get(), temporary.c_str(), 0);
         throw;
     }
-    syncFolderOf(target);
+    syncFolder(folder.get());
 }
 
 // The bytes whole, for a target written into as it is: given whole, they are
@@ -228,13 +254,16 @@ private:
 
 // Where the bytes go: a link is followed, so that it stays a link to the new
 // file; a directory or a read-only file is refused, as opening it for writing
-// would be.
+// would be, and so is a file with more than one name (hard link), as the
+// other names would keep the old bytes.
 fs::path writableTarget(const fs::path& path, const struct stat& status)
 {
     if (S_ISDIR(status.st_mode))
         throw FileError(path, FileFault::system(EISDIR));
     if ((status.st_mode & S_IWUSR) == 0)
         throw FileError(path, {FileFault::Kind::ReadOnly});
+    if (status.st_nlink > 1)
+        throw FileError(path, FileFault::withNumber(FileFault::Kind::SeveralLinks, status.st_nlink));
     std::error_code error;
     const fs::path resolved = fs::canonical(path, error);
     return error ? path : resolved;

@@ -1,7 +1,5 @@
 #include "storage/FileError.h"
 
-#include "storage/FileReader.h"
-
 #include <cstring>
 
 namespace pandolin {
@@ -14,8 +12,7 @@ std::string FileFault::describe() const
     case Kind::NotPlainFile:
         return "not a plain file (a pipe, socket or device), so it is not read";
     case Kind::TooLarge:
-        return "the file is larger than " + std::to_string(kMaxInputFileBytes >> 20) +
-               " MiB, more than this program reads";
+        return "the file is larger than " + std::to_string(number >> 20) + " MiB, more than this program reads";
     case Kind::LinkLoop:
         return "the link is part of a loop of links";
     case Kind::DanglingLink:
@@ -24,6 +21,18 @@ std::string FileFault::describe() const
         return "the file is read-only";
     case Kind::NoneMadeInSystemFolder:
         return "no such file, and none is made in /dev, /proc or /sys";
+    case Kind::NoReader:
+        return "a FIFO that no program reads; nothing is written";
+    case Kind::SeveralLinks:
+        return "the file has " + std::to_string(number) +
+               " names (hard links), which a new file would part; it is not written (write another name, or remove "
+               "the other links)";
+    case Kind::AttributeNotKept:
+        return "the new file cannot be given the old one's " + attribute + " (" + std::strerror(error) +
+               "); it is not written";
+    case Kind::TooLargeToReadBack:
+        return "the file would be larger than " + std::to_string(number >> 20) +
+               " MiB, more than this program reads back; it is not written";
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,11 +15,15 @@ struct FileFault {
     enum class Kind {
         System,                 // error: the errno value
         NotPlainFile,           // a pipe, socket or device, which is not read
-        TooLarge,               // larger than kMaxInputFileBytes
+        TooLarge,               // number: the limit in bytes, which the file exceeds
         LinkLoop,               // the link is part of a loop of links
         DanglingLink,           // linkTarget: where the link leads, which does not exist
         ReadOnly,               // the file's rights forbid writing
         NoneMadeInSystemFolder, // no such file in /dev, /proc or /sys, where none is made
+        NoReader,               // a FIFO that no program reads, which would be waited on
+        SeveralLinks,           // number: the file's count of names (hard links), which a new file would split
+        AttributeNotKept,       // attribute, error: an extended attribute or ACL the new file could not be given
+        TooLargeToReadBack,     // number: the limit in bytes of what this program reads, which the output exceeds
     };
 
     FileFault(Kind kind, int error = 0, std::string linkTarget = {})
@@ -26,10 +31,18 @@ struct FileFault {
     {
     }
     static FileFault system(int error) { return {Kind::System, error}; }
+    static FileFault withNumber(Kind kind, std::uint64_t number)
+    {
+        FileFault fault(kind);
+        fault.number = number;
+        return fault;
+    }
 
     Kind kind;
     int error;
     std::string linkTarget;
+    std::string attribute;
+    std::uint64_t number = 0;
 
     // In English, as the operating system or this program says it.
     std::string describe() const;

@@ -15,29 +15,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void requirePlainFile(const fs::path& path, const struct stat& status)
+FileError tooLarge(const fs::path& path, std::size_t limit)
+{
+    return FileError(path, FileFault::withNumber(FileFault::Kind::TooLarge, limit));
+}
+
+void requirePlainFile(const fs::path& path, const struct stat& status, std::size_t limit)
 {
     if (S_ISDIR(status.st_mode))
         throw FileError(path, FileFault::system(EISDIR));
     if (!S_ISREG(status.st_mode))
         throw FileError(path, {FileFault::Kind::NotPlainFile});
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxInputFileBytes)
-        throw FileError(path, {FileFault::Kind::TooLarge});
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        throw tooLarge(path, limit);
 }
 
 // Reads to the end straight into one buffer of the expected size plus one
 // byte, so that the end of an unchanged file is seen without growing; a file
 // that grows is read on in doubled buffers, one that shrinks is cut to what
 // was read, and one that grows past the limit is refused.
-std::string readToEnd(int descriptor, std::size_t expected, const fs::path& named)
+std::string readToEnd(int descriptor, std::size_t expected, const fs::path& named, std::size_t limit)
 {
     std::string bytes(expected == 0 ? 65536 : expected + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            if (filled > kMaxInputFileBytes)
-                throw FileError(named, {FileFault::Kind::TooLarge});
-            bytes.resize(std::min(2 * filled, kMaxInputFileBytes + 1));
+            if (filled > limit)
+                throw tooLarge(named, limit);
+            bytes.resize(std::min(2 * filled, limit + 1));
         }
         const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
@@ -48,8 +53,8 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
             break;
         filled += static_cast<std::size_t>(got);
     }
-    if (filled > kMaxInputFileBytes)
-        throw FileError(named, {FileFault::Kind::TooLarge});
+    if (filled > limit)
+        throw tooLarge(named, limit);
     bytes.resize(filled);
     return bytes;
 }
@@ -59,32 +64,32 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
 // What the file is, is checked before it is opened, and again on the open
 // descriptor in case it was replaced in between; the open never waits, even
 // on a FIFO without a writer.
-std::string readFileBytes(const fs::path& path)
+std::string readFileBytes(const fs::path& path, std::size_t limit)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
-    requirePlainFile(path, status);
+    requirePlainFile(path, status, limit);
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw FileError(path, FileFault::system(errno));
     if (fstat(file.get(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
-    requirePlainFile(path, status);
-    return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path);
+    requirePlainFile(path, status, limit);
+    return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path, limit);
 }
 
-std::optional<std::string> readFileIfExists(const fs::path& path)
+std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t limit)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 && errno == ENOENT)
         return std::nullopt;
-    return readFileBytes(path);
+    return readFileBytes(path, limit);
 }
 
-std::string readStandardInput()
+std::string readStandardInput(std::size_t limit)
 {
-    return readToEnd(STDIN_FILENO, 0, "standard input");
+    return readToEnd(STDIN_FILENO, 0, "standard input", limit);
 }
 
 } // namespace pandolin

@@ -14,14 +14,14 @@ namespace pandolin {
 constexpr std::size_t kMaxInputFileBytes = std::size_t{256} << 20;
 
 // The bytes of a plain file. A FIFO, socket or device is refused without
-// waiting on it, as is a file larger than kMaxInputFileBytes.
-std::string readFileBytes(const std::filesystem::path& path);
+// waiting on it, as is a file larger than the limit.
+std::string readFileBytes(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // The file's bytes, or nothing when there is no such file.
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
+std::optional<std::string> readFileIfExists(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // Everything on standard input up to its end, which may be a pipe or a
-// terminal; more than kMaxInputFileBytes is refused.
-std::string readStandardInput();
+// terminal; more than the limit is refused.
+std::string readStandardInput(std::size_t limit = kMaxInputFileBytes);
 
 } // namespace pandolin

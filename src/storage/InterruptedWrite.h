@@ -1,22 +1,30 @@
 #pragma once
 
-#include <filesystem>
+#include <string_view>
 
 namespace pandolin {
 
-// The temporary file of the atomic write in progress, removed if the process
-// is interrupted (SIGINT, SIGTERM) before the write is done. Only a program
-// that calls exitRemovingTemporaryFileOnInterrupt() gets the removal.
+// The temporary file of the atomic write in progress, by its folder's
+// descriptor and its name there, removed if a signal ends the process before
+// the write is done; through the descriptor, so that a folder renamed
+// meanwhile loses its temporary file too. Only a program that calls
+// exitRemovingTemporaryFileOnSignal() gets the removal.
 class TemporaryFileInProgress {
 public:
-    explicit TemporaryFileInProgress(const std::filesystem::path& temporary);
+    TemporaryFileInProgress(int folder, std::string_view name);
     ~TemporaryFileInProgress();
     TemporaryFileInProgress(const TemporaryFileInProgress&) = delete;
     TemporaryFileInProgress& operator=(const TemporaryFileInProgress&) = delete;
 };
 
-// Makes SIGINT and SIGTERM remove the temporary file of a write in progress
-// and end the process with exit code 128 + the signal's number (130, 143).
-void exitRemovingTemporaryFileOnInterrupt();
+// Makes every signal that would end the process (SIGHUP, SIGINT, SIGQUIT,
+// SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and the rest whose default is
+// to end it, but not the faults of the program itself) remove the temporary
+// file of a write in progress and end the process with exit code 128 + the
+// signal's number (129 for SIGHUP, 130 for SIGINT, 143 for SIGTERM). A signal
+// ignored when the program started stays ignored. SIGXFSZ is ignored, so
+// that a file growing past the size limit is a write error (EFBIG) rather
+// than the end of the process.
+void exitRemovingTemporaryFileOnSignal();
 
 } // namespace pandolin

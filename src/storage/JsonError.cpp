@@ -111,6 +111,10 @@ std::string JsonFault::describe() const
         return field + " holds more than " + std::to_string(limit) + " numbers";
     case Kind::WrongNumberCount:
         return field + " holds " + std::to_string(number) + " numbers instead of " + std::to_string(limit);
+    case Kind::EmptyEntry:
+        return "an entry of " + field + " is empty, which the project file cannot hold";
+    case Kind::EntryWithLineFeed:
+        return "an entry of " + field + " holds a line feed, which the project file cannot hold";
     }
     return {};
 }

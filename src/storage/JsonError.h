@@ -55,6 +55,8 @@ struct JsonFault {
         Unencodable,       // key, owner, text: what the character is, in English
         TooManyNumbers,    // key, owner, limit: how many there must be
         WrongNumberCount,  // key, owner, number: how many there are; limit: how many there must be
+        EmptyEntry,        // key, owner: an entry of a list, which the project file cannot hold empty
+        EntryWithLineFeed, // key, owner: an entry of a list, which the project file cannot hold with a line feed
     };
 
     JsonFault(Kind kind) : kind(kind) {}

@@ -430,6 +430,20 @@ private:
         }
     }
 
+    // The project file keeps a list as its entries each followed by a line
+    // feed, and drops empty ones: an entry it would not give back as it is
+    // is refused.
+    std::string readEntry(std::string_view key, const Owner& owner)
+    {
+        const auto offset = m_reader.offset();
+        std::string entry = readLine(key, owner);
+        if (entry.empty())
+            m_reader.fail(fieldFault(JsonFault::Kind::EmptyEntry, key, owner), offset);
+        if (entry.find('\n') != std::string::npos)
+            m_reader.fail(fieldFault(JsonFault::Kind::EntryWithLineFeed, key, owner), offset);
+        return entry;
+    }
+
     void readSequence(std::string_view key, LayoutSequence& sequence)
     {
         const Owner owner = kProject;
@@ -437,7 +451,7 @@ private:
         m_reader.beginArray();
         std::vector<std::string> entries;
         while (m_reader.nextElement())
-            entries.push_back(readLine(key, owner));
+            entries.push_back(readEntry(key, owner));
         auto codes = key == kSequenceCodes ? std::move(entries) : sequence.codes();
         auto names = key == kSequenceNames ? std::move(entries) : sequence.names();
         sequence = LayoutSequence(std::move(codes), std::move(names));

@@ -4,10 +4,19 @@
 #include "storage/ByteSource.h"
 #include "storage/ProjectTextCodec.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace pandolin {
+
+// The largest JSON text import reads, and so the largest export writes: four
+// times the largest project file. A project file of six million one-letter
+// files (45 MB) gives 279 MB of JSON, which import reads in 6 s with a peak
+// of 400 MB; JSON of this limit takes some 1.4 GB. Text escaped byte by byte
+// (\udcXX, \u0001) grows up to six times, so the JSON of a large enough
+// project file would be larger: export refuses it, leaving the old file.
+constexpr std::size_t kMaxProjectJsonBytes = std::size_t{1} << 30;
 
 // A project as UTF-8 JSON text, for version control and diffs. It holds
 // exactly what the project file holds, so that writing the JSON back gives

@@ -3,7 +3,7 @@
 #include "platform/ShiftJis.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 
 #include <utility>
@@ -18,8 +18,12 @@ std::size_t slotOf(FileTree::Index parent)
 
 FileTree::Index parentOf(const FileTree& tree, std::size_t item)
 {
-    return tree[static_cast<FileTree::Index>(item)].parent;
+    return tree.parent(static_cast<FileTree::Index>(item));
 }
+
+// An index's id is its item, or for a "…" item the item it hangs under with
+// the top bit set; items are never negative, so the two cannot meet.
+constexpr quintptr kCutOffBit = quintptr(1) << (sizeof(quintptr) * 8 - 1);
 
 quintptr idOf(FileTree::Index item)
 {
@@ -31,9 +35,21 @@ QIcon commentMark()
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
 }
 
+QIcon noMark()
+{
+    const int extent = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QPixmap blank(extent, extent);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
+const char* const kCutOffText = "…";
+const char* const kCutOffToolTip = "これより深い階層は表示しません (ReadMe にはすべて書きます)";
+
 } // namespace
 
-FileTreeModel::FileTreeModel(QObject* parent) : QAbstractItemModel(parent)
+FileTreeModel::FileTreeModel(QObject* parent)
+    : QAbstractItemModel(parent), m_commentMark(commentMark()), m_noMark(noMark())
 {
     buildIndex();
 }
@@ -66,10 +82,20 @@ void FileTreeModel::buildIndex()
     }
 }
 
+// The children a view sees: none below the shown levels, and one "…" item
+// under an item of the last shown level that has any.
 int FileTreeModel::childCount(FileTree::Index parent) const
 {
+    if (hasHiddenChildren(parent))
+        return 1;
     const std::size_t slot = slotOf(parent);
     return static_cast<int>(m_childStart[slot + 1] - m_childStart[slot]);
+}
+
+bool FileTreeModel::hasHiddenChildren(FileTree::Index item) const
+{
+    return item != FileTree::kNone && (*m_tree)[item].level == kShownLevels &&
+           m_childStart[slotOf(item) + 1] > m_childStart[slotOf(item)];
 }
 
 FileTree::Index FileTreeModel::childAt(FileTree::Index parent, int row) const
@@ -77,23 +103,44 @@ FileTree::Index FileTreeModel::childAt(FileTree::Index parent, int row) const
     return m_children[m_childStart[slotOf(parent)] + static_cast<std::size_t>(row)];
 }
 
+QModelIndex FileTreeModel::cutOffIndexUnder(FileTree::Index item) const
+{
+    return createIndex(0, 0, idOf(item) | kCutOffBit);
+}
+
+bool FileTreeModel::isCutOff(const QModelIndex& index) const
+{
+    return index.isValid() && (index.internalId() & kCutOffBit) != 0;
+}
+
 FileTree::Index FileTreeModel::itemIndex(const QModelIndex& index) const
 {
-    return index.isValid() ? static_cast<FileTree::Index>(index.internalId()) : FileTree::kNone;
+    if (!index.isValid() || isCutOff(index))
+        return FileTree::kNone;
+    return static_cast<FileTree::Index>(index.internalId());
 }
 
 QModelIndex FileTreeModel::indexOfItem(FileTree::Index item) const
 {
     if (item == FileTree::kNone)
         return {};
+    if ((*m_tree)[item].level > kShownLevels) {
+        while ((*m_tree)[item].level > kShownLevels)
+            item = (*m_tree)[item].parent;
+        return cutOffIndexUnder(item);
+    }
     return createIndex(m_row[static_cast<std::size_t>(item)], 0, idOf(item));
 }
 
 QModelIndex FileTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
+    if (isCutOff(parent))
+        return {};
     const FileTree::Index parentItem = itemIndex(parent);
     if (column != 0 || row < 0 || row >= childCount(parentItem))
         return {};
+    if (hasHiddenChildren(parentItem))
+        return cutOffIndexUnder(parentItem);
     return createIndex(row, 0, idOf(childAt(parentItem, row)));
 }
 
@@ -101,12 +148,14 @@ QModelIndex FileTreeModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid())
         return {};
+    if (isCutOff(child))
+        return indexOfItem(static_cast<FileTree::Index>(child.internalId() & ~kCutOffBit));
     return indexOfItem((*m_tree)[itemIndex(child)].parent);
 }
 
 int FileTreeModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.column() > 0)
+    if (parent.column() > 0 || isCutOff(parent))
         return 0;
     return childCount(itemIndex(parent));
 }
@@ -121,6 +170,8 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (isCutOff(index))
+        return cutOffData(role);
     const auto& item = (*m_tree)[itemIndex(index)];
     switch (role) {
     case Qt::DisplayRole:
@@ -128,7 +179,21 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return item.comment.empty() ? QVariant() : QVariant(fromShiftJis(item.comment).text);
     case Qt::DecorationRole:
-        return item.comment.empty() ? QVariant() : QVariant(commentMark());
+        return item.comment.empty() ? m_noMark : m_commentMark;
+    default:
+        return {};
+    }
+}
+
+QVariant FileTreeModel::cutOffData(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromUtf8(kCutOffText);
+    case Qt::ToolTipRole:
+        return QString::fromUtf8(kCutOffToolTip);
+    case Qt::DecorationRole:
+        return m_noMark;
     default:
         return {};
     }

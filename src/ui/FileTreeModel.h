@@ -3,6 +3,7 @@
 #include "model/FileTree.h"
 
 #include <QAbstractItemModel>
+#include <QIcon>
 
 #include <vector>
 
@@ -11,17 +12,28 @@ namespace pandolin {
 // The project's file composition tree as an item model. The tree stays in
 // the project; the model only indexes it, once per tree, so that a view can
 // show a hundred thousand items without one widget item per entry.
+//
+// A view lays out and paints an expanded branch level by level, so a tree
+// deeper than kShownLevels shows below that level one flat "…" item in place
+// of the rest; the project keeps every level.
 class FileTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
+    static constexpr int kShownLevels = 1000;
+
     explicit FileTreeModel(QObject* parent = nullptr);
 
     // Shows the given tree (none for an empty one); call again after the tree changed.
     void setTree(const FileTree* tree);
 
+    // The item shown at index; kNone for the "…" item and for no index.
     FileTree::Index itemIndex(const QModelIndex& index) const;
+    // Where the item is shown: its own index, or the "…" item that stands
+    // for it when it lies below the shown levels.
     QModelIndex indexOfItem(FileTree::Index item) const;
+    // Whether index is a "…" item that stands for the levels not shown.
+    bool isCutOff(const QModelIndex& index) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -33,6 +45,9 @@ private:
     void buildIndex();
     FileTree::Index childAt(FileTree::Index parent, int row) const;
     int childCount(FileTree::Index parent) const;
+    bool hasHiddenChildren(FileTree::Index item) const;
+    QModelIndex cutOffIndexUnder(FileTree::Index item) const;
+    QVariant cutOffData(int role) const;
 
     const FileTree* m_tree = nullptr;
     // Children of every item side by side, in order; slot 0 is the top level,
@@ -40,6 +55,10 @@ private:
     std::vector<FileTree::Index> m_children;
     std::vector<std::size_t> m_childStart;
     std::vector<int> m_row; // each item's row among its siblings
+    // Items with and without a comment show icons of one size, so that their
+    // names stand in line.
+    QIcon m_commentMark;
+    QIcon m_noMark;
 };
 
 } // namespace pandolin

@@ -7,6 +7,7 @@
 #include "platform/ScanFilterProfile.h"
 
 #include "platform/ShiftJis.h"
+#include "platform/StoredFolderPath.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
 #include "ui/DialogSizeMemory.h"
@@ -19,8 +20,10 @@
 #include "ui/ShiftJisEdits.h"
 #include "ui/UserInfoCommand.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -77,6 +80,10 @@ constexpr Placement kFileComment = {287, 215, 76, 14};
 constexpr Placement kFileCompositionButton = {287, 236, 54, 16};
 constexpr Placement kHistoryList = {15, 165, 259, 65};
 constexpr std::array<int, 3> kHistoryColumnWidths = {100, 100, 300};
+// The margin, in dialog units, the form keeps beyond its controls at least.
+constexpr int kMinimumMargin = 2;
+// How far the form shrinks at most on a small screen.
+constexpr double kSmallestScale = 0.6;
 
 // How a control follows a form larger than its own size, in halves of the
 // extra width and height: the multi-line fields, the history list, the tree
@@ -101,6 +108,7 @@ const std::array<Growth, 11> kGrowths = {{
 }};
 
 const char* const kChooseFolderCaption = "フォルダの選択";
+const char* const kFileCompositionTip = "ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)";
 const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
 const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
 const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
@@ -113,11 +121,19 @@ const char* const kNoFolderPathMessage =
 const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
 const char* const kCommentsCarriedMessage = "ｺﾒﾝﾄを %1 個残し、%2 個削除しました。";
 const char* const kDroppedCommentsMessage = "削除したｺﾒﾝﾄ: %1";
+const char* const kDropCommentsQuestion =
+    "新しいﾌｧｲﾙ構成には、次の %1 個のｺﾒﾝﾄの項目がありません。\n%2\n\n"
+    "これらのｺﾒﾝﾄを削除して読み込みますか?\n(｢いいえ｣か｢ｷｬﾝｾﾙ｣では今のﾌｧｲﾙ構成とｺﾒﾝﾄをそのまま残します)";
+const char* const kMoreDroppedComments = "ほか %1 個";
+const char* const kScanNotTakenMessage = "ﾌｧｲﾙ構成は読み込まず、今のままにしました。";
+constexpr std::size_t kListedDroppedComments = 10;
 const char* const kFolderPathChangedMessage =
     "ﾌｫﾙﾀﾞｰのﾊﾟｽの Shift-JIS で表せない文字を '?' に置き換えて記録しました。再読み込みではﾌｫﾙﾀﾞｰを選び直してください。";
 const char* const kFolderPathMayDifferMessage =
     "記録されたﾌｫﾙﾀﾞｰのﾊﾟｽ %1 には '?' があり、Shift-JIS で表せない文字の代わりかもしれません。\n"
     "別のﾌｫﾙﾀﾞｰを読まないよう、ﾌｫﾙﾀﾞｰを選んでください。";
+const char* const kLevelsNotShownMessage =
+    "ﾌｧｲﾙ構成が深いため、%1 階層より下は「…」として表示します。ReadMe にはすべての階層を書きます。";
 
 QString text(const char* utf8)
 {
@@ -136,14 +152,40 @@ QString nearestExistingFolder(QString path)
     return path;
 }
 
-// "/Tool/a.txt「comment」" for each dropped comment, in the user's text.
+// "/Tool/a.txt「comment」", in the user's text.
+QString droppedComment(const DroppedComment& comment)
+{
+    return fromShiftJis(comment.path).text + QString::fromUtf8("「") + toWidgetText(comment.comment) +
+           QString::fromUtf8("」");
+}
+
 QString droppedComments(const std::vector<DroppedComment>& dropped)
 {
     QStringList listed;
     for (const DroppedComment& comment : dropped)
-        listed << fromShiftJis(comment.path).text + QString::fromUtf8("「") + toWidgetText(comment.comment) +
-                      QString::fromUtf8("」");
+        listed << droppedComment(comment);
     return text(kDroppedCommentsMessage).arg(listed.join(QString::fromUtf8("、")));
+}
+
+// The question before comments are dropped: the first few of them, one a
+// line, and how many more there are.
+QString dropCommentsQuestion(const std::vector<DroppedComment>& dropped)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < dropped.size() && i < kListedDroppedComments; ++i)
+        lines << droppedComment(dropped[i]);
+    if (dropped.size() > kListedDroppedComments)
+        lines << text(kMoreDroppedComments).arg(dropped.size() - kListedDroppedComments);
+    return text(kDropCommentsQuestion).arg(dropped.size()).arg(lines.join(QLatin1Char('\n')));
+}
+
+// Where the folder chooser opens: the folder the tree was read from, or the
+// nearest folder above it that still exists; the home folder when the
+// project has none.
+QString folderToStartFrom(const Project& project)
+{
+    const QString start = nearestExistingFolder(storedFolderPath(project));
+    return start.isEmpty() ? QDir::homePath() : start;
 }
 
 bool isEmptyRow(const HistoryRow& row)
@@ -159,7 +201,6 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     setFont(formFont());
     const DialogUnits units(font());
     m_formSize = units.size(kFormSize.width, kFormSize.height);
-    setMinimumSize(m_formSize);
     resize(m_formSize);
     createEdits();
     createOtherControls();
@@ -168,6 +209,44 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     new HistoryListCommands(m_listHistory,
                             {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
     rememberPlaces();
+    setMinimumToControls();
+}
+
+// The form may lose a little of its margin beyond its controls, as a window
+// manager's rounding of a scaled window takes a pixel, without scroll bars.
+void FormView::setMinimumToControls()
+{
+    const DialogUnits units(font());
+    setMinimumSize(childrenRect().bottomRight().x() + units.x(kMinimumMargin),
+                   childrenRect().bottomRight().y() + units.y(kMinimumMargin));
+}
+
+// Everything scales by one factor with the font, so that each control keeps
+// its place in dialog units of the smaller font.
+void FormView::shrinkToFit(const QSize& room)
+{
+    if (room.width() >= m_formSize.width() && room.height() >= m_formSize.height())
+        return;
+    const double factor = std::max(kSmallestScale, std::min(double(room.width()) / m_formSize.width(),
+                                                            double(room.height()) / m_formSize.height()));
+    const auto scaled = [factor](const QRect& rect) {
+        return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),
+                     qRound(rect.height() * factor));
+    };
+    resize(m_formSize); // every control back at its own place
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * factor);
+    setFont(smaller);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setGeometry(scaled(child->geometry()));
+        if (qobject_cast<QLabel*>(child))
+            child->adjustSize();
+    }
+    for (GrowingPlace& grown : m_places)
+        grown.place = scaled(grown.place);
+    m_formSize = scaled(QRect(QPoint(), m_formSize)).size();
+    setMinimumToControls();
+    resize(m_formSize);
 }
 
 void FormView::rememberPlaces()
@@ -239,6 +318,7 @@ void FormView::createOtherControls()
     m_treeFiles->viewport()->installEventFilter(this);
     connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FormView::onSelChangedFileTree);
+    connect(m_treeFiles, &QTreeView::expanded, this, &FormView::onFileTreeExpanded);
     m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
     place(m_treeFiles, units, kFileTree);
 
@@ -252,6 +332,8 @@ void FormView::createOtherControls()
     m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
     m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
     m_btnFileComposition->setWhatsThis(text("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を作ります"));
+    m_btnFileComposition->setToolTip(text(kFileCompositionTip));
+    m_btnFileComposition->setStatusTip(text(kFileCompositionTip));
     place(m_btnFileComposition, units, kFileCompositionButton);
     connect(m_btnFileComposition, &QPushButton::clicked, this, &FormView::onFileComposition);
 
@@ -546,25 +628,22 @@ void FormView::onFileComposition()
 {
     if (!m_editor)
         return;
-    const QString folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), {});
+    const QString folder =
+        m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), folderToStartFrom(m_editor->project()));
     if (folder.isEmpty())
         return;
     composeFileTree(folder);
 }
 
-// The tree and the folder path from a scan of the folder; every comment
-// starts empty.
 void FormView::composeFileTree(const QString& folder)
 {
-    std::optional<FolderScanResult> scanned = scanFolder(folder);
-    if (scanned)
-        showScannedTree(std::move(*scanned), {}, false);
+    scanKeepingComments(folder, false);
 }
 
-// Scans the folder the tree was last read from and keeps the comments of
-// the items still at the same place. No folder, a folder that is gone or a
-// cancelled scan changes nothing. A stored path that may name another folder
-// (its '?' may stand for other characters) has the user choose the folder.
+// Scans the folder the tree was last read from. No folder, a folder that is
+// gone or a cancelled scan changes nothing. A stored path that may name
+// another folder (its '?' may stand for other characters) has the user
+// choose the folder.
 void FormView::onFileRescan()
 {
     if (!m_editor)
@@ -585,15 +664,30 @@ void FormView::onFileRescan()
         m_services.prompts.showError(window(), text(kFolderGoneMessage).arg(folder));
         return;
     }
+    scanKeepingComments(folder, true);
+}
+
+// The tree and the folder path from a scan of the folder. Every comment whose
+// item keeps its path below the top item stays; before any other comment is
+// dropped the user is asked, and may keep the tree as it is.
+void FormView::scanKeepingComments(const QString& folder, bool rescan)
+{
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;
     RescannedFiles rescanned = filesKeepingComments(m_editor->project().files, std::move(scanned->tree));
-    QString message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
+    if (!rescanned.dropped.empty() &&
+        m_services.prompts.askYesNoCancel(window(), dropCommentsQuestion(rescanned.dropped)) != Prompts::Answer::Yes) {
+        emit statusMessage(text(kScanNotTakenMessage));
+        return;
+    }
+    QString message;
+    if (rescanned.kept > 0 || !rescanned.dropped.empty())
+        message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
     if (!rescanned.dropped.empty())
         message += QLatin1Char(' ') + droppedComments(rescanned.dropped);
     scanned->tree = std::move(rescanned.files);
-    showScannedTree(std::move(*scanned), message, true);
+    showScannedTree(std::move(*scanned), message, rescan);
 }
 
 void FormView::showScannedTree(FolderScanResult scanned, const QString& message, bool rescan)
@@ -640,9 +734,26 @@ void FormView::onSelChangedFileTree()
     const QModelIndexList selected = m_treeFiles->selectionModel()->selectedIndexes();
     if (selected.isEmpty() || !m_editor)
         return;
+    if (m_fileTreeModel.isCutOff(selected.constFirst())) {
+        // The "…" item is no item of the project and has no comment.
+        m_commentIndex = -1;
+        m_fileComment.clear();
+        showFileComment();
+        emit statusMessage(text(kLevelsNotShownMessage).arg(FileTreeModel::kShownLevels));
+        return;
+    }
     m_commentIndex = m_fileTreeModel.itemIndex(selected.constFirst());
     m_fileComment = std::string(m_editor->project().files[m_commentIndex].comment);
     showFileComment();
+}
+
+// Expanding an item whose children stand below the shown levels says why
+// they show as "…".
+void FormView::onFileTreeExpanded(const QModelIndex& index)
+{
+    const QModelIndex child = m_fileTreeModel.index(0, 0, index);
+    if (m_fileTreeModel.isCutOff(child))
+        emit statusMessage(text(kLevelsNotShownMessage).arg(FileTreeModel::kShownLevels));
 }
 
 // Typing marks the project modified even while no item's comment is edited.

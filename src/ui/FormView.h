@@ -46,6 +46,9 @@ public:
 
     // The form's size in pixels, as laid out in dialog units.
     QSize formSize() const;
+    // Makes the form, its font and its controls smaller in one measure where
+    // the form does not fit the room, as on a small or highly scaled screen.
+    void shrinkToFit(const QSize& room);
 
 signals:
     void statusMessage(const QString& text);
@@ -72,6 +75,7 @@ private:
     void createLabels();
     void setTabOrder();
     void rememberPlaces();
+    void setMinimumToControls();
     void onChangeFormField(TextField field, const QString& fieldName, QWidget* edit);
     void onProjectChanged(const ProjectChange& change);
     void showFields();
@@ -88,8 +92,10 @@ private:
     std::optional<FolderScanResult> scanFolder(const QString& folder);
     void showScannedTree(FolderScanResult scanned, const QString& message, bool rescan);
     void composeFileTree(const QString& folder);
+    void scanKeepingComments(const QString& folder, bool rescan);
     bool filterFileTreeDrop(QEvent* event);
     void onSelChangedFileTree();
+    void onFileTreeExpanded(const QModelIndex& index);
     void onChangeFileComment();
     void showFileComment();
 

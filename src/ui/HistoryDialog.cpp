@@ -4,6 +4,7 @@
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/ShiftJisEdits.h"
+#include "ui/StatusBarText.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,6 +72,9 @@ void HistoryDialog::createControls()
     ok->setDefault(true);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     m_btnUpdate = addButton(this, units, "m_btnUpdate", "更新", kUpdateButton);
+    m_btnUpdate->setToolTip(QString::fromUtf8("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります"));
+    m_btnUpdate->setStatusTip(m_btnUpdate->toolTip());
+    forwardStatusTips(this);
     connect(ok, &QPushButton::clicked, this, &HistoryDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &HistoryDialog::reject);
     connect(m_btnUpdate, &QPushButton::clicked, this, &HistoryDialog::onUpdateButton);

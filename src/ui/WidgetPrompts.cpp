@@ -1,5 +1,6 @@
 #include "ui/WidgetPrompts.h"
 
+#include "ui/FileDialogListing.h"
 #include "ui/StatusBarText.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,18 @@
 namespace pandolin {
 namespace {
 
+// Qt's own dialog rather than the desktop's, so that it speaks the program's
+// language whatever the session's locale.
+void useProgramsLanguage(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDialogListing(&dialog));
+}
+
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.caption);
+    useProgramsLanguage(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
@@ -39,7 +49,13 @@ QString WidgetPrompts::chooseSaveFile(QWidget* parent, const FileDialogRequest& 
 
 QString WidgetPrompts::chooseFolder(QWidget* parent, const QString& caption, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+    QFileDialog dialog(parent, caption, startFolder);
+    useProgramsLanguage(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 Prompts::Answer WidgetPrompts::askYesNoCancel(QWidget* parent, const QString& text)

@@ -35,11 +35,11 @@ Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file
     });
 }
 
-Outcome<std::string> readInput(const std::filesystem::path& path)
+Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit)
 {
     return withinMemory<std::string>(path.string(), [&]() -> Outcome<std::string> {
         try {
-            return readFileBytes(path);
+            return readFileBytes(path, limit);
         } catch (const FileError& error) {
             return Problem{Problem::Kind::CannotRead, path.string(), error};
         }

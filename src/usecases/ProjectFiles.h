@@ -2,8 +2,10 @@
 
 #include "model/Project.h"
 #include "storage/AtomicFile.h"
+#include "storage/FileReader.h"
 #include "usecases/Outcome.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@ namespace pandolin {
 // The project keeps the bytes for its file tree.
 Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file);
 
-// The bytes of a file the user named.
-Outcome<std::string> readInput(const std::filesystem::path& path);
+// The bytes of a file the user named, refused past the limit.
+Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);

@@ -7,14 +7,40 @@
 
 namespace pandolin {
 
-std::string projectAsJson(const Project& project)
+namespace {
+
+// The project's JSON text, given to write as it is made, and refused with a
+// FileError naming output as soon as it grows larger than import reads.
+void writeImportableJson(const Project& project, const ByteWrite& write, const std::filesystem::path& output)
 {
-    return writeProjectJson(project, ShiftJisTextCodec());
+    std::size_t written = 0;
+    writeProjectJson(project, ShiftJisTextCodec(), [&](std::string_view bytes) {
+        written += bytes.size();
+        if (written > kMaxProjectJsonBytes)
+            throw FileError(output, FileFault::withNumber(FileFault::Kind::TooLargeToReadBack, kMaxProjectJsonBytes));
+        write(bytes);
+    });
+}
+
+} // namespace
+
+Outcome<std::string> projectAsJson(const Project& project, const std::string& output)
+{
+    return withinMemory<std::string>(output, [&]() -> Outcome<std::string> {
+        std::string json;
+        try {
+            writeImportableJson(
+                project, [&json](std::string_view bytes) { json.append(bytes); }, output);
+        } catch (const FileError& error) {
+            return Problem{Problem::Kind::CannotWrite, output, error};
+        }
+        return json;
+    });
 }
 
 Outcome<Done> exportProject(const std::filesystem::path& path, const Project& project)
 {
-    return writeOutput(path, [&](const ByteWrite& write) { writeProjectJson(project, ShiftJisTextCodec(), write); });
+    return writeOutput(path, [&](const ByteWrite& write) { writeImportableJson(project, write, path); });
 }
 
 Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
@@ -30,7 +56,7 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
 
 Outcome<Project> importProject(const std::filesystem::path& path)
 {
-    const Outcome<std::string> json = readInput(path);
+    const Outcome<std::string> json = readInput(path, kMaxProjectJsonBytes);
     if (!json)
         return json.problem();
     return projectFromJson(json.value(), path.string());

@@ -70,19 +70,22 @@ class DragAndDropTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void folderDroppedOnTheTreeIsScannedWithEmptyComments();
+    void folderDroppedOnTheTreeIsScannedAsTheButtonScans();
     void projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion_data();
     void projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion();
     void anythingElseIsRefusedAndChangesNothing_data();
     void anythingElseIsRefusedAndChangesNothing();
 };
 
-void DragAndDropTest::folderDroppedOnTheTreeIsScannedWithEmptyComments()
+// As the file composition button's scan: the top item keeps its comment, the
+// others are gone once the user agrees.
+void DragAndDropTest::folderDroppedOnTheTreeIsScannedAsTheButtonScans()
 {
     AppFixture fixture;
     QTemporaryDir root;
     const QString folder = makeFolder(root);
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    fixture.prompts.queueAnswer(Prompts::Answer::Yes);
     QTreeView* tree = fileTree(fixture);
 
     QVERIFY(dragAndDrop(tree->viewport(), tree->viewport()->rect().center(), folder).accepted);
@@ -92,12 +95,12 @@ void DragAndDropTest::folderDroppedOnTheTreeIsScannedWithEmptyComments()
     QCOMPARE(project.files[0].text, "/Dropped");
     QCOMPARE(project.files[1].text, "a.txt");
     QCOMPARE(project.files[2].text, "Sub");
-    for (const FileTreeItem& item : project.files.items())
-        QVERIFY(item.comment.empty());
+    QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "", ""}));
     QCOMPARE(project.folderPath, folder.toStdString());
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(tree->model()->index(0, 0).data().toString(), QStringLiteral("/Dropped"));
-    QVERIFY(fixture.prompts.requests().empty());
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question).size(), 1);
+    QVERIFY(fixture.prompts.allAnswersUsed());
 }
 
 void DragAndDropTest::projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion_data()

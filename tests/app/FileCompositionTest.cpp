@@ -111,7 +111,7 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     AppFixture fixture;
     QTemporaryDir root;
     const QString tool = makeToolFolder(root);
-    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    fixture.start();
     QSignalSpy resets(fileTree(fixture)->model(), &QAbstractItemModel::modelReset);
     fixture.prompts.queueFile(tool);
 
@@ -219,11 +219,13 @@ void FileCompositionTest::typingWhileNoItemIsSelectedStoresNoComment()
     clickItem(fixture, sampleItem(fixture, "A"));
     QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
     fixture.prompts.queueFile(tool);
+    fixture.prompts.queueAnswer(Prompts::Answer::Yes); // f.txt and g.txt are gone
     clickFileCompositionButton(fixture);
     QCOMPARE(commentBox(fixture)->text(), QStringLiteral("folder"));
 
     appendText(commentBox(fixture), QStringLiteral("!"));
-    QCOMPARE(commentsOf(fixture.doc().project().files), std::vector<std::string>(9));
+    QCOMPARE(commentsOf(fixture.doc().project().files),
+             (std::vector<std::string>{"top", "", "folder", "", "", "", "", "", ""}));
 }
 
 // Ctrl+click on the selected item leaves nothing selected: the notification
@@ -290,6 +292,7 @@ void FileCompositionTest::scanThatShowsItsProgress()
         makeFile(many + QStringLiteral("/f%1").arg(i));
     const Project sample = sampleProject();
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    fixture.prompts.queueAnswer(Prompts::Answer::Yes); // to drop the comments of the sample's items
     HeldScan heldScan(fixture);
     QString countShown;
     bool cancelDisabled = false;

@@ -10,10 +10,14 @@
 #include "ui/WidgetPrompts.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace pandolin;
 
@@ -28,6 +32,7 @@ private slots:
     void theCaptionMarksUnsavedChanges();
     void savingTheDefaultsIsToldInTheStatusBar();
     void qtsOwnButtonsSpeakJapanese();
+    void aProfileThatIsNoPlainFileIsIgnoredWithAWord();
 };
 
 void FirstRunTest::theStarterLayoutWritesWhatWasTyped()
@@ -131,6 +136,28 @@ void FirstRunTest::qtsOwnButtonsSpeakJapanese()
     buttons.sort();
     expected.sort();
     QCOMPARE(buttons, expected);
+}
+
+// A FIFO would be waited on for ever (the test has a time limit): the
+// window shows, the status bar tells, and the FIFO is left as it is.
+void FirstRunTest::aProfileThatIsNoPlainFileIsIgnoredWithAWord()
+{
+    AppFixture fixture;
+    const QString profile = fixture.path(QStringLiteral("config/pandolin.ini"));
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("config"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
+    fixture.reopenProfile();
+    fixture.start();
+    QVERIFY(fixture.frame().isVisible());
+    QCOMPARE(
+        fixture.frame().statusBar()->currentMessage(),
+        u("ﾌﾟﾛﾌｧｲﾙ %1 を読まずに既定の設定で始めました (通常のﾌｧｲﾙではない (ﾊﾟｲﾌﾟ、ｿｹｯﾄまたは装置) ため読みません。)")
+            .arg(profile));
+    fixture.settings().setPreviewVisible(true);
+    QVERIFY(fixture.settings().previewVisible());
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(profile).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 QTEST_MAIN(FirstRunTest)

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -74,6 +77,9 @@ private slots:
     void contextHelpKeyEntersWhatsThisMode();
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
+    void firstWindowShowsTheWholeFormOnTheScreen();
+    void buttonsWithoutASelfExplainingCaptionExplainThemselves_data();
+    void buttonsWithoutASelfExplainingCaptionExplainThemselves();
 };
 
 void MainWindowTest::menusHoldTheirItemsInOrder_data()
@@ -171,6 +177,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索", "ﾄﾋﾟｯｸの検索"},
         {"ID_APP_ABOUT", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報"},
         {"ID_CONTEXT_HELP", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ"},
+        {"ID_FILE_PRINT", "このﾌﾟﾛｸﾞﾗﾑは印刷しません", "印刷 (使えません)"},
     };
     for (const auto& [id, statusText, toolTip] : rows)
         QTest::newRow(id) << QString::fromLatin1(id) << u(statusText) << u(toolTip);
@@ -482,6 +489,80 @@ void MainWindowTest::windowFitsTheForm()
     const QWidget* form = &fixture.view();
     const QWidget* area = fixture.frame().centralWidget();
     QCOMPARE(area->size(), form->size());
+}
+
+// Run also on a screen of 1280 × 1024 scaled by 1.5 and by 2, where the form
+// at its own size does not fit beside the menus and bars: the window stays on
+// the screen and shows every control, without scroll bars.
+void MainWindowTest::firstWindowShowsTheWholeFormOnTheScreen()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.frame()));
+    const QRect screen = fixture.frame().screen()->availableGeometry();
+    QVERIFY2(fixture.frame().frameGeometry().width() <= screen.width() &&
+                 fixture.frame().frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
+                            .arg(fixture.frame().frameGeometry().width())
+                            .arg(fixture.frame().frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    auto* area = fixture.find<QScrollArea>("formScroller");
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    const QRect shown = area->viewport()->rect();
+    for (const QWidget* control : fixture.view().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            QVERIFY2(shown.contains(QRect(control->mapTo(area->viewport(), QPoint()), control->size())),
+                     qPrintable(control->objectName()));
+    }
+}
+
+void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data()
+{
+    QTest::addColumn<bool>("inHistoryDialog");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("file composition")
+        << false << "IDC_FILE_COMPOSITION"
+        << u("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)");
+    QTest::newRow("history update") << true << "m_btnUpdate"
+                                    << u("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります");
+}
+
+// The pointer on the button shows the explanation in the main window's status
+// bar, from a dialog too; resting there shows it as the tool tip.
+void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
+{
+    QFETCH(bool, inHistoryDialog);
+    QFETCH(QString, button);
+    QFETCH(QString, explanation);
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QString toolTip;
+    auto hover = [&](QWidget* root) {
+        auto* widget = root->findChild<QWidget*>(button);
+        QVERIFY(widget);
+        toolTip = widget->toolTip();
+        // The pointer entering the button, as the window system reports it: the
+        // offscreen platform sends a dialog's enter events to the window below.
+        const QPointF center = QRectF(widget->rect()).center();
+        QEnterEvent enter(center, center, widget->mapToGlobal(center));
+        QApplication::sendEvent(widget, &enter);
+        QTRY_COMPARE(fixture.frame().statusBar()->currentMessage(), explanation);
+    };
+    if (inHistoryDialog) {
+        WhenModalRuns<QDialog> dialog([&](QDialog& history) {
+            hover(&history);
+            history.reject();
+        });
+        fixture.trigger("ID_HISTORY_ADD");
+        QVERIFY(dialog.ran());
+    } else {
+        hover(&fixture.frame());
+    }
+    QCOMPARE(toolTip, explanation);
 }
 
 QTEST_MAIN(MainWindowTest)

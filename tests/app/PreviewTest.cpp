@@ -371,6 +371,7 @@ void PreviewTest::paneFollowsEveryChange()
         QFile marker(folder.filePath(shown));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         fixture.prompts.queueFile(folder.path());
+        fixture.prompts.queueAnswer(Prompts::Answer::Yes); // to drop the comments of items gone
         QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
     } else if (change == "open") {
         Project other = sampleProject();

@@ -25,6 +25,8 @@
 
 using namespace pandolin;
 
+Q_DECLARE_METATYPE(pandolin::Prompts::Answer)
+
 namespace {
 
 std::vector<std::string> namesOf(const FileTree& tree)
@@ -55,7 +57,11 @@ class RescanTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem();
+    void scanKeepsCommentsAndAsksBeforeDroppingAny_data();
+    void scanKeepsCommentsAndAsksBeforeDroppingAny();
+    void scanOfAnotherFolderOfTheSameShapeKeepsEveryCommentUnasked();
+    void folderChooserStartsAtTheProjectsFolder_data();
+    void folderChooserStartsAtTheProjectsFolder();
     void rescanWithoutAFolderToScanIsToldAndChangesNothing_data();
     void rescanWithoutAFolderToScanIsToldAndChangesNothing();
     void rescanOfAFolderPathHoldingQuestionMarksHasTheUserChooseTheFolder();
@@ -66,16 +72,52 @@ private slots:
     void cancellingTheFilterDialogChangesNothing();
 };
 
-void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
+void RescanTest::scanKeepsCommentsAndAsksBeforeDroppingAny_data()
 {
+    QTest::addColumn<bool>("throughTheButton");
+    QTest::addColumn<Prompts::Answer>("answer");
+    for (const bool button : {true, false}) {
+        const char* way = button ? "button" : "menu";
+        QTest::addRow("%s, yes", way) << button << Prompts::Answer::Yes;
+        QTest::addRow("%s, no", way) << button << Prompts::Answer::No;
+        QTest::addRow("%s, cancel", way) << button << Prompts::Answer::Cancel;
+    }
+}
+
+// The file composition button and the re-scan of the menu follow one rule:
+// comments at unchanged paths stay, and g.txt's comment goes only when the
+// user says yes to the question that names it.
+void RescanTest::scanKeepsCommentsAndAsksBeforeDroppingAny()
+{
+    QFETCH(bool, throughTheButton);
+    QFETCH(Prompts::Answer, answer);
     AppFixture fixture;
     QTemporaryDir root;
     const QString tool = startWithChangedToolFolder(fixture, root);
     QVERIFY(fixture.activate());
+    const Project before = fixture.doc().project();
+    fixture.prompts.queueAnswer(answer);
 
-    fixture.clickMenuCommand("ID_FILE_RESCAN");
+    if (throughTheButton) {
+        fixture.prompts.queueFile(tool);
+        QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    } else {
+        fixture.clickMenuCommand("ID_FILE_RESCAN");
+    }
 
+    QVERIFY(fixture.prompts.allAnswersUsed());
+    const QStringList questions = fixture.prompts.texts(ScriptedPrompts::Kind::Question);
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.front().contains(u("次の 1 個のｺﾒﾝﾄの項目がありません。\n/Tool/g.txt「readme」\n")),
+             qPrintable(questions.front()));
     const Project& project = fixture.doc().project();
+    if (answer != Prompts::Answer::Yes) {
+        QCOMPARE(project.files, before.files);
+        QCOMPARE(project.folderPath, before.folderPath);
+        QVERIFY(!fixture.doc().isModified());
+        QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成は読み込まず、今のままにしました。"));
+        return;
+    }
     QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
     QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", ""}));
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
@@ -83,13 +125,61 @@ void RescanTest::rescanThroughTheMenuKeepsCommentsAndTheButtonStillClearsThem()
     QCOMPARE(fixture.frame().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 3 個残し、1 個削除しました。 "
                "削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
-    QVERIFY(fixture.prompts.requests().empty());
 
-    fixture.prompts.queueFile(tool);
+    fixture.trigger("ID_EDIT_UNDO");
+    QCOMPARE(project.files, before.files);
+}
+
+// Another folder of the same shape keeps every comment without a question:
+// the top item stands for whichever folder was scanned.
+void RescanTest::scanOfAnotherFolderOfTheSameShapeKeepsEveryCommentUnasked()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString copy = root.filePath(QStringLiteral("Tool2"));
+    makeFile(copy + QStringLiteral("/A/f.txt"));
+    makeFile(copy + QStringLiteral("/g.txt"));
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
+    fixture.prompts.queueFile(copy);
+
     QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
 
-    QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
-    QCOMPARE(commentsOf(project.files), std::vector<std::string>(4));
+    QVERIFY(fixture.prompts.texts(ScriptedPrompts::Kind::Question).isEmpty());
+    const Project& project = fixture.doc().project();
+    QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool2", "A", "f.txt", "g.txt"}));
+    QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", "readme"}));
+    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+             u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 4 個残し、0 個削除しました。"));
+}
+
+void RescanTest::folderChooserStartsAtTheProjectsFolder_data()
+{
+    QTest::addColumn<QString>("storedBelowRoot");
+    QTest::addColumn<QString>("expectedBelowRoot");
+    QTest::newRow("folder there") << "Tool"
+                                  << "Tool";
+    QTest::newRow("folder gone") << "Tool/gone/deeper"
+                                 << "Tool";
+    QTest::newRow("never scanned") << QString() << QString();
+}
+
+void RescanTest::folderChooserStartsAtTheProjectsFolder()
+{
+    QFETCH(QString, storedBelowRoot);
+    QFETCH(QString, expectedBelowRoot);
+    AppFixture fixture;
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("Tool"));
+    Project sample = sampleProject();
+    sample.folderPath = storedBelowRoot.isEmpty() ? std::string() : toShiftJis(root.filePath(storedBelowRoot)).bytes;
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    fixture.prompts.queueFile(QString());
+
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+
+    QCOMPARE(fixture.prompts.requests().size(), 1u);
+    const QString expected = expectedBelowRoot.isEmpty() ? QDir::homePath() : root.filePath(expectedBelowRoot);
+    QCOMPARE(fixture.prompts.requests().front().file.proposedPath, expected);
 }
 
 void RescanTest::rescanWithoutAFolderToScanIsToldAndChangesNothing_data()
@@ -179,6 +269,7 @@ void RescanTest::scanShowsTheFilterItFollows()
         fixture.settings().setScanUsesGitIgnore(true);
     }
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
+    fixture.prompts.queueAnswer(Prompts::Answer::Yes); // to drop the comments of the sample's items
     HeldScan heldScan(fixture);
     QString statusShown;
     QString filterShown;

@@ -126,8 +126,10 @@ void makeChange(AppFixture& fixture, const QString& change, const QString& folde
         appendText(comment, QStringLiteral("Zq"));
     } else if (change == "scan") {
         fixture.prompts.queueFile(folder);
+        fixture.prompts.queueAnswer(Prompts::Answer::Yes); // to drop the comments of items gone
         QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
     } else if (change == "rescan") {
+        fixture.prompts.queueAnswer(Prompts::Answer::Yes);
         fixture.trigger("ID_FILE_RESCAN");
     }
 }

@@ -1,5 +1,7 @@
 #include "CliRunner.h"
+#include "TestBytes.h"
 #include "FileCreationWatch.h"
+#include "model/LayoutItems.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
 #include "storage/DefaultsFile.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,7 +17,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace pandolin {
 namespace {
@@ -642,36 +647,243 @@ TEST_F(CliTest, AReadMeOrExportNeverOverwritesItsProject)
     }
     EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
     EXPECT_TRUE(fs::is_symlink(file("link.pdl")));
+    fs::remove(file("hard.pdl"));
     EXPECT_EQ(run({"convert", file("p.pdl").string(), file("link.pdl").string()}).exitCode, 0);
     EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
 }
 
+// Standard input or output that is the project's own file, by a shell's
+// redirection, is refused as a name of it is, and the project stays; the
+// same for import and its JSON text.
+TEST_F(CliTest, AnInputReachedAsStandardInputOrOutputIsNeverOverwritten)
+{
+    const std::string sample = readFileBytes(kSample);
+    writeFileAtomically(file("p.pdl"), sample);
+    const std::string json = run({"export", kSample.string()}).out;
+    writeFileAtomically(file("p.json"), json);
+    const std::string p = file("p.pdl").string();
+    const std::string j = file("p.json").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string redirections;
+        std::string error;
+    } cases[] = {
+        {{"readme", "-", "-o", p}, "<" + test::shellQuoted(p), p + ": is the project standard input itself"},
+        {{"export", "-", "-o", p}, "<" + test::shellQuoted(p), p + ": is the project standard input itself"},
+        {{"readme", p}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"export", p}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"readme", "-", "-o", "-"},
+         "<" + test::shellQuoted(p) + " 1<>" + test::shellQuoted(p),
+         "standard output: is the project standard input itself"},
+        {{"import", j, "-o", j}, "", j + ": is the JSON text " + j + " itself"},
+        {{"import", "-", "-o", j}, "<" + test::shellQuoted(j), j + ": is the JSON text standard input itself"},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = test::runCli(m_folder, c.arguments, c.redirections);
+        EXPECT_EQ(result.exitCode, 1) << c.arguments[0] << ' ' << c.redirections;
+        EXPECT_EQ(result.err, "pandolin-cli: " + c.error + "; it is not overwritten (name another output file)\n");
+    }
+    EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
+    EXPECT_EQ(readFileBytes(file("p.json")), json);
+    // A project may still be written in place from standard input.
+    EXPECT_EQ(test::runCli(m_folder, {"convert", "-", p}, "<" + test::shellQuoted(p)).exitCode, 0);
+    EXPECT_EQ(readFileBytes(file("p.pdl")), sample);
+}
+
+// The write of a large project file, started with every signal at its
+// default, and the path of its temporary file once it appears in the
+// output folder (nothing if none appears in time).
+struct WriteUnderWay {
+    pid_t child = 0;
+    std::optional<fs::path> temporary;
+};
+
+WriteUnderWay startWrite(const fs::path& input, const fs::path& output)
+{
+    test::FileCreationWatch watch(output.parent_path());
+    const std::string program = PANDOLIN_CLI;
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("convert"),
+                         const_cast<char*>(input.c_str()), const_cast<char*>(output.c_str()), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    WriteUnderWay write;
+    if (::posix_spawn(&write.child, program.c_str(), nullptr, &attributes, arguments, environ) == 0)
+        write.temporary = watch.next(30000);
+    posix_spawnattr_destroy(&attributes);
+    return write;
+}
+
+int exitStatusOf(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
 // Interrupts the write of a large project file the moment its temporary
-// file appears.
-TEST_F(CliTest, AnInterruptedWriteLeavesNoTemporaryFileAndExitsWith128PlusTheSignal)
+// file appears, with each signal that ends the program: a closed terminal,
+// a broken pipe, a timer, a user's signal.
+TEST_F(CliTest, AWriteEndedByASignalLeavesNoTemporaryFileAndExitsWith128PlusTheSignal)
 {
     Project large;
     large.notes = std::string(64 << 20, 'x');
     writeFileAtomically(file("large.pdl"), writeProjectFile(large));
     fs::create_directory(file("out"));
-    for (const int signal : {SIGINT, SIGTERM}) {
-        test::FileCreationWatch watch(file("out"));
-        const std::string program = PANDOLIN_CLI;
-        const std::string input = file("large.pdl").string();
-        const std::string output = file("out/copy.pdl").string();
-        char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("convert"),
-                             const_cast<char*>(input.c_str()), const_cast<char*>(output.c_str()), nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
-        const bool created = watch.next(30000).has_value();
-        ::kill(child, signal);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(created) << "no temporary file was made";
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2}) {
+        SCOPED_TRACE(strsignal(signal));
+        const WriteUnderWay write = startWrite(file("large.pdl"), file("out/copy.pdl"));
+        ASSERT_GT(write.child, 0);
+        ::kill(write.child, signal);
+        const int status = exitStatusOf(write.child);
+        ASSERT_TRUE(write.temporary) << "no temporary file was made";
+        EXPECT_EQ(status, 128 + signal) << "above 1000: ended by that signal less 1000";
         EXPECT_TRUE(fs::is_empty(file("out"))) << fs::directory_iterator(file("out"))->path();
     }
+}
+
+// The folder is renamed while its file is written: the temporary file goes
+// with it, and is removed there.
+TEST_F(CliTest, AWriteEndedByASignalLeavesNoTemporaryFileInAFolderRenamedMeanwhile)
+{
+    Project large;
+    large.notes = std::string(64 << 20, 'x');
+    writeFileAtomically(file("large.pdl"), writeProjectFile(large));
+    fs::create_directory(file("out"));
+    const WriteUnderWay write = startWrite(file("large.pdl"), file("out/copy.pdl"));
+    ASSERT_GT(write.child, 0);
+    fs::rename(file("out"), file("moved"));
+    fs::create_directory(file("out"));
+    ::kill(write.child, SIGHUP);
+    const int status = exitStatusOf(write.child);
+    ASSERT_TRUE(write.temporary) << "no temporary file was made";
+    EXPECT_EQ(status, 128 + SIGHUP);
+    EXPECT_TRUE(fs::is_empty(file("moved"))) << fs::directory_iterator(file("moved"))->path();
+    EXPECT_TRUE(fs::is_empty(file("out")));
+}
+
+// Under a file size limit (ulimit -f) a write fails with EFBIG instead of
+// ending the program by SIGXFSZ: one line names the file, the old file and
+// its folder stay as they were.
+TEST_F(CliTest, AFileTooLargeForTheSizeLimitIsAWriteError)
+{
+    Project large;
+    large.notes = std::string(4 << 20, 'x');
+    writeFileAtomically(file("large.pdl"), writeProjectFile(large));
+    fs::create_directory(file("out"));
+    writeFileAtomically(file("out/copy.pdl"), "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{1 << 20, 1 << 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const CliRun result = run({"convert", file("large.pdl").string(), file("out/copy.pdl").string()});
+        const bool told =
+            result.err == "pandolin-cli: cannot write " + file("out/copy.pdl").string() + ": File too large\n";
+        ::_exit(result.exitCode == 1 && told ? 0 : result.exitCode == 1 ? 2 : 1);
+    }
+    EXPECT_EQ(exitStatusOf(child), 0) << "1: not exit code 1 (153: ended by SIGXFSZ); 2: not the one line";
+    EXPECT_EQ(readFileBytes(file("out/copy.pdl")), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("out")), fs::directory_iterator()), 1);
+}
+
+// A FIFO that no program reads would be waited on for ever (the test has a
+// time limit); one with a reader gets the file as a redirection would.
+TEST_F(CliTest, AnOutputFifoWithoutAReaderIsRefusedAtOnceAndOneWithAReaderIsWrittenThrough)
+{
+    const fs::path fifo = file("ReadMe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CliRun refused = run({"readme", kSample.string(), "-o", fifo.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err,
+              "pandolin-cli: cannot write " + fifo.string() + ": a FIFO that no program reads; nothing is written\n");
+
+    // Open for reading and writing, the FIFO has a reader at once; the
+    // ReadMe is smaller than what the pipe holds.
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const CliRun written = run({"readme", kSample.string(), "-o", fifo.string()});
+    std::string got(1 << 16, '\0');
+    const ssize_t size = ::read(reader, got.data(), got.size());
+    ::close(reader);
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    got.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    EXPECT_EQ(got, readFileBytes(kSampleReadMe));
+}
+
+// A FIFO or an oversized file as the profile: ignored with a note (none
+// with -q), and the command runs as with no profile.
+TEST_F(CliTest, AProfileThatIsNoPlainFileOrTooLargeIsIgnoredWithANote)
+{
+    const fs::path profile = test::cliConfigFolder(m_folder) / "Pandolin" / "pandolin.ini";
+    fs::create_directories(profile.parent_path());
+    const std::string readMe = readFileBytes(kSampleReadMe);
+    ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
+    const CliRun fromFifo = run({"readme", kSample.string()});
+    EXPECT_EQ(fromFifo.exitCode, 0) << fromFifo.err;
+    EXPECT_EQ(fromFifo.out, readMe);
+    EXPECT_EQ(fromFifo.err, "note: " + profile.string() +
+                                ": not a plain file (a pipe, socket or device), so it is not read; the profile is "
+                                "ignored\n");
+    fs::create_directory(file("folder"));
+    const CliRun scanned = run({"scan", kSample.string(), file("folder").string(), "-o", file("p.pdl").string(), "-q"});
+    EXPECT_EQ(scanned.exitCode, 0) << scanned.err;
+    EXPECT_EQ(scanned.err, "");
+    EXPECT_EQ(fs::status(profile).type(), fs::file_type::fifo);
+
+    fs::remove(profile);
+    writeFileAtomically(profile,
+                        "[ReadMe]\nFormat=markdown\n" + test::repeated(";" + std::string(99, 'x') + "\n", 20000));
+    const CliRun fromLarge = run({"readme", kSample.string()});
+    EXPECT_EQ(fromLarge.exitCode, 0) << fromLarge.err;
+    EXPECT_EQ(fromLarge.out, readMe);
+    EXPECT_EQ(fromLarge.err, "note: " + profile.string() +
+                                 ": the file is larger than 1 MiB, more than this program reads; the profile is "
+                                 "ignored\n");
+}
+
+// A project of six million one-letter files is small, its JSON text more
+// than six times larger: larger than the largest project file, and still
+// read back by import, byte for byte.
+TEST_F(CliTest, TheJsonOfAProjectLargerThanTheProjectLimitImports)
+{
+    Project many;
+    for (int i = 0; i < 6'200'000; ++i)
+        many.files.appendChild(FileTree::kNone, "a", "");
+    const std::string bytes = writeProjectFile(many);
+    writeFileAtomically(file("many.pdl"), bytes);
+    const CliRun exported = run({"export", file("many.pdl").string(), "-o", file("many.json").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    ASSERT_GT(fs::file_size(file("many.json")), kMaxInputFileBytes);
+    const CliRun imported = run({"import", file("many.json").string(), "-o", file("back.pdl").string()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_TRUE(readFileBytes(file("back.pdl")) == bytes);
+}
+
+// Each level of a tree widens every line below it: a deep tree's listing is
+// what makes its ReadMe too large, and the error says so.
+TEST_F(CliTest, AReadMeTooLargeForItsTreesDepthSaysSo)
+{
+    Project deep;
+    deep.sequence.insert(-1, std::to_string(kItemFileComposition), "");
+    FileTree::Index parent = FileTree::kNone;
+    for (int level = 0; level < 100000; ++level)
+        parent = deep.files.appendChild(parent, "d", "");
+    writeFileAtomically(file("deep.pdl"), writeProjectFile(deep));
+    const CliRun result = run({"readme", file("deep.pdl").string(), "-o", file("ReadMe.txt").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "pandolin-cli: " + file("ReadMe.txt").string() +
+                              ": the ReadMe would be larger than 256 MiB; the file tree's listing makes it too "
+                              "large: 100000 items, down to 100000 levels deep, each level widening every line "
+                              "below it\n");
+    EXPECT_FALSE(fs::exists(file("ReadMe.txt")));
 }
 
 // Under the address-space limit, reading a project with 100 MiB of notes

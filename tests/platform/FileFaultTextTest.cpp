@@ -18,14 +18,20 @@ TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
 {
     std::vector<Case> cases = {
         {{FileFault::Kind::NotPlainFile}, {}},
-        {{FileFault::Kind::TooLarge}, {QStringLiteral("256")}},
+        {FileFault::withNumber(FileFault::Kind::TooLarge, std::uint64_t{256} << 20), {QStringLiteral("256")}},
         {{FileFault::Kind::LinkLoop}, {}},
         {{FileFault::Kind::DanglingLink, 0, "/tmp/gone/target.pdl"}, {QStringLiteral("/tmp/gone/target.pdl")}},
         {{FileFault::Kind::ReadOnly}, {}},
         {{FileFault::Kind::NoneMadeInSystemFolder},
          {QStringLiteral("/dev"), QStringLiteral("/proc"), QStringLiteral("/sys")}},
         {FileFault::system(4242), {QStringLiteral("4242")}},
+        {{FileFault::Kind::NoReader}, {QStringLiteral("FIFO")}},
+        {FileFault::withNumber(FileFault::Kind::SeveralLinks, 3), {QStringLiteral("3")}},
+        {FileFault::withNumber(FileFault::Kind::TooLargeToReadBack, std::uint64_t{1} << 30), {QStringLiteral("1024")}},
     };
+    FileFault attribute(FileFault::Kind::AttributeNotKept, EPERM);
+    attribute.attribute = "user.note";
+    cases.push_back({attribute, {QStringLiteral("user.note")}});
     for (const int error : {ENOENT, EACCES, EPERM, ENOSPC, EDQUOT, EROFS, EISDIR, ENOTDIR, ENAMETOOLONG, ELOOP, EEXIST,
                             EIO, EMFILE, ENFILE, EBUSY, ETXTBSY, EXDEV, EFBIG, ENXIO})
         cases.push_back({FileFault::system(error), {}});

@@ -70,6 +70,8 @@ const std::vector<BadJson> kBadJson = {
      "1 行 88 桁目: ",
      {"item_indents"}},
     {"TooFewItemNumbers", R"({"item_lines": [1, 2]})", "1 行 22 桁目: ", {"item_lines"}},
+    {"EmptySequenceEntry", R"({"sequence_codes": ["1", ""]})", "1 行 26 桁目: ", {"sequence_codes"}},
+    {"SequenceEntryWithLineFeed", R"({"sequence_names": ["a\nb"]})", "1 行 21 桁目: ", {"sequence_names"}},
 };
 
 TEST(JsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
@@ -87,7 +89,7 @@ TEST(JsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
     }
     // All but WrongValue, which the project reader forestalls by checking
     // each value's kind itself.
-    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(JsonFault::Kind::WrongNumberCount));
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(JsonFault::Kind::EntryWithLineFeed));
 }
 
 TEST(JsonErrorText, namesTheOwnerOfTheField)

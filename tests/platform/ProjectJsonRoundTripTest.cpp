@@ -43,7 +43,7 @@ public:
         layout.line1Count = number();
         layout.line2Count = number();
         for (std::size_t entry = below(6); entry > 0; --entry)
-            project.sequence.insert(-1, text(), text());
+            project.sequence.insert(-1, listEntry(), listEntry());
         for (std::size_t row = 0; row < historyRows; ++row)
             project.history.push_back({text(), text(), text()});
         addTree(project.files, treeItems);
@@ -65,6 +65,15 @@ public:
         if (below(8) == 0)
             result += "\x82"; // a lead byte at the very end
         return result;
+    }
+
+    // A text that a list of the project file holds as one entry: one that is
+    // not empty and holds no line feed.
+    std::string listEntry()
+    {
+        std::string result = text();
+        std::erase(result, '\n');
+        return result.empty() ? "50" : result;
     }
 
 private:

@@ -303,6 +303,93 @@ TEST_F(AtomicFileTest, TheNewFileKeepsTheOwnerGroupAndRightsOfTheOld)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+std::string shellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// What Debian's getfacl and getfattr show of a file: its ACL with every
+// entry and its extended attributes with their values.
+std::string aclAndAttributes(const fs::path& file)
+{
+    const fs::path shown = file.parent_path() / "shown.txt";
+    const std::string command = "getfacl --omit-header --absolute-names " + shellQuoted(file.string()) + " >" +
+                                shellQuoted(shown.string()) + " 2>&1 && getfattr --dump --match=- " +
+                                shellQuoted(file.string()) + " 2>&1 | sed 1d >>" + shellQuoted(shown.string());
+    if (std::system(command.c_str()) != 0)
+        return "getfacl or getfattr failed";
+    std::string text = readFileBytes(shown);
+    fs::remove(shown);
+    return text;
+}
+
+bool run(const std::string& command)
+{
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
+}
+
+// An ACL entry for another user (which makes the group bits its mask) and
+// an extended attribute of the user's: the new file has the same, so that
+// the owning group gains no write right and the note stays.
+TEST_F(AtomicFileTest, TheNewFileKeepsTheAclAndExtendedAttributesOfTheOld)
+{
+    const fs::path file = m_folder / "ReadMe.txt";
+    writeFileAtomically(file, "old");
+    ::chmod(file.c_str(), 0640);
+    const std::string quoted = shellQuoted(file.string());
+    if (!run("setfacl -m u:nobody:rw " + quoted) || !run("setfattr -n user.note -v kept " + quoted))
+        GTEST_SKIP() << "the file system here holds no ACL or no extended attributes of the user's";
+    const std::string before = aclAndAttributes(file);
+    ASSERT_NE(before.find("user:nobody:rw-"), std::string::npos) << before;
+    ASSERT_NE(before.find("user.note=\"kept\""), std::string::npos) << before;
+
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readFileBytes(file), "new");
+    EXPECT_EQ(aclAndAttributes(file), before);
+    EXPECT_EQ(filesInFolder(), 1u);
+}
+
+// A folder's default ACL gives every new file in it an ACL: a file that had
+// none must not get one by being written.
+TEST_F(AtomicFileTest, AFileWithoutAnAclGetsNoneFromItsFolder)
+{
+    const fs::path file = m_folder / "ReadMe.txt";
+    writeFileAtomically(file, "old");
+    ::chmod(file.c_str(), 0600);
+    if (!run("setfacl -d -m u:nobody:rw " + shellQuoted(m_folder.string())))
+        GTEST_SKIP() << "the file system here holds no ACL";
+    const std::string before = aclAndAttributes(file);
+    ASSERT_EQ(before.find("nobody"), std::string::npos) << before;
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(aclAndAttributes(file), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A new file in place of one with several names would leave the other names
+// with the old bytes: refused, naming how many names it has, and nothing
+// changes.
+TEST_F(AtomicFileTest, AFileWithSeveralHardLinksIsRefusedAndKeepsItsLinks)
+{
+    const fs::path file = m_folder / "ReadMe.txt";
+    writeFileAtomically(file, "old");
+    fs::create_hard_link(file, m_folder / "copy.txt");
+    try {
+        writeFileAtomically(file, "new");
+        FAIL() << "written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), file);
+        EXPECT_EQ(error.fault(), FileFault::withNumber(FileFault::Kind::SeveralLinks, 2));
+        EXPECT_NE(std::string(error.what()).find("2 names (hard links)"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(readFileBytes(m_folder / "copy.txt"), "old");
+    EXPECT_EQ(readFileBytes(file), "old");
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
 // Looks at the temporary file the moment it is made, while a large write
 // into it is still to come.
 TEST_F(AtomicFileTest, APrivateFileIsNeverReadableByOthersWhileItIsWritten)

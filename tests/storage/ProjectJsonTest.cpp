@@ -159,13 +159,15 @@ TEST(ProjectJsonTest, AFileInAnyOtherFormThanTheWrittenOneReadsTheSame)
     }
 }
 
+// Any entry the project file can hold, a CR and the escaped bytes too.
 TEST(ProjectJsonTest, SequenceEntriesComeBackAsTheyAre)
 {
     Project project = tinyProject();
-    project.sequence = LayoutSequence({"1\n2", ""}, {"a"});
+    project.sequence = LayoutSequence({"1\r", "22", "\x80"}, {"a b", "\r"});
     const Project read = readProjectJson(writeProjectJson(project, kCodec), kCodec);
     EXPECT_EQ(read.sequence, project.sequence);
     EXPECT_EQ(writeProjectFile(read), writeProjectFile(project));
+    EXPECT_EQ(readProjectFile(writeProjectFile(read)).sequence, project.sequence);
 }
 
 TEST(ProjectJsonTest, TreeOfAHundredThousandLevelsRoundTrips)
@@ -280,6 +282,12 @@ const BadJson kBadJson[] = {
      R"(line 1, column 53: unknown key "x" in file 1)"},
     {"KeyRepeatedAfterAWrittenFile", R"({"files": [{"level": 1, "name": "a", "comment": "", "level": 1}]})",
      R"(line 1, column 53: the key "level" appears twice in file 1)"},
+    // The project file keeps a list joined by line feeds and drops empty
+    // entries: it could not give these back as they are.
+    {"SequenceEntryWithALineFeed", R"({"sequence_codes": ["1\n4", "9"]})",
+     R"(line 1, column 21: an entry of "sequence_codes" of the project holds a line feed, which the project file cannot hold)"},
+    {"EmptySequenceEntry", R"({"sequence_names": ["a", ""]})",
+     R"(line 1, column 26: an entry of "sequence_names" of the project is empty, which the project file cannot hold)"},
     {"TrailingGarbage", kTinyProjectJson.substr(1) + "x",
      "line 67, column 1: unexpected text after the end of the project"},
 };

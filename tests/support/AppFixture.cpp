@@ -26,6 +26,12 @@ AppFixture::AppFixture() : m_clock(QDate(2024, 5, 6))
 {
     m_previousDefaults = qgetenv(kDefaultsVariable);
     qputenv(kDefaultsVariable, defaultsPath().toLocal8Bit());
+    reopenProfile();
+}
+
+void AppFixture::reopenProfile()
+{
+    m_services.reset();
     m_settings = std::make_unique<IniSettings>(path(QStringLiteral("config/pandolin.ini")));
     m_services = std::make_unique<AppServices>(AppServices{
         prompts, *m_settings, m_clock, ProgramPaths(path(QStringLiteral("pandolin")), path(QStringLiteral("config")))});

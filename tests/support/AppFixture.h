@@ -29,6 +29,9 @@ public:
 
     // Creates the window as the program starts it, with these arguments.
     void start(const QStringList& arguments = {});
+    // Opens the profile (config/pandolin.ini) again, as a start of the
+    // program does, for a test that has made that file; before start().
+    void reopenProfile();
     // Makes the window the active one, as keyboard focus needs.
     bool activate();
 

@@ -1,4 +1,9 @@
 #include "ui/FileTreeModel.h"
+#include "ui/FileTreeView.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <QAbstractItemModelTester>
 #include <QIcon>
@@ -29,6 +34,43 @@ QList<int> rowsFromTop(const FileTreeModel& model, FileTree::Index item)
     return rows;
 }
 
+// d0 holding d1 holding d2 ... one item per level.
+FileTree chain(int levels)
+{
+    FileTree tree;
+    for (int i = 0; i < levels; ++i)
+        tree.appendChild(i - 1, "d" + std::to_string(i));
+    return tree;
+}
+
+bool isBlank(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(16, 16).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return !image.isNull();
+}
+
+// Where the view draws the item's text.
+int textLeft(const FileTreeView& view, const QModelIndex& index)
+{
+    struct Options : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    } delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = view.visualRect(index);
+    option.decorationSize = view.iconSize().isValid() ? view.iconSize()
+                                                      : QSize(view.style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                                              view.style()->pixelMetric(QStyle::PM_SmallIconSize));
+    delegate.initStyleOption(&option, index);
+    return view.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &view).left();
+}
+
 } // namespace
 
 class FileTreeModelTest : public QObject {
@@ -40,6 +82,9 @@ private slots:
     void passesTheItemModelChecks();
     void emptyAndChangedTrees();
     void handlesAHundredThousandItemsFlatAndDeep();
+    void levelsBelowTheShownOnesAreOneFlatItem_data();
+    void levelsBelowTheShownOnesAreOneFlatItem();
+    void namesStandInLineAndShowWhole();
 };
 
 void FileTreeModelTest::showsTheTreesShapeAndTexts()
@@ -73,9 +118,12 @@ void FileTreeModelTest::anItemWithACommentShowsAMarkAndTheCommentAsItsToolTip()
     const QModelIndex topIndex = model.index(0, 0);
     const QModelIndex commented = model.index(0, 0, topIndex);
     QCOMPARE(commented.data(Qt::ToolTipRole).toString(), QString::fromUtf8("説明"));
-    QVERIFY(!commented.data(Qt::DecorationRole).value<QIcon>().isNull());
+    const QIcon mark = commented.data(Qt::DecorationRole).value<QIcon>();
+    const QIcon noMark = topIndex.data(Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!isBlank(mark));
+    QVERIFY(isBlank(noMark));
+    QCOMPARE(noMark.actualSize(QSize(16, 16)), mark.actualSize(QSize(16, 16)));
     QVERIFY(!topIndex.data(Qt::ToolTipRole).isValid());
-    QVERIFY(!topIndex.data(Qt::DecorationRole).isValid());
 }
 
 void FileTreeModelTest::passesTheItemModelChecks()
@@ -112,15 +160,83 @@ void FileTreeModelTest::handlesAHundredThousandItemsFlatAndDeep()
     QCOMPARE(model.index(count - 2, 0, root).data().toString(), QStringLiteral("f%1").arg(count - 1));
     QCOMPARE(model.indexOfItem(count - 1).row(), count - 2);
 
-    FileTree deep;
-    for (int i = 0; i < count; ++i)
-        deep.appendChild(i - 1, "d" + std::to_string(i));
+    const FileTree deep = chain(count);
     model.setTree(&deep);
     const QModelIndex deepest = model.indexOfItem(count - 1);
-    QCOMPARE(deepest.data().toString(), QStringLiteral("d%1").arg(count - 1));
-    QCOMPARE(model.parent(deepest).data().toString(), QStringLiteral("d%1").arg(count - 2));
-    QCOMPARE(model.rowCount(model.parent(deepest)), 1);
-    QCOMPARE(rowsFromTop(model, count - 1).size(), count);
+    QVERIFY(model.isCutOff(deepest));
+    QCOMPARE(rowsFromTop(model, count - 1).size(), FileTreeModel::kShownLevels + 1);
+}
+
+// Below the shown levels the view sees one "…" item without children, which
+// stands for every item under it and is no item of the tree.
+void FileTreeModelTest::levelsBelowTheShownOnesAreOneFlatItem_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::newRow("as many as shown") << FileTreeModel::kShownLevels;
+    QTest::newRow("one more") << FileTreeModel::kShownLevels + 1;
+    QTest::newRow("many more") << 3 * FileTreeModel::kShownLevels;
+}
+
+void FileTreeModelTest::levelsBelowTheShownOnesAreOneFlatItem()
+{
+    QFETCH(int, levels);
+    const FileTree tree = chain(levels);
+    FileTreeModel model;
+    model.setTree(&tree);
+    QModelIndex last = model.index(0, 0);
+    for (int level = 1; level < FileTreeModel::kShownLevels; ++level)
+        last = model.index(0, 0, last);
+    QCOMPARE(last.data().toString(), QStringLiteral("d%1").arg(FileTreeModel::kShownLevels - 1));
+    QCOMPARE(model.itemIndex(last), FileTreeModel::kShownLevels - 1);
+    if (levels == FileTreeModel::kShownLevels) {
+        QCOMPARE(model.rowCount(last), 0);
+        return;
+    }
+    QCOMPARE(model.rowCount(last), 1);
+    const QModelIndex cutOff = model.index(0, 0, last);
+    QVERIFY(model.isCutOff(cutOff));
+    QVERIFY(!model.isCutOff(last));
+    QCOMPARE(cutOff.data().toString(), QString::fromUtf8("…"));
+    QCOMPARE(model.itemIndex(cutOff), FileTree::kNone);
+    QCOMPARE(model.rowCount(cutOff), 0);
+    QVERIFY(!model.index(0, 0, cutOff).isValid());
+    QCOMPARE(model.parent(cutOff), last);
+    QCOMPARE(model.indexOfItem(levels - 1), cutOff);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+// A name with a comment mark starts where its siblings' names start, and the
+// column is wide enough for the longest name.
+void FileTreeModelTest::namesStandInLineAndShowWhole()
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "/Tool");
+    tree.appendChild(top, "KantanResize.exe", "\x96\x7b\x91\xcc"); // 本体
+    tree.appendChild(top, "KantanResize.txt");
+    const auto sub = tree.appendChild(top, "sub");
+    tree.appendChild(sub, "a-rather-long-name-deep-in-the-tree.dat");
+    FileTreeModel model;
+    model.setTree(&tree);
+    FileTreeView view;
+    view.setHeaderHidden(true);
+    view.header()->setStretchLastSection(false);
+    view.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view.setModel(&model);
+    view.resize(120, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.expandAll();
+    QCoreApplication::processEvents();
+
+    const QModelIndex topIndex = model.index(0, 0);
+    QCOMPARE(textLeft(view, model.index(0, 0, topIndex)), textLeft(view, model.index(1, 0, topIndex)));
+    QCOMPARE(textLeft(view, model.index(0, 0, topIndex)), textLeft(view, model.index(2, 0, topIndex)));
+    for (const QModelIndex& index : {model.index(0, 0, topIndex), model.index(0, 0, model.index(2, 0, topIndex))}) {
+        const int needed = view.visualRect(index).left() + view.sizeHintForIndex(index).width();
+        QVERIFY2(view.header()->sectionSize(0) >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(view.header()->sectionSize(0)).arg(needed)));
+    }
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(FileTreeModelTest)

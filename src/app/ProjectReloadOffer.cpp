@@ -1,0 +1,120 @@
+#include "app/ProjectReloadOffer.h"
+
+#include "app/NoticeBar.h"
+#include "app/ProblemMessage.h"
+#include "app/ProjectDocument.h"
+#include "platform/FileSystemPath.h"
+#include "platform/Prompts.h"
+#include "usecases/ProjectFiles.h"
+
+namespace pandolin {
+namespace {
+
+const char* const kRewritten = "ﾌｧｲﾙ %1 が他のﾌﾟﾛｸﾞﾗﾑで書き換えられました。"
+                               "再読み込みすると、元に戻す履歴は新しく始まります。";
+const char* const kRewrittenWhileModified =
+    "ﾌｧｲﾙ %1 が他のﾌﾟﾛｸﾞﾗﾑで書き換えられました。このﾌﾟﾛｼﾞｪｸﾄには保存していない変更があります。"
+    "どちらを残しますか? ﾌｧｲﾙの内容を読み込むと、この変更と元に戻す履歴は失われます。";
+const char* const kReload = "再読み込み";
+const char* const kIgnore = "無視";
+const char* const kTakeTheFile = "ﾌｧｲﾙの内容を読み込む";
+const char* const kKeepMine = "自分の変更を残す";
+const char* const kUnloadable = "ﾌｧｲﾙ %1 が他のﾌﾟﾛｸﾞﾗﾑで書き換えられましたが、読み込めません。\n%2\n"
+                                "開いているﾌﾟﾛｼﾞｪｸﾄはそのままです。";
+const char* const kRemoved = "ﾌｧｲﾙ %1 が削除されたか、名前が変わりました。"
+                             "開いているﾌﾟﾛｼﾞｪｸﾄはそのままです。上書き保存すると作り直されます。";
+const char* const kReloaded = "ﾌｧｲﾙ %1 を読み込み直しました。";
+const char* const kKept = "ﾌｧｲﾙの変更は読み込んでいません。上書き保存するとﾌｧｲﾙの内容は置き換わります。";
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, Prompts& prompts, NoticeBar& bar, QObject* parent)
+    : QObject(parent), m_document(document), m_prompts(prompts), m_bar(bar)
+{
+    connect(&document, &ProjectDocument::fileNamed, this, &ProjectReloadOffer::follow);
+    connect(&document, &ProjectDocument::projectReplaced, this, [this] {
+        if (m_document.pathName().isEmpty())
+            follow({});
+    });
+    connect(&document.undoStack(), &QUndoStack::cleanChanged, this, [this] {
+        if (m_offer == Offer::Reload)
+            offerReload();
+    });
+    connect(&m_watch, &ProjectFileWatch::rewritten, this, &ProjectReloadOffer::onRewritten);
+    connect(&m_watch, &ProjectFileWatch::removed, this, &ProjectReloadOffer::onRemoved);
+    connect(&m_watch, &ProjectFileWatch::restored, this, &ProjectReloadOffer::withdraw);
+    connect(&bar, &NoticeBar::accepted, this, &ProjectReloadOffer::onAccepted);
+    connect(&bar, &NoticeBar::dismissed, this, &ProjectReloadOffer::onDismissed);
+}
+
+// The project was read from or written to this file, or has none: what the
+// file holds now is the project's own.
+void ProjectReloadOffer::follow(const QString& path)
+{
+    withdraw();
+    if (path.isEmpty())
+        m_watch.stop();
+    else
+        m_watch.watch(path);
+}
+
+void ProjectReloadOffer::onRewritten()
+{
+    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.pathName()));
+    if (loaded)
+        offerReload();
+    else
+        tell(utf8(kUnloadable).arg(m_document.title(), problemReason(loaded.problem())));
+}
+
+void ProjectReloadOffer::onRemoved()
+{
+    tell(utf8(kRemoved).arg(m_document.title()));
+}
+
+// The question follows the unsaved changes as they come and go.
+void ProjectReloadOffer::offerReload()
+{
+    m_offer = Offer::Reload;
+    if (m_document.isModified())
+        m_bar.ask(utf8(kRewrittenWhileModified).arg(m_document.title()), utf8(kTakeTheFile), utf8(kKeepMine));
+    else
+        m_bar.ask(utf8(kRewritten).arg(m_document.title()), utf8(kReload), utf8(kIgnore));
+}
+
+void ProjectReloadOffer::tell(const QString& text)
+{
+    m_offer = Offer::Told;
+    m_bar.tell(text);
+}
+
+void ProjectReloadOffer::withdraw()
+{
+    m_offer = Offer::None;
+    m_bar.dismiss();
+}
+
+// Opening the file again names it, which makes its bytes the project's own;
+// a file that fails to load meanwhile is reported by the open, and the
+// project stays.
+void ProjectReloadOffer::onAccepted()
+{
+    m_offer = Offer::None;
+    const QString path = m_document.pathName();
+    if (m_document.onOpenDocument(path))
+        m_prompts.showStatus(m_bar.window(), utf8(kReloaded).arg(m_document.title()));
+}
+
+void ProjectReloadOffer::onDismissed()
+{
+    if (m_offer == Offer::Reload)
+        m_prompts.showStatus(m_bar.window(), utf8(kKept));
+    m_offer = Offer::None;
+}
+
+} // namespace pandolin
