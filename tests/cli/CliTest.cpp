@@ -815,7 +815,7 @@ TEST_F(CliTest, AnOutputFifoWithoutAReaderIsRefusedAtOnceAndOneWithAReaderIsWrit
     ::close(reader);
     EXPECT_EQ(written.exitCode, 0) << written.err;
     got.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
-    EXPECT_EQ(got, readFileBytes(kSampleReadMe));
+    EXPECT_EQ(got, run({"readme", "--no-profile", kSample.string()}).out);
 }
 
 // A FIFO or an oversized file as the profile: ignored with a note (none
@@ -824,7 +824,7 @@ TEST_F(CliTest, AProfileThatIsNoPlainFileOrTooLargeIsIgnoredWithANote)
 {
     const fs::path profile = test::cliConfigFolder(m_folder) / "Pandolin" / "pandolin.ini";
     fs::create_directories(profile.parent_path());
-    const std::string readMe = readFileBytes(kSampleReadMe);
+    const std::string readMe = run({"readme", "--no-profile", kSample.string()}).out;
     ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
     const CliRun fromFifo = run({"readme", kSample.string()});
     EXPECT_EQ(fromFifo.exitCode, 0) << fromFifo.err;
