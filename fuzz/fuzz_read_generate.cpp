@@ -26,11 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FormatError&) {
         return 0;
     }
-    try {
-        const std::string readMe = generateReadMe(project, "https://example.org/", kFuzzReadMeLimit);
-        if (readMe.size() > kFuzzReadMeLimit)
-            std::abort();
-    } catch (const ReadMeTooLarge&) {
+    for (const ReadMeStyle style : {ReadMeStyle{}, ReadMeStyle{true, false}, ReadMeStyle{false, true}}) {
+        try {
+            const std::string readMe = generateReadMe(project, "https://example.org/", style, kFuzzReadMeLimit);
+            if (readMe.size() > kFuzzReadMeLimit)
+                std::abort();
+        } catch (const ReadMeTooLarge&) {
+        }
     }
     if (readProjectFile(writeProjectFile(project)) != project)
         std::abort();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing Pandolin needs on Debian 12, skipping
 # what is already there. "setup.sh run" installs only what building and
-# starting the desktop program needs.
+# starting the desktop program needs, "setup.sh deb" that and what making the
+# Debian package needs.
 set -euo pipefail
 
 packages=(
@@ -11,9 +12,11 @@ packages=(
   fonts-ipafont-gothic
   librsvg2-bin
 )
-if [ "${1:-}" != run ]; then
+if [ "${1:-}" = deb ]; then
+  packages+=(dpkg-dev file)
+elif [ "${1:-}" != run ]; then
   packages+=(
-    libgtest-dev googletest cmark-gfm pandoc python3-markdown
+    libgtest-dev googletest cmark-gfm pandoc python3-markdown bash-completion
     xvfb xauth openbox
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file

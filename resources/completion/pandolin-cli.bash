@@ -5,9 +5,13 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import set history show"
+    local commands="new readme convert scan export import set history show help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+    if [[ ${words[1]} == help ]]; then
+        [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "${commands% help}" -- "$cur"))
         return
     fi
 
@@ -15,7 +19,10 @@ _pandolin_cli()
     local options
     case ${words[1]} in
         new) options="" ;;
-        readme) options="-o --output --download-url --format --encoding --bom --line-end --no-closing-block" ;;
+        readme)
+            options="-o --output --download-url --format --encoding --bom --line-end --compatible"
+            options+=" --keep-empty-items --closing-block --no-closing-block"
+            ;;
         convert) options="" ;;
         scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
         export) options="-o --output" ;;

@@ -12,6 +12,7 @@
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
+#include "usecases/ReadMeWriting.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -179,13 +180,21 @@ void Application::onDownloadUrl()
     DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_mainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_services.settings.setDownloadUrl(dialog.url());
+    Settings& settings = m_services.settings;
+    settings.setDownloadUrl(dialog.url());
+    // An address given is written, even where the closing block was switched off.
+    ReadMeOutputOptions options = settings.readMeOutputOptions();
+    if (!dialog.url().isEmpty() && options.closingBlock == false) {
+        options.closingBlock.reset();
+        settings.setReadMeOutputOptions(options);
+    }
     m_previewUpdater->onSourceChanged();
 }
 
 void Application::onReadMeEncoding()
 {
-    ReadMeFormatDialog dialog(m_services.settings.readMeOutputOptions(), m_mainFrame.get());
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_mainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_services.settings.setReadMeOutputOptions(dialog.options());

@@ -12,6 +12,8 @@
 namespace pandolin {
 namespace {
 
+const char* const kPurpose = "利用者があなたのｿﾌﾄｳｪｱを入手できるｱﾄﾞﾚｽで、ReadMeの最後に"
+                             "「DownLoadはこちらから、」に続けて書きます (空欄なら書きません)。";
 const char* const kRefusedCharacterMessage =
     "ﾀﾞｳﾝﾛｰﾄﾞ先に使えない文字 %1 があります。\n制御文字と Shift-JIS で表せない文字は使えません。";
 
@@ -24,26 +26,28 @@ DownloadUrlDialog::DownloadUrlDialog(const QString& url, Prompts& prompts, QWidg
     setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
     setFont(formFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(240, 62));
+    setFixedSize(units.size(240, 76));
 
-    auto* label = new QLabel(QString::fromUtf8("ReadMeの最後の「DownLoadはこちらから、」に続けて書くｱﾄﾞﾚｽ:"), this);
+    auto* label = new QLabel(QString::fromUtf8(kPurpose), this);
     label->setObjectName(QStringLiteral("IDC_STATIC_URL"));
-    label->setGeometry(units.rect(7, 7, 226, 10));
+    label->setWordWrap(true);
+    label->setGeometry(units.rect(7, 7, 226, 20));
 
     m_editUrl = new QLineEdit(url, this);
     m_editUrl->setObjectName(QStringLiteral("IDC_DOWNLOAD_URL"));
-    m_editUrl->setGeometry(units.rect(7, 20, 226, 12));
+    m_editUrl->setGeometry(units.rect(7, 32, 226, 12));
+    m_editUrl->setPlaceholderText(QStringLiteral("https://"));
     label->setBuddy(m_editUrl);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
-    ok->setGeometry(units.rect(129, 41, 50, 14));
+    ok->setGeometry(units.rect(129, 55, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
-    cancel->setGeometry(units.rect(183, 41, 50, 14));
+    cancel->setGeometry(units.rect(183, 55, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

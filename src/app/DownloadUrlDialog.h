@@ -8,9 +8,10 @@ namespace pandolin {
 
 class Prompts;
 
-// Shows and changes the download address that every ReadMe ends with. OK
-// refuses, with a message, an address holding a control character or a
-// character that Shift-JIS cannot hold.
+// Shows and changes the download address: where users get the software, the
+// last line of the ReadMe's closing block; empty for none. OK refuses, with a
+// message, an address holding a control character or a character that
+// Shift-JIS cannot hold.
 class DownloadUrlDialog : public QDialog {
     Q_OBJECT
 

@@ -14,6 +14,8 @@ QString problemReason(const Problem& problem)
     case Problem::Kind::EmptyFile:
         return QString::fromUtf8("ﾌｧｲﾙが空です。");
     case Problem::Kind::NotAProjectFile:
+        if (!problem.format)
+            return QString::fromUtf8("Pandolin ﾌｧｲﾙではありません。");
         return QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。%1").arg(formatProblemText(*problem.format));
     case Problem::Kind::NotADefaultsFile:
         return QString::fromUtf8("既定値ﾌｧｲﾙとして読めません。%1").arg(formatProblemText(*problem.format));

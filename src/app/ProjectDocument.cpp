@@ -3,6 +3,7 @@
 #include "app/DefaultReadMePath.h"
 #include "app/ProblemMessage.h"
 #include "model/FileTreeRemoval.h"
+#include "platform/DownloadAddress.h"
 #include "platform/FileSystemPath.h"
 #include "platform/ShiftJis.h"
 #include "storage/SameFile.h"
@@ -38,6 +39,8 @@ const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄで�
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kDownloadUrlLeftOut =
+    " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
 const char* const kReadMeCopied = "ReadMe をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 const char* const kFileTreeCopied = "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 const char* const kNoFileTreeToCopy = "ﾌｧｲﾙ構成が空なので、何もｺﾋﾟｰしませんでした。";
@@ -168,10 +171,14 @@ void ProjectDocument::onReadMeOutput()
     if (path.isEmpty() || isTheProjectFile(path))
         return;
     const Outcome<Done> written = writeReadMe(toFileSystemPath(path), m_project, request);
-    if (!written)
+    if (!written) {
         showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
-    else
-        emit fileWritten(path, utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    QString message = utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
+    if (request.refusedDownloadUrl)
+        message += utf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
+    emit fileWritten(path, message);
 }
 
 void ProjectDocument::onCopyReadMe()

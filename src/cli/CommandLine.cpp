@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kProgram = "pandolin-cli";
 constexpr std::string_view kOverviewUsage = "usage: pandolin-cli COMMAND [ARGUMENTS]\n\n";
+constexpr std::string_view kHelpUsage = "usage: pandolin-cli help [COMMAND]\n\n";
 
 bool isHelp(const std::string& argument)
 {
@@ -68,10 +69,32 @@ void CommandLine::printOverview(std::ostream& out) const
     out << kOverviewUsage << "\ncommands:\n";
     for (const auto& command : m_commands)
         out << "  " << command->name() << std::string(10 - command->name().size(), ' ') << command->summary() << '\n';
-    out << "\n"
-        << kProgram << " COMMAND --help shows the arguments of a command. Every command takes\n"
-        << "-q (no notes on standard error) and --no-profile (the built-in defaults instead\n"
-        << "of the desktop program's profile). " << kProgram << " --version shows the version.\n";
+    out << "  help      show this help, or with COMMAND the arguments of a command\n"
+        << "\n"
+        << kProgram << " help COMMAND (or COMMAND --help) shows the arguments of a command.\n"
+        << "Every command takes -q (no notes on standard error) and --no-profile (the\n"
+        << "built-in defaults instead of the desktop program's profile).\n"
+        << kProgram << " --version shows the version.\n";
+}
+
+// "help" alone or "--help" shows the overview, "help COMMAND" the command's usage.
+int CommandLine::runHelp(const std::vector<std::string>& arguments, Streams& streams) const
+{
+    if (arguments.size() == 1) {
+        printOverview(streams.out);
+        return 0;
+    }
+    const Command* command = arguments.size() == 2 && arguments[0] == "help" ? find(arguments[1]) : nullptr;
+    if (!command) {
+        if (arguments.size() == 2)
+            streams.err << kProgram << ": unknown command '" << escapeControlCharacters(arguments[1]) << "'\n";
+        else
+            streams.err << kProgram << ": help takes one command\n";
+        printUsageError(streams.err, kHelpUsage, kProgram);
+        return 2;
+    }
+    streams.out << command->usage();
+    return 0;
 }
 
 int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams) const
@@ -80,10 +103,8 @@ int CommandLine::run(const std::vector<std::string>& arguments, Streams& streams
         printUsageError(streams.err, kOverviewUsage, kProgram);
         return 2;
     }
-    if (isHelp(arguments[0])) {
-        printOverview(streams.out);
-        return 0;
-    }
+    if (isHelp(arguments[0]) || arguments[0] == "help")
+        return runHelp(arguments, streams);
     if (arguments[0] == "--version") {
         streams.out << kProgram << " " << PANDOLIN_VERSION << '\n';
         return 0;

@@ -10,7 +10,8 @@ namespace pandolin::cli {
 
 // Picks the command named by the first argument and runs it; turns usage
 // errors into exit code 2 and failures into exit code 1, each with its
-// message on the error stream.
+// message on the error stream. "help [COMMAND]" is the same as --help and
+// "COMMAND --help".
 class CommandLine {
 public:
     CommandLine();
@@ -19,6 +20,7 @@ public:
 
 private:
     const Command* find(const std::string& name) const;
+    int runHelp(const std::vector<std::string>& arguments, Streams& streams) const;
     void printOverview(std::ostream& out) const;
 
     std::vector<std::unique_ptr<Command>> m_commands;

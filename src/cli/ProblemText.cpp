@@ -8,6 +8,8 @@ std::string problemText(const Problem& problem)
     case Problem::Kind::EmptyFile:
         return problem.file + ": the file is empty, not a project file";
     case Problem::Kind::NotAProjectFile:
+        if (!problem.format)
+            return problem.file + ": not a Pandolin project file";
         return problem.file + ": not a valid project file: " + problem.detail;
     case Problem::Kind::NotADefaultsFile:
         return problem.file + ": not a valid defaults file: " + problem.detail;

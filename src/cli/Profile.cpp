@@ -5,7 +5,6 @@
 #include "platform/IniSettings.h"
 #include "platform/ProgramPaths.h"
 #include "platform/ScanFilterProfile.h"
-#include "readme/ReadMeGenerator.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
@@ -14,7 +13,7 @@ namespace {
 Profile profileFrom(const Settings& settings)
 {
     ReadMeRequest readMe = readMeRequestFrom(settings);
-    return {std::move(readMe.downloadUrl), readMe.options, scanFilterFrom(settings)};
+    return {std::move(readMe.downloadUrl), readMe.options, scanFilterFrom(settings), readMe.refusedDownloadUrl};
 }
 
 } // namespace
@@ -22,11 +21,16 @@ Profile profileFrom(const Settings& settings)
 Profile loadProfile(const Arguments& parsed, std::ostream& err)
 {
     if (parsed.has("--no-profile"))
-        return {std::string(kDefaultDownloadUrl), {}, {}};
+        return {};
     const IniSettings settings(ProgramPaths::userSettingsFile());
     if (const auto problem = settings.ignoredFileProblem(); problem && !parsed.quiet())
         err << "note: " << escapeControlCharacters(problem->what()) << "; the profile is ignored\n";
     return profileFrom(settings);
+}
+
+std::string profilePath()
+{
+    return ProgramPaths::userSettingsFile().toStdString();
 }
 
 } // namespace pandolin::cli

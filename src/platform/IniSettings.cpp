@@ -1,7 +1,6 @@
 #include "platform/IniSettings.h"
 
 #include "platform/FileSystemPath.h"
-#include "readme/ReadMeGenerator.h"
 
 #include <cerrno>
 
@@ -22,12 +21,23 @@ constexpr const char* kPreviewKey = "Window/Preview";
 constexpr const char* kEncodingKey = "ReadMe/Encoding";
 constexpr const char* kByteOrderMarkKey = "ReadMe/ByteOrderMark";
 constexpr const char* kLineEndKey = "ReadMe/LineEnd";
-constexpr const char* kShiftJisLineEndKey = "ReadMe/ShiftJisLineEnd"; // empty: as the generator writes them
+constexpr const char* kShiftJisLineEndKey = "ReadMe/ShiftJisLineEnd";
 constexpr const char* kFormatKey = "ReadMe/Format";
-constexpr const char* kClosingBlockKey = "ReadMe/ClosingBlock";
+constexpr const char* kClosingBlockKey = "ReadMe/ClosingBlock"; // absent: as the download address has it
+constexpr const char* kCompatibleKey = "ReadMe/Compatible";
+constexpr const char* kLeaveOutEmptyItemsKey = "ReadMe/LeaveOutEmptyItems";
 constexpr const char* kScanExcludePatternsKey = "Scan/ExcludePatterns";
 constexpr const char* kScanUseGitIgnoreKey = "Scan/UseGitIgnore";
 constexpr const char* kScanMaxDepthKey = "Scan/MaxDepth"; // empty: no limit
+
+std::optional<bool> flag(const QVariant& value)
+{
+    if (value.toString() == QLatin1String("true"))
+        return true;
+    if (value.toString() == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
 
 QString latin1(std::string_view name)
 {
@@ -119,9 +129,7 @@ void IniSettings::setDialogSize(const QString& dialog, const QSize& size)
 
 QString IniSettings::downloadUrl() const
 {
-    return m_settings
-        .value(kDownloadUrlKey, QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()))
-        .toString();
+    return m_settings.value(kDownloadUrlKey).toString();
 }
 
 void IniSettings::setDownloadUrl(const QString& url)
@@ -130,20 +138,24 @@ void IniSettings::setDownloadUrl(const QString& url)
     m_settings.sync();
 }
 
-// A stored value that is not one of the names reads as the default.
+// A stored value that is not one of the names reads as the default. An
+// older profile's empty Shift-JIS line end (the generator's bytes as they
+// were) reads as CR LF too: the compatible switch stands for those bytes now.
 ReadMeOutputOptions IniSettings::readMeOutputOptions() const
 {
     ReadMeOutputOptions options;
     const std::string encoding = m_settings.value(kEncodingKey).toString().toStdString();
     options.encoding = readMeEncodingNamed(encoding).value_or(options.encoding);
-    options.byteOrderMark = m_settings.value(kByteOrderMarkKey).toString() == QLatin1String("true");
+    options.byteOrderMark = flag(m_settings.value(kByteOrderMarkKey)).value_or(options.byteOrderMark);
     const std::string lineEnd = m_settings.value(kLineEndKey).toString().toStdString();
     options.lineEnd = readMeLineEndNamed(lineEnd).value_or(options.lineEnd);
     const std::string shiftJisLineEnd = m_settings.value(kShiftJisLineEndKey).toString().toStdString();
-    options.shiftJisLineEnd = readMeLineEndNamed(shiftJisLineEnd);
+    options.shiftJisLineEnd = readMeLineEndNamed(shiftJisLineEnd).value_or(options.shiftJisLineEnd);
     const std::string format = m_settings.value(kFormatKey).toString().toStdString();
     options.format = readMeFormatNamed(format).value_or(options.format);
-    options.closingBlock = m_settings.value(kClosingBlockKey).toString() != QLatin1String("false");
+    options.closingBlock = flag(m_settings.value(kClosingBlockKey));
+    options.compatible = flag(m_settings.value(kCompatibleKey)).value_or(options.compatible);
+    options.leaveOutEmptyItems = flag(m_settings.value(kLeaveOutEmptyItemsKey)).value_or(options.leaveOutEmptyItems);
     return options;
 }
 
@@ -152,10 +164,14 @@ void IniSettings::setReadMeOutputOptions(const ReadMeOutputOptions& options)
     m_settings.setValue(kEncodingKey, latin1(nameOf(options.encoding)));
     m_settings.setValue(kByteOrderMarkKey, options.byteOrderMark);
     m_settings.setValue(kLineEndKey, latin1(nameOf(options.lineEnd)));
-    m_settings.setValue(kShiftJisLineEndKey,
-                        options.shiftJisLineEnd ? latin1(nameOf(*options.shiftJisLineEnd)) : QString());
+    m_settings.setValue(kShiftJisLineEndKey, latin1(nameOf(options.shiftJisLineEnd)));
     m_settings.setValue(kFormatKey, latin1(nameOf(options.format)));
-    m_settings.setValue(kClosingBlockKey, options.closingBlock);
+    if (options.closingBlock)
+        m_settings.setValue(kClosingBlockKey, *options.closingBlock);
+    else
+        m_settings.remove(kClosingBlockKey);
+    m_settings.setValue(kCompatibleKey, options.compatible);
+    m_settings.setValue(kLeaveOutEmptyItemsKey, options.leaveOutEmptyItems);
     m_settings.sync();
 }
 

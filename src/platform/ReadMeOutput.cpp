@@ -29,7 +29,7 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
             sink(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
         };
     }
-    return [&sink, &rewritten, lineEnd = *options.shiftJisLineEnd](std::string_view piece) {
+    return [&sink, &rewritten, lineEnd = options.shiftJisLineEnd](std::string_view piece) {
         rewritten.clear();
         appendWithLineEnds(piece, lineEnd, rewritten);
         sink(rewritten);
@@ -41,7 +41,8 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink)
 {
-    const ClosingBlockUrl closingBlockUrl = options.closingBlock ? ClosingBlockUrl(downloadUrl) : std::nullopt;
+    const ClosingBlockUrl closingBlockUrl =
+        writesClosingBlock(options, !downloadUrl.empty()) ? ClosingBlockUrl(downloadUrl) : std::nullopt;
     if (options.format == ReadMeFormat::Markdown) {
         sink(markdownReadMe(project, closingBlockUrl));
         return;
@@ -49,16 +50,17 @@ void streamReadMeFile(const Project& project, std::string_view downloadUrl, cons
     if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
         sink(kUtf8ByteOrderMark);
     const NameWidth nameWidth = options.encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
-    if (options.encoding == ReadMeEncoding::ShiftJis && !options.shiftJisLineEnd) {
-        streamReadMe(project, closingBlockUrl, sink, kMaxReadMeBytes, nameWidth);
+    const ReadMeStyle style = readMeStyle(options);
+    if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf) {
+        streamReadMe(project, closingBlockUrl, sink, style, kMaxReadMeBytes, nameWidth);
         return;
     }
     // Rewriting a piece overlaps with making the next.
     std::string rewritten;
     BackgroundWrite background(rewritingSink(options, sink, rewritten));
     streamReadMe(
-        project, closingBlockUrl, [&background](std::string_view piece) { background.write(piece); }, kMaxReadMeBytes,
-        nameWidth);
+        project, closingBlockUrl, [&background](std::string_view piece) { background.write(piece); }, style,
+        kMaxReadMeBytes, nameWidth);
     background.finish();
 }
 

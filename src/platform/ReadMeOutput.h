@@ -12,11 +12,12 @@
 namespace pandolin {
 
 // The bytes of the project's ReadMe file as the options ask for them: the
-// generator's Shift-JIS bytes, with the chosen line end if one is; those
-// bytes as UTF-8 with the chosen line end and byte-order mark, the file
-// tree's dots placed by display columns; or Markdown. Bytes that are no
-// Shift-JIS character become U+FFFD in UTF-8. The download address is
-// Shift-JIS bytes. Throws ReadMeTooLarge as the generator does.
+// generator's Shift-JIS bytes in the options' style, with LF line ends if
+// chosen; those bytes as UTF-8 with the chosen line end and byte-order mark,
+// the file tree's dots placed by display columns; or Markdown. Bytes that
+// are no Shift-JIS character become U+FFFD in UTF-8. The download address is
+// Shift-JIS bytes, empty for none. Throws ReadMeTooLarge as the generator
+// does.
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options);
 // The same bytes, given to sink piece by piece as they are made, so that
 // only a piece is held at a time (Markdown comes in one piece). A

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readme/ReadMeGenerator.h"
+
 #include <optional>
 #include <string_view>
 
@@ -11,20 +13,37 @@ enum class ReadMeLineEnd { CrLf, Lf };
 
 // How the ReadMe file is written. The text format is Shift-JIS or UTF-8, each
 // with a line end of its own; the byte-order mark applies to UTF-8 only.
-// Without a chosen line end the Shift-JIS form is the generator's bytes as
-// they are (a multi-line value's lines end in CR CR LF). Markdown is always
-// UTF-8 without a mark, with LF. The closing block ends every format unless
-// it is left out.
+// Compatible text is the original program's (see ReadMeStyle): in Shift-JIS
+// with CR LF its exact bytes, a multi-line value's lines ending in CR CR LF;
+// with LF, and in UTF-8, one line end per line. Empty items are left out of
+// the clean text only. Markdown is always UTF-8 without a mark, with LF, and
+// leaves empty items out whatever the choices. The closing block is written
+// when it is switched on, or when it is not switched off and there is a
+// download address.
 struct ReadMeOutputOptions {
     ReadMeEncoding encoding = ReadMeEncoding::ShiftJis;
     bool byteOrderMark = false;
     ReadMeLineEnd lineEnd = ReadMeLineEnd::CrLf; // UTF-8's
     ReadMeFormat format = ReadMeFormat::Text;
-    bool closingBlock = true;
-    std::optional<ReadMeLineEnd> shiftJisLineEnd = std::nullopt;
+    std::optional<bool> closingBlock = std::nullopt; // none: as the download address has it
+    ReadMeLineEnd shiftJisLineEnd = ReadMeLineEnd::CrLf;
+    bool compatible = false;
+    bool leaveOutEmptyItems = true;
 
     bool operator==(const ReadMeOutputOptions&) const = default;
 };
+
+// Whether the closing block is written, given the download address.
+inline bool writesClosingBlock(const ReadMeOutputOptions& options, bool hasDownloadAddress)
+{
+    return options.closingBlock.value_or(hasDownloadAddress);
+}
+
+// The layout of the text format.
+inline ReadMeStyle readMeStyle(const ReadMeOutputOptions& options)
+{
+    return {options.compatible, options.leaveOutEmptyItems};
+}
 
 // The encoding the file is written in: Markdown's is always UTF-8.
 inline ReadMeEncoding fileEncoding(const ReadMeOutputOptions& options)

@@ -32,11 +32,12 @@ public:
     virtual QSize dialogSize(const QString& dialog) const = 0;
     virtual void setDialogSize(const QString& dialog, const QSize& size) = 0;
 
-    virtual QString downloadUrl() const = 0; // the address in every ReadMe's closing block
+    virtual QString downloadUrl() const = 0; // the ReadMe's download address; empty until the user gives one
     virtual void setDownloadUrl(const QString& url) = 0;
 
-    // The ReadMe file's format, encoding, byte-order mark, line end and
-    // closing block; the Shift-JIS text until the user chooses otherwise.
+    // The ReadMe file's format, encoding, byte-order mark, line end, closing
+    // block, compatible text and empty items; the clean Shift-JIS text with
+    // CR LF, empty items left out, until the user chooses otherwise.
     virtual ReadMeOutputOptions readMeOutputOptions() const = 0;
     virtual void setReadMeOutputOptions(const ReadMeOutputOptions& options) = 0;
 

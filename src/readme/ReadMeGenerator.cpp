@@ -10,6 +10,15 @@ namespace {
 constexpr std::string_view kRuleUnit = "_/";
 constexpr std::uint64_t kRuleRepeat = 40;
 constexpr std::string_view kHistoryGap = "  ";
+constexpr std::string_view kLineBreaks = "\r\n";
+
+// A line of a value without the CRs that stood before its line feed.
+std::string_view withoutEndingCrs(std::string_view line)
+{
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
 
 // Generous, so that the buffer never grows: room it does not use costs no
 // memory until written.
@@ -22,8 +31,9 @@ std::size_t estimatedSize(const Project& project)
 
 class Generator {
 public:
-    Generator(const Project& project, std::size_t sizeLimit, const NameWidth& nameWidth, ReadMeSink sink = {})
-        : m_project(project), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink))
+    Generator(const Project& project, const ReadMeStyle& style, std::size_t sizeLimit, const NameWidth& nameWidth,
+              ReadMeSink sink = {})
+        : m_project(project), m_style(style), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink))
     {
         m_out.reserve(estimatedSize(project));
     }
@@ -36,13 +46,17 @@ private:
     void writeEntry(int code);
     void writeClosingBlock(std::string_view downloadUrl);
     void writeItem(int item);
+    void writeCompatibleItem(int item);
     void writeHeadingBlock(int item);
+    void writeSingleLine(std::string_view value);
     void writeMultiLine(std::string_view value, std::uint32_t indent);
     void writeHistory(std::uint32_t indent);
+    void writeFileComposition(std::uint32_t indent);
 
     const Layout& layout() const { return m_project.layout; }
 
     const Project& m_project;
+    const ReadMeStyle& m_style;
     const NameWidth& m_nameWidth;
     ReadMeBuffer m_out;
 };
@@ -78,6 +92,42 @@ void Generator::writeHeadingBlock(int item)
 
 void Generator::writeItem(int item)
 {
+    if (m_style.compatible) {
+        writeCompatibleItem(item);
+        return;
+    }
+    const bool empty = layoutItemIsEmpty(m_project, item);
+    if (empty && m_style.leaveOutEmptyItems)
+        return;
+    writeHeadingBlock(item);
+    const auto index = static_cast<std::size_t>(item);
+    if (empty) {
+        // Whatever comes next starts on a line of its own.
+        if (layout().itemLines[index] == 0)
+            m_out.lineEnd();
+        return;
+    }
+    const std::uint32_t indent = layout().itemIndent[index];
+    switch (layoutItemKind(item)) {
+    case ItemKind::SingleLine:
+        m_out.spaces(indent);
+        writeSingleLine(layoutItemText(m_project, item));
+        break;
+    case ItemKind::MultiLine:
+    case ItemKind::Copyright:
+        writeMultiLine(layoutItemText(m_project, item), indent);
+        break;
+    case ItemKind::History:
+        writeHistory(indent);
+        break;
+    case ItemKind::FileComposition:
+        writeFileComposition(indent);
+        break;
+    }
+}
+
+void Generator::writeCompatibleItem(int item)
+{
     writeHeadingBlock(item);
     const std::uint32_t indent = layout().itemIndent[static_cast<std::size_t>(item)];
     switch (layoutItemKind(item)) {
@@ -98,24 +148,34 @@ void Generator::writeItem(int item)
         writeHistory(indent);
         break;
     case ItemKind::FileComposition:
-        // Every line of the tree starts with the indent: a hand-made indent
-        // too large for the ReadMe is refused before the prefix is built.
-        if (!m_project.files.empty()) {
-            m_out.requireRoom(indent);
-            writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '),
-                          m_nameWidth);
-        }
+        writeFileComposition(indent);
         break;
     }
 }
 
-// Each line keeps the CR that stood before its line feed; blank lines are
-// pieces of one CR, and empty pieces are dropped.
+// A line break inside a single-line value (possible only in a hand-made
+// file) becomes one line end.
+void Generator::writeSingleLine(std::string_view value)
+{
+    for (auto lineFeed = value.find('\n'); lineFeed != std::string_view::npos; lineFeed = value.find('\n')) {
+        m_out.text(withoutEndingCrs(value.substr(0, lineFeed)));
+        m_out.lineEnd();
+        value.remove_prefix(lineFeed + 1);
+    }
+    m_out.text(value);
+    m_out.lineEnd();
+}
+
+// Empty pieces are dropped. Compatible, each line keeps the CR that stood
+// before its line feed and a blank line is a piece of one CR after the
+// indent; otherwise a line ends in one line end and a blank line is empty.
 void Generator::writeMultiLine(std::string_view value, std::uint32_t indent)
 {
     for (const auto& piece : splitList(value)) {
-        m_out.spaces(indent);
-        m_out.text(piece);
+        const std::string_view line = m_style.compatible ? std::string_view(piece) : withoutEndingCrs(piece);
+        if (!line.empty() || m_style.compatible)
+            m_out.spaces(indent);
+        m_out.text(line);
         m_out.lineEnd();
     }
 }
@@ -133,6 +193,16 @@ void Generator::writeHistory(std::uint32_t indent)
     }
 }
 
+// Every line of the tree starts with the indent: a hand-made indent too large
+// for the ReadMe is refused before the prefix is built.
+void Generator::writeFileComposition(std::uint32_t indent)
+{
+    if (m_project.files.empty())
+        return;
+    m_out.requireRoom(indent);
+    writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '), m_nameWidth);
+}
+
 void Generator::writeClosingBlock(std::string_view downloadUrl)
 {
     m_out.lineEnd();
@@ -140,9 +210,11 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
     m_out.lineEnd();
     m_out.text(kCreditLine);
     m_out.lineEnd();
-    m_out.text(kDownloadLead);
-    m_out.text(downloadUrl);
-    m_out.lineEnd();
+    if (!downloadUrl.empty()) {
+        m_out.text(kDownloadLead);
+        m_out.text(downloadUrl);
+        m_out.lineEnd();
+    }
     m_out.lineEnd();
     m_out.repeat(kRuleUnit, kRuleRepeat);
     m_out.lineEnd();
@@ -160,18 +232,30 @@ void Generator::writeReadMe(std::optional<std::string_view> downloadUrl)
 
 } // namespace
 
-std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl, std::size_t sizeLimit,
-                           const NameWidth& nameWidth)
+bool layoutItemIsEmpty(const Project& project, int item)
 {
-    Generator generator(project, sizeLimit, nameWidth);
+    switch (layoutItemKind(item)) {
+    case ItemKind::History:
+        return project.history.empty();
+    case ItemKind::FileComposition:
+        return project.files.empty();
+    default:
+        return layoutItemText(project, item).find_first_not_of(kLineBreaks) == std::string_view::npos;
+    }
+}
+
+std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
+                           const ReadMeStyle& style, std::size_t sizeLimit, const NameWidth& nameWidth)
+{
+    Generator generator(project, style, sizeLimit, nameWidth);
     generator.writeReadMe(downloadUrl);
     return generator.take();
 }
 
 void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,
-                  std::size_t sizeLimit, const NameWidth& nameWidth)
+                  const ReadMeStyle& style, std::size_t sizeLimit, const NameWidth& nameWidth)
 {
-    Generator generator(project, sizeLimit, nameWidth, sink);
+    Generator generator(project, style, sizeLimit, nameWidth, sink);
     generator.writeReadMe(downloadUrl);
     generator.flush();
 }

@@ -11,7 +11,6 @@
 
 namespace pandolin {
 
-inline constexpr std::string_view kDefaultDownloadUrl = "https://pandolin.example.jp/";
 inline constexpr std::size_t kMaxReadMeBytes = std::size_t{256} << 20;
 
 // The two lines of the closing block, Shift-JIS.
@@ -25,19 +24,40 @@ inline constexpr std::string_view kCreditLine = "\x82\xB1\x82\xCC"
 inline constexpr std::string_view kDownloadLead = "DownLoad"
                                                   "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
 
+// How the text is laid out. By default it is clean: one line end per line,
+// the copyright indented like every item, and an item with nothing to show
+// (see layoutItemIsEmpty) writes only its heading block, ending the heading's
+// line. Compatible gives the bytes of the original program instead: the
+// lines of a multi-line value end in CR CR LF (the value's CR before the line
+// end), the copyright's first line carries its indent twice, an empty
+// single-line value writes its indent and a line end, and an empty copyright
+// its indent alone. Leaving out empty items drops such an item whole
+// (heading, line ends, indent); compatible ignores it.
+struct ReadMeStyle {
+    bool compatible = false;
+    bool leaveOutEmptyItems = false;
+};
+
+// Whether layout item `item` has no text to show: a value holding nothing but
+// line breaks, a history without rows, an empty file tree.
+bool layoutItemIsEmpty(const Project& project, int item);
+
 // The bytes of the project's ReadMe (Shift-JIS, CR LF): every entry of the
-// layout sequence in order, then the closing block with the download address
-// (without an address, no closing block).
+// layout sequence in order, then the closing block. Without a download
+// address there is no closing block; an empty one writes the block without
+// its download line.
 // The project is not changed. Throws ReadMeTooLarge rather than build a file
 // beyond the limit. The file tree places its dots by the given width of each
 // name (by default its byte count).
 std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
-                           std::size_t sizeLimit = kMaxReadMeBytes, const NameWidth& nameWidth = byteWidth);
+                           const ReadMeStyle& style = {}, std::size_t sizeLimit = kMaxReadMeBytes,
+                           const NameWidth& nameWidth = byteWidth);
 
 // The same bytes, given to sink piece by piece as they are made, each piece
 // but the last ending in a line feed; only a piece is held at a time. A
 // ReadMeTooLarge is thrown after the pieces before it were given.
 void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,
-                  std::size_t sizeLimit = kMaxReadMeBytes, const NameWidth& nameWidth = byteWidth);
+                  const ReadMeStyle& style = {}, std::size_t sizeLimit = kMaxReadMeBytes,
+                  const NameWidth& nameWidth = byteWidth);
 
 } // namespace pandolin

@@ -15,11 +15,13 @@
 #include "ui/ShiftJisEdits.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace pandolin {
@@ -37,6 +39,7 @@ constexpr Placement kLine2Edit = {77, 57, 24, 12};
 constexpr Placement kLine2CountEdit = {103, 57, 26, 12};
 constexpr Placement kAddLine2Button = {39, 56, 28, 14};
 constexpr Placement kAddLineFeedButton = {39, 74, 28, 14};
+constexpr Placement kLeaveOutEmptyCheck = {75, 76, 70, 10};
 constexpr Placement kOKButton = {7, 224, 37, 14};
 constexpr Placement kCancelButton = {50, 224, 36, 14};
 constexpr Placement kClearButton = {178, 224, 37, 14};
@@ -115,6 +118,7 @@ LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWi
     createLabels();
     createCommands();
     setTabOrder();
+    createEmptyItemsChoice();
     m_growing.remember(this, kGrowths);
 }
 
@@ -122,6 +126,18 @@ void LayoutDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     m_growing.follow(size());
+}
+
+// The choice is the profile's, not the layout's: Save and Default leave it.
+void LayoutDialog::createEmptyItemsChoice()
+{
+    m_checkLeaveOutEmpty =
+        addButton<QCheckBox>(this, DialogUnits(font()), "IDC_LEAVE_OUT_EMPTY", "空の項目は省く", kLeaveOutEmptyCheck);
+    m_checkLeaveOutEmpty->setToolTip(
+        QString::fromUtf8("内容が空の項目は見出しも書きません (互換ﾓｰﾄﾞと Markdown では使いません)"));
+    QWidget::setTabOrder(m_btnAddLineFeed, m_checkLeaveOutEmpty);
+    // So that the preview is made again once the choice reaches the profile.
+    connect(m_checkLeaveOutEmpty, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
 }
 
 void LayoutDialog::createEdits()
@@ -315,6 +331,10 @@ void LayoutDialog::onInitDialog()
     }
     showRows();
     showSequence(sequenceCodes, sequenceNames);
+    {
+        const QSignalBlocker asHandedIn(m_checkLeaveOutEmpty);
+        m_checkLeaveOutEmpty->setChecked(leaveOutEmptyItems);
+    }
     m_editBracketLeft->setFocus(Qt::OtherFocusReason);
 }
 
@@ -588,6 +608,7 @@ void LayoutDialog::accept()
         itemLines[row] = m_rows[row].lines;
         itemIndent[row] = m_rows[row].indent;
     }
+    leaveOutEmptyItems = m_checkLeaveOutEmpty->isChecked();
     QDialog::accept();
 }
 

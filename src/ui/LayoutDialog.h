@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -56,6 +57,8 @@ public:
     // The sequence as two joined lists, handed in and out.
     std::string sequenceCodes;
     std::string sequenceNames;
+    // Whether an item whose text is empty is left out of the ReadMe.
+    bool leaveOutEmptyItems = true;
 
     void accept() override;
 
@@ -89,6 +92,7 @@ private:
     void createCommands();
     QAction* addCommand(const char* text, QWidget* list, QPushButton* button);
     void setTabOrder();
+    void createEmptyItemsChoice();
     void updateCommands();
     void markChanged();
 
@@ -158,6 +162,7 @@ private:
     QAction* m_actMoveDown = nullptr;
     QMenu* m_itemMenu = nullptr;
     QMenu* m_entryMenu = nullptr;
+    QCheckBox* m_checkLeaveOutEmpty = nullptr;
 };
 
 } // namespace pandolin

@@ -3,6 +3,7 @@
 #include "model/Project.h"
 #include "platform/AppServices.h"
 #include "platform/DefaultsFileStore.h"
+#include "platform/Settings.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/LayoutDialog.h"
 
@@ -25,6 +26,8 @@ bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& ser
     dialog.line2 = layout.line2;
     dialog.line1Count = layout.line1Count;
     dialog.line2Count = layout.line2Count;
+    ReadMeOutputOptions options = services.settings.readMeOutputOptions();
+    dialog.leaveOutEmptyItems = options.leaveOutEmptyItems;
     if (preview) {
         QObject::connect(&dialog, &LayoutDialog::workingLayoutChanged, &dialog,
                          [&] { preview(dialog.workingLayout(layout), dialog.workingSequence()); });
@@ -40,6 +43,10 @@ bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& ser
     layout.line2 = dialog.line2;
     layout.line1Count = dialog.line1Count;
     layout.line2Count = dialog.line2Count;
+    if (dialog.leaveOutEmptyItems != options.leaveOutEmptyItems) {
+        options.leaveOutEmptyItems = dialog.leaveOutEmptyItems;
+        services.settings.setReadMeOutputOptions(options);
+    }
     return true;
 }
 

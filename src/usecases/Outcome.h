@@ -18,7 +18,8 @@ struct Problem {
     enum class Kind {
         CannotRead,       // detail: the reason; fileFault: the same, in parts
         EmptyFile,        // no detail
-        NotAProjectFile,  // detail: what is wrong and at which byte; format: the same, in parts
+        NotAProjectFile,  // detail: what is wrong and at which byte; format: the same, in parts;
+                          // neither for a file that does not begin as a project file
         NotADefaultsFile, // as NotAProjectFile
         NotProjectJson,   // detail: line, column and what is wrong; json: the same, in parts
         CannotWrite,      // as CannotRead

@@ -6,14 +6,30 @@
 
 namespace pandolin {
 
+namespace {
+
+// Every project file this program writes begins with its format number.
+bool beginsAsProjectFile(std::string_view bytes)
+{
+    constexpr std::string_view kFormatNumberBytes("\x6F\0\0\0", 4);
+    static_assert(kProjectFormatNumber == 0x6F);
+    return bytes.starts_with(kFormatNumberBytes);
+}
+
+} // namespace
+
 Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file)
 {
     if (bytes.empty())
         return Problem{Problem::Kind::EmptyFile, file, {}};
+    const bool begunAsProjectFile = beginsAsProjectFile(bytes);
     return withinMemory<Project>(file, [&]() -> Outcome<Project> {
         try {
             return readProjectFile(std::move(bytes));
         } catch (const FormatError& error) {
+            // The reader's detail means nothing for a file of another kind.
+            if (!begunAsProjectFile)
+                return Problem{Problem::Kind::NotAProjectFile, file, {}};
             return Problem{Problem::Kind::NotAProjectFile, file, error.what(), error.problem()};
         }
     });

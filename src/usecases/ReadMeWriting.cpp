@@ -1,8 +1,8 @@
 #include "usecases/ReadMeWriting.h"
 
+#include "platform/DownloadAddress.h"
 #include "platform/ReadMeOutput.h"
 #include "platform/Settings.h"
-#include "platform/ShiftJis.h"
 #include "readme/ReadMeBuffer.h"
 #include "usecases/ProjectFiles.h"
 
@@ -10,7 +10,10 @@ namespace pandolin {
 
 ReadMeRequest readMeRequestFrom(const Settings& settings)
 {
-    return {toShiftJis(settings.downloadUrl()).bytes, settings.readMeOutputOptions()};
+    DownloadAddress address = downloadAddressFrom(settings.downloadUrl());
+    if (address.refused)
+        return {{}, settings.readMeOutputOptions(), address.refused};
+    return {std::move(address.shiftJis), settings.readMeOutputOptions()};
 }
 
 Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file)

@@ -5,17 +5,21 @@
 #include "usecases/Outcome.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace pandolin {
 
 class Settings;
 
-// How a ReadMe is to be written: the address in its closing block
-// (Shift-JIS) and the file's encoding.
+// How a ReadMe is to be written: the download address (Shift-JIS, empty for
+// none) and the file's format and encoding.
 struct ReadMeRequest {
     std::string downloadUrl;
     ReadMeOutputOptions options;
+    // The profile's download address held this character, which the address
+    // may not hold (see downloadAddressFrom), and was left out.
+    std::optional<char32_t> refusedDownloadUrl = std::nullopt;
 };
 
 // The request the user's profile makes.

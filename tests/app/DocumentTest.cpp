@@ -22,9 +22,11 @@ Q_DECLARE_METATYPE(pandolin::Prompts::Answer)
 
 namespace {
 
-std::string readMeOf(const Project& project, std::string_view url = kDefaultDownloadUrl)
+// The ReadMe as a profile without choices has it written: the clean text,
+// empty items left out, the closing block only with an address.
+std::string readMeOf(const Project& project, std::optional<std::string_view> url = std::nullopt)
 {
-    return generateReadMe(project, url);
+    return generateReadMe(project, url, {.leaveOutEmptyItems = true});
 }
 
 } // namespace
@@ -54,6 +56,7 @@ private slots:
     void cancelledReadMeWritesNothing();
     void failedReadMeWriteIsReportedAndKeepsTheOldFile();
     void downloadAddressIsChangedInItsDialogAndUsedInTheReadMe();
+    void aProfilesBadDownloadAddressIsLeftOutWithAWord();
 };
 
 void DocumentTest::newProjectStartsFromTheDefaultsFile()
@@ -302,6 +305,8 @@ void DocumentTest::commandLineProjectThatCannotBeReadLeavesANewProject()
 void DocumentTest::readMeCommandWritesTheCoresBytes()
 {
     AppFixture fixture;
+    // The empty user item's heading stays.
+    fixture.settings().setReadMeOutputOptions({.leaveOutEmptyItems = false});
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
     appendText(fixture.find<QWidget>("IDC_NAME"), u("２"));
@@ -314,7 +319,7 @@ void DocumentTest::readMeCommandWritesTheCoresBytes()
     fixture.trigger("ID_README_OUTPUT");
 
     const std::string written = AppFixture::readBytes(readMe);
-    QCOMPARE(written, readMeOf(fixture.doc().project()));
+    QCOMPARE(written, generateReadMe(fixture.doc().project(), std::nullopt));
     QVERIFY(written.find("Tool\x82\x51") != std::string::npos);
     QVERIFY(written.find("[Extra") != std::string::npos);
     QVERIFY(!fixture.doc().isModified());
@@ -412,6 +417,26 @@ void DocumentTest::failedReadMeWriteIsReportedAndKeepsTheOldFile()
     QVERIFY(QFileInfo(folderInTheWay).isDir());
 }
 
+// A profile's address holding a terminal's escape sequence and a line feed
+// is left out of the ReadMe, with a word in the status bar.
+void DocumentTest::aProfilesBadDownloadAddressIsLeftOutWithAWord()
+{
+    AppFixture fixture;
+    fixture.settings().setDownloadUrl(QStringLiteral("https://e.jp/\x1b]0;x\x07\nDownLoad"));
+    fixture.settings().setReadMeOutputOptions({.closingBlock = true});
+    fixture.start();
+
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+
+    QCOMPARE(AppFixture::readBytes(readMe), generateReadMe(fixture.doc().project(), "", {.leaveOutEmptyItems = true}));
+    const QString message = fixture.frame().statusBar()->currentMessage();
+    QVERIFY2(message.contains(u("書き出しました")), qPrintable(message));
+    QVERIFY2(message.contains(u("設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 U+001B を含むため書きませんでした")),
+             qPrintable(message));
+}
+
 void DocumentTest::downloadAddressIsChangedInItsDialogAndUsedInTheReadMe()
 {
     AppFixture fixture;
@@ -427,7 +452,7 @@ void DocumentTest::downloadAddressIsChangedInItsDialogAndUsedInTheReadMe()
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
     });
     fixture.trigger("ID_DOWNLOAD_URL");
-    QCOMPARE(shown, QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()));
+    QCOMPARE(shown, QString()); // no built-in address
     QCOMPARE(fixture.settings().downloadUrl(), QStringLiteral("https://example.org/tool/"));
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));

@@ -554,6 +554,8 @@ void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack()
     QFETCH(QString, change);
     QFETCH(bool, ok);
     AppFixture fixture;
+    // The closing block, so that a cleared layout still shows a ReadMe.
+    fixture.settings().setDownloadUrl(QStringLiteral("https://example.jp/"));
     startWithPreview(fixture);
     const QString before = paneText(fixture);
     QVERIFY(before.contains(QStringLiteral("[")));

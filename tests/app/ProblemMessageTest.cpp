@@ -21,6 +21,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty file") << int(Problem::Kind::EmptyFile) << QString()
                                     << QString::fromUtf8("ﾌｧｲﾙが空です。");
+        QTest::newRow("not a project file at all")
+            << int(Problem::Kind::NotAProjectFile) << QString() << QString::fromUtf8("Pandolin ﾌｧｲﾙではありません。");
         QTest::newRow("no memory") << int(Problem::Kind::NotEnoughMemory) << QString()
                                    << QString::fromUtf8("ﾒﾓﾘｰが足りません。");
         QTest::newRow("ReadMe too large")
@@ -35,7 +37,8 @@ private slots:
         QFETCH(QString, expected);
         const QString reason = problemReason(Problem{static_cast<Problem::Kind>(kind), "P.pdl", detail.toStdString()});
         QCOMPARE(reason, expected);
-        QVERIFY(!holdsEnglishBeside(reason, {QStringLiteral("ReadMe"), QStringLiteral("MiB")}));
+        QVERIFY(
+            !holdsEnglishBeside(reason, {QStringLiteral("ReadMe"), QStringLiteral("MiB"), QStringLiteral("Pandolin")}));
     }
 };
 

@@ -2,6 +2,8 @@
 #include "WhenModalRuns.h"
 
 #include "app/ReadMeFormatDialog.h"
+#include "readme/ReadMeGenerator.h"
+#include "ui/LayoutDialog.h"
 #include "storage/NewProject.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@ using namespace pandolin;
 namespace {
 
 const ReadMeOutputOptions kUtf8BomLf{ReadMeEncoding::Utf8, true, ReadMeLineEnd::Lf};
+const QString kAddress = QStringLiteral("https://pandolin.example.jp/");
 
 // A name, a two-line summary and a tree whose names are ASCII, half-width
 // katakana, kanji and ambiguous characters.
@@ -43,7 +46,7 @@ Project encodingProject()
     return project;
 }
 
-// The ReadMe of encodingProject() with the default download address, in
+// The ReadMe of encodingProject() with the download address kAddress, in
 // UTF-8 with LF line ends; the headings are the fixed ones a project gets
 // when it is opened.
 std::string expectedUtf8ReadMe()
@@ -90,16 +93,16 @@ struct Shown {
 };
 
 const QString kTextShiftJis = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_SHIFT_JIS IDC_UTF8 "
-                                             "IDC_LINE_END_AS_WRITTEN IDC_CRLF IDC_LF IDC_CLOSING_BLOCK");
+                                             "IDC_CRLF IDC_LF IDC_COMPATIBLE IDC_CLOSING_BLOCK");
 const QString kTextUtf8 = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_SHIFT_JIS IDC_UTF8 IDC_BOM "
-                                         "IDC_CRLF IDC_LF IDC_CLOSING_BLOCK");
+                                         "IDC_CRLF IDC_LF IDC_COMPATIBLE IDC_CLOSING_BLOCK");
 const QString kMarkdown = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_CLOSING_BLOCK");
 
 Shown shownIn(QDialog& dialog)
 {
     QStringList checked, enabled;
     for (const char* name : {"IDC_FORMAT_TEXT", "IDC_FORMAT_MARKDOWN", "IDC_SHIFT_JIS", "IDC_UTF8", "IDC_BOM",
-                             "IDC_LINE_END_AS_WRITTEN", "IDC_CRLF", "IDC_LF", "IDC_CLOSING_BLOCK"}) {
+                             "IDC_CRLF", "IDC_LF", "IDC_COMPATIBLE", "IDC_CLOSING_BLOCK"}) {
         const auto* button = control<QAbstractButton>(dialog, name);
         if (button->isChecked())
             checked.append(QString::fromLatin1(name));
@@ -120,11 +123,14 @@ private slots:
     void choiceSurvivesInTheProfileAndIsShownAgain();
     void markdownIsChosenInTheDialogAndProposesReadmeMd();
     void shiftJisLineEndAndClosingBlockAreChosenInTheDialog();
+    void compatibleTextAndAClosingBlockWithoutAnAddressAreChosenInTheDialog();
+    void aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem();
 };
 
 void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
 {
     AppFixture fixture;
+    fixture.settings().setDownloadUrl(kAddress);
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     Shown atFirst, afterUtf8;
@@ -143,8 +149,7 @@ void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
 
     QVERIFY(dialog.ran());
     QCOMPARE(caption, QString::fromUtf8("ReadMeの形式と文字ｺｰﾄﾞ"));
-    QCOMPARE(atFirst.checked,
-             QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_LINE_END_AS_WRITTEN IDC_CLOSING_BLOCK"));
+    QCOMPARE(atFirst.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_CRLF IDC_CLOSING_BLOCK"));
     QCOMPARE(atFirst.enabled, kTextShiftJis);
     QCOMPARE(afterUtf8.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_CRLF IDC_CLOSING_BLOCK"));
     QCOMPARE(afterUtf8.enabled, kTextUtf8);
@@ -161,6 +166,7 @@ void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
 void ReadMeFormatTest::cancelChangesNothing()
 {
     AppFixture fixture;
+    fixture.settings().setDownloadUrl(kAddress);
     fixture.settings().setReadMeOutputOptions({ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf});
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
@@ -170,6 +176,8 @@ void ReadMeFormatTest::cancelChangesNothing()
         click(encoding, "IDC_BOM");
         click(encoding, "IDC_CRLF");
         click(encoding, "IDC_SHIFT_JIS");
+        click(encoding, "IDC_COMPATIBLE");
+        click(encoding, "IDC_CLOSING_BLOCK");
         changed = shownIn(encoding);
         click(encoding, "IDCANCEL");
     });
@@ -178,10 +186,9 @@ void ReadMeFormatTest::cancelChangesNothing()
 
     QVERIFY(dialog.ran());
     QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_LF IDC_CLOSING_BLOCK"), kTextUtf8}));
-    // Shift-JIS shows its own line end, kept as written.
-    QVERIFY((changed == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_BOM IDC_LINE_END_AS_WRITTEN "
-                                             "IDC_CLOSING_BLOCK"),
-                              kTextShiftJis}));
+    // Shift-JIS shows its own line end, CR LF.
+    QVERIFY((changed ==
+             Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_BOM IDC_CRLF IDC_COMPATIBLE"), kTextShiftJis}));
     QVERIFY((fixture.settings().readMeOutputOptions() ==
              ReadMeOutputOptions{ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf}));
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
@@ -210,29 +217,40 @@ void ReadMeFormatTest::choiceSurvivesInTheProfileAndIsShownAgain()
     WhenModalRuns<ReadMeFormatDialog> reopen([&](ReadMeFormatDialog& encoding) { shown = shownIn(encoding); });
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(reopen.ran());
-    QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF IDC_CLOSING_BLOCK"), kTextUtf8}));
+    // No address and the closing block never switched on: not written.
+    QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF"), kTextUtf8}));
 }
 
-// Markdown leaves the text format's choices as they were, proposes README.md
-// and writes the Markdown the command-line tool writes.
+// Markdown shows what it always is, UTF-8 and LF without a mark, and leaves
+// the text format's choices as they were; it proposes README.md and writes
+// the Markdown the command-line tool writes.
 void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
 {
     AppFixture fixture;
-    fixture.settings().setReadMeOutputOptions(kUtf8BomLf);
+    fixture.settings().setDownloadUrl(kAddress);
+    ReadMeOutputOptions text = kUtf8BomLf;
+    text.compatible = true;
+    fixture.settings().setReadMeOutputOptions(text);
     const QString project = fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject());
     fixture.start({project});
     QVERIFY(fixture.activate());
-    Shown markdown;
+    Shown before, markdown, textAgain;
     WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
+        before = shownIn(format);
         click(format, "IDC_FORMAT_MARKDOWN");
         markdown = shownIn(format);
+        click(format, "IDC_FORMAT_TEXT");
+        textAgain = shownIn(format);
+        click(format, "IDC_FORMAT_MARKDOWN");
         click(format, "IDOK");
     });
     fixture.clickMenuCommand("ID_README_ENCODING");
     QVERIFY(dialog.ran());
-    QVERIFY((markdown ==
-             Shown{QStringLiteral("IDC_FORMAT_MARKDOWN IDC_UTF8 IDC_BOM IDC_LF IDC_CLOSING_BLOCK"), kMarkdown}));
-    ReadMeOutputOptions expected = kUtf8BomLf;
+    QVERIFY((markdown == Shown{QStringLiteral("IDC_FORMAT_MARKDOWN IDC_UTF8 IDC_LF IDC_CLOSING_BLOCK"), kMarkdown}));
+    QVERIFY(textAgain == before);
+    QCOMPARE(before.checked,
+             QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF IDC_COMPATIBLE IDC_CLOSING_BLOCK"));
+    ReadMeOutputOptions expected = text;
     expected.format = ReadMeFormat::Markdown;
     QVERIFY(fixture.settings().readMeOutputOptions() == expected);
 
@@ -266,12 +284,13 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "DownLoadはこちらから、<https://pandolin.example.jp/>\n"));
 }
 
-// One CR LF per line in Shift-JIS and no closing block, chosen in the dialog;
-// UTF-8 keeps its own line end meanwhile.
+// CR LF in Shift-JIS and no closing block although there is an address,
+// chosen in the dialog; UTF-8 keeps its own line end meanwhile.
 void ReadMeFormatTest::shiftJisLineEndAndClosingBlockAreChosenInTheDialog()
 {
     AppFixture fixture;
-    fixture.settings().setReadMeOutputOptions({ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf});
+    fixture.settings().setDownloadUrl(kAddress);
+    fixture.settings().setReadMeOutputOptions({.lineEnd = ReadMeLineEnd::Lf, .shiftJisLineEnd = ReadMeLineEnd::Lf});
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     Shown inUtf8;
@@ -289,6 +308,7 @@ void ReadMeFormatTest::shiftJisLineEndAndClosingBlockAreChosenInTheDialog()
     const ReadMeOutputOptions chosen = fixture.settings().readMeOutputOptions();
     QVERIFY((chosen == ReadMeOutputOptions{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf, ReadMeFormat::Text,
                                            false, ReadMeLineEnd::CrLf}));
+    QVERIFY(IniSettings(fixture.path(QStringLiteral("config/pandolin.ini"))).readMeOutputOptions() == chosen);
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
     fixture.prompts.queueFile(readMe);
@@ -297,6 +317,71 @@ void ReadMeFormatTest::shiftJisLineEndAndClosingBlockAreChosenInTheDialog()
     const std::string summary = "[\x8A\x54    \x97\x76]\r\n one\r\n two\r\n"; // [概    要]
     QVERIFY(bytes.find(summary) != std::string::npos);
     QVERIFY(bytes.ends_with("\x8E\x9A\x82\xCC\x96\xBC...z\r\n")); // the tree's last line, no closing block
+}
+
+// The compatible switch gives the original program's bytes; the closing
+// block switched on without an address has no download line.
+void ReadMeFormatTest::compatibleTextAndAClosingBlockWithoutAnAddressAreChosenInTheDialog()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
+    QVERIFY(fixture.activate());
+    Shown chosen;
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
+        click(format, "IDC_COMPATIBLE");
+        click(format, "IDC_CLOSING_BLOCK");
+        chosen = shownIn(format);
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QCOMPARE(chosen.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_CRLF IDC_COMPATIBLE IDC_CLOSING_BLOCK"));
+    QVERIFY(
+        (fixture.settings().readMeOutputOptions() == ReadMeOutputOptions{.closingBlock = true, .compatible = true}));
+
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+    const std::string bytes = AppFixture::readBytes(readMe);
+    QVERIFY(bytes.find("\r\n one\r\r\n two\r\n") != std::string::npos);
+    std::string rule;
+    for (int i = 0; i < 40; ++i)
+        rule += "_/";
+    const std::string credit(kCreditLine);
+    QVERIFY(bytes.ends_with("z\r\n\r\n" + rule + "\r\n" + credit + "\r\n\r\n" + rule + "\r\n"));
+}
+
+// The starter layout's empty items (動作条件 among them) are left out of a
+// first run's ReadMe; unchecked in the layout dialog, they come back with
+// their headings only.
+void ReadMeFormatTest::aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    const std::string conditions = "\x81\x79\x93\xAE\x8D\xEC\x8F\xF0\x8C\x8F\x81\x7A"; // 【動作条件】
+    const auto written = [&fixture](const char* name) {
+        const QString readMe = fixture.path(QString::fromLatin1(name));
+        fixture.prompts.queueFile(readMe);
+        fixture.trigger("ID_README_OUTPUT");
+        return AppFixture::readBytes(readMe);
+    };
+    const std::string leftOut = written("first.txt");
+    QVERIFY(!leftOut.empty());
+    QVERIFY(leftOut.find(conditions) == std::string::npos);
+    QVERIFY(leftOut.find("DownLoad") == std::string::npos);
+
+    WhenModalRuns<LayoutDialog> layout([](LayoutDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("IDC_LEAVE_OUT_EMPTY"));
+        QVERIFY(box->isChecked());
+        click(dialog, "IDC_LEAVE_OUT_EMPTY");
+        click(dialog, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_SETTING");
+    QVERIFY(layout.ran());
+    const std::string kept = written("kept.txt");
+    QVERIFY(kept.find(conditions + "\r\n") != std::string::npos);
+    QVERIFY(kept.size() > leftOut.size());
 }
 
 QTEST_MAIN(ReadMeFormatTest)

@@ -82,7 +82,8 @@ int utf8Columns(const std::string& utf8)
 }
 
 // A ReadMe of several pieces: a tree of Japanese names, then a history whose
-// texts end their lines in CR CR LF, so that pieces end inside both.
+// texts end their lines in CR CR LF in the compatible text, so that pieces
+// end inside both.
 Project projectOfManyPieces()
 {
     Project project = projectWithSequence({"8", "7"});
@@ -101,6 +102,8 @@ class ReadMeOutputTest : public QObject {
 
 private slots:
     void shiftJisIsTheGeneratorsBytesWhateverElseIsChosen();
+    void compatibleTextCombinesWithEveryLineEnd();
+    void closingBlockIsWrittenWhenSwitchedOnOrGivenAnAddress();
     void utf8CommentsStartAtTheColumnsOfTheShiftJisForm();
     void utf8TreeAlignsNamesWhoseBytesAreNoShiftJis();
     void utf8ReadMeIsTheTextWithTheChosenLineEnd_data();
@@ -117,11 +120,53 @@ void ReadMeOutputTest::shiftJisIsTheGeneratorsBytesWhateverElseIsChosen()
     Project project = treeProject();
     project.sequence.insert(-1, "4", "");
     project.summary = "one\r\ntwo\rthree\x80";
-    const std::string expected = generateReadMe(project, "U");
-    for (const bool bom : {false, true}) {
-        for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf})
-            QCOMPARE(readMeFileBytes(project, "U", {ReadMeEncoding::ShiftJis, bom, lineEnd}), expected);
+    for (const bool compatible : {false, true}) {
+        const std::string expected = generateReadMe(project, "U", {.compatible = compatible});
+        for (const bool bom : {false, true}) {
+            for (const auto lineEnd : {ReadMeLineEnd::CrLf, ReadMeLineEnd::Lf}) {
+                const ReadMeOutputOptions options{.byteOrderMark = bom, .lineEnd = lineEnd, .compatible = compatible};
+                QCOMPARE(readMeFileBytes(project, "U", options), expected);
+            }
+        }
     }
+}
+
+// The compatible text's CR CR LF is the Shift-JIS bytes with CR LF only: with
+// LF, and in UTF-8, every line ends in one line end, as the clean text's do.
+void ReadMeOutputTest::compatibleTextCombinesWithEveryLineEnd()
+{
+    Project project = projectWithSequence({"19", "4"});
+    project.layout.itemIndent[19] = 1;
+    project.author.copyright = "c";
+    project.summary = "a\r\nb";
+    const auto bytes = [&project](ReadMeOutputOptions options) { return readMeFileBytes(project, {}, options); };
+    const std::string h19(fixedHeading(19));
+    const std::string h4(fixedHeading(4));
+    QCOMPARE(bytes({.compatible = true}), h19 + "  c\r\n" + h4 + "a\r\r\nb\r\n");
+    QCOMPARE(bytes({.shiftJisLineEnd = ReadMeLineEnd::Lf, .compatible = true}), h19 + "  c\n" + h4 + "a\nb\n");
+    QCOMPARE(bytes({.encoding = ReadMeEncoding::Utf8, .compatible = true}),
+             std::string("著 作 権  c\r\n概    要a\r\nb\r\n"));
+    QCOMPARE(bytes({.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .compatible = true}),
+             std::string("著 作 権  c\n概    要a\nb\n"));
+    QCOMPARE(bytes({}), h19 + " c\r\n" + h4 + "a\r\nb\r\n");
+    QCOMPARE(bytes({.shiftJisLineEnd = ReadMeLineEnd::Lf}), h19 + " c\n" + h4 + "a\nb\n");
+}
+
+// Switched on, the block is written without an address too; switched off,
+// not even with one; left alone, it follows the address.
+void ReadMeOutputTest::closingBlockIsWrittenWhenSwitchedOnOrGivenAnAddress()
+{
+    const Project project = projectWithSequence({});
+    const std::string withAddress = readMeFileBytes(project, "U", {.closingBlock = true});
+    const std::string withoutAddress = readMeFileBytes(project, {}, {.closingBlock = true});
+    QVERIFY(withAddress.find("DownLoad") != std::string::npos);
+    QVERIFY(withoutAddress.find("DownLoad") == std::string::npos);
+    QCOMPARE(withoutAddress.substr(0, 4), std::string("\r\n_/"));
+    QCOMPARE(readMeFileBytes(project, "U", {}), withAddress);
+    QCOMPARE(readMeFileBytes(project, {}, {}), std::string());
+    QCOMPARE(readMeFileBytes(project, "U", {.closingBlock = false}), std::string());
+    for (const auto format : {ReadMeFormat::Text, ReadMeFormat::Markdown})
+        QCOMPARE(readMeFileBytes(project, {}, {.format = format}), std::string());
 }
 
 void ReadMeOutputTest::utf8CommentsStartAtTheColumnsOfTheShiftJisForm()
@@ -251,15 +296,17 @@ void ReadMeOutputTest::invalidShiftJisBytesBecomeTheReplacementCharacter()
 void ReadMeOutputTest::aReadMeWrittenInPiecesIsTheWholeRewritten()
 {
     const Project project = projectOfManyPieces();
-    const QString wholeText = fromShiftJis(generateReadMe(project, "U", kMaxReadMeBytes, displayColumns)).text;
+    const ReadMeStyle compatible{.compatible = true};
+    const QString wholeText =
+        fromShiftJis(generateReadMe(project, "U", compatible, kMaxReadMeBytes, displayColumns)).text;
     std::string shiftJisWithLf;
-    appendWithLineEnds(generateReadMe(project, "U"), ReadMeLineEnd::Lf, shiftJisWithLf);
+    appendWithLineEnds(generateReadMe(project, "U", compatible), ReadMeLineEnd::Lf, shiftJisWithLf);
     const std::vector<std::pair<ReadMeOutputOptions, std::string>> cases = {
-        {kUtf8Lf, withLineEnds(wholeText, ReadMeLineEnd::Lf).toStdString()},
-        {{ReadMeEncoding::Utf8, true, ReadMeLineEnd::CrLf},
+        {{.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .compatible = true},
+         withLineEnds(wholeText, ReadMeLineEnd::Lf).toStdString()},
+        {{.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .compatible = true},
          "\xEF\xBB\xBF" + withLineEnds(wholeText, ReadMeLineEnd::CrLf).toStdString()},
-        {{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::CrLf, ReadMeFormat::Text, true, ReadMeLineEnd::Lf},
-         shiftJisWithLf},
+        {{.shiftJisLineEnd = ReadMeLineEnd::Lf, .compatible = true}, shiftJisWithLf},
     };
     for (const auto& [options, expected] : cases) {
         std::string written;

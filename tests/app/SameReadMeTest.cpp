@@ -48,6 +48,10 @@ void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes_data()
     QTest::newRow("Shift-JIS, LF, no closing block")
         << u("https://example.org/")
         << ReadMeOutputOptions{.closingBlock = false, .shiftJisLineEnd = ReadMeLineEnd::Lf};
+    QTest::newRow("compatible UTF-8") << u("https://example.org/")
+                                      << ReadMeOutputOptions{.encoding = ReadMeEncoding::Utf8, .compatible = true};
+    QTest::newRow("closing block without an address, empty items kept")
+        << QString() << ReadMeOutputOptions{.closingBlock = true, .leaveOutEmptyItems = false};
 }
 
 void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes()

@@ -28,9 +28,30 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 const fs::path kSampleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe.txt";
+const fs::path kSampleCompatibleReadMe = fs::path(PANDOLIN_EXAMPLES) / "ReadMe-compatible.txt";
 const fs::path kSampleMarkdown = fs::path(PANDOLIN_EXAMPLES) / "README.md";
+// The sample's download address, which its checked-in ReadMes name.
+const std::string kSampleUrl = "https://pandolin.example.jp/";
+
+// The sample's ReadMe in the original program's bytes: what every ReadMe was
+// before the clean text.
+std::vector<std::string> compatibleReadMe(std::vector<std::string> more = {})
+{
+    std::vector<std::string> arguments = {"readme", kSample.string(), "--compatible", "--download-url", kSampleUrl};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
 
 using test::CliRun;
+
+// The profile as the desktop program keeps it, in the configuration folder
+// that runCli gives the tool.
+void writeProfile(const fs::path& folder, const std::string& ini)
+{
+    const fs::path profileFolder = test::cliConfigFolder(folder) / "Pandolin";
+    fs::create_directories(profileFolder);
+    writeFileAtomically(profileFolder / "pandolin.ini", ini);
+}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -52,50 +73,109 @@ protected:
 
 TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
 {
-    const CliRun result = run({"readme", kSample.string()});
+    const CliRun result = run({"readme", kSample.string(), "--download-url", kSampleUrl});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleReadMe)) << "run `cmake --build build --target update-examples`";
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(CliTest, CompatibleReadMeOfTheSampleMatchesItsCheckedInReadMe)
+{
+    const CliRun result = run(compatibleReadMe());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, readFileBytes(kSampleCompatibleReadMe))
+        << "run `cmake --build build --target update-examples`";
+    EXPECT_EQ(result.err, "");
+}
+
 TEST_F(CliTest, MarkdownOfTheSampleMatchesItsCheckedInReadMe)
 {
-    const CliRun result = run({"readme", "--no-profile", kSample.string(), "--format", "markdown"});
+    const CliRun result =
+        run({"readme", "--no-profile", kSample.string(), "--format", "markdown", "--download-url", kSampleUrl});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleMarkdown)) << "run `cmake --build build --target update-examples`";
 }
 
-// A multi-line value's lines end in CR CR LF unless a line end is chosen.
+// The compatible text's multi-line values end their lines in CR CR LF with
+// CR LF; with LF every line ends in one LF.
 TEST_F(CliTest, ShiftJisReadMeWithOneLineEndPerLine)
 {
-    const std::string asWritten = readFileBytes(kSampleReadMe);
+    const std::string asWritten = readFileBytes(kSampleCompatibleReadMe);
     ASSERT_NE(asWritten.find("\r\r\n"), std::string::npos);
-    std::string crLf, lf;
+    std::string lf;
     for (std::size_t i = 0; i < asWritten.size(); ++i) {
-        if (asWritten.compare(i, 3, "\r\r\n") == 0)
+        if (asWritten.compare(i, 3, "\r\r\n") == 0 || asWritten.compare(i, 2, "\r\n") == 0)
             continue;
-        crLf += asWritten[i];
-        if (asWritten.compare(i, 2, "\r\n") != 0)
-            lf += asWritten[i];
+        lf += asWritten[i];
     }
-    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--line-end", "crlf"}).out, crLf);
-    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--line-end", "lf"}).out, lf);
-    EXPECT_EQ(run({"readme", "--no-profile", kSample.string()}).out, asWritten);
+    EXPECT_EQ(run(compatibleReadMe({"--no-profile", "--line-end", "lf"})).out, lf);
+    EXPECT_EQ(run(compatibleReadMe({"--no-profile", "--line-end", "crlf"})).out, asWritten);
+    EXPECT_EQ(run(compatibleReadMe({"--no-profile"})).out, asWritten);
+
+    const std::string clean = readFileBytes(kSampleReadMe);
+    EXPECT_EQ(clean.find("\r\r\n"), std::string::npos);
+    std::string cleanLf = clean;
+    std::erase(cleanLf, '\r');
+    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--download-url", kSampleUrl, "--line-end", "lf"}).out,
+              cleanLf);
 }
 
-TEST_F(CliTest, NoClosingBlockLeavesTheRuleCreditAndAddressOut)
+// The Parts' three quirks, in the sample: the clean ReadMe differs from the
+// compatible one only there.
+TEST_F(CliTest, CleanReadMeMendsTheCompatibleOnesQuirks)
+{
+    // A multi-line value's line ends in CR CR LF, a blank one is its indent
+    // and CR CR LF: one CR LF, and nothing before it on a blank line.
+    const std::string compatible = readFileBytes(kSampleCompatibleReadMe);
+    std::string mended;
+    std::size_t start = 0;
+    for (std::size_t end; (end = compatible.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::string line = compatible.substr(start, end - start);
+        if (line.ends_with('\r')) {
+            line.pop_back();
+            if (line.find_first_not_of(' ') == std::string::npos)
+                line.clear();
+        }
+        mended += line + "\r\n";
+    }
+    ASSERT_EQ(start, compatible.size());
+    // 【著 作 権】: its first line carries the indent twice.
+    const std::string copyrightHeading = "\x81\x79\x92\x98 \x8D\xEC \x8C\xA0\x81\x7A\r\n";
+    const auto copyright = mended.find(copyrightHeading);
+    ASSERT_NE(copyright, std::string::npos);
+    const auto firstLine = copyright + copyrightHeading.size();
+    const auto indent = mended.find_first_not_of(' ', firstLine) - firstLine;
+    ASSERT_GT(indent, 0u);
+    ASSERT_EQ(indent % 2, 0u);
+    mended.erase(firstLine, indent / 2);
+    EXPECT_EQ(run({"readme", kSample.string(), "--download-url", kSampleUrl, "--keep-empty-items"}).out, mended);
+}
+
+// Without an address there is no closing block, unless it is switched on:
+// then it has no download line. --no-closing-block leaves it out even with
+// an address.
+TEST_F(CliTest, ClosingBlockNeedsAnAddressOrTheSwitch)
 {
     std::string rule;
     for (int i = 0; i < 40; ++i)
         rule += "_/";
-    const std::string closing = "\r\n" + rule + "\r\n" + std::string(kCreditLine) + "\r\n" +
-                                std::string(kDownloadLead) + std::string(kDefaultDownloadUrl) + "\r\n\r\n" + rule +
-                                "\r\n";
+    const std::string credit = "\r\n" + rule + "\r\n" + std::string(kCreditLine) + "\r\n";
+    const std::string download = std::string(kDownloadLead) + kSampleUrl + "\r\n";
     const std::string full = readFileBytes(kSampleReadMe);
-    ASSERT_TRUE(full.ends_with(closing));
-    const CliRun result = run({"readme", "--no-profile", kSample.string(), "--no-closing-block"});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, full.substr(0, full.size() - closing.size()));
+    ASSERT_TRUE(full.ends_with(credit + download + "\r\n" + rule + "\r\n"));
+    const std::string body = full.substr(0, full.size() - (credit + download + "\r\n" + rule + "\r\n").size());
+
+    const auto readMe = [this](std::vector<std::string> options) {
+        options.insert(options.begin(), {"readme", "--no-profile", kSample.string()});
+        const CliRun result = run(options);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
+    };
+    EXPECT_EQ(readMe({}), body);
+    EXPECT_EQ(readMe({"--closing-block"}), body + credit + "\r\n" + rule + "\r\n");
+    EXPECT_EQ(readMe({"--download-url", kSampleUrl, "--no-closing-block"}), body);
+    EXPECT_EQ(readMe({"--download-url", "", "--closing-block"}), body + credit + "\r\n" + rule + "\r\n");
+    EXPECT_EQ(run({"readme", kSample.string(), "--closing-block", "--no-closing-block"}).exitCode, 2);
 }
 
 TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
@@ -105,7 +185,31 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     const Project sample = readProjectFile(readFileBytes(kSample));
-    EXPECT_EQ(readFileBytes(file("ReadMe.txt")), generateReadMe(sample, "https://example.org/t"));
+    EXPECT_EQ(readFileBytes(file("ReadMe.txt")),
+              generateReadMe(sample, "https://example.org/t", {.leaveOutEmptyItems = true}));
+}
+
+// A download address in the profile holding what the option refuses is left
+// out with a note, never written; -q leaves out the note.
+TEST_F(CliTest, AProfilesBadDownloadAddressIsLeftOutWithANote)
+{
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=\"https://evil.invalid/\\x1b]0;pwned\\x07\\nx\"\n");
+    const CliRun result = run({"readme", kSample.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, run({"readme", "--no-profile", kSample.string()}).out);
+    EXPECT_EQ(result.out.find("evil"), std::string::npos);
+    EXPECT_NE(result.err.find("note: the download address in "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("pandolin.ini holds U+001B"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    for (const std::string format : {"text", "markdown"}) {
+        const CliRun quiet = run({"readme", kSample.string(), "-q", "--closing-block", "--format", format});
+        EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+        EXPECT_EQ(quiet.err, "");
+        EXPECT_EQ(quiet.out.find("evil"), std::string::npos) << format;
+        EXPECT_EQ(quiet.out.find('\x1b'), std::string::npos) << format;
+    }
+    const CliRun given = run({"readme", kSample.string(), "--download-url", "https://ok.jp/"});
+    EXPECT_EQ(given.err, "") << "the option's address stands in for the profile's";
 }
 
 TEST_F(CliTest, AReadMeTooLargeIsAnErrorAndTheOldFileStays)
@@ -143,20 +247,20 @@ TEST_F(CliTest, DownloadAddressIsConvertedLikeEveryOtherText)
 
 TEST_F(CliTest, ReadMeNamedShiftJisIsTheDefaultReadMe)
 {
-    const CliRun result = run({"readme", kSample.string(), "--encoding", "shift_jis"});
+    const CliRun result = run(compatibleReadMe({"--encoding", "shift_jis"}));
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, readFileBytes(kSampleReadMe));
+    EXPECT_EQ(result.out, readFileBytes(kSampleCompatibleReadMe));
 }
 
 // The sample's multi-line values end their lines in CR CR LF in the
 // Shift-JIS ReadMe: each run is one line end in UTF-8.
 TEST_F(CliTest, ReadMeInUtf8WithByteOrderMarkAndLf)
 {
-    const CliRun result = run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--encoding=utf-8",
-                               "--bom", "--line-end", "lf"});
+    const CliRun result =
+        run(compatibleReadMe({"-o", file("ReadMe.txt").string(), "--encoding=utf-8", "--bom", "--line-end", "lf"}));
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string readMe = readFileBytes(file("ReadMe.txt"));
-    const std::string shiftJis = readFileBytes(kSampleReadMe);
+    const std::string shiftJis = readFileBytes(kSampleCompatibleReadMe);
     EXPECT_EQ(readMe.substr(0, 4), "\xEF\xBB\xBF=");
     EXPECT_EQ(readMe.find('\r'), std::string::npos);
     EXPECT_EQ(std::count(readMe.begin(), readMe.end(), '\n'), std::count(shiftJis.begin(), shiftJis.end(), '\n'));
@@ -168,9 +272,9 @@ TEST_F(CliTest, ReadMeInUtf8WithByteOrderMarkAndLf)
 
 TEST_F(CliTest, ReadMeInUtf8HasCrLfAndNoMarkUnlessAsked)
 {
-    const CliRun withLf = run({"readme", kSample.string(), "--encoding", "utf-8", "--line-end", "lf"});
-    const CliRun plain = run({"readme", kSample.string(), "--encoding", "utf-8"});
-    const CliRun withCrLf = run({"readme", kSample.string(), "--encoding", "utf-8", "--line-end", "crlf"});
+    const CliRun withLf = run(compatibleReadMe({"--encoding", "utf-8", "--line-end", "lf"}));
+    const CliRun plain = run(compatibleReadMe({"--encoding", "utf-8"}));
+    const CliRun withCrLf = run(compatibleReadMe({"--encoding", "utf-8", "--line-end", "crlf"}));
     ASSERT_EQ(withLf.exitCode, 0) << withLf.err;
     std::string expected;
     for (const char c : withLf.out)
@@ -221,6 +325,10 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         {{"readme", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
         {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "at byte"},
         {{"readme", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
+        {{"readme", kSampleMarkdown.string()}, kSampleMarkdown.string(), ": not a Pandolin project file\n"},
+        {{"convert", file("old.pdl").string(), file("x.pdl").string()},
+         file("old.pdl").string(),
+         ": not a Pandolin project file\n"},
         {{"readme", kSample.string(), "-o", file("no/ReadMe.txt").string()},
          file("no/ReadMe.txt").string(),
          "No such file or directory"},
@@ -306,15 +414,6 @@ TEST_F(CliTest, VersionNamesTheToolAndItsVersion)
     EXPECT_EQ(result.err, "");
 }
 
-// The profile as the desktop program keeps it, in the configuration folder
-// that runCli gives the tool.
-void writeProfile(const fs::path& folder, const std::string& ini)
-{
-    const fs::path profileFolder = test::cliConfigFolder(folder) / "Pandolin";
-    fs::create_directories(profileFolder);
-    writeFileAtomically(profileFolder / "pandolin.ini", ini);
-}
-
 TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
 {
     const auto readMe = [this](std::vector<std::string> options) {
@@ -332,7 +431,23 @@ TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
     EXPECT_TRUE(fromProfile.starts_with("\xEF\xBB\xBF"));
     EXPECT_EQ(readMe({"--encoding", "shift_jis", "--download-url", "https://example.org/o"}),
               readMe({"--no-profile", "--download-url", "https://example.org/o"}));
-    EXPECT_EQ(readMe({"--no-profile"}), readFileBytes(kSampleReadMe));
+    EXPECT_EQ(readMe({"--no-profile", "--download-url", kSampleUrl}), readFileBytes(kSampleReadMe));
+
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=https://example.org/p\nCompatible=true\nClosingBlock=false\n"
+                           "LeaveOutEmptyItems=false\n");
+    EXPECT_EQ(readMe({}), readMe({"--no-profile", "--compatible"}));
+    EXPECT_EQ(readMe({"--download-url", kSampleUrl, "--closing-block"}), readFileBytes(kSampleCompatibleReadMe));
+}
+
+// A profile written before the clean text: its Shift-JIS line end "as
+// written" was the default it stored, and reads as the clean text.
+TEST_F(CliTest, AnOlderProfileGivesTheCleanReadMe)
+{
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=https://pandolin.example.jp/\nEncoding=shift_jis\n"
+                           "ShiftJisLineEnd=\nClosingBlock=true\nFormat=text\n");
+    const CliRun result = run({"readme", kSample.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, readFileBytes(kSampleReadMe));
 }
 
 // Markdown takes the download address and the closing block choice; the
@@ -397,6 +512,28 @@ TEST_F(CliTest, HelpDescribesEachCommand)
     EXPECT_NE(overview.out.find("convert"), std::string::npos);
 }
 
+// help is the same as --help, and help COMMAND as COMMAND --help.
+TEST_F(CliTest, HelpCommandIsTheSameAsHelpOption)
+{
+    const CliRun overview = run({"help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    EXPECT_EQ(overview.out, run({"--help"}).out);
+    for (const std::string command : {"new", "readme", "convert", "scan", "export", "import"}) {
+        const CliRun help = run({"help", command});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out, run({command, "--help"}).out) << command;
+        EXPECT_EQ(help.err, "");
+    }
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"help", "nothing"}, {"help", "new", "new"}}) {
+        const CliRun result = run(wrong);
+        EXPECT_EQ(result.exitCode, 2) << wrong[1];
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.ends_with("usage: pandolin-cli help [COMMAND]\nsee pandolin-cli --help\n"))
+            << result.err;
+    }
+}
+
 // After "--" nothing is an option, and an option's value is a value.
 TEST_F(CliTest, HelpAsAValueOrAfterTheEndOfOptionsIsNoOption)
 {
@@ -439,14 +576,14 @@ TEST_F(CliTest, AFailedWriteIsExitCode1WithOneLine)
 // As a shell redirection would: "-o /dev/stdout >>log" appends to the log.
 TEST_F(CliTest, AnOutputNamingAnOpenDescriptorIsWrittenThroughIt)
 {
-    const std::string readMe = readFileBytes(kSampleReadMe);
+    const std::string readMe = readFileBytes(kSampleCompatibleReadMe);
     writeFileAtomically(file("log.txt"), "earlier line\n");
     struct stat before {};
     ::stat(file("log.txt").c_str(), &before);
     std::string expected = "earlier line\n";
     for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
-        const CliRun result = test::runCli(m_folder, {"readme", kSample.string(), "-o", name},
-                                           ">>" + test::shellQuoted(file("log.txt").string()));
+        const CliRun result =
+            test::runCli(m_folder, compatibleReadMe({"-o", name}), ">>" + test::shellQuoted(file("log.txt").string()));
         EXPECT_EQ(result.exitCode, 0) << name << ": " << result.err;
         expected += readMe;
     }
@@ -468,7 +605,9 @@ TEST_F(CliTest, DashIsStandardInputAndStandardOutput)
         std::string input;
         std::string expected;
     } cases[] = {
-        {{"readme", "-", "-o", "-"}, fromSample, readFileBytes(kSampleReadMe)},
+        {{"readme", "-", "-o", "-", "--compatible", "--download-url", kSampleUrl},
+         fromSample,
+         readFileBytes(kSampleCompatibleReadMe)},
         {{"export", "-"}, fromSample, json},
         {{"convert", "-", "-"}, fromSample, sample},
         {{"import", "-", "-o", "-"}, "<" + test::shellQuoted(file("sample.json").string()), sample},
@@ -676,7 +815,7 @@ TEST_F(CliTest, AnOutputFifoWithoutAReaderIsRefusedAtOnceAndOneWithAReaderIsWrit
     ::close(reader);
     EXPECT_EQ(written.exitCode, 0) << written.err;
     got.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
-    EXPECT_EQ(got, readFileBytes(kSampleReadMe));
+    EXPECT_EQ(got, run({"readme", "--no-profile", kSample.string()}).out);
 }
 
 // A FIFO or an oversized file as the profile: ignored with a note (none
@@ -685,7 +824,7 @@ TEST_F(CliTest, AProfileThatIsNoPlainFileOrTooLargeIsIgnoredWithANote)
 {
     const fs::path profile = test::cliConfigFolder(m_folder) / "Pandolin" / "pandolin.ini";
     fs::create_directories(profile.parent_path());
-    const std::string readMe = readFileBytes(kSampleReadMe);
+    const std::string readMe = run({"readme", "--no-profile", kSample.string()}).out;
     ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
     const CliRun fromFifo = run({"readme", kSample.string()});
     EXPECT_EQ(fromFifo.exitCode, 0) << fromFifo.err;

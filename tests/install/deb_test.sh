@@ -17,7 +17,7 @@ echo "== $(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Depends Installed-Size
 
 dpkg-deb -x "$deb" "$work/root"
-"$work/root/usr/bin/pandolin-cli" readme "$examples/sample.pdl" -o "$work/ReadMe.txt"
+"$work/root/usr/bin/pandolin-cli" readme "$examples/sample.pdl" --download-url https://pandolin.example.jp/ -o "$work/ReadMe.txt"
 cmp "$work/ReadMe.txt" "$examples/ReadMe.txt"
 
 echo "== lintian"

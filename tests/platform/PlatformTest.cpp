@@ -26,6 +26,7 @@ private slots:
     void dialogUnitsScaleByTheFontsAverageCharacter();
     void settingsKeepFourRecentFilesAndTheDownloadAddress();
     void settingsKeepTheReadMeOutputOptions();
+    void anOlderProfileReadsAsTheCleanText();
     void unknownReadMeOutputValuesReadAsTheDefaults();
     void settingsKeepTheScanFilters();
 
@@ -114,7 +115,7 @@ void PlatformTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
     const QString file = folder.filePath(QStringLiteral("cfg/pandolin.ini"));
     {
         IniSettings settings(file);
-        QCOMPARE(settings.downloadUrl(), QString::fromLatin1(kDefaultDownloadUrl.data(), kDefaultDownloadUrl.size()));
+        QCOMPARE(settings.downloadUrl(), QString()); // no built-in address
         QVERIFY(settings.recentFiles().isEmpty());
         settings.setRecentFiles({"/a.pdl", "/b.pdl", "/c.pdl", "/d.pdl", "/e.pdl"});
         settings.setDownloadUrl(QStringLiteral("https://example.org/"));
@@ -132,8 +133,8 @@ void PlatformTest::settingsKeepTheReadMeOutputOptions()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
-    const ReadMeOutputOptions utf8{ReadMeEncoding::Utf8,   true,  ReadMeLineEnd::Lf,
-                                   ReadMeFormat::Markdown, false, ReadMeLineEnd::CrLf};
+    const ReadMeOutputOptions utf8{
+        ReadMeEncoding::Utf8, true, ReadMeLineEnd::Lf, ReadMeFormat::Markdown, false, ReadMeLineEnd::Lf, true, false};
     {
         IniSettings settings(file);
         QVERIFY(settings.readMeOutputOptions() == ReadMeOutputOptions{});
@@ -146,12 +147,35 @@ void PlatformTest::settingsKeepTheReadMeOutputOptions()
     QCOMPARE(stored.value("ReadMe/LineEnd").toString(), QStringLiteral("lf"));
     QCOMPARE(stored.value("ReadMe/Format").toString(), QStringLiteral("markdown"));
     QCOMPARE(stored.value("ReadMe/ClosingBlock").toString(), QStringLiteral("false"));
-    QCOMPARE(stored.value("ReadMe/ShiftJisLineEnd").toString(), QStringLiteral("crlf"));
+    QCOMPARE(stored.value("ReadMe/ShiftJisLineEnd").toString(), QStringLiteral("lf"));
+    QCOMPARE(stored.value("ReadMe/Compatible").toString(), QStringLiteral("true"));
+    QCOMPARE(stored.value("ReadMe/LeaveOutEmptyItems").toString(), QStringLiteral("false"));
 
-    // No Shift-JIS line end chosen: its lines end as the generator writes them.
+    // The closing block following the address is no key at all.
     IniSettings(file).setReadMeOutputOptions({});
-    QCOMPARE(QSettings(file, QSettings::IniFormat).value("ReadMe/ShiftJisLineEnd").toString(), QString());
+    QVERIFY(!QSettings(file, QSettings::IniFormat).contains("ReadMe/ClosingBlock"));
     QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
+}
+
+// A profile of the version before: its empty Shift-JIS line end ("as
+// written", the default it stored) reads as the clean text's CR LF, and a
+// line end the user chose stays.
+void PlatformTest::anOlderProfileReadsAsTheCleanText()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
+    const auto older = [&file](const char* shiftJisLineEnd) {
+        QSettings stored(file, QSettings::IniFormat);
+        stored.setValue("ReadMe/Encoding", "shift_jis");
+        stored.setValue("ReadMe/ShiftJisLineEnd", shiftJisLineEnd);
+        stored.setValue("ReadMe/ClosingBlock", "true");
+    };
+    older("");
+    ReadMeOutputOptions expected{.closingBlock = true};
+    QVERIFY(IniSettings(file).readMeOutputOptions() == expected);
+    older("lf");
+    expected.shiftJisLineEnd = ReadMeLineEnd::Lf;
+    QVERIFY(IniSettings(file).readMeOutputOptions() == expected);
 }
 
 void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
@@ -166,6 +190,8 @@ void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
         stored.setValue("ReadMe/ShiftJisLineEnd", "cr");
         stored.setValue("ReadMe/Format", "html");
         stored.setValue("ReadMe/ClosingBlock", "maybe");
+        stored.setValue("ReadMe/Compatible", "1");
+        stored.setValue("ReadMe/LeaveOutEmptyItems", "no");
     }
     QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
 }

@@ -25,15 +25,17 @@ const std::string kCredit = "\x82\xB1\x82\xCC"
 const std::string kDownload = "DownLoad"
                               "\x82\xCD\x82\xB1\x82\xBF\x82\xE7\x82\xA9\x82\xE7\x81\x41";
 
+constexpr ReadMeStyle kCompatible{.compatible = true};
+
 std::string closingBlock(const std::string& url)
 {
     return "\r\n" + kRule + "\r\n" + kCredit + "\r\n" + kDownload + url + "\r\n\r\n" + kRule + "\r\n";
 }
 
 // The ReadMe without its closing block, which every case checks is there.
-std::string body(const Project& project)
+std::string body(const Project& project, const ReadMeStyle& style = kCompatible)
 {
-    const std::string readMe = generateReadMe(project, "U");
+    const std::string readMe = generateReadMe(project, "U", style);
     const std::string closing = closingBlock("U");
     EXPECT_GE(readMe.size(), closing.size());
     EXPECT_EQ(readMe.substr(readMe.size() - closing.size()), closing);
@@ -57,12 +59,21 @@ TEST(ReadMeGeneratorTest, WorkedExampleByteForByte)
     const std::string expected = hyphens + "\r\n" + "[" + std::string(fixedHeading(1)) + "] Tool\r\n" + "\r\n" + "[" +
                                  std::string(fixedHeading(4)) + "]\r\n" + "  one\r\r\n" + "  two\r\n" + hyphens +
                                  "\r\n" + closingBlock("https://example.org/dl");
-    EXPECT_EQ(generateReadMe(project, "https://example.org/dl"), expected);
+    EXPECT_EQ(generateReadMe(project, "https://example.org/dl", kCompatible), expected);
 }
 
 TEST(ReadMeGeneratorTest, EmptySequenceGivesTheClosingBlockOnly)
 {
-    EXPECT_EQ(generateReadMe(projectWithSequence({}), "U"), closingBlock("U"));
+    EXPECT_EQ(generateReadMe(projectWithSequence({}), "U", kCompatible), closingBlock("U"));
+}
+
+// No address: no block; an empty one: the block without its download line.
+TEST(ReadMeGeneratorTest, ClosingBlockFollowsTheAddressGiven)
+{
+    const Project project = projectWithSequence({"50"});
+    EXPECT_EQ(generateReadMe(project, std::nullopt), "\r\n");
+    EXPECT_EQ(generateReadMe(project, ""), "\r\n\r\n" + kRule + "\r\n" + kCredit + "\r\n\r\n" + kRule + "\r\n");
+    EXPECT_EQ(generateReadMe(project, "U"), "\r\n" + closingBlock("U"));
 }
 
 struct GeneratorCase {
@@ -191,12 +202,131 @@ TEST(ReadMeGeneratorTest, EdgeCases)
     }
 }
 
+// The three things the clean text mends, each written both ways.
+struct StyleCase {
+    const char* what;
+    std::function<void(Project&)> setUp;
+    std::string clean;
+    std::string compatible;
+};
+
+TEST(ReadMeGeneratorTest, CleanTextMendsWhatCompatibleTextKeeps)
+{
+    const std::string h0 = std::string(fixedHeading(0));
+    const std::string h4 = std::string(fixedHeading(4));
+    const std::string h7 = std::string(fixedHeading(7));
+    const std::string h19 = std::string(fixedHeading(19));
+    const StyleCase cases[] = {
+        {"a multi-line value's lines end in one CR LF; a blank line inside holds no indent",
+         [](Project& p) {
+             p.sequence.insert(-1, "4", "");
+             p.layout.itemLines[4] = 1;
+             p.layout.itemIndent[4] = 2;
+             p.summary = "one\r\n\r\ntwo\r\n";
+         },
+         h4 + "\r\n  one\r\n\r\n  two\r\n", h4 + "\r\n  one\r\r\n  \r\r\n  two\r\r\n"},
+        {"history rows' texts too",
+         [](Project& p) {
+             p.sequence.insert(-1, "7", "");
+             p.layout.itemLines[7] = 1;
+             p.history = {{"d", "v", "x\r\ny"}};
+         },
+         h7 + "\r\nd  v\r\nx\r\ny\r\n\r\n", h7 + "\r\nd  v\r\nx\r\r\ny\r\n\r\n"},
+        {"a CR LF inside a single-line value becomes one line end",
+         [](Project& p) {
+             p.sequence.insert(-1, "0", "");
+             p.dataName = "a\r\nb";
+         },
+         h0 + "a\r\nb\r\n", h0 + "a\r\r\nb\r\n"},
+        {"the copyright is indented like every item",
+         [](Project& p) {
+             p.sequence.insert(-1, "19", "");
+             p.layout.itemLines[19] = 1;
+             p.layout.itemIndent[19] = 2;
+             p.author.copyright = "a\r\nb";
+         },
+         h19 + "\r\n  a\r\n  b\r\n", h19 + "\r\n    a\r\r\n  b\r\n"},
+        {"an empty single-line value writes nothing after the heading block",
+         [](Project& p) {
+             p.sequence.insert(-1, "0", "");
+             p.sequence.insert(-1, "50", "");
+             p.layout.itemLines[0] = 1;
+             p.layout.itemIndent[0] = 2;
+         },
+         h0 + "\r\n\r\n", h0 + "\r\n  \r\n\r\n"},
+        {"an empty copyright leaves no indent behind",
+         [](Project& p) {
+             p.sequence.insert(-1, "19", "");
+             p.sequence.insert(-1, "0", "");
+             p.layout.itemLines[19] = 1;
+             p.layout.itemIndent[19] = 3;
+             p.dataName = "N";
+         },
+         h19 + "\r\n" + h0 + "N\r\n", h19 + "\r\n   " + h0 + "N\r\n"},
+        {"an empty item with line count 0 still ends its heading's line; a value of line breaks only is empty",
+         [](Project& p) {
+             p.sequence.insert(-1, "4", "");
+             p.sequence.insert(-1, "7", "");
+             p.sequence.insert(-1, "0", "");
+             p.summary = "\r\n";
+             p.dataName = "N";
+         },
+         h4 + "\r\n" + h7 + "\r\n" + h0 + "N\r\n", h4 + "\r\r\n" + h7 + h0 + "N\r\n"},
+    };
+    for (const auto& c : cases) {
+        Project project = newProject(nullptr);
+        c.setUp(project);
+        EXPECT_EQ(body(project, {}), c.clean) << c.what;
+        EXPECT_EQ(body(project, kCompatible), c.compatible) << c.what;
+    }
+}
+
+// Left out: the item's heading, its line ends and its indent. Rules and
+// blank lines are no items and stay; compatible text ignores the choice.
+TEST(ReadMeGeneratorTest, EmptyItemsAreLeftOutWhenChosen)
+{
+    Project project = projectWithSequence({"51", "0", "4", "50", "7", "8", "19", "21", "1", "51"});
+    project.layout.line1 = "=";
+    project.layout.line1Count = 3;
+    project.layout.bracketLeft = "[";
+    project.layout.bracketRight = "]";
+    for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
+        project.layout.itemLines[item] = 1;
+        project.layout.itemIndent[item] = 2;
+    }
+    project.summary = "\r\n\r\n"; // line breaks only
+    project.name = "N";
+    const std::string leftOut = body(project, {.leaveOutEmptyItems = true});
+    EXPECT_EQ(leftOut, "===\r\n\r\n[" + std::string(fixedHeading(1)) + "]\r\n  N\r\n===\r\n");
+    EXPECT_EQ(body(project, {.compatible = true, .leaveOutEmptyItems = true}), body(project, kCompatible));
+    const std::string kept = body(project, {});
+    for (const int item : {0, 4, 7, 8, 19})
+        EXPECT_NE(kept.find(std::string(fixedHeading(item))), std::string::npos) << item;
+    EXPECT_NE(kept.find("[]"), std::string::npos) << "the unnamed user item 21";
+}
+
+TEST(ReadMeGeneratorTest, AnItemIsEmptyWhenItHasNothingToShow)
+{
+    Project project = newProject(nullptr);
+    project.summary = "\r\n";
+    project.notes = " ";
+    EXPECT_TRUE(layoutItemIsEmpty(project, 4));
+    EXPECT_FALSE(layoutItemIsEmpty(project, 5)) << "a space is text";
+    EXPECT_TRUE(layoutItemIsEmpty(project, kItemHistory));
+    EXPECT_TRUE(layoutItemIsEmpty(project, kItemFileComposition));
+    project.history = {{"", "", ""}};
+    project.files.appendChild(FileTree::kNone, "/T");
+    EXPECT_FALSE(layoutItemIsEmpty(project, kItemHistory));
+    EXPECT_FALSE(layoutItemIsEmpty(project, kItemFileComposition));
+}
+
 TEST(ReadMeGeneratorTest, GeneratingLeavesTheProjectAsItWas)
 {
     Project project = projectWithSequence({"20", "4"});
     project.author.userItem1 = "new name";
     const Project before = project;
-    generateReadMe(project, "U");
+    for (const ReadMeStyle style : {ReadMeStyle{}, kCompatible, ReadMeStyle{.leaveOutEmptyItems = true}})
+        generateReadMe(project, "U", style);
     EXPECT_EQ(project, before);
 }
 
@@ -212,9 +342,9 @@ TEST(ReadMeGeneratorTest, NameWidthMeasureReachesTheFileTreeOnly)
     const auto oneColumn = [](std::string_view) { return std::size_t{1}; };
 
     const std::string byBytes = generateReadMe(project, "U");
-    const std::string byMeasure = generateReadMe(project, "U", kMaxReadMeBytes, oneColumn);
+    const std::string byMeasure = generateReadMe(project, "U", {}, kMaxReadMeBytes, oneColumn);
 
-    EXPECT_EQ(byBytes, generateReadMe(project, "U", kMaxReadMeBytes, byteWidth));
+    EXPECT_EQ(byBytes, generateReadMe(project, "U", {}, kMaxReadMeBytes, byteWidth));
     const std::string head = std::string(fixedHeading(1)) + "name\r\n" + std::string(fixedHeading(8)) + "\r\n";
     EXPECT_EQ(byBytes, head +
                            "\x84\xA5"
@@ -245,8 +375,8 @@ TEST(ReadMeGeneratorTest, HugeCountsAreRefusedBeforeTheLimit)
 
     project = projectWithSequence({"0"});
     project.layout.itemLines[0] = 1000;
-    EXPECT_THROW(generateReadMe(project, "U", 1500), ReadMeTooLarge);
-    EXPECT_EQ(generateReadMe(project, "U", 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
+    EXPECT_THROW(generateReadMe(project, "U", kCompatible, 1500), ReadMeTooLarge);
+    EXPECT_EQ(generateReadMe(project, "U", kCompatible, 4000).size(), 8 + 2000 + 2 + closingBlock("U").size());
 }
 
 // A ReadMe of a few MiB: a tree of many items, names and comments of mixed
@@ -285,10 +415,10 @@ TEST(ReadMeGeneratorTest, AStreamedReadMeCountsItsLimitOverAllPieces)
     std::size_t given = 0;
     const ReadMeSink count = [&given](std::string_view piece) { given += piece.size(); };
 
-    EXPECT_THROW(streamReadMe(project, "U", count, size - 1), ReadMeTooLarge);
+    EXPECT_THROW(streamReadMe(project, "U", count, {}, size - 1), ReadMeTooLarge);
     EXPECT_LT(given, size);
     given = 0;
-    streamReadMe(project, "U", count, size);
+    streamReadMe(project, "U", count, {}, size);
     EXPECT_EQ(given, size);
 }
 

@@ -495,10 +495,11 @@ void LayoutDialogTest::tabVisitsTheControlsInOrder()
     DialogFixture fixture;
     OpenDialog open(fixture);
     open.show();
-    const QStringList order = {"bracketLeft", "bracketRight", "line1",         "line1Count",        "IDC_ADD_LINE1",
-                               "line2",       "line2Count",   "IDC_ADD_LINE2", "IDC_ADD_LINE_FEED", "IDOK",
-                               "IDCANCEL",    "IDC_CLEAR",    "m_lbNames",     "m_listItems",       "m_btnSave",
-                               "IDC_DEFAULT", "bracketLeft"};
+    const QStringList order = {
+        "bracketLeft", "bracketRight", "line1",         "line1Count",        "IDC_ADD_LINE1",
+        "line2",       "line2Count",   "IDC_ADD_LINE2", "IDC_ADD_LINE_FEED", "IDC_LEAVE_OUT_EMPTY",
+        "IDOK",        "IDCANCEL",     "IDC_CLEAR",     "m_lbNames",         "m_listItems",
+        "m_btnSave",   "IDC_DEFAULT",  "bracketLeft"};
     QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
     for (qsizetype step = 1; step < order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -2,9 +2,11 @@
 #include "WhenModalRuns.h"
 
 #include "model/Project.h"
+#include "platform/Settings.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMeSettingCommand.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,7 +47,33 @@ private slots:
     void cancelAndSaveThenCancelLeaveTheProjectAsItWas_data();
     void cancelAndSaveThenCancelLeaveTheProjectAsItWas();
     void okHandsTheEditedLayoutBackButNotTheHeadings();
+    void leavingOutEmptyItemsIsChosenInTheDialogAndKeptInTheProfile();
 };
+
+// Shown as the profile has it (on when it says nothing); OK keeps a change in
+// the profile, Cancel does not; the layout is not changed by it.
+void ReadMeSettingCommandTest::leavingOutEmptyItemsIsChosenInTheDialogAndKeptInTheProfile()
+{
+    DialogFixture fixture;
+    const Settings& settings = fixture.services().settings;
+    for (const std::string ending : {"IDCANCEL", "IDOK", "IDOK"}) {
+        const bool before = settings.readMeOutputOptions().leaveOutEmptyItems;
+        Project project = sampleProject();
+        bool shown = !before;
+        const WhenModalRuns<LayoutDialog> found([&](LayoutDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>("IDC_LEAVE_OUT_EMPTY");
+            shown = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+            click(dialog, ending.c_str());
+        });
+        QCOMPARE(runReadMeSettingCommand(nullptr, project, fixture.services()), ending == "IDOK");
+        QVERIFY(found.ran());
+        QCOMPARE(shown, before);
+        QCOMPARE(settings.readMeOutputOptions().leaveOutEmptyItems, ending == "IDOK" ? !before : before);
+        QVERIFY(project == sampleProject());
+    }
+    QVERIFY(settings.readMeOutputOptions().leaveOutEmptyItems);
+}
 
 void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout()
 {

@@ -25,7 +25,7 @@ std::string withCrLf(std::string text)
 
 std::string readMeText(const Project& project)
 {
-    return fromShiftJis(generateReadMe(project, "http://example.jp/")).text.toStdString();
+    return fromShiftJis(generateReadMe(project, "http://example.jp/", {.compatible = true})).text.toStdString();
 }
 
 TEST(NewProjectsTest, TheShippedStarterIsWhatTheWriterWritesForWhatTheReaderReads)

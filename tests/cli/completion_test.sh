@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The bash completion, loaded as bash-completion loads it, offers every
+# command the tool's help lists and, after "-", every option that a
+# command's usage names, the common ones too.
+# usage: completion_test.sh PANDOLIN_CLI COMPLETION_SCRIPT
+set -eo pipefail
+cli=$1
+script=$2
+
+source /usr/share/bash-completion/bash_completion
+source "$script"
+
+# The words offered for the command line "pandolin-cli WORD...", the cursor
+# at the end of the last word.
+offered() {
+  COMP_WORDS=(pandolin-cli "$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _pandolin_cli
+  printf '%s\n' "${COMPREPLY[@]}"
+}
+
+failures=0
+expect_offered() { # WORD CONTEXT OFFERED...
+  local word=$1 context=$2
+  shift 2
+  if ! printf '%s\n' "$@" | grep -qxF -- "$word"; then
+    echo "not offered: $word ($context)"
+    failures=$((failures + 1))
+  fi
+}
+
+mapfile -t commands < <("$cli" --help | sed -n '/^commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+[ ${#commands[@]} -ge 7 ] || { echo "too few commands in the help: ${commands[*]}"; exit 1; }
+mapfile -t first < <(offered "")
+for command in "${commands[@]}" --help --version; do
+  expect_offered "$command" "first word" "${first[@]}"
+done
+mapfile -t afterHelp < <(offered help "")
+for command in "${commands[@]}"; do
+  [ "$command" = help ] || expect_offered "$command" "after help" "${afterHelp[@]}"
+done
+
+for command in "${commands[@]}"; do
+  [ "$command" = help ] && continue
+  # The synopsis: the usage up to its first blank line.
+  synopsis=$("$cli" help "$command" | sed '/^$/q')
+  mapfile -t options < <(grep -oE -- '(^|[][ |])--?[a-z][a-z-]*' <<<"$synopsis" | sed 's/^[][ |]//' | sort -u)
+  mapfile -t given < <(offered "$command" -)
+  for option in "${options[@]}" -q --no-profile --help; do
+    expect_offered "$option" "$command" "${given[@]}"
+  done
+done
+
+if [ $failures -gt 0 ]; then
+  echo "$failures missing"
+  exit 1
+fi
+echo "every command and option offered"
