@@ -165,8 +165,10 @@ void ReadMeOutputTest::closingBlockIsWrittenWhenSwitchedOnOrGivenAnAddress()
     QCOMPARE(readMeFileBytes(project, "U", {}), withAddress);
     QCOMPARE(readMeFileBytes(project, {}, {}), std::string());
     QCOMPARE(readMeFileBytes(project, "U", {.closingBlock = false}), std::string());
-    for (const auto format : {ReadMeFormat::Text, ReadMeFormat::Markdown})
-        QCOMPARE(readMeFileBytes(project, {}, {.format = format}), std::string());
+    QCOMPARE(readMeFileBytes(project, {}, {.format = ReadMeFormat::Text}), std::string());
+    // Markdown has its title whatever else it holds.
+    QVERIFY(readMeFileBytes(project, {}, {.format = ReadMeFormat::Markdown}).find("Pandolin") == std::string::npos);
+    QVERIFY(readMeFileBytes(project, "U", {.format = ReadMeFormat::Markdown}).find("Pandolin") != std::string::npos);
 }
 
 void ReadMeOutputTest::utf8CommentsStartAtTheColumnsOfTheShiftJisForm()

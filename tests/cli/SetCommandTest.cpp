@@ -199,8 +199,7 @@ TEST_F(SetTest, FileThatIsNoProjectIsAnErrorAndStaysAsItWas)
              {"set", {"name=x"}}, {"history", {"add", "--version", "1", "x"}}, {"history", {"remove", "1"}}}) {
         const CliRun result = run(command, arguments);
         EXPECT_EQ(result.exitCode, 1) << command;
-        EXPECT_NE(result.err.find(project().string() + ": not a valid project file: "), std::string::npos)
-            << result.err;
+        EXPECT_EQ(result.err, "pandolin-cli: " + project().string() + ": not a Pandolin project file\n") << command;
         expectUnchanged();
     }
 }
