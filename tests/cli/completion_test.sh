@@ -26,10 +26,14 @@ failures=0
 expect_offered() { # WORD CONTEXT OFFERED...
   local word=$1 context=$2
   shift 2
-  if ! printf '%s\n' "$@" | grep -qxF -- "$word"; then
-    echo "not offered: $word ($context)"
-    failures=$((failures + 1))
-  fi
+  # A loop, not grep -q in a pipe: under pipefail, grep leaving early would
+  # make the writer's SIGPIPE a failure.
+  local offered
+  for offered in "$@"; do
+    [ "$offered" = "$word" ] && return 0
+  done
+  echo "not offered: $word ($context); offered: $*"
+  failures=$((failures + 1))
 }
 
 mapfile -t commands < <("$cli" --help | sed -n '/^commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
