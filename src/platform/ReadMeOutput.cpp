@@ -38,6 +38,11 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
 
 } // namespace
 
+NameWidth treeNameWidth(ReadMeEncoding encoding)
+{
+    return encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
+}
+
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink)
 {
@@ -49,7 +54,7 @@ void streamReadMeFile(const Project& project, std::string_view downloadUrl, cons
     }
     if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
         sink(kUtf8ByteOrderMark);
-    const NameWidth nameWidth = options.encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
+    const NameWidth nameWidth = treeNameWidth(options.encoding);
     const ReadMeStyle style = readMeStyle(options);
     if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf) {
         streamReadMe(project, closingBlockUrl, sink, style, kMaxReadMeBytes, nameWidth);

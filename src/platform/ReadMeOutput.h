@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "platform/ReadMeOutputOptions.h"
+#include "readme/NameWidth.h"
 #include "readme/ReadMeBuffer.h"
 
 #include <QString>
@@ -10,6 +11,11 @@
 #include <string_view>
 
 namespace pandolin {
+
+// How the file tree measures a name in a ReadMe of this encoding: by display
+// columns in UTF-8, so that comments line up in a Japanese fixed-pitch font,
+// by bytes in Shift-JIS.
+NameWidth treeNameWidth(ReadMeEncoding encoding);
 
 // The bytes of the project's ReadMe file as the options ask for them: the
 // generator's Shift-JIS bytes in the options' style, with LF line ends if

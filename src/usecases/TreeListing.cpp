@@ -1,6 +1,6 @@
 #include "usecases/TreeListing.h"
 
-#include "platform/DisplayColumns.h"
+#include "platform/ReadMeOutput.h"
 #include "readme/FileTreeListing.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
@@ -12,8 +12,7 @@ Outcome<std::string> treeListingFor(const Project& project, const ReadMeOutputOp
     return withinMemory<std::string>(file, [&]() -> Outcome<std::string> {
         if (project.files.empty())
             return std::string();
-        const NameWidth nameWidth =
-            fileEncoding(options) == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
+        const NameWidth nameWidth = treeNameWidth(fileEncoding(options));
         try {
             ReadMeBuffer listing(kMaxReadMeBytes);
             writeFileTree(listing, project.files, project.files.firstTopLevel(), std::string(), nameWidth);
