@@ -18,7 +18,7 @@ bool beginsAsProjectFile(std::string_view bytes)
 
 } // namespace
 
-Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file)
+Outcome<Project> projectFromFileBytes(HugePageBuffer bytes, const std::string& file)
 {
     if (bytes.empty())
         return Problem{Problem::Kind::EmptyFile, file, {}};
@@ -35,11 +35,11 @@ Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file
     });
 }
 
-Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit)
+Outcome<HugePageBuffer> readInput(const std::filesystem::path& path, std::size_t limit)
 {
-    return withinMemory<std::string>(path.string(), [&]() -> Outcome<std::string> {
+    return withinMemory<HugePageBuffer>(path.string(), [&]() -> Outcome<HugePageBuffer> {
         try {
-            return readFileBytes(path, limit);
+            return readFileBuffer(path, limit);
         } catch (const FileError& error) {
             return Problem{Problem::Kind::CannotRead, path.string(), error};
         }
@@ -48,7 +48,7 @@ Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t li
 
 Outcome<Project> loadProject(const std::filesystem::path& path)
 {
-    Outcome<std::string> bytes = readInput(path);
+    Outcome<HugePageBuffer> bytes = readInput(path);
     if (!bytes)
         return bytes.problem();
     return projectFromFileBytes(std::move(bytes.value()), path.string());

@@ -14,10 +14,10 @@ namespace pandolin {
 
 // The project a project file's bytes hold; file names them in a problem.
 // The project keeps the bytes for its file tree.
-Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file);
+Outcome<Project> projectFromFileBytes(HugePageBuffer bytes, const std::string& file);
 
 // The bytes of a file the user named, refused past the limit.
-Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+Outcome<HugePageBuffer> readInput(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);

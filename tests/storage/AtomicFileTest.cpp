@@ -462,12 +462,12 @@ TEST_F(AtomicFileTest, StandardInputIsReadWholeWhateverItsLength)
     ASSERT_GE(saved, 0);
     ASSERT_GE(input, 0);
     ::dup2(input, STDIN_FILENO);
-    const std::string read = readStandardInput();
+    const HugePageBuffer read = readStandardInput();
     ::dup2(saved, STDIN_FILENO);
     ::close(input);
     ::close(saved);
     EXPECT_EQ(read.size(), content.size());
-    EXPECT_TRUE(read == content);
+    EXPECT_TRUE(read.view() == content);
 }
 
 } // namespace
