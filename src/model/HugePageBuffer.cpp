@@ -5,8 +5,7 @@
 
 namespace pandolin {
 
-HugePageBuffer::HugePageBuffer(std::size_t size)
-    : m_data(static_cast<char*>(allocateHugePageRoom(size))), m_size(size)
+HugePageBuffer::HugePageBuffer(std::size_t size) : m_data(static_cast<char*>(allocateHugePageRoom(size))), m_size(size)
 {
 }
 

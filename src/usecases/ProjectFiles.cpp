@@ -64,10 +64,10 @@ Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view by
     return writeOutput(path, [bytes](const ByteWrite& write) { write(bytes); });
 }
 
-Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source)
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite)
 {
     try {
-        writeFileAtomically(path, source);
+        writeFileAtomically(path, source, rewrite);
         return Done{};
     } catch (const FileError& error) {
         return Problem{Problem::Kind::CannotWrite, error.path().string(), error};

@@ -27,8 +27,9 @@ Outcome<Done> saveProject(const std::filesystem::path& path, const Project& proj
 
 // Writes any output file whole, or leaves the old one as it was.
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes);
-// The same with bytes made as they are written (see writeFileAtomically);
-// an exception of the source other than running out of memory passes on.
-Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source);
+// The same with bytes made as they are written and rewritten on their way
+// where asked (see writeFileAtomically); an exception of the source other
+// than running out of memory passes on.
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite = {});
 
 } // namespace pandolin

@@ -30,9 +30,8 @@ Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& requ
 Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request)
 {
     try {
-        return writeOutput(path, [&](const ByteWrite& write) {
-            streamReadMeFile(project, request.downloadUrl, request.options, write);
-        });
+        const ReadMeFileStream stream = readMeFileStream(project, request.downloadUrl, request.options);
+        return writeOutput(path, stream.make, stream.rewrite);
     } catch (const ReadMeTooLarge& error) {
         return Problem{Problem::Kind::ReadMeTooLarge, path.string(), error.what()};
     }
