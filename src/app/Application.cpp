@@ -7,7 +7,7 @@
 #include "app/ProjectReloadOffer.h"
 #include "app/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
-#include "platform/FileFaultText.h"
+#include "wording/JapaneseFaultText.h"
 #include "platform/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
@@ -62,7 +62,7 @@ void Application::initInstance(const QStringList& arguments)
     m_document->onNewDocument();
     if (const auto ignored = m_services.settings.ignoredFileProblem())
         m_mainFrame->showStatusMessage(
-            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), fileFaultText(ignored->fault())));
+            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), japaneseText(ignored->fault())));
     if (!arguments.isEmpty())
         m_document->onOpenDocument(arguments.constFirst());
 

@@ -1,7 +1,7 @@
 #include "app/ProjectDocument.h"
 
 #include "app/DefaultReadMePath.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "model/FileTreeRemoval.h"
 #include "platform/DownloadAddress.h"
 #include "platform/FileSystemPath.h"
@@ -77,14 +77,14 @@ void ProjectDocument::onNewDocument()
     NewProjectStart start = newProjectFromDefaults(toFileSystemPath(defaultsPath));
     replaceProject(std::move(start.project), {});
     if (start.defaultsProblem)
-        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problemReason(*start.defaultsProblem)));
+        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, japaneseText(*start.defaultsProblem)));
 }
 
 bool ProjectDocument::onOpenDocument(const QString& path)
 {
     Outcome<Project> loaded = loadProject(toFileSystemPath(path));
     if (!loaded) {
-        showError(utf8(kCannotOpen).arg(path, problemReason(loaded.problem())));
+        showError(utf8(kCannotOpen).arg(path, japaneseText(loaded.problem())));
         return false;
     }
     replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
@@ -124,7 +124,7 @@ bool ProjectDocument::doSave(const QString& path)
 {
     const Outcome<Done> saved = saveProject(toFileSystemPath(path), m_project);
     if (!saved) {
-        showError(utf8(kCannotSave).arg(path, problemReason(saved.problem())));
+        showError(utf8(kCannotSave).arg(path, japaneseText(saved.problem())));
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();
@@ -172,7 +172,7 @@ void ProjectDocument::onReadMeOutput()
         return;
     const Outcome<Done> written = writeReadMe(toFileSystemPath(path), m_project, request);
     if (!written) {
-        showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
+        showError(utf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
     QString message = utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
@@ -186,7 +186,7 @@ void ProjectDocument::onCopyReadMe()
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const Outcome<std::string> bytes = readMeFor(m_project, request, title().toStdString());
     if (!bytes) {
-        showError(utf8(kCannotCopyReadMe).arg(problemReason(bytes.problem())));
+        showError(utf8(kCannotCopyReadMe).arg(japaneseText(bytes.problem())));
         return;
     }
     QGuiApplication::clipboard()->setText(readMeText(bytes.value(), fileEncoding(request.options)));
@@ -198,7 +198,7 @@ void ProjectDocument::onCopyFileTree()
     const Outcome<std::string> listing =
         treeListingFor(m_project, m_services.settings.readMeOutputOptions(), title().toStdString());
     if (!listing) {
-        showError(utf8(kCannotCopyReadMe).arg(problemReason(listing.problem())));
+        showError(utf8(kCannotCopyReadMe).arg(japaneseText(listing.problem())));
         return;
     }
     if (listing.value().empty()) {
@@ -219,7 +219,7 @@ void ProjectDocument::onFileImport()
         return;
     Outcome<Project> imported = importProject(toFileSystemPath(path));
     if (!imported) {
-        showError(utf8(kCannotImport).arg(path, problemReason(imported.problem())));
+        showError(utf8(kCannotImport).arg(path, japaneseText(imported.problem())));
         return;
     }
     replaceProject(std::move(imported.value()), {});
@@ -238,7 +238,7 @@ void ProjectDocument::onFileExport()
         return;
     const Outcome<Done> exported = exportProject(toFileSystemPath(path), m_project);
     if (!exported)
-        showError(utf8(kCannotExport).arg(path, problemReason(exported.problem())));
+        showError(utf8(kCannotExport).arg(path, japaneseText(exported.problem())));
 }
 
 // A ReadMe or an export written over the project's own file would lose it;

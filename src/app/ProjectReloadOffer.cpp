@@ -1,7 +1,7 @@
 #include "app/ProjectReloadOffer.h"
 
 #include "app/NoticeBar.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "app/ProjectDocument.h"
 #include "platform/FileSystemPath.h"
 #include "platform/Prompts.h"
@@ -69,7 +69,7 @@ void ProjectReloadOffer::onRewritten()
     if (loaded)
         offerReload();
     else
-        tell(utf8(kUnloadable).arg(m_document.title(), problemReason(loaded.problem())));
+        tell(utf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
 }
 
 void ProjectReloadOffer::onRemoved()

@@ -2,7 +2,7 @@
 
 #include "model/Project.h"
 #include "platform/AppServices.h"
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/UserInfoDialog.h"

@@ -1,6 +1,6 @@
 #include "ui/UserInfoDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
 #include "platform/Prompts.h"
 #include "storage/DefaultsFile.h"

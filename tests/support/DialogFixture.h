@@ -3,7 +3,7 @@
 #include "TestText.h"
 
 #include "platform/AppServices.h"
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "platform/IniSettings.h"
 #include "ScriptedPrompts.h"
 #include "storage/DefaultsFile.h"
