@@ -2,7 +2,7 @@
 
 #include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 #include <QStringList>

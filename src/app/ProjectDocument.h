@@ -2,7 +2,7 @@
 
 #include "app/ProjectEdits.h"
 #include "model/Project.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 #include "ui/ProjectEditor.h"
 
 #include <QString>
