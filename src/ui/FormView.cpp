@@ -18,9 +18,9 @@
 #include "ui/DroppedPath.h"
 #include "ui/FileTreeView.h"
 #include "ui/FormFont.h"
-#include "ui/ReadMeSettingCommand.h"
+#include "ui/LayoutEditing.h"
 #include "ui/ShiftJisEdits.h"
-#include "ui/UserInfoCommand.h"
+#include "ui/AuthorInfoEditing.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -484,7 +484,7 @@ void FormView::editAuthorInfo()
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
-    if (!runUserInfoCommand(this, shown, m_services))
+    if (!editAuthorInfo(this, shown, m_services))
         return;
     if (shown.sequence != project.sequence)
         m_editor->setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
@@ -504,7 +504,7 @@ void FormView::editLayout()
     shown.layout = project.layout;
     shown.sequence = project.sequence;
     const bool accepted =
-        runReadMeSettingCommand(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+        editLayout(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
             emit layoutPreviewed(layout, sequence);
         });
     emit layoutPreviewEnded();
