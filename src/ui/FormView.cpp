@@ -484,7 +484,7 @@ void FormView::editAuthorInfo()
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
-    if (!editAuthorInfo(this, shown, m_services))
+    if (!pandolin::editAuthorInfo(this, shown, m_services))
         return;
     if (shown.sequence != project.sequence)
         m_editor->setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
@@ -504,7 +504,7 @@ void FormView::editLayout()
     shown.layout = project.layout;
     shown.sequence = project.sequence;
     const bool accepted =
-        editLayout(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+        pandolin::editLayout(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
             emit layoutPreviewed(layout, sequence);
         });
     emit layoutPreviewEnded();
