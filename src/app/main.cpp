@@ -58,6 +58,6 @@ int main(int argc, char* argv[])
     pandolin::AppServices services{prompts, settings, clock, paths};
 
     pandolin::Application app(services);
-    app.initInstance(QApplication::arguments().mid(1));
+    app.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

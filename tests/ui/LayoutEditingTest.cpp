@@ -4,7 +4,7 @@
 #include "model/Project.h"
 #include "system/Settings.h"
 #include "ui/LayoutDialog.h"
-#include "ui/ReadMeSettingCommand.h"
+#include "ui/LayoutEditing.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,7 +39,7 @@ Project sampleProject()
 
 } // namespace
 
-class ReadMeSettingCommandTest : public QObject {
+class LayoutEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,7 +52,7 @@ private slots:
 
 // Shown as the profile has it (on when it says nothing); OK keeps a change in
 // the profile, Cancel does not; the layout is not changed by it.
-void ReadMeSettingCommandTest::leavingOutEmptyItemsIsChosenInTheDialogAndKeptInTheProfile()
+void LayoutEditingTest::leavingOutEmptyItemsIsChosenInTheDialogAndKeptInTheProfile()
 {
     DialogFixture fixture;
     const Settings& settings = fixture.services().settings;
@@ -66,7 +66,7 @@ void ReadMeSettingCommandTest::leavingOutEmptyItemsIsChosenInTheDialogAndKeptInT
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
             click(dialog, ending.c_str());
         });
-        QCOMPARE(runReadMeSettingCommand(nullptr, project, fixture.services()), ending == "IDOK");
+        QCOMPARE(editLayout(nullptr, project, fixture.services()), ending == "IDOK");
         QVERIFY(found.ran());
         QCOMPARE(shown, before);
         QCOMPARE(settings.readMeOutputOptions().leaveOutEmptyItems, ending == "IDOK" ? !before : before);
@@ -75,7 +75,7 @@ void ReadMeSettingCommandTest::leavingOutEmptyItemsIsChosenInTheDialogAndKeptInT
     QVERIFY(settings.readMeOutputOptions().leaveOutEmptyItems);
 }
 
-void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout()
+void LayoutEditingTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout()
 {
     DialogFixture fixture;
     Project project = sampleProject();
@@ -85,14 +85,14 @@ void ReadMeSettingCommandTest::okWithoutChangeMarksTheDocumentAndKeepsTheLayout(
         click(dialog, "IDOK");
     });
 
-    QVERIFY(runReadMeSettingCommand(nullptr, project, fixture.services()));
+    QVERIFY(editLayout(nullptr, project, fixture.services()));
 
     QVERIFY(found.ran());
     QCOMPARE(shownHeading, u("Extra"));
     QVERIFY(project == sampleProject());
 }
 
-void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas_data()
+void LayoutEditingTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas_data()
 {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<bool>("saved");
@@ -101,7 +101,7 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas_dat
 }
 
 // The user clears the sequence and changes a bracket first.
-void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
+void LayoutEditingTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
 {
     QFETCH(QStringList, buttons);
     QFETCH(bool, saved);
@@ -114,7 +114,7 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
             click(dialog, button.toLatin1().constData());
     });
 
-    QVERIFY(!runReadMeSettingCommand(nullptr, project, fixture.services()));
+    QVERIFY(!editLayout(nullptr, project, fixture.services()));
 
     QVERIFY(project == sampleProject());
     QCOMPARE(fixture.defaultsExist(), saved);
@@ -126,7 +126,7 @@ void ReadMeSettingCommandTest::cancelAndSaveThenCancelLeaveTheProjectAsItWas()
     }
 }
 
-void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
+void LayoutEditingTest::okHandsTheEditedLayoutBackButNotTheHeadings()
 {
     DialogFixture fixture;
     fixture.writeDefaults(writeDefaultsRecord(sampleRecord()));
@@ -137,7 +137,7 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
         click(dialog, "IDOK");
     });
 
-    QVERIFY(runReadMeSettingCommand(nullptr, project, fixture.services()));
+    QVERIFY(editLayout(nullptr, project, fixture.services()));
 
     const DefaultsRecord stored = sampleRecord();
     const Layout& storedLayout = stored.layoutPart.layout;
@@ -153,5 +153,5 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     QCOMPARE(project.layout.line2, storedLayout.line2);
 }
 
-QTEST_MAIN(ReadMeSettingCommandTest)
-#include "ReadMeSettingCommandTest.moc"
+QTEST_MAIN(LayoutEditingTest)
+#include "LayoutEditingTest.moc"

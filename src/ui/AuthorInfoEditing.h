@@ -7,11 +7,11 @@ namespace pandolin {
 struct AppServices;
 struct Project;
 
-// The author dialog command: runs the dialog on a copy of the project's
+// Runs the author dialog on a copy of the project's
 // author details and takes them back on OK, with the user items the author
 // chose to add at the end of the layout sequence. Returns whether the document becomes
 // modified: after OK, whether or not anything changed, and after any run in
 // which the defaults were saved.
-bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services);
+bool editAuthorInfo(QWidget* parent, Project& project, AppServices& services);
 
 } // namespace pandolin

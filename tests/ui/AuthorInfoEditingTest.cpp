@@ -5,7 +5,7 @@
 #include "model/Project.h"
 #include "encoding/ShiftJis.h"
 #include "ui/UserInfoDialog.h"
-#include "ui/UserInfoCommand.h"
+#include "ui/AuthorInfoEditing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +29,7 @@ Project sampleProject()
 
 } // namespace
 
-class UserInfoCommandTest : public QObject {
+class AuthorInfoEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -40,7 +40,7 @@ private slots:
     void okOffersToAddAFilledUserItemTheLayoutLeavesOut();
 };
 
-void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay_data()
+void AuthorInfoEditingTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay_data()
 {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<bool>("modified");
@@ -54,7 +54,7 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
 }
 
 // The user types a new author name, then presses the buttons in turn.
-void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay()
+void AuthorInfoEditingTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay()
 {
     QFETCH(QStringList, buttons);
     QFETCH(bool, modified);
@@ -72,7 +72,7 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
             click(dialog, button.toLatin1().constData());
     });
 
-    QCOMPARE(runUserInfoCommand(nullptr, project, fixture.services()), modified);
+    QCOMPARE(editAuthorInfo(nullptr, project, fixture.services()), modified);
 
     QVERIFY(found.ran());
     QCOMPARE(shownAuthor, u("山田"));
@@ -86,7 +86,7 @@ void UserInfoCommandTest::runsTheDialogOnACopyAndMarksTheDocumentAsTheButtonsSay
         QCOMPARE(readDefaultsRecord(fixture.defaultsBytes()).author.authorName, "Hanako");
 }
 
-void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
+void AuthorInfoEditingTest::okLetsTheUserItemHeadingsFollowTheirNames()
 {
     DialogFixture fixture;
     Project project = sampleProject();
@@ -94,13 +94,13 @@ void UserInfoCommandTest::okLetsTheUserItemHeadingsFollowTheirNames()
         typeText(dialog.findChild<QLineEdit*>("userItem2"), u("Notes"));
         click(dialog, "IDOK");
     });
-    QVERIFY(runUserInfoCommand(nullptr, project, fixture.services()));
+    QVERIFY(editAuthorInfo(nullptr, project, fixture.services()));
     QCOMPARE(layoutItemHeading(project, 20), "Extra");
     QCOMPARE(layoutItemHeading(project, 21), "Notes");
     QCOMPARE(layoutItemHeading(project, 22), "");
 }
 
-void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut_data()
+void AuthorInfoEditingTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut_data()
 {
     QTest::addColumn<QStringList>("typed");  // "box=text", in turn
     QTest::addColumn<QByteArray>("codes");   // the layout's codes before
@@ -127,7 +127,7 @@ void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut_data()
                                         << QStringList{} << QByteArray("");
 }
 
-void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
+void AuthorInfoEditingTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
 {
     QFETCH(QStringList, typed);
     QFETCH(QByteArray, codes);
@@ -157,7 +157,7 @@ void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
         }
     });
 
-    QVERIFY(runUserInfoCommand(nullptr, project, fixture.services()));
+    QVERIFY(editAuthorInfo(nullptr, project, fixture.services()));
 
     QVERIFY(found.ran());
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question).size(), asked.size());
@@ -177,5 +177,5 @@ void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
 
-QTEST_MAIN(UserInfoCommandTest)
-#include "UserInfoCommandTest.moc"
+QTEST_MAIN(AuthorInfoEditingTest)
+#include "AuthorInfoEditingTest.moc"

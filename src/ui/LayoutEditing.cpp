@@ -1,4 +1,4 @@
-#include "ui/ReadMeSettingCommand.h"
+#include "ui/LayoutEditing.h"
 
 #include "model/Project.h"
 #include "ui/AppServices.h"
@@ -9,7 +9,7 @@
 
 namespace pandolin {
 
-bool runReadMeSettingCommand(QWidget* parent, Project& project, AppServices& services, const LayoutPreview& preview)
+bool editLayout(QWidget* parent, Project& project, AppServices& services, const LayoutPreview& preview)
 {
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     LayoutDialog dialog(store, services.prompts, parent);

@@ -1,4 +1,4 @@
-#include "ui/UserInfoCommand.h"
+#include "ui/AuthorInfoEditing.h"
 
 #include "model/Project.h"
 #include "ui/AppServices.h"
@@ -9,24 +9,23 @@
 
 namespace pandolin {
 
-bool runUserInfoCommand(QWidget* parent, Project& project, AppServices& services)
+bool editAuthorInfo(QWidget* parent, Project& project, AppServices& services)
 {
     const DefaultsFileStore store(services.paths.defaultsFile(), services.prompts);
     UserInfoDialog dialog(store, services.prompts, parent);
     rememberDialogSize(dialog, services.settings);
-    dialog.m_author = project.author;
-    dialog.notSaved = true;
+    dialog.author = project.author;
     dialog.layoutCodes = project.sequence.codes();
     bool modified = false;
     if (dialog.exec() == QDialog::Accepted) {
-        project.author = dialog.m_author;
+        project.author = dialog.author;
         const ItemHeadings headings = layoutItemHeadings(project);
         for (const int item : dialog.addedUserItems)
             project.sequence.insert(-1, sequenceCodeText(item),
                                     itemEntryName(item, headings[static_cast<std::size_t>(item)]));
         modified = true;
     }
-    return modified || !dialog.notSaved;
+    return modified || dialog.defaultsSaved;
 }
 
 } // namespace pandolin
