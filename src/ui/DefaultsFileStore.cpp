@@ -1,8 +1,8 @@
 #include "ui/DefaultsFileStore.h"
 
-#include "platform/FileSystemPath.h"
-#include "platform/Prompts.h"
-#include "platform/StarterDefaults.h"
+#include "system/FileSystemPath.h"
+#include "system/StarterDefaults.h"
+#include "ui/Prompts.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 #include "wording/JapaneseFaultText.h"

@@ -1,4 +1,4 @@
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectJson.h"
 #include "wording/EnglishFaultText.h"
 #include "wording/JapaneseFaultText.h"
