@@ -59,7 +59,10 @@ inline constexpr auto kAuthorFields = std::to_array<AuthorField>({
     {&AuthorInfo::runCondition, "run_conditions", {"", "動作条件"}, "runCondition", RecordField::AuthorText},
     {&AuthorInfo::disclaimer, "disclaimer", {"", "免責"}, "disclaimer", RecordField::AuthorText},
     {&AuthorInfo::mail, "mail", {"", "Mail"}, "mail", RecordField::AuthorText},
-    {&AuthorInfo::devEnvironment, "development_environment", {"", "制作環境"}, "devEnvironment",
+    {&AuthorInfo::devEnvironment,
+     "development_environment",
+     {"", "制作環境"},
+     "devEnvironment",
      RecordField::AuthorText},
     {&AuthorInfo::testedEnvironment, "tested_on", {"", "動作確認"}, "testedEnvironment", RecordField::AuthorText},
     {&AuthorInfo::authorName, "author", {"", "制作者名"}, "authorName", RecordField::AuthorText},
@@ -103,18 +106,29 @@ inline constexpr ItemTextsField kItemHeadingField = {
 
 inline constexpr auto kLayoutTextFields = std::to_array<LayoutTextField>({
     {&Layout::bracketLeft, "bracket_left", {"the left bracket", "左ｶｯｺ"}, "bracketLeft", RecordField::BracketLeft},
-    {&Layout::bracketRight, "bracket_right", {"the right bracket", "右ｶｯｺ"}, "bracketRight",
-     RecordField::BracketRight},
-    {&Layout::line1, "line1_text", {"the text of horizontal line 1", "水平線１の文字列"}, "line1",
+    {&Layout::bracketRight, "bracket_right", {"the right bracket", "右ｶｯｺ"}, "bracketRight", RecordField::BracketRight},
+    {&Layout::line1,
+     "line1_text",
+     {"the text of horizontal line 1", "水平線１の文字列"},
+     "line1",
      RecordField::Line1Text},
-    {&Layout::line2, "line2_text", {"the text of horizontal line 2", "水平線２の文字列"}, "line2",
+    {&Layout::line2,
+     "line2_text",
+     {"the text of horizontal line 2", "水平線２の文字列"},
+     "line2",
      RecordField::Line2Text},
 });
 
 inline constexpr auto kLayoutNumberFields = std::to_array<LayoutNumberField>({
-    {&Layout::line1Count, "line1_count", {"the count of horizontal line 1", "水平線１の回数"}, "line1Count",
+    {&Layout::line1Count,
+     "line1_count",
+     {"the count of horizontal line 1", "水平線１の回数"},
+     "line1Count",
      RecordField::Line1Count},
-    {&Layout::line2Count, "line2_count", {"the count of horizontal line 2", "水平線２の回数"}, "line2Count",
+    {&Layout::line2Count,
+     "line2_count",
+     {"the count of horizontal line 2", "水平線２の回数"},
+     "line2Count",
      RecordField::Line2Count},
 });
 

@@ -2,7 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "model/Project.h"
-#include "platform/IniSettings.h"
+#include "system/IniSettings.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
@@ -64,7 +64,7 @@ void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes_data()
     QTest::newRow("author") << "UserInfoDialog"
                             << QStringList{"devEnvironment", "runCondition", "reprint", "copyright", "userText3"}
                             << "IDC_DEFAULT";
-    QTest::newRow("history") << "HistoryDialog" << QStringList{"text"} << "m_btnUpdate";
+    QTest::newRow("history") << "HistoryDialog" << QStringList{"text"} << "updateButton";
 }
 
 // Every control keeps clear of every other and of the dialog's edges, and
