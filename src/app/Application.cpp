@@ -8,7 +8,7 @@
 #include "app/ReadMePreviewUpdater.h"
 #include "document/ProjectDocument.h"
 #include "platform/FileFaultText.h"
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 

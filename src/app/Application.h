@@ -3,7 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "app/DefaultReadMePath.h"
 #include "app/ProblemMessage.h"
 #include "document/ProjectDocument.h"
-#include "platform/DownloadAddress.h"
-#include "platform/ShiftJis.h"
+#include "readmeformats/DownloadAddress.h"
+#include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
 
 #include <QDir>

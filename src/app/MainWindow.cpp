@@ -3,7 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeBar.h"
-#include "app/ToolBarIcons.h"
+#include "ui/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
 #include "ui/EditContextMenu.h"

@@ -1,8 +1,8 @@
 #include "app/ProgramActions.h"
 
-#include "app/AboutDialog.h"
-#include "app/DownloadUrlDialog.h"
-#include "app/ReadMeFormatDialog.h"
+#include "ui/AboutDialog.h"
+#include "ui/DownloadUrlDialog.h"
+#include "ui/ReadMeFormatDialog.h"
 #include "ui/ScanFilterDialog.h"
 #include "usecases/ReadMeWriting.h"
 

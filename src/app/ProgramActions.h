@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 

@@ -4,8 +4,8 @@
 #include "app/NoticeBar.h"
 #include "app/ProblemMessage.h"
 #include "document/ProjectDocument.h"
-#include "platform/FileSystemPath.h"
-#include "platform/Prompts.h"
+#include "system/FileSystemPath.h"
+#include "ui/Prompts.h"
 #include "usecases/ProjectFiles.h"
 
 namespace pandolin {

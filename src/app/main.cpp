@@ -1,7 +1,7 @@
 #include "app/Application.h"
-#include "app/ToolBarIcons.h"
-#include "platform/IniSettings.h"
-#include "platform/SystemClock.h"
+#include "ui/ToolBarIcons.h"
+#include "system/IniSettings.h"
+#include "system/SystemClock.h"
 #include "storage/InterruptedWrite.h"
 #include "ui/WidgetPrompts.h"
 

@@ -1,7 +1,7 @@
 #include "document/ProjectDocument.h"
 
 #include "model/FileTreeRemoval.h"
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "storage/SameFile.h"
 #include "usecases/NewProjects.h"
 #include "usecases/ProjectFiles.h"

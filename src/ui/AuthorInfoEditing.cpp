@@ -1,8 +1,8 @@
 #include "ui/AuthorInfoEditing.h"
 
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/DefaultsFileStore.h"
+#include "ui/AppServices.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/UserInfoDialog.h"

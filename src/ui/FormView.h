@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/FolderScan.h"
+#include "ui/AppServices.h"
+#include "scan/FolderScan.h"
 #include "ui/FileTreeModel.h"
 #include "ui/FolderScanRunner.h"
 #include "ui/HistoryModel.h"

@@ -1,9 +1,9 @@
 #include "ui/LayoutDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
-#include "platform/ShiftJis.h"
+#include "ui/Prompts.h"
+#include "encoding/ShiftJis.h"
 #include "storage/DefaultsFile.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"

@@ -1,9 +1,9 @@
 #include "ui/LayoutEditing.h"
 
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/DefaultsFileStore.h"
-#include "platform/Settings.h"
+#include "ui/AppServices.h"
+#include "ui/DefaultsFileStore.h"
+#include "system/Settings.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/LayoutDialog.h"
 

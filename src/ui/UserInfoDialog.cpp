@@ -1,12 +1,12 @@
 #include "ui/UserInfoDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
+#include "ui/Prompts.h"
 #include "storage/DefaultsFile.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/ShiftJisEdits.h"
 

@@ -2,8 +2,8 @@
 #include "HeldScan.h"
 #include "WhenModalRuns.h"
 
-#include "platform/FileSystemPath.h"
-#include "platform/ShiftJis.h"
+#include "system/FileSystemPath.h"
+#include "encoding/ShiftJis.h"
 #include "ui/HistoryDialog.h"
 #include "ui/ScanProgressDialog.h"
 

@@ -3,8 +3,8 @@
 #include "TestText.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "storage/ProjectFile.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/WidgetPrompts.h"

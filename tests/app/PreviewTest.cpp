@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/DownloadUrlDialog.h"
-#include "app/ReadMeFormatDialog.h"
+#include "ui/DownloadUrlDialog.h"
+#include "ui/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"

@@ -2,10 +2,10 @@
 #include "CliRunner.h"
 #include "WhenModalRuns.h"
 
-#include "app/AboutDialog.h"
+#include "ui/AboutDialog.h"
 #include "app/NoticeBar.h"
 #include "app/ProjectReloadOffer.h"
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "storage/ProjectFile.h"
 
 #include <QDir>

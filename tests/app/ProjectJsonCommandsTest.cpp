@@ -2,8 +2,8 @@
 #include "CliRunner.h"
 #include "EnglishLeft.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJis.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
 

@@ -2,7 +2,7 @@
 #include "HeldScan.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/ScanFilterDialog.h"
 #include "ui/ScanProgressDialog.h"
 

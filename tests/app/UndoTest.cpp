@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJis.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectJson.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"

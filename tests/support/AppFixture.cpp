@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 

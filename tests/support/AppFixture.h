@@ -7,8 +7,8 @@
 #include "app/Application.h"
 #include "document/ProjectDocument.h"
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/IniSettings.h"
+#include "ui/AppServices.h"
+#include "system/IniSettings.h"
 #include "ScriptedPrompts.h"
 #include "ui/FormView.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/JoinedList.h"
 #include "model/Project.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/AuthorInfoEditing.h"
 

@@ -2,7 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "model/Project.h"
-#include "platform/IniSettings.h"
+#include "system/IniSettings.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"

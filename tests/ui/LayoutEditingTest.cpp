@@ -2,7 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "model/Project.h"
-#include "platform/Settings.h"
+#include "system/Settings.h"
 #include "ui/LayoutDialog.h"
 #include "ui/LayoutEditing.h"
 

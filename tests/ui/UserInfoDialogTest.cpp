@@ -1,8 +1,8 @@
 #include "DialogFixture.h"
 
 #include "ui/DialogUnits.h"
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "ui/UserInfoDialog.h"
 
 #include <QDir>
