@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/CommandTable.h"
 #include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,14 +13,16 @@
 
 namespace pandolin {
 
+class EditActions;
+class FileActions;
 class MainWindow;
+class ProgramActions;
 class ProjectDocument;
 class ProjectReloadOffer;
 class ReadMePreviewUpdater;
 
-// The application: sets up the document, the main window and the form, and
-// carries out the commands that replace the document (New, Open, a recent
-// file) and those about the program itself.
+// The application: sets up the document, the main window with the form, and
+// the actions the command table's rows run; keeps the recent files.
 class Application : public QObject {
     Q_OBJECT
 
@@ -31,28 +34,21 @@ public:
     // named in the arguments is opened once the form exists. Qt's own
     // dialogs and buttons speak Japanese from then on, and Qt writes numbers
     // and dates the Japanese way, whatever the session's locale.
-    void initInstance(const QStringList& arguments);
+    void start(const QStringList& arguments);
 
-    MainWindow* mainFrame() const { return m_mainFrame.get(); }
+    MainWindow* window() const { return m_window.get(); }
     ProjectDocument* document() const { return m_document.get(); }
+    FileActions* fileActions() const { return m_fileActions.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
     ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 
-public slots:
-    void onFileNew();
-    void onFileOpen();
-    void onOpenRecentFile(const QString& path);
-    void onAppAbout();
-    void onDownloadUrl();
-    void onReadMeEncoding();
-    void onScanFilter();
-
 private:
+    void createActions();
     void connectCommands();
     void connectDocument();
+    void openRecentFile(const QString& path);
     void addRecentFile(const QString& path);
     void updateRecentFiles();
-    void openAfterSaveQuestion(const QString& path);
     void loadQtTranslations();
 
     AppServices& m_services;
@@ -60,7 +56,11 @@ private:
     QTranslator m_qtTranslations;
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
-    std::unique_ptr<MainWindow> m_mainFrame;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FileActions> m_fileActions;
+    std::unique_ptr<EditActions> m_editActions;
+    std::unique_ptr<ProgramActions> m_programActions;
+    std::unique_ptr<DesktopActions> m_actions;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
     std::unique_ptr<ProjectReloadOffer> m_reloadOffer;
 };

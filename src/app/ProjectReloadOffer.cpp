@@ -1,10 +1,11 @@
 #include "app/ProjectReloadOffer.h"
 
+#include "app/FileActions.h"
 #include "app/NoticeBar.h"
-#include "app/ProblemMessage.h"
-#include "app/ProjectDocument.h"
-#include "platform/FileSystemPath.h"
-#include "platform/Prompts.h"
+#include "wording/JapaneseFaultText.h"
+#include "document/ProjectDocument.h"
+#include "system/FileSystemPath.h"
+#include "ui/Prompts.h"
 #include "usecases/ProjectFiles.h"
 
 namespace pandolin {
@@ -33,12 +34,13 @@ QString utf8(const char* text)
 
 } // namespace
 
-ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, Prompts& prompts, NoticeBar& bar, QObject* parent)
-    : QObject(parent), m_document(document), m_prompts(prompts), m_bar(bar)
+ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, FileActions& fileActions, Prompts& prompts,
+                                       NoticeBar& bar, QObject* parent)
+    : QObject(parent), m_document(document), m_fileActions(fileActions), m_prompts(prompts), m_bar(bar)
 {
     connect(&document, &ProjectDocument::fileNamed, this, &ProjectReloadOffer::follow);
     connect(&document, &ProjectDocument::projectReplaced, this, [this] {
-        if (m_document.pathName().isEmpty())
+        if (m_document.filePath().isEmpty())
             follow({});
     });
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this, [this] {
@@ -65,11 +67,11 @@ void ProjectReloadOffer::follow(const QString& path)
 
 void ProjectReloadOffer::onRewritten()
 {
-    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.pathName()));
+    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.filePath()));
     if (loaded)
         offerReload();
     else
-        tell(utf8(kUnloadable).arg(m_document.title(), problemReason(loaded.problem())));
+        tell(utf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
 }
 
 void ProjectReloadOffer::onRemoved()
@@ -105,8 +107,8 @@ void ProjectReloadOffer::withdraw()
 void ProjectReloadOffer::onAccepted()
 {
     m_offer = Offer::None;
-    const QString path = m_document.pathName();
-    if (m_document.onOpenDocument(path))
+    const QString path = m_document.filePath();
+    if (m_fileActions.open(path))
         m_prompts.showStatus(m_bar.window(), utf8(kReloaded).arg(m_document.title()));
 }
 

@@ -1,9 +1,9 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "cli/Profile.h"
-#include "platform/DownloadAddress.h"
+#include "readmeformats/DownloadAddress.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {

@@ -1,8 +1,8 @@
 #include "usecases/ReadMeWriting.h"
 
-#include "platform/DownloadAddress.h"
-#include "platform/ReadMeOutput.h"
-#include "platform/Settings.h"
+#include "readmeformats/DownloadAddress.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "system/Settings.h"
 #include "readme/ReadMeBuffer.h"
 #include "usecases/ProjectFiles.h"
 
@@ -22,7 +22,7 @@ Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& requ
         try {
             return readMeFileBytes(project, request.downloadUrl, request.options);
         } catch (const ReadMeTooLarge& error) {
-            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+            return Problem{file, Problem::ReadMeTooLarge{error.excess()}};
         }
     });
 }
@@ -33,7 +33,7 @@ Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& proj
         const ReadMeFileStream stream = readMeFileStream(project, request.downloadUrl, request.options);
         return writeOutput(path, stream.make, stream.rewrite);
     } catch (const ReadMeTooLarge& error) {
-        return Problem{Problem::Kind::ReadMeTooLarge, path.string(), error.what()};
+        return Problem{path.string(), Problem::ReadMeTooLarge{error.excess()}};
     }
 }
 

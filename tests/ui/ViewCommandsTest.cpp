@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/FormView.h"
 #include "ui/LayoutDialog.h"
@@ -40,7 +40,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     QFETCH(QString, button);
     QFETCH(int, changes);
     DialogFixture fixture;
-    ProjectDocument doc(fixture.services());
+    ProjectDocument doc;
     FormView view(fixture.services());
     view.setEditor(doc);
     view.showProject();
@@ -53,14 +53,14 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
             typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
-        view.onUserInfo();
+        view.editAuthorInfo();
         found = answer.ran();
     } else {
         const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
-        view.onReadMeSetting();
+        view.editLayout();
         found = answer.ran();
     }
     QVERIFY(found);

@@ -1,0 +1,200 @@
+#include "document/ProjectEdits.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pandolin {
+namespace {
+
+enum EditId { kTypedFieldId = 1, kFileCommentId };
+
+QString stepName(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString fileTreeStepName(FileTreeReplace::Cause cause)
+{
+    switch (cause) {
+    case FileTreeReplace::Cause::Scan:
+        return stepName("ﾌｧｲﾙ構成の読み込み");
+    case FileTreeReplace::Cause::Rescan:
+        return stepName("ﾌｧｲﾙ構成の再読み込み");
+    case FileTreeReplace::Cause::Removal:
+        break;
+    }
+    return stepName("ﾌｧｲﾙ構成の項目の削除");
+}
+
+} // namespace
+
+ProjectEdit::ProjectEdit(EditTarget& target, const QString& text) : QUndoCommand(text), m_target(target) {}
+
+TypedFieldEdit::TypedFieldEdit(EditTarget& target, ProjectEditor::TextField field, std::string text,
+                               const QString& fieldName, bool joinsTyping)
+    : ProjectEdit(target, stepName("%1の入力").arg(fieldName)), m_field(field), m_before(target.project.*field),
+      m_after(std::move(text)), m_joinsTyping(joinsTyping)
+{
+}
+
+int TypedFieldEdit::id() const
+{
+    return kTypedFieldId;
+}
+
+bool TypedFieldEdit::mergeWith(const QUndoCommand* other)
+{
+    const auto* typed = static_cast<const TypedFieldEdit*>(other);
+    if (!typed->m_joinsTyping || typed->m_field != m_field)
+        return false;
+    m_after = typed->m_after;
+    return true;
+}
+
+void TypedFieldEdit::redo()
+{
+    m_target.project.*m_field = m_after;
+    m_target.announce({ProjectChange::Part::Fields});
+}
+
+void TypedFieldEdit::undo()
+{
+    m_target.project.*m_field = m_before;
+    m_target.announce({ProjectChange::Part::Fields});
+}
+
+FileCommentEdit::FileCommentEdit(EditTarget& target, int item, std::string comment, bool joinsTyping)
+    : ProjectEdit(target, stepName("ﾌｧｲﾙのｺﾒﾝﾄの入力")), m_item(item), m_before(target.project.files[item].comment),
+      m_after(std::move(comment)), m_joinsTyping(joinsTyping)
+{
+}
+
+int FileCommentEdit::id() const
+{
+    return kFileCommentId;
+}
+
+bool FileCommentEdit::mergeWith(const QUndoCommand* other)
+{
+    const auto* typed = static_cast<const FileCommentEdit*>(other);
+    if (!typed->m_joinsTyping || typed->m_item != m_item)
+        return false;
+    m_after = typed->m_after;
+    return true;
+}
+
+void FileCommentEdit::redo()
+{
+    setComment(m_after);
+}
+
+void FileCommentEdit::undo()
+{
+    setComment(m_before);
+}
+
+void FileCommentEdit::setComment(const std::string& comment)
+{
+    m_target.project.files.setComment(m_item, comment);
+    m_target.announce({ProjectChange::Part::FileComment, m_item});
+}
+
+HistoryRowAdd::HistoryRowAdd(EditTarget& target, HistoryRow row)
+    : ProjectEdit(target, stepName("更新履歴の追加")), m_row(std::move(row))
+{
+}
+
+void HistoryRowAdd::redo()
+{
+    std::vector<HistoryRow>& history = m_target.project.history;
+    history.insert(history.begin(), m_row);
+    m_target.announce({ProjectChange::Part::HistoryInserted, 0});
+}
+
+void HistoryRowAdd::undo()
+{
+    std::vector<HistoryRow>& history = m_target.project.history;
+    history.erase(history.begin());
+    m_target.announce({ProjectChange::Part::HistoryRemoved, 0});
+}
+
+HistoryRowDelete::HistoryRowDelete(EditTarget& target, std::vector<int> positions)
+    : ProjectEdit(target, stepName("更新履歴の削除"))
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (const int position : positions)
+        m_removed.push_back({position, target.project.history[static_cast<std::size_t>(position)]});
+}
+
+// From the bottom up, so that each position still names its row.
+void HistoryRowDelete::redo()
+{
+    std::vector<HistoryRow>& history = m_target.project.history;
+    for (auto removed = m_removed.rbegin(); removed != m_removed.rend(); ++removed) {
+        history.erase(history.begin() + removed->position);
+        m_target.announce({ProjectChange::Part::HistoryRemoved, removed->position});
+    }
+}
+
+void HistoryRowDelete::undo()
+{
+    std::vector<HistoryRow>& history = m_target.project.history;
+    for (const Removed& removed : m_removed) {
+        history.insert(history.begin() + removed.position, removed.row);
+        m_target.announce({ProjectChange::Part::HistoryInserted, removed.position});
+    }
+}
+
+HistoryRowChange::HistoryRowChange(EditTarget& target, int position, HistoryRow row)
+    : ProjectEdit(target, stepName("更新履歴の変更")), m_position(position), m_row(std::move(row))
+{
+}
+
+void HistoryRowChange::redo()
+{
+    std::swap(m_target.project.history[static_cast<std::size_t>(m_position)], m_row);
+    m_target.announce({ProjectChange::Part::HistoryRow, m_position});
+}
+
+AuthorChange::AuthorChange(EditTarget& target, AuthorInfo author, std::optional<LayoutSequence> sequence)
+    : ProjectEdit(target, stepName("ﾕｰｻﾞｰ情報の変更")), m_author(std::move(author)), m_sequence(std::move(sequence))
+{
+}
+
+void AuthorChange::redo()
+{
+    std::swap(m_target.project.author, m_author);
+    m_target.announce({ProjectChange::Part::Author});
+    if (m_sequence) {
+        std::swap(m_target.project.sequence, *m_sequence);
+        m_target.announce({ProjectChange::Part::Layout});
+    }
+}
+
+LayoutChange::LayoutChange(EditTarget& target, Layout layout, LayoutSequence sequence)
+    : ProjectEdit(target, stepName("ReadMe.txt設定の変更")), m_layout(std::move(layout)),
+      m_sequence(std::move(sequence))
+{
+}
+
+void LayoutChange::redo()
+{
+    std::swap(m_target.project.layout, m_layout);
+    std::swap(m_target.project.sequence, m_sequence);
+    m_target.announce({ProjectChange::Part::Layout});
+}
+
+FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, Cause cause)
+    : ProjectEdit(target, fileTreeStepName(cause)), m_tree(std::move(tree)), m_folderPath(std::move(folderPath))
+{
+}
+
+void FileTreeReplace::redo()
+{
+    std::swap(m_target.project.files, m_tree);
+    std::swap(m_target.project.folderPath, m_folderPath);
+    m_target.announce({ProjectChange::Part::Files});
+}
+
+} // namespace pandolin

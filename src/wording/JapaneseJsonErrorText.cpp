@@ -1,0 +1,150 @@
+#include "wording/JapaneseFaultText.h"
+
+namespace pandolin {
+namespace {
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString fromFile(const std::string& text)
+{
+    return QString::fromUtf8(text.c_str());
+}
+
+QString valueKindText(JsonValueKind kind)
+{
+    switch (kind) {
+    case JsonValueKind::Object:
+        return utf8("ｵﾌﾞｼﾞｪｸﾄ");
+    case JsonValueKind::Array:
+        return utf8("配列");
+    case JsonValueKind::String:
+        return utf8("文字列");
+    case JsonValueKind::Number:
+        return utf8("数値");
+    case JsonValueKind::Literal:
+        return utf8("真偽値または空値");
+    case JsonValueKind::Other:
+        return utf8("値を始めない文字");
+    case JsonValueKind::End:
+        return utf8("ﾃｷｽﾄの終わり");
+    }
+    return {};
+}
+
+QString ownerText(const JsonOwner& owner)
+{
+    switch (owner.kind) {
+    case JsonOwner::Kind::Project:
+        return utf8("ﾌﾟﾛｼﾞｪｸﾄ");
+    case JsonOwner::Kind::Author:
+        return utf8("作者情報");
+    case JsonOwner::Kind::HistoryRow:
+        return utf8("更新履歴 %1 行目").arg(owner.number);
+    case JsonOwner::Kind::File:
+        return utf8("ﾌｧｲﾙ構成 %1 番目の項目").arg(owner.number);
+    }
+    return {};
+}
+
+QString keyText(const std::string& key)
+{
+    return utf8("「%1」").arg(fromFile(key));
+}
+
+QString fieldText(const JsonFault& fault)
+{
+    const QString key = keyText(fault.key);
+    return fault.ownerNamed ? utf8("%1の%2").arg(ownerText(fault.owner), key) : key;
+}
+
+QString kindsText(const char* text, const QString& subject, const JsonFault& fault)
+{
+    return utf8(text).arg(subject, valueKindText(fault.expected), valueKindText(fault.found));
+}
+
+QString missingCharacterText(const JsonFault& fault)
+{
+    const QString needed = fault.character == ':' ? utf8("ｷｰの後にｺﾛﾝ (:) が必要です")
+                                                  : utf8("ｶﾝﾏ (,) か %1 が必要です").arg(QLatin1Char(fault.character));
+    return fault.found == JsonValueKind::End ? needed + utf8("が、ﾃｷｽﾄが終わっています") : needed;
+}
+
+QString faultText(const JsonFault& fault)
+{
+    using Kind = JsonFault::Kind;
+    switch (fault.kind) {
+    case Kind::WrongValue:
+        return utf8("%1が必要ですが、%2があります").arg(valueKindText(fault.expected), valueKindText(fault.found));
+    case Kind::MissingCharacter:
+        return missingCharacterText(fault);
+    case Kind::KeyNotQuoted:
+        return utf8("二重引用符で囲んだｷｰが必要です");
+    case Kind::EndInsideEscape:
+        return utf8("ｴｽｹｰﾌﾟの途中でﾃｷｽﾄが終わっています");
+    case Kind::BadHexEscape:
+        return utf8("文字番号のｴｽｹｰﾌﾟには 16 進数 4 桁が必要です");
+    case Kind::BadEscape:
+        return utf8("文字列の中に正しくないｴｽｹｰﾌﾟ「\\%1」があります").arg(fromFile(fault.text));
+    case Kind::InvalidUtf8:
+        return utf8("文字ｺｰﾄﾞとして正しくないﾊﾞｲﾄの並びがあります");
+    case Kind::EndInsideString:
+        return utf8("文字列の途中でﾃｷｽﾄが終わっています");
+    case Kind::ControlCharacter:
+        return utf8("文字列の中の制御文字はｴｽｹｰﾌﾟで書く必要があります");
+    case Kind::DigitAfterMinus:
+        return utf8("ﾏｲﾅｽ記号 (-) の後に数字が必要です");
+    case Kind::LeadingZero:
+        return utf8("数値を 0 で始めることはできません");
+    case Kind::NotWholeNumber:
+        return utf8("小数部や指数のない整数が必要です");
+    case Kind::TextAfterEnd:
+        return utf8("ﾌﾟﾛｼﾞｪｸﾄの終わりの後に余分なﾃｷｽﾄがあります");
+    case Kind::UnknownKey:
+        return utf8("%1に未知のｷｰ%2があります").arg(ownerText(fault.owner), keyText(fault.key));
+    case Kind::DuplicateKey:
+        return utf8("%1にｷｰ%2が 2 度あります").arg(ownerText(fault.owner), keyText(fault.key));
+    case Kind::MissingKey:
+        return utf8("%1にｷｰ%2がありません").arg(ownerText(fault.owner), keyText(fault.key));
+    case Kind::ObjectOfWrongKind:
+        return kindsText("%1は%2でなければなりませんが、%3です", ownerText(fault.owner), fault);
+    case Kind::ValueOfWrongKind:
+        return kindsText("%1は%2でなければなりませんが、%3です", fieldText(fault), fault);
+    case Kind::LineOfWrongKind:
+        return kindsText("%1の行は%2でなければなりませんが、%3です", fieldText(fault), fault);
+    case Kind::TextOfWrongKind:
+        return utf8("%1は文字列か行の配列でなければなりませんが、%2です")
+            .arg(fieldText(fault), valueKindText(fault.found));
+    case Kind::WrongFormat:
+        return utf8("%1は%2でなければなりません").arg(keyText("format"), keyText(fault.text));
+    case Kind::UnknownVersion:
+        return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です").arg(fault.number).arg(fault.limit);
+    case Kind::NumberOutOfRange:
+        return utf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
+            .arg(fromFile(fault.text), fieldText(fault))
+            .arg(fault.number)
+            .arg(fault.limit);
+    case Kind::Unencodable:
+        return utf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(fault));
+    case Kind::TooManyNumbers:
+        return utf8("%1の数値が %2 個を超えています").arg(fieldText(fault)).arg(fault.limit);
+    case Kind::WrongNumberCount:
+        return utf8("%1の数値が %2 個あります。%3 個必要です").arg(fieldText(fault)).arg(fault.number).arg(fault.limit);
+    case Kind::EmptyEntry:
+        return utf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
+    case Kind::EntryWithLineFeed:
+        return utf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
+    }
+    return {};
+}
+
+} // namespace
+
+QString japaneseText(const JsonError& error)
+{
+    return utf8("%1 行 %2 桁目: %3。").arg(error.line()).arg(error.column()).arg(faultText(error.fault()));
+}
+
+} // namespace pandolin
