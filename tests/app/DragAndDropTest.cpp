@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "storage/ProjectFile.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -192,5 +193,5 @@ void DragAndDropTest::anythingElseIsRefusedAndChangesNothing()
     QVERIFY(fixture.prompts.requests().empty());
 }
 
-QTEST_MAIN(DragAndDropTest)
+PANDOLIN_TEST_MAIN(DragAndDropTest);
 #include "DragAndDropTest.moc"

@@ -3,6 +3,7 @@
 #include "WhenModalRuns.h"
 
 #include "ui/HistoryDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -491,5 +492,5 @@ void HistoryCommandsTest::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
     historyMenu(fixture)->close();
 }
 
-QTEST_MAIN(HistoryCommandsTest)
+PANDOLIN_TEST_MAIN(HistoryCommandsTest);
 #include "HistoryCommandsTest.moc"

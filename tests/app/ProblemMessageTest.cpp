@@ -3,6 +3,7 @@
 #include "EnglishLeft.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProblemMessageTest)
+PANDOLIN_GUILESS_TEST_MAIN(ProblemMessageTest);
 #include "ProblemMessageTest.moc"

@@ -1,5 +1,6 @@
 #include "platform/DisplayColumns.h"
 #include "platform/ShiftJis.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -65,5 +66,5 @@ void DisplayColumnsTest::everyShiftJisCharacterTakesAColumnPerByte()
     QVERIFY(checked > 7000);
 }
 
-QTEST_MAIN(DisplayColumnsTest)
+PANDOLIN_TEST_MAIN(DisplayColumnsTest);
 #include "DisplayColumnsTest.moc"

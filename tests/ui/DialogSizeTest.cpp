@@ -9,6 +9,7 @@
 #include "ui/ReadMeSettingCommand.h"
 #include "ui/UserInfoCommand.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -218,5 +219,5 @@ void DialogSizeTest::theCommandsKeepTheirDialogsSizes()
     QCOMPARE(reopened, layoutSize);
 }
 
-QTEST_MAIN(DialogSizeTest)
+PANDOLIN_TEST_MAIN(DialogSizeTest);
 #include "DialogSizeTest.moc"

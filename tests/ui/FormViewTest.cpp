@@ -5,6 +5,7 @@
 #include "ui/FormFont.h"
 #include "ui/FormView.h"
 #include "ui/ReadMePreviewPane.h"
+#include "QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -363,5 +364,5 @@ void FormViewTest::historyKeyWorksFromAnEdit()
     QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 
-QTEST_MAIN(FormViewTest)
+PANDOLIN_TEST_MAIN(FormViewTest);
 #include "FormViewTest.moc"

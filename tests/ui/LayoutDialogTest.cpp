@@ -11,6 +11,7 @@
 #include "ui/SequenceEntryNames.h"
 #include "ui/SequenceListModel.h"
 #include "ui/SequenceListView.h"
+#include "QtTestRegistry.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -1212,5 +1213,5 @@ void LayoutDialogTest::workingLayoutFollowsEveryChangeBeforeOk()
     QCOMPARE(open.dialog.workingSequence().joinedCodes(), "0\n1\n52\n");
 }
 
-QTEST_MAIN(LayoutDialogTest)
+PANDOLIN_TEST_MAIN(LayoutDialogTest);
 #include "LayoutDialogTest.moc"

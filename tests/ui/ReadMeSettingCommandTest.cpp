@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMeSettingCommand.h"
+#include "QtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -153,5 +154,5 @@ void ReadMeSettingCommandTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     QCOMPARE(project.layout.line2, storedLayout.line2);
 }
 
-QTEST_MAIN(ReadMeSettingCommandTest)
+PANDOLIN_TEST_MAIN(ReadMeSettingCommandTest);
 #include "ReadMeSettingCommandTest.moc"

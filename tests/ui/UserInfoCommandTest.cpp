@@ -6,6 +6,7 @@
 #include "platform/ShiftJis.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/UserInfoCommand.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,5 +178,5 @@ void UserInfoCommandTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
 
-QTEST_MAIN(UserInfoCommandTest)
+PANDOLIN_TEST_MAIN(UserInfoCommandTest);
 #include "UserInfoCommandTest.moc"

@@ -4,6 +4,7 @@
 #include "platform/ShiftJis.h"
 #include "platform/StarterDefaults.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QLabel>
@@ -382,5 +383,5 @@ void UserInfoDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpl
     QCOMPARE(open.dialog.m_author.runEnvironment, "Linux ? ok");
 }
 
-QTEST_MAIN(UserInfoDialogTest)
+PANDOLIN_TEST_MAIN(UserInfoDialogTest);
 #include "UserInfoDialogTest.moc"
