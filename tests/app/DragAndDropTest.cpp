@@ -2,6 +2,7 @@
 
 #include "storage/ProjectFile.h"
 #include "QtTestRegistry.h"
+#include "QueuedCalls.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -186,7 +187,7 @@ void DragAndDropTest::anythingElseIsRefusedAndChangesNothing()
 
     QVERIFY(!dragAndDrop(target, at, path).accepted);
 
-    QTest::qWait(50);
+    runQueuedCalls();
     QCOMPARE(fixture.doc().project(), sample);
     QCOMPARE(fixture.doc().pathName(), QFileInfo(first).absoluteFilePath());
     QVERIFY(!fixture.doc().isModified());

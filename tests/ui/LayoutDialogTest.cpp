@@ -12,6 +12,7 @@
 #include "ui/SequenceListModel.h"
 #include "ui/SequenceListView.h"
 #include "QtTestRegistry.h"
+#include "QueuedCalls.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -978,7 +979,7 @@ void LayoutDialogTest::rightDoubleClickOnAnItemOpensTheSmallDialogAndNoMenu()
 
     QVERIFY(answer->ran());
     QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "4", "6"}));
-    QTest::qWait(2 * QApplication::doubleClickInterval());
+    runQueuedCalls();
     QVERIFY(!open.menu("itemMenu")->isVisible());
 }
 
