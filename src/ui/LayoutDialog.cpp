@@ -1,10 +1,11 @@
 #include "ui/LayoutDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
-#include "platform/ShiftJis.h"
+#include "ui/Prompts.h"
+#include "encoding/ShiftJis.h"
 #include "storage/DefaultsFile.h"
+#include "storage/FieldCatalogue.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
 #include "ui/ListContextMenu.h"
@@ -30,13 +31,7 @@ namespace {
 // The original 225 dialog units and, to the right, the column of the format
 // list's commands; the item list's commands stand above it.
 constexpr Placement kDialogSize = {0, 0, 270, 245};
-constexpr Placement kBracketLeftEdit = {39, 8, 35, 12};
-constexpr Placement kBracketRightEdit = {108, 8, 35, 12};
-constexpr Placement kLine1Edit = {77, 41, 24, 12};
-constexpr Placement kLine1CountEdit = {103, 41, 26, 12};
 constexpr Placement kAddLine1Button = {39, 40, 28, 14};
-constexpr Placement kLine2Edit = {77, 57, 24, 12};
-constexpr Placement kLine2CountEdit = {103, 57, 26, 12};
 constexpr Placement kAddLine2Button = {39, 56, 28, 14};
 constexpr Placement kAddLineFeedButton = {39, 74, 28, 14};
 constexpr Placement kLeaveOutEmptyCheck = {75, 76, 70, 10};
@@ -70,6 +65,31 @@ const std::array<ControlGrowth, 13> kGrowths = {{
     {"IDC_DEFAULT", 0, 12, 0, 0},
     {"IDC_CLEAR", 6, 12, 0, 0},
 }};
+
+// The edits of the layout's texts and numbers; the field catalogue says
+// which field each edits.
+struct EditAt {
+    const char* objectName;
+    Placement place;
+};
+
+const std::array<EditAt, 6> kEdits = {{
+    {"bracketLeft", {39, 8, 35, 12}},
+    {"bracketRight", {108, 8, 35, 12}},
+    {"line1", {77, 41, 24, 12}},
+    {"line1Count", {103, 41, 26, 12}},
+    {"line2", {77, 57, 24, 12}},
+    {"line2Count", {103, 57, 26, 12}},
+}};
+
+// The new buttons come after the original controls, whose order stays.
+const std::array<const char*, 21> kTabOrder = {
+    "bracketLeft",   "bracketRight",     "line1",         "line1Count",         "IDC_ADD_LINE1",
+    "line2",         "line2Count",       "IDC_ADD_LINE2", "IDC_ADD_LINE_FEED",  "IDOK",
+    "IDCANCEL",      "IDC_CLEAR",        "m_lbNames",     "m_listItems",        "m_btnSave",
+    "IDC_DEFAULT",   "IDC_ITEM_SETTING", "IDC_ADD_ITEMS", "IDC_REMOVE_ENTRIES", "IDC_MOVE_UP",
+    "IDC_MOVE_DOWN",
+};
 
 const std::array<LabelAt, 8> kLabels = {{
     {"IDC_STATIC_BRACKET_LEFT", "左カッコ", 10, 10},
@@ -131,77 +151,81 @@ void LayoutDialog::resizeEvent(QResizeEvent* event)
 // The choice is the profile's, not the layout's: Save and Default leave it.
 void LayoutDialog::createEmptyItemsChoice()
 {
-    m_checkLeaveOutEmpty =
+    m_leaveOutEmptyCheck =
         addButton<QCheckBox>(this, DialogUnits(font()), "IDC_LEAVE_OUT_EMPTY", "空の項目は省く", kLeaveOutEmptyCheck);
-    m_checkLeaveOutEmpty->setToolTip(
+    m_leaveOutEmptyCheck->setToolTip(
         QString::fromUtf8("内容が空の項目は見出しも書きません (互換ﾓｰﾄﾞと Markdown では使いません)"));
-    QWidget::setTabOrder(m_btnAddLineFeed, m_checkLeaveOutEmpty);
+    QWidget::setTabOrder(m_addLineEndButton, m_leaveOutEmptyCheck);
     // So that the preview is made again once the choice reaches the profile.
-    connect(m_checkLeaveOutEmpty, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
+    connect(m_leaveOutEmptyCheck, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
 }
 
 void LayoutDialog::createEdits()
 {
     const DialogUnits units(font());
-    m_editBracketLeft = addLineEdit(this, units, "bracketLeft", kBracketLeftEdit);
-    m_editBracketRight = addLineEdit(this, units, "bracketRight", kBracketRightEdit);
-    m_editLine1 = addLineEdit(this, units, "line1", kLine1Edit);
-    m_editLine1Count = addLineEdit(this, units, "line1Count", kLine1CountEdit);
-    m_editLine2 = addLineEdit(this, units, "line2", kLine2Edit);
-    m_editLine2Count = addLineEdit(this, units, "line2Count", kLine2CountEdit);
-    for (QLineEdit* edit :
-         {m_editBracketLeft, m_editBracketRight, m_editLine1, m_editLine1Count, m_editLine2, m_editLine2Count})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { onUpdateField(edit); });
+    for (const EditAt& at : kEdits) {
+        QLineEdit* edit = addLineEdit(this, units, at.objectName, at.place);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { textEdited(edit); });
+    }
+}
+
+// The edit of a catalogued field, or null for a field that no edit of the
+// dialog shows.
+QLineEdit* LayoutDialog::editOf(std::string_view control) const
+{
+    if (control.empty())
+        return nullptr;
+    return findChild<QLineEdit*>(QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())));
 }
 
 void LayoutDialog::createButtons()
 {
     const DialogUnits units(font());
-    m_btnAddLine1 = addButton(this, units, "IDC_ADD_LINE1", "追加", kAddLine1Button);
-    m_btnAddLine2 = addButton(this, units, "IDC_ADD_LINE2", "追加", kAddLine2Button);
-    m_btnAddLineFeed = addButton(this, units, "IDC_ADD_LINE_FEED", "追加", kAddLineFeedButton);
-    m_btnOK = addButton(this, units, "IDOK", "OK", kOKButton);
-    m_btnOK->setDefault(true);
-    m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    m_btnClear = addButton(this, units, "IDC_CLEAR", "クリア", kClearButton);
-    m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
-    m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnAddLine1, &QPushButton::clicked, this, &LayoutDialog::onAddLine1);
-    connect(m_btnAddLine2, &QPushButton::clicked, this, &LayoutDialog::onAddLine2);
-    connect(m_btnAddLineFeed, &QPushButton::clicked, this, &LayoutDialog::onAddLineFeed);
-    connect(m_btnOK, &QPushButton::clicked, this, &LayoutDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &LayoutDialog::reject);
-    connect(m_btnClear, &QPushButton::clicked, this, &LayoutDialog::onClear);
-    connect(m_btnSave, &QPushButton::clicked, this, &LayoutDialog::onSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &LayoutDialog::onDefault);
+    m_addLine1Button = addButton(this, units, "IDC_ADD_LINE1", "追加", kAddLine1Button);
+    m_addLine2Button = addButton(this, units, "IDC_ADD_LINE2", "追加", kAddLine2Button);
+    m_addLineEndButton = addButton(this, units, "IDC_ADD_LINE_FEED", "追加", kAddLineFeedButton);
+    m_okButton = addButton(this, units, "IDOK", "OK", kOKButton);
+    m_okButton->setDefault(true);
+    m_cancelButton = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    m_clearButton = addButton(this, units, "IDC_CLEAR", "クリア", kClearButton);
+    m_saveButton = addButton(this, units, "m_btnSave", "保存", kSaveButton);
+    m_defaultButton = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
+    connect(m_addLine1Button, &QPushButton::clicked, this, &LayoutDialog::addLine1);
+    connect(m_addLine2Button, &QPushButton::clicked, this, &LayoutDialog::addLine2);
+    connect(m_addLineEndButton, &QPushButton::clicked, this, &LayoutDialog::addLineEnd);
+    connect(m_okButton, &QPushButton::clicked, this, &LayoutDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LayoutDialog::reject);
+    connect(m_clearButton, &QPushButton::clicked, this, &LayoutDialog::clearSequence);
+    connect(m_saveButton, &QPushButton::clicked, this, &LayoutDialog::saveAsDefaults);
+    connect(m_defaultButton, &QPushButton::clicked, this, &LayoutDialog::showDefaults);
 }
 
 void LayoutDialog::createLists()
 {
     const DialogUnits units(font());
-    m_lbNames = new SequenceListView(m_entries, this);
-    m_lbNames->setObjectName(QStringLiteral("m_lbNames"));
-    place(m_lbNames, units, kNameList);
-    connect(m_lbNames, &SequenceListView::entryDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
+    m_entryList = new SequenceListView(m_entries, this);
+    m_entryList->setObjectName(QStringLiteral("m_lbNames"));
+    place(m_entryList, units, kNameList);
+    connect(m_entryList, &SequenceListView::entryDoubleClicked, this, &LayoutDialog::removeSelectedEntries);
 
-    m_listItems = new QTreeWidget(this);
-    m_listItems->setObjectName(QStringLiteral("m_listItems"));
-    m_listItems->setRootIsDecorated(false);
-    m_listItems->setItemsExpandable(false);
-    m_listItems->setUniformRowHeights(true);
-    m_listItems->setAllColumnsShowFocus(true);
-    m_listItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_listItems->header()->setStretchLastSection(false);
-    m_listItems->setColumnCount(static_cast<int>(kItemColumns.size()));
+    m_itemList = new QTreeWidget(this);
+    m_itemList->setObjectName(QStringLiteral("m_listItems"));
+    m_itemList->setRootIsDecorated(false);
+    m_itemList->setItemsExpandable(false);
+    m_itemList->setUniformRowHeights(true);
+    m_itemList->setAllColumnsShowFocus(true);
+    m_itemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_itemList->header()->setStretchLastSection(false);
+    m_itemList->setColumnCount(static_cast<int>(kItemColumns.size()));
     QStringList titles;
     for (const ItemColumn& column : kItemColumns)
         titles << QString::fromUtf8(column.title);
-    m_listItems->setHeaderLabels(titles);
+    m_itemList->setHeaderLabels(titles);
     for (std::size_t column = 0; column < kItemColumns.size(); ++column)
-        m_listItems->setColumnWidth(static_cast<int>(column), kItemColumns[column].width);
-    place(m_listItems, units, kItemList);
+        m_itemList->setColumnWidth(static_cast<int>(column), kItemColumns[column].width);
+    place(m_itemList, units, kItemList);
     // Double-clicks with either button on the rows act on the selected item.
-    m_listItems->viewport()->installEventFilter(this);
+    m_itemList->viewport()->installEventFilter(this);
 }
 
 void LayoutDialog::createLabels()
@@ -215,40 +239,40 @@ void LayoutDialog::createLabels()
 void LayoutDialog::createCommands()
 {
     const DialogUnits units(font());
-    m_btnAddItems = addButton(this, units, "IDC_ADD_ITEMS", "追加→", kAddItemsButton);
-    m_btnRemoveEntries = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
-    m_btnMoveUp = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
-    m_btnMoveDown = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
-    m_btnItemSetting = addButton(this, units, "IDC_ITEM_SETTING", "設定...", kItemSettingButton);
-    m_actAddItems = addCommand("追加", m_listItems, m_btnAddItems);
-    m_actAddItems->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_actItemSetting = addCommand("設定...", m_listItems, m_btnItemSetting);
-    m_actRemoveEntries = addCommand("削除", m_lbNames, m_btnRemoveEntries);
-    m_actRemoveEntries->setShortcut(QKeySequence(Qt::Key_Delete));
-    m_actMoveUp = addCommand("上へ", m_lbNames, m_btnMoveUp);
-    m_actMoveUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-    m_actMoveDown = addCommand("下へ", m_lbNames, m_btnMoveDown);
-    m_actMoveDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-    connect(m_actAddItems, &QAction::triggered, this, &LayoutDialog::onAddItems);
-    connect(m_actItemSetting, &QAction::triggered, this, &LayoutDialog::onRDblClkItemList);
-    connect(m_actRemoveEntries, &QAction::triggered, this, &LayoutDialog::onRemoveEntries);
-    connect(m_actMoveUp, &QAction::triggered, this, [this] { moveEntries(-1); });
-    connect(m_actMoveDown, &QAction::triggered, this, [this] { moveEntries(1); });
+    m_addItemsButton = addButton(this, units, "IDC_ADD_ITEMS", "追加→", kAddItemsButton);
+    m_removeEntriesButton = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
+    m_moveUpButton = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
+    m_moveDownButton = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
+    m_itemSettingButton = addButton(this, units, "IDC_ITEM_SETTING", "設定...", kItemSettingButton);
+    m_addItemsAction = addCommand("追加", m_itemList, m_addItemsButton);
+    m_addItemsAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_itemSettingAction = addCommand("設定...", m_itemList, m_itemSettingButton);
+    m_removeEntriesAction = addCommand("削除", m_entryList, m_removeEntriesButton);
+    m_removeEntriesAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_moveUpAction = addCommand("上へ", m_entryList, m_moveUpButton);
+    m_moveUpAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    m_moveDownAction = addCommand("下へ", m_entryList, m_moveDownButton);
+    m_moveDownAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(m_addItemsAction, &QAction::triggered, this, &LayoutDialog::addSelectedItems);
+    connect(m_itemSettingAction, &QAction::triggered, this, &LayoutDialog::editSelectedItem);
+    connect(m_removeEntriesAction, &QAction::triggered, this, &LayoutDialog::removeEntriesSelectingNext);
+    connect(m_moveUpAction, &QAction::triggered, this, [this] { moveEntries(-1); });
+    connect(m_moveDownAction, &QAction::triggered, this, [this] { moveEntries(1); });
 
     m_itemMenu = new QMenu(this);
     m_itemMenu->setObjectName(QStringLiteral("itemMenu"));
-    m_itemMenu->addActions({m_actAddItems, m_actItemSetting});
-    new ListContextMenu(m_listItems, m_itemMenu);
+    m_itemMenu->addActions({m_addItemsAction, m_itemSettingAction});
+    new ListContextMenu(m_itemList, m_itemMenu);
     m_entryMenu = new QMenu(this);
     m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
-    m_entryMenu->addActions({m_actRemoveEntries, m_actMoveUp, m_actMoveDown});
-    m_lbNames->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_lbNames, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_entryMenu->popup(m_lbNames->viewport()->mapToGlobal(at)); });
+    m_entryMenu->addActions({m_removeEntriesAction, m_moveUpAction, m_moveDownAction});
+    m_entryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_entryList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_entryMenu->popup(m_entryList->viewport()->mapToGlobal(at)); });
 
-    connect(m_listItems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
-    connect(m_lbNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
-    connect(&m_entries, &QAbstractItemModel::rowsMoved, this, &LayoutDialog::onEntriesMoved);
+    connect(m_itemList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(m_entryList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(&m_entries, &QAbstractItemModel::rowsMoved, this, &LayoutDialog::entriesMoved);
     updateCommands();
 }
 
@@ -264,30 +288,28 @@ QAction* LayoutDialog::addCommand(const char* text, QWidget* list, QPushButton* 
     return action;
 }
 
-// The new buttons come after the original controls, whose order stays.
 void LayoutDialog::setTabOrder()
 {
-    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1,   m_editLine1Count,   m_btnAddLine1,
-                   m_editLine2,       m_editLine2Count,   m_btnAddLine2, m_btnAddLineFeed,   m_btnOK,
-                   m_btnCancel,       m_btnClear,         m_lbNames,     m_listItems,        m_btnSave,
-                   m_btnDefault,      m_btnItemSetting,   m_btnAddItems, m_btnRemoveEntries, m_btnMoveUp,
-                   m_btnMoveDown});
+    std::vector<QWidget*> order;
+    for (const char* name : kTabOrder)
+        order.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
+    chainTabOrder(order);
 }
 
 void LayoutDialog::updateCommands()
 {
-    const bool itemSelected = !m_listItems->selectedItems().isEmpty();
-    m_actAddItems->setEnabled(itemSelected);
-    m_actItemSetting->setEnabled(itemSelected);
-    m_actRemoveEntries->setEnabled(!m_lbNames->selectedRows().empty());
-    m_actMoveUp->setEnabled(selectionMoves(-1));
-    m_actMoveDown->setEnabled(selectionMoves(1));
+    const bool itemSelected = !m_itemList->selectedItems().isEmpty();
+    m_addItemsAction->setEnabled(itemSelected);
+    m_itemSettingAction->setEnabled(itemSelected);
+    m_removeEntriesAction->setEnabled(!m_entryList->selectedRows().empty());
+    m_moveUpAction->setEnabled(selectionMoves(-1));
+    m_moveDownAction->setEnabled(selectionMoves(1));
 }
 
 // Only an unbroken run of entries moves, and only while there is room.
 bool LayoutDialog::selectionMoves(int step) const
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     if (rows.empty() || rows.back() - rows.front() + 1 != static_cast<int>(rows.size()))
         return false;
     return step < 0 ? rows.front() > 0 : rows.back() < m_entries.rowCount() - 1;
@@ -296,82 +318,87 @@ bool LayoutDialog::selectionMoves(int step) const
 // Every change of the dialog's layout enables Save and is told to the preview.
 void LayoutDialog::markChanged()
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     emit workingLayoutChanged();
 }
 
 void LayoutDialog::showEvent(QShowEvent* event)
 {
-    if (!m_initialized) {
-        m_initialized = true;
-        onInitDialog();
+    if (!m_handedInShown) {
+        m_handedInShown = true;
+        showHandedIn();
     }
     QDialog::showEvent(event);
 }
 
 bool LayoutDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_listItems->viewport() || event->type() != QEvent::MouseButtonDblClick)
+    if (watched != m_itemList->viewport() || event->type() != QEvent::MouseButtonDblClick)
         return QDialog::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        onRDblClkItemList();
+        editSelectedItem();
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        onDblClkItemList();
+        addSelectedItem();
     return false;
 }
 
-void LayoutDialog::onInitDialog()
+void LayoutDialog::showHandedIn()
 {
-    updateData(false);
+    showTexts();
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
-        m_rows[index] = {itemNames[index], itemLines[index], itemIndent[index]};
+        m_rows[index] = {layout.itemNames[index], layout.itemLines[index], layout.itemIndent[index]};
     }
     showRows();
     showSequence(sequenceCodes, sequenceNames);
     {
-        const QSignalBlocker asHandedIn(m_checkLeaveOutEmpty);
-        m_checkLeaveOutEmpty->setChecked(leaveOutEmptyItems);
+        const QSignalBlocker asHandedIn(m_leaveOutEmptyCheck);
+        m_leaveOutEmptyCheck->setChecked(leaveOutEmptyItems);
     }
-    m_editBracketLeft->setFocus(Qt::OtherFocusReason);
+    editOf(kTabOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 
-bool LayoutDialog::updateData(bool saveAndValidate)
+void LayoutDialog::showTexts()
 {
-    if (!saveAndValidate) {
-        m_showing = true;
-        showStoredText(m_editBracketLeft, bracketLeft);
-        showStoredText(m_editBracketRight, bracketRight);
-        showStoredText(m_editLine1, line1);
-        showStoredText(m_editLine2, line2);
-        showCount(m_editLine1Count, line1Count);
-        showCount(m_editLine2Count, line2Count);
-        m_showing = false;
-        return true;
+    m_showing = true;
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (QLineEdit* edit = editOf(field.control))
+            showStoredText(edit, layout.*field.member);
     }
-    bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
-    bracketRight = takeStoredText(m_editBracketRight, bracketRight);
-    line1 = takeStoredText(m_editLine1, line1);
-    line2 = takeStoredText(m_editLine2, line2);
-    const std::optional<std::uint32_t> firstCount = takeCount(m_editLine1Count, m_prompts, this);
-    if (!firstCount)
-        return false;
-    line1Count = *firstCount;
-    const std::optional<std::uint32_t> secondCount = takeCount(m_editLine2Count, m_prompts, this);
-    if (!secondCount)
-        return false;
-    line2Count = *secondCount;
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        if (QLineEdit* edit = editOf(field.control))
+            showCount(edit, layout.*field.member);
+    }
+    m_showing = false;
+}
+
+// A bad count is reported with the focus on it.
+bool LayoutDialog::takeTexts()
+{
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            layout.*field.member = takeStoredText(edit, layout.*field.member);
+    }
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        QLineEdit* edit = editOf(field.control);
+        if (!edit)
+            continue;
+        const std::optional<std::uint32_t> count = takeCount(edit, m_prompts, this);
+        if (!count)
+            return false;
+        layout.*field.member = *count;
+    }
     return true;
 }
 
 // A row's index is its item number: the rows are never sorted.
 void LayoutDialog::showRows()
 {
-    m_listItems->clear();
+    m_itemList->clear();
     for (int row = 0; row < kLayoutItemCount; ++row) {
-        new QTreeWidgetItem(m_listItems);
+        new QTreeWidgetItem(m_itemList);
         showRow(row);
     }
 }
@@ -379,7 +406,7 @@ void LayoutDialog::showRows()
 void LayoutDialog::showRow(int row)
 {
     const ItemRow& values = m_rows[static_cast<std::size_t>(row)];
-    QTreeWidgetItem* item = m_listItems->topLevelItem(row);
+    QTreeWidgetItem* item = m_itemList->topLevelItem(row);
     item->setText(0, toWidgetText(values.name));
     item->setText(1, QString::number(values.lines));
     item->setText(2, QString::number(values.indent));
@@ -400,7 +427,7 @@ void LayoutDialog::insertEntry(const std::string& code, const std::string& name)
 {
     const int selected = selectedEntry();
     const int row = m_entries.insert(selected < 0 ? -1 : selected + 1, code, name);
-    m_lbNames->selectRows({row});
+    m_entryList->selectRows({row});
     markChanged();
 }
 
@@ -416,15 +443,15 @@ void LayoutDialog::insertEntries(const std::vector<int>& items)
         added.push_back(m_entries.insert(position, sequenceCodeText(item), name));
         position = added.back() + 1;
     }
-    m_lbNames->selectRows(added);
+    m_entryList->selectRows(added);
     markChanged();
 }
 
 std::vector<int> LayoutDialog::selectedRows() const
 {
     std::vector<int> rows;
-    for (int row = 0; row < m_listItems->topLevelItemCount(); ++row) {
-        if (m_listItems->topLevelItem(row)->isSelected())
+    for (int row = 0; row < m_itemList->topLevelItemCount(); ++row) {
+        if (m_itemList->topLevelItem(row)->isSelected())
             rows.push_back(row);
     }
     return rows;
@@ -439,11 +466,11 @@ int LayoutDialog::firstSelectedRow() const
 // The lowest selected entry, so that new entries go below the selection.
 int LayoutDialog::selectedEntry() const
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     return rows.empty() ? -1 : rows.back();
 }
 
-void LayoutDialog::onDblClkItemList()
+void LayoutDialog::addSelectedItem()
 {
     const int row = firstSelectedRow();
     if (row < 0)
@@ -453,7 +480,7 @@ void LayoutDialog::onDblClkItemList()
 
 // The small dialog starts from the dialog's own values of the item, which
 // Default leaves as they were.
-void LayoutDialog::onRDblClkItemList()
+void LayoutDialog::editSelectedItem()
 {
     const int row = firstSelectedRow();
     if (row < 0)
@@ -461,31 +488,31 @@ void LayoutDialog::onRDblClkItemList()
     const auto index = static_cast<std::size_t>(row);
     ItemSettingDialog input(m_prompts, this);
     input.inputName = m_rows[index].name;
-    input.inputLines = itemLines[index];
-    input.inputIndent = itemIndent[index];
+    input.inputLines = layout.itemLines[index];
+    input.inputIndent = layout.itemIndent[index];
     if (input.exec() != QDialog::Accepted)
         return;
-    itemLines[index] = input.inputLines;
-    itemIndent[index] = input.inputIndent;
+    layout.itemLines[index] = input.inputLines;
+    layout.itemIndent[index] = input.inputIndent;
     m_rows[index] = {input.inputName, input.inputLines, input.inputIndent};
     showRow(row);
     markChanged();
 }
 
-void LayoutDialog::onDblClkSeqList()
+void LayoutDialog::removeSelectedEntries()
 {
-    m_entries.remove(m_lbNames->selectedRows());
-    m_lbNames->clearSelection();
+    m_entries.remove(m_entryList->selectedRows());
+    m_entryList->clearSelection();
     markChanged();
 }
 
-void LayoutDialog::onClear()
+void LayoutDialog::clearSequence()
 {
     m_entries.clear();
     markChanged();
 }
 
-void LayoutDialog::onAddItems()
+void LayoutDialog::addSelectedItems()
 {
     const std::vector<int> items = selectedRows();
     if (!items.empty())
@@ -494,14 +521,14 @@ void LayoutDialog::onAddItems()
 
 // The entry that follows the removed ones is selected, so that the next
 // Delete goes on down the list.
-void LayoutDialog::onRemoveEntries()
+void LayoutDialog::removeEntriesSelectingNext()
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     if (rows.empty())
         return;
     m_entries.remove(rows);
     if (rows.front() < m_entries.rowCount())
-        m_lbNames->selectRows({rows.front()});
+        m_entryList->selectRows({rows.front()});
     markChanged();
 }
 
@@ -509,28 +536,28 @@ void LayoutDialog::moveEntries(int step)
 {
     if (!selectionMoves(step))
         return;
-    const std::vector<int> rows = m_lbNames->selectedRows();
-    m_lbNames->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
+    const std::vector<int> rows = m_entryList->selectedRows();
+    m_entryList->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
 }
 
 // Every move of the entries, by a command or a drop, is a change.
-void LayoutDialog::onEntriesMoved()
+void LayoutDialog::entriesMoved()
 {
     updateCommands();
     markChanged();
 }
 
-void LayoutDialog::onAddLineFeed()
+void LayoutDialog::addLineEnd()
 {
     insertEntry(sequenceCodeText(kCodeLineEnd), fixedEntryName(kCodeLineEnd));
 }
 
-void LayoutDialog::onAddLine1()
+void LayoutDialog::addLine1()
 {
     insertEntry(sequenceCodeText(kCodeLine1), fixedEntryName(kCodeLine1));
 }
 
-void LayoutDialog::onAddLine2()
+void LayoutDialog::addLine2()
 {
     insertEntry(sequenceCodeText(kCodeLine2), fixedEntryName(kCodeLine2));
 }
@@ -538,23 +565,16 @@ void LayoutDialog::onAddLine2()
 // Stores the layout as the default for new projects; the author part of the
 // file stays as it is. The per-item values and headings are the dialog's own
 // copy, not the rows that Default may have shown.
-void LayoutDialog::onSave()
+void LayoutDialog::saveAsDefaults()
 {
-    m_btnSave->setEnabled(false);
-    if (!updateData(true))
+    m_saveButton->setEnabled(false);
+    if (!takeTexts())
         return;
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
     DefaultsLayoutPart part;
-    part.layout.itemLines = itemLines;
-    part.layout.itemIndent = itemIndent;
-    part.layout.itemNames = itemNames;
-    part.layout.bracketLeft = bracketLeft;
-    part.layout.bracketRight = bracketRight;
-    part.layout.line1 = line1;
-    part.layout.line2 = line2;
-    part.layout.line1Count = line1Count;
-    part.layout.line2Count = line2Count;
+    part.layout = layout;
+    part.layout.itemReserved = {}; // the dialog holds no reserved numbers of its own
     part.sequenceCodes = sequenceCodes;
     part.sequenceNames = sequenceNames;
     m_store.saveLayoutPart(this, part);
@@ -562,10 +582,10 @@ void LayoutDialog::onSave()
 
 // Shows the stored layout: the rows, the sequence, the brackets and lines.
 // The dialog's own per-item values and headings stay as they were.
-void LayoutDialog::onDefault()
+void LayoutDialog::showDefaults()
 {
-    m_btnSave->setEnabled(true);
-    updateData(true); // its values are replaced below; a bad count is still reported
+    m_saveButton->setEnabled(true);
+    takeTexts(); // its values are replaced below; a bad count is still reported
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
@@ -574,20 +594,18 @@ void LayoutDialog::onDefault()
         m_rows[row] = {stored.itemNames[row], stored.itemLines[row], stored.itemIndent[row]};
     showRows();
     showSequence(record->layoutPart.sequenceCodes, record->layoutPart.sequenceNames);
-    bracketLeft = stored.bracketLeft;
-    bracketRight = stored.bracketRight;
-    line1 = stored.line1;
-    line2 = stored.line2;
-    line1Count = stored.line1Count;
-    line2Count = stored.line2Count;
-    updateData(false);
+    for (const LayoutTextField& field : kLayoutTextFields)
+        layout.*field.member = stored.*field.member;
+    for (const LayoutNumberField& field : kLayoutNumberFields)
+        layout.*field.member = stored.*field.member;
+    showTexts();
     emit workingLayoutChanged();
 }
 
 // Edits filled by the dialog itself are no change to tell the preview of.
-void LayoutDialog::onUpdateField(QLineEdit* edit)
+void LayoutDialog::textEdited(QLineEdit* edit)
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     if (m_showing)
         return;
     if (replaceUnstorableCharacters(edit))
@@ -599,32 +617,34 @@ void LayoutDialog::onUpdateField(QLineEdit* edit)
 // bad count keeps the dialog open with the focus on it.
 void LayoutDialog::accept()
 {
-    if (!updateData(true))
+    if (!takeTexts())
         return;
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        itemNames[row] = m_rows[row].name;
-        itemLines[row] = m_rows[row].lines;
-        itemIndent[row] = m_rows[row].indent;
-    }
-    leaveOutEmptyItems = m_checkLeaveOutEmpty->isChecked();
-    QDialog::accept();
-}
-
-Layout LayoutDialog::workingLayout(Layout layout) const
-{
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        layout.itemNames[row] = m_rows[row].name;
         layout.itemLines[row] = m_rows[row].lines;
         layout.itemIndent[row] = m_rows[row].indent;
     }
-    layout.bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
-    layout.bracketRight = takeStoredText(m_editBracketRight, bracketRight);
-    layout.line1 = takeStoredText(m_editLine1, line1);
-    layout.line2 = takeStoredText(m_editLine2, line2);
-    layout.line1Count = shownCountOr(m_editLine1Count, line1Count);
-    layout.line2Count = shownCountOr(m_editLine2Count, line2Count);
-    return layout;
+    leaveOutEmptyItems = m_leaveOutEmptyCheck->isChecked();
+    QDialog::accept();
+}
+
+Layout LayoutDialog::workingLayout(Layout base) const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        base.itemLines[row] = m_rows[row].lines;
+        base.itemIndent[row] = m_rows[row].indent;
+    }
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            base.*field.member = takeStoredText(edit, layout.*field.member);
+    }
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            base.*field.member = shownCountOr(edit, layout.*field.member);
+    }
+    return base;
 }
 
 } // namespace pandolin

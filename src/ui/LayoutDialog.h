@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -29,8 +30,8 @@ class SequenceListView;
 // The layout dialog: the layout sequence built from the 23 items and the
 // three add buttons, the brackets, the two horizontal lines and each item's
 // line count and indent. Save stores the layout as the default for new
-// projects, Default loads the stored one. The caller fills the members
-// before running it and takes them back on OK.
+// projects, Default loads the stored one. The caller fills the layout and
+// the sequence before running it and takes them back on OK.
 //
 // Besides the double-clicks, the commands stand as buttons beside the list
 // they work on: 追加 → and 設定... above the item list, 削除, 上へ and 下へ to
@@ -45,15 +46,10 @@ class LayoutDialog : public QDialog {
 public:
     LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
-    std::string bracketLeft;
-    std::string bracketRight;
-    std::string line1;
-    std::string line2;
-    std::uint32_t line1Count = 0;
-    std::uint32_t line2Count = 0;
-    std::array<std::uint32_t, kLayoutItemCount> itemLines{};
-    std::array<std::uint32_t, kLayoutItemCount> itemIndent{};
-    std::array<std::string, kLayoutItemCount> itemNames;
+    // Handed in and taken back on OK: the headings as the dialog shows them,
+    // each item's line count and indent, the brackets and the lines; the
+    // reserved numbers pass through untouched.
+    Layout layout;
     // The sequence as two joined lists, handed in and out.
     std::string sequenceCodes;
     std::string sequenceNames;
@@ -65,7 +61,7 @@ public:
     // The layout as the dialog shows it now, over the given one: what OK
     // would hand back, with a count that does not read as one left at the
     // dialog's own value.
-    Layout workingLayout(Layout layout) const;
+    Layout workingLayout(Layout base) const;
     const LayoutSequence& workingSequence() const { return m_entries.sequence(); }
 
 signals:
@@ -86,6 +82,7 @@ private:
     };
 
     void createEdits();
+    QLineEdit* editOf(std::string_view control) const;
     void createButtons();
     void createLists();
     void createLabels();
@@ -96,23 +93,24 @@ private:
     void updateCommands();
     void markChanged();
 
-    void onInitDialog();
-    void onDblClkItemList();
-    void onRDblClkItemList();
-    void onDblClkSeqList();
-    void onClear();
-    void onAddLineFeed();
-    void onAddLine1();
-    void onAddLine2();
-    void onSave();
-    void onDefault();
-    void onUpdateField(QLineEdit* edit);
-    void onAddItems();
-    void onRemoveEntries();
+    void showHandedIn();
+    void addSelectedItem();
+    void editSelectedItem();
+    void removeSelectedEntries();
+    void clearSequence();
+    void addLineEnd();
+    void addLine1();
+    void addLine2();
+    void saveAsDefaults();
+    void showDefaults();
+    void textEdited(QLineEdit* edit);
+    void addSelectedItems();
+    void removeEntriesSelectingNext();
     void moveEntries(int step);
-    void onEntriesMoved();
+    void entriesMoved();
 
-    bool updateData(bool saveAndValidate);
+    void showTexts();
+    bool takeTexts();
     void showRows();
     void showRow(int row);
     void showSequence(const std::string& joinedCodes, const std::string& joinedNames);
@@ -125,7 +123,7 @@ private:
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_initialized = false;
+    bool m_handedInShown = false;
     bool m_showing = false;
 
     // The dialog's code list and display list, kept in step by one model,
@@ -134,35 +132,29 @@ private:
     std::array<ItemRow, kLayoutItemCount> m_rows;
     GrowingControls m_growing;
 
-    QPushButton* m_btnSave = nullptr;
-    SequenceListView* m_lbNames = nullptr;
-    QTreeWidget* m_listItems = nullptr;
-    QLineEdit* m_editBracketLeft = nullptr;
-    QLineEdit* m_editBracketRight = nullptr;
-    QLineEdit* m_editLine1 = nullptr;
-    QLineEdit* m_editLine1Count = nullptr;
-    QLineEdit* m_editLine2 = nullptr;
-    QLineEdit* m_editLine2Count = nullptr;
-    QPushButton* m_btnAddLine1 = nullptr;
-    QPushButton* m_btnAddLine2 = nullptr;
-    QPushButton* m_btnAddLineFeed = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
-    QPushButton* m_btnClear = nullptr;
-    QPushButton* m_btnDefault = nullptr;
-    QPushButton* m_btnAddItems = nullptr;
-    QPushButton* m_btnRemoveEntries = nullptr;
-    QPushButton* m_btnMoveUp = nullptr;
-    QPushButton* m_btnMoveDown = nullptr;
-    QPushButton* m_btnItemSetting = nullptr;
-    QAction* m_actAddItems = nullptr;
-    QAction* m_actItemSetting = nullptr;
-    QAction* m_actRemoveEntries = nullptr;
-    QAction* m_actMoveUp = nullptr;
-    QAction* m_actMoveDown = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    SequenceListView* m_entryList = nullptr;
+    QTreeWidget* m_itemList = nullptr;
+    QPushButton* m_addLine1Button = nullptr;
+    QPushButton* m_addLine2Button = nullptr;
+    QPushButton* m_addLineEndButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_defaultButton = nullptr;
+    QPushButton* m_addItemsButton = nullptr;
+    QPushButton* m_removeEntriesButton = nullptr;
+    QPushButton* m_moveUpButton = nullptr;
+    QPushButton* m_moveDownButton = nullptr;
+    QPushButton* m_itemSettingButton = nullptr;
+    QAction* m_addItemsAction = nullptr;
+    QAction* m_itemSettingAction = nullptr;
+    QAction* m_removeEntriesAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
     QMenu* m_itemMenu = nullptr;
     QMenu* m_entryMenu = nullptr;
-    QCheckBox* m_checkLeaveOutEmpty = nullptr;
+    QCheckBox* m_leaveOutEmptyCheck = nullptr;
 };
 
 } // namespace pandolin

@@ -1,12 +1,13 @@
 #include "ui/UserInfoDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
+#include "ui/Prompts.h"
 #include "storage/DefaultsFile.h"
+#include "storage/FieldCatalogue.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/ShiftJisEdits.h"
 
@@ -19,35 +20,35 @@
 namespace pandolin {
 namespace {
 
+// The edits in tab order; the field catalogue says which field each edits.
+// Labels stand to the left of their edits.
 struct AuthorEdit {
     const char* objectName;
-    std::string AuthorInfo::*field;
     Placement place;
     bool multiLine;
     const char* labelName; // none for the user items, whose name fields stand beside their texts
     const char* label;
 };
 
-// The edits in tab order. Labels stand to the left of their edits.
-const std::array<AuthorEdit, kAuthorFieldCount> kAuthorEdits = {{
-    {"authorName", &AuthorInfo::authorName, {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
-    {"softwareType", &AuthorInfo::softwareType, {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
-    {"mail", &AuthorInfo::mail, {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
-    {"url", &AuthorInfo::url, {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
-    {"devEnvironment", &AuthorInfo::devEnvironment, {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
-    {"runEnvironment", &AuthorInfo::runEnvironment, {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
-    {"testedEnvironment", &AuthorInfo::testedEnvironment, {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
-    {"runCondition", &AuthorInfo::runCondition, {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
-    {"reprint", &AuthorInfo::reprint, {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
-    {"disclaimer", &AuthorInfo::disclaimer, {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
-    {"copyright", &AuthorInfo::copyright, {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
-    {"userItem1", &AuthorInfo::userItem1, {161, 94, 35, 14}, false, nullptr, nullptr},
-    {"userText1", &AuthorInfo::userText1, {199, 93, 107, 24}, true, nullptr, nullptr},
-    {"userItem2", &AuthorInfo::userItem2, {161, 120, 35, 14}, false, nullptr, nullptr},
-    {"userText2", &AuthorInfo::userText2, {199, 119, 107, 24}, true, nullptr, nullptr},
-    {"userItem3", &AuthorInfo::userItem3, {161, 147, 35, 14}, false, nullptr, nullptr},
-    {"userText3", &AuthorInfo::userText3, {199, 146, 107, 24}, true, nullptr, nullptr},
-}};
+const auto kAuthorEdits = std::to_array<AuthorEdit>({
+    {"authorName", {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
+    {"softwareType", {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
+    {"mail", {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
+    {"url", {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
+    {"devEnvironment", {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
+    {"runEnvironment", {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
+    {"testedEnvironment", {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
+    {"runCondition", {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
+    {"reprint", {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
+    {"disclaimer", {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
+    {"copyright", {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
+    {"userItem1", {161, 94, 35, 14}, false, nullptr, nullptr},
+    {"userText1", {199, 93, 107, 24}, true, nullptr, nullptr},
+    {"userItem2", {161, 120, 35, 14}, false, nullptr, nullptr},
+    {"userText2", {199, 119, 107, 24}, true, nullptr, nullptr},
+    {"userItem3", {161, 147, 35, 14}, false, nullptr, nullptr},
+    {"userText3", {199, 146, 107, 24}, true, nullptr, nullptr},
+});
 
 constexpr Placement kDialogSize = {0, 0, 313, 197};
 constexpr Placement kOKButton = {45, 176, 33, 14};
@@ -143,23 +144,22 @@ std::vector<ControlGrowth> UserInfoDialog::growths()
 void UserInfoDialog::createEdits()
 {
     const DialogUnits units(font());
-    for (std::size_t index = 0; index < kAuthorEdits.size(); ++index) {
-        const AuthorEdit& form = kAuthorEdits[index];
+    for (const AuthorEdit& form : kAuthorEdits) {
         QWidget* edit = nullptr;
         if (form.multiLine) {
             // The lines wrap at the box's width, so that the box shows two whole lines.
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             multiLine->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { onUpdateField(multiLine); });
+            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { fieldEdited(multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
-            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { onUpdateField(singleLine); });
+            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { fieldEdited(singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
         place(edit, units, form.place);
-        m_edits[index] = {edit, form.field};
+        m_edits.push_back({edit, fieldEditedBy(kAuthorFields, form.objectName).member});
         if (form.label) {
             const int labelX = form.place.x < kRightLabelX ? kLeftLabelX : kRightLabelX;
             addLabel(this, units, form.labelName, form.label, labelX, form.place.y + kLabelOffsetY);
@@ -170,15 +170,15 @@ void UserInfoDialog::createEdits()
 void UserInfoDialog::createButtons()
 {
     const DialogUnits units(font());
-    m_btnOK = addButton(this, units, "IDOK", "OK", kOKButton);
-    m_btnOK->setDefault(true);
-    m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
-    m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnOK, &QPushButton::clicked, this, &UserInfoDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &UserInfoDialog::reject);
-    connect(m_btnSave, &QPushButton::clicked, this, &UserInfoDialog::onSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &UserInfoDialog::onDefault);
+    m_okButton = addButton(this, units, "IDOK", "OK", kOKButton);
+    m_okButton->setDefault(true);
+    m_cancelButton = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    m_saveButton = addButton(this, units, "m_btnSave", "保存", kSaveButton);
+    m_defaultButton = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
+    connect(m_okButton, &QPushButton::clicked, this, &UserInfoDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UserInfoDialog::reject);
+    connect(m_saveButton, &QPushButton::clicked, this, &UserInfoDialog::saveAsDefaults);
+    connect(m_defaultButton, &QPushButton::clicked, this, &UserInfoDialog::showDefaults);
 }
 
 void UserInfoDialog::setTabOrder()
@@ -189,41 +189,43 @@ void UserInfoDialog::setTabOrder()
             QWidget::setTabOrder(previous, bound.edit);
         previous = bound.edit;
     }
-    chainTabOrder({previous, m_btnOK, m_btnCancel, m_btnSave, m_btnDefault});
+    chainTabOrder({previous, m_okButton, m_cancelButton, m_saveButton, m_defaultButton});
 }
 
 void UserInfoDialog::showEvent(QShowEvent* event)
 {
-    if (!m_initialized) {
-        m_initialized = true;
-        updateData(false);
-        m_opened = m_author;
+    if (!m_handedInShown) {
+        m_handedInShown = true;
+        showFields();
+        m_opened = author;
         m_edits.front().edit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void UserInfoDialog::updateData(bool saveAndValidate)
+void UserInfoDialog::showFields()
 {
-    m_showing = !saveAndValidate;
-    for (const BoundEdit& bound : m_edits) {
-        if (saveAndValidate)
-            m_author.*bound.field = takeStoredText(bound.edit, m_author.*bound.field);
-        else
-            showStoredText(bound.edit, m_author.*bound.field);
-    }
+    m_showing = true;
+    for (const BoundEdit& bound : m_edits)
+        showStoredText(bound.edit, author.*bound.field);
     m_showing = false;
+}
+
+void UserInfoDialog::takeFields()
+{
+    for (const BoundEdit& bound : m_edits)
+        author.*bound.field = takeStoredText(bound.edit, author.*bound.field);
 }
 
 // A filled user item the layout does not show would not reach the ReadMe:
 // Yes adds it, No leaves the layout as it is, Cancel goes back to the dialog.
 void UserInfoDialog::accept()
 {
-    updateData(true);
+    takeFields();
     const std::vector<int> unshown = filledUserItemsNotShown();
     addedUserItems.clear();
     if (!unshown.empty()) {
-        const Prompts::Answer answer = m_prompts.askYesNoCancel(this, unshownUserItemsQuestion(m_author, unshown));
+        const Prompts::Answer answer = m_prompts.askYesNoCancel(this, unshownUserItemsQuestion(author, unshown));
         if (answer == Prompts::Answer::Cancel)
             return;
         if (answer == Prompts::Answer::Yes)
@@ -238,7 +240,7 @@ std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
     std::vector<int> items;
     for (int user = 0; user < kUserItemCount; ++user) {
         const int item = kFirstUserItem + user;
-        const std::string& text = m_author.*kUserTexts[static_cast<std::size_t>(user)];
+        const std::string& text = author.*kUserTexts[static_cast<std::size_t>(user)];
         const bool shown =
             std::find(layoutCodes.begin(), layoutCodes.end(), sequenceCodeText(item)) != layoutCodes.end();
         if (!text.empty() && text != m_opened.*kUserTexts[static_cast<std::size_t>(user)] && !shown)
@@ -249,28 +251,28 @@ std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
 
 // Stores the fields as the defaults for new projects; the layout part of the
 // file stays as it is. A file that does not exist yet gets the starter layout.
-void UserInfoDialog::onSave()
+void UserInfoDialog::saveAsDefaults()
 {
-    m_btnSave->setEnabled(false);
-    notSaved = false;
-    updateData(true);
-    m_store.saveAuthorPart(this, m_author);
+    m_saveButton->setEnabled(false);
+    defaultsSaved = true;
+    takeFields();
+    m_store.saveAuthorPart(this, author);
 }
 
-void UserInfoDialog::onDefault()
+void UserInfoDialog::showDefaults()
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
-    m_author = record->author;
-    updateData(false);
+    author = record->author;
+    showFields();
 }
 
 // Every change makes the fields differ from what Save stored.
-void UserInfoDialog::onUpdateField(QWidget* edit)
+void UserInfoDialog::fieldEdited(QWidget* edit)
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     if (!m_showing && replaceUnstorableCharacters(edit))
         m_prompts.showError(this, unstorableCharactersMessage());
 }

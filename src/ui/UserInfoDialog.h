@@ -1,12 +1,10 @@
 #pragma once
 
 #include "model/AuthorInfo.h"
-#include "model/LayoutItems.h"
 #include "ui/DialogPlacement.h"
 
 #include <QDialog>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,7 @@ namespace pandolin {
 class DefaultsFileStore;
 class Prompts;
 
-// The author dialog: edits the 17 author fields; Save stores them as the
+// The author dialog: edits the author fields; Save stores them as the
 // defaults for new projects, Default loads the stored ones. The caller fills
 // the members before running it and takes them back on OK. It can be
 // resized; the multi-line boxes take the room and wrap their lines. OK
@@ -29,9 +27,9 @@ class UserInfoDialog : public QDialog {
 public:
     UserInfoDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
-    // True until Save is used; the caller sets it before the run and reads it after.
-    bool notSaved = false;
-    AuthorInfo m_author;
+    // Whether Save stored the fields as the defaults during the run.
+    bool defaultsSaved = false;
+    AuthorInfo author;
     // The codes of the project's layout sequence, so that OK can tell a
     // filled user item that the ReadMe would leave out.
     std::vector<std::string> layoutCodes;
@@ -49,27 +47,28 @@ private:
     void createEdits();
     void createButtons();
     void setTabOrder();
-    void updateData(bool saveAndValidate);
+    void showFields();
+    void takeFields();
 
-    void onSave();
-    void onDefault();
-    void onUpdateField(QWidget* edit);
+    void saveAsDefaults();
+    void showDefaults();
+    void fieldEdited(QWidget* edit);
     std::vector<int> filledUserItemsNotShown() const;
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_initialized = false;
+    bool m_handedInShown = false;
     bool m_showing = false;
     AuthorInfo m_opened; // as the dialog showed them first
     struct BoundEdit {
         QWidget* edit;
         std::string AuthorInfo::*field;
     };
-    std::array<BoundEdit, kAuthorFieldCount> m_edits{}; // in tab order
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
-    QPushButton* m_btnSave = nullptr;
-    QPushButton* m_btnDefault = nullptr;
+    std::vector<BoundEdit> m_edits; // in tab order
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_defaultButton = nullptr;
     GrowingControls m_growing;
 };
 

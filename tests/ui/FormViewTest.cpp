@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
+#include "storage/FieldCatalogue.h"
 #include "ui/DialogUnits.h"
 #include "ui/FormFont.h"
 #include "ui/FormView.h"
@@ -23,13 +24,17 @@ using namespace pandolin;
 
 namespace {
 
+// The form's edits, each with the field the catalogue says it edits.
 const std::map<QString, std::string Project::*>& formFields()
 {
-    static const std::map<QString, std::string Project::*> fields = {
-        {"IDC_DATA_NAME", &Project::dataName}, {"IDC_NAME", &Project::name},       {"IDC_REG_NAME", &Project::regName},
-        {"IDC_DATE", &Project::date},          {"IDC_SUMMARY", &Project::summary}, {"IDC_NOTES", &Project::notes},
-        {"IDC_USAGE", &Project::usage},
-    };
+    static const std::map<QString, std::string Project::*> fields = [] {
+        std::map<QString, std::string Project::*> edits;
+        for (const ProjectTextField& field : kProjectTextFields) {
+            if (!field.control.empty())
+                edits[QString::fromLatin1(field.control.data())] = field.member;
+        }
+        return edits;
+    }();
     return fields;
 }
 
@@ -42,7 +47,7 @@ QString shownText(QWidget* edit)
 
 void hidePreview(AppFixture& fixture)
 {
-    if (fixture.frame().previewPane()->isVisibleTo(&fixture.frame()))
+    if (fixture.window().previewPane()->isVisibleTo(&fixture.window()))
         fixture.trigger("ID_VIEW_PREVIEW");
 }
 
@@ -81,10 +86,10 @@ void FormViewTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("1027") << "IDC_NOTES" << QRect(202, 48, 161, 33);
     QTest::newRow("1025") << "IDC_USAGE" << QRect(15, 100, 258, 49);
     QTest::newRow("1012") << "IDC_NEW_HISTORY" << QRect(15, 236, 75, 16);
-    QTest::newRow("1047") << "m_treeFiles" << QRect(287, 99, 76, 104);
+    QTest::newRow("1047") << "fileTree" << QRect(287, 99, 76, 104);
     QTest::newRow("1028") << "IDC_FILE_COMMENT" << QRect(287, 215, 76, 14);
     QTest::newRow("1048") << "IDC_FILE_COMPOSITION" << QRect(287, 236, 54, 16);
-    QTest::newRow("1029") << "m_listHistory" << QRect(15, 165, 259, 65);
+    QTest::newRow("1029") << "historyList" << QRect(15, 165, 259, 65);
 }
 
 void FormViewTest::controlsStandAtTheirPlaces()
@@ -148,8 +153,8 @@ void FormViewTest::tabVisitsTheControlsInOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"IDC_DATA_NAME", "IDC_NAME", "IDC_REG_NAME", "IDC_DATE", "IDC_SUMMARY", "IDC_NOTES",
-                                   "IDC_USAGE", "IDC_NEW_HISTORY", "m_treeFiles", "IDC_FILE_COMMENT",
-                                   "IDC_FILE_COMPOSITION", "m_listHistory"}));
+                                   "IDC_USAGE", "IDC_NEW_HISTORY", "fileTree", "IDC_FILE_COMMENT",
+                                   "IDC_FILE_COMPOSITION", "historyList"}));
 }
 
 // With the preview hidden nothing else takes the focus: the next stop after
@@ -160,7 +165,7 @@ void FormViewTest::tabFromTheHistoryListGoesBackToTheFirstField()
     fixture.start();
     hidePreview(fixture);
     QVERIFY(fixture.activate());
-    QWidget* history = fixture.find<QWidget>("m_listHistory");
+    QWidget* history = fixture.find<QWidget>("historyList");
     history->setFocus();
     QTRY_VERIFY(history->hasFocus());
     QTest::keyClick(history, Qt::Key_Tab);
@@ -176,13 +181,13 @@ void FormViewTest::theFormGrowsWithTheWindow()
     fixture.start();
     hidePreview(fixture);
     FormView& view = fixture.view();
-    fixture.frame().fitToForm();
+    fixture.window().fitToForm();
     QTRY_COMPARE(view.size(), view.formSize());
     std::map<QString, QRect> before;
     for (QWidget* child : view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         before[child->objectName()] = child->geometry();
 
-    fixture.frame().resize(fixture.frame().size() + QSize(400, 200));
+    fixture.window().resize(fixture.window().size() + QSize(400, 200));
     QTRY_COMPARE(view.size(), view.formSize() + QSize(400, 200));
 
     const auto grown = [&](const char* name) {
@@ -193,9 +198,9 @@ void FormViewTest::theFormGrowsWithTheWindow()
     QCOMPARE(grown("IDC_DATA_NAME"), (QList<int>{0, 0, 0, 0}));
     QCOMPARE(grown("IDC_SUMMARY"), (QList<int>{0, 0, 400, 0}));
     QCOMPARE(grown("IDC_USAGE"), (QList<int>{0, 0, 200, 100}));
-    QCOMPARE(grown("m_listHistory"), (QList<int>{0, 100, 200, 100}));
+    QCOMPARE(grown("historyList"), (QList<int>{0, 100, 200, 100}));
     QCOMPARE(grown("IDC_NEW_HISTORY"), (QList<int>{0, 200, 0, 0}));
-    QCOMPARE(grown("m_treeFiles"), (QList<int>{200, 0, 200, 200}));
+    QCOMPARE(grown("fileTree"), (QList<int>{200, 0, 200, 200}));
     QCOMPARE(grown("IDC_FILE_COMMENT"), (QList<int>{200, 200, 200, 0}));
     QCOMPARE(grown("IDC_FILE_COMPOSITION"), (QList<int>{200, 200, 0, 0}));
 }
@@ -275,7 +280,7 @@ void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained
 
     QCOMPARE(fixture.doc().project().*formFields().at(edit), std::string("a?b"));
     QCOMPARE(shownText(widget), QStringLiteral("a?b"));
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
     QVERIFY(fixture.doc().isModified());
 }
@@ -287,7 +292,7 @@ void FormViewTest::showingALoadedOrNewProjectDoesNotMarkItModified()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sample);
     fixture.start();
     QTest::keyClicks(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("typed"));
-    fixture.doc().setModifiedFlag(false);
+    fixture.doc().setModified(false);
 
     fixture.prompts.queueFile(file);
     fixture.trigger("ID_FILE_OPEN");
@@ -310,7 +315,7 @@ void FormViewTest::historyListShowsTheRowsInThreeColumns()
     AppFixture fixture;
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
-    auto* list = fixture.find<QTreeView>("m_listHistory");
+    auto* list = fixture.find<QTreeView>("historyList");
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->columnCount(), 3);
     QStringList titles;
@@ -337,7 +342,7 @@ void FormViewTest::fileTreeShowsTheProjectsTree()
     AppFixture fixture;
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
-    const QAbstractItemModel* model = fixture.find<QTreeView>("m_treeFiles")->model();
+    const QAbstractItemModel* model = fixture.find<QTreeView>("fileTree")->model();
     QCOMPARE(model->rowCount(), 1);
     const QModelIndex top = model->index(0, 0);
     QCOMPARE(top.data().toString(), QStringLiteral("/Tool"));
