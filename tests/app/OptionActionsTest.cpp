@@ -1,6 +1,7 @@
 #include "DialogFixture.h"
 #include "WhenModalRuns.h"
 
+#include "app/OptionActions.h"
 #include "document/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/FormView.h"
@@ -13,9 +14,9 @@
 
 using namespace pandolin;
 
-// The form's two commands open the dialogs on the shown project and hand the
-// document one step to undo when the dialog is left with OK.
-class ViewCommandsTest : public QObject {
+// The author and layout commands open their dialogs on the project and hand
+// the document one step to undo when the dialog is left with OK.
+class OptionActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +24,7 @@ private slots:
     void commandsReportAChangeOnlyWhenTheDocumentBecomesModified();
 };
 
-void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_data()
+void OptionActionsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_data()
 {
     QTest::addColumn<bool>("authorDialog");
     QTest::addColumn<QString>("button");
@@ -34,7 +35,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_d
     QTest::newRow("layout Cancel") << false << "IDCANCEL" << 0;
 }
 
-void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
+void OptionActionsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
 {
     QFETCH(bool, authorDialog);
     QFETCH(QString, button);
@@ -44,6 +45,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     FormView view(fixture.services());
     view.setEditor(doc);
     view.showProject();
+    OptionActions options(doc, view, fixture.services(), nullptr);
     auto press = [button](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     };
@@ -53,14 +55,14 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
             typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
-        view.editAuthorInfo();
+        options.editAuthorInfo();
         found = answer.ran();
     } else {
         const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
-        view.editLayout();
+        options.editLayout();
         found = answer.ran();
     }
     QVERIFY(found);
@@ -74,5 +76,5 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
         QCOMPARE(project.sequence.codes().size(), taken ? 1u : 0u);
 }
 
-QTEST_MAIN(ViewCommandsTest)
-#include "ViewCommandsTest.moc"
+QTEST_MAIN(OptionActionsTest)
+#include "OptionActionsTest.moc"
