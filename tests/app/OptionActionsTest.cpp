@@ -7,6 +7,7 @@
 #include "ui/FormView.h"
 #include "ui/LayoutDialog.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,5 +77,5 @@ void OptionActionsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified(
         QCOMPARE(project.sequence.codes().size(), taken ? 1u : 0u);
 }
 
-QTEST_MAIN(OptionActionsTest)
+PANDOLIN_TEST_MAIN(OptionActionsTest);
 #include "OptionActionsTest.moc"
