@@ -273,7 +273,8 @@ void MarkdownWriter::writeReleases()
             if (!text.isEmpty())
                 heading.append(inlineMarkdown(text));
         }
-        const QString headingBlock = heading.isEmpty() ? QString() : QStringLiteral("### ") + heading.join(QLatin1Char(' '));
+        const QString headingBlock =
+            heading.isEmpty() ? QString() : QStringLiteral("### ") + heading.join(QLatin1Char(' '));
         const QString text = markdownParagraphs(unicode(row.text));
         const std::size_t begin = placedBlock(headingBlock);
         const std::size_t textStart = placedBlock(text);
@@ -341,8 +342,7 @@ void placeInUtf8(const QString& text, ReadMePlaces& places)
     }
 }
 
-std::string markdownBytes(const Project& project, std::optional<std::string_view> downloadUrl,
-                          ReadMePlaces* places)
+std::string markdownBytes(const Project& project, std::optional<std::string_view> downloadUrl, ReadMePlaces* places)
 {
     MarkdownWriter writer(project, places);
     for (const auto& entry : project.sequence.codes()) {

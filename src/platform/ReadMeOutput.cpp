@@ -100,8 +100,8 @@ PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions&
     appendRewritten(bytes.substr(done), options, result.bytes);
 
     const auto move = [&](std::size_t& offset) {
-        offset = moved[static_cast<std::size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) -
-                                                offsets.begin())];
+        offset =
+            moved[static_cast<std::size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin())];
     };
     for (ReadMeItemPlace& place : result.places) {
         move(place.span.begin);

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FileCase{"Shift-JIS CR LF", {}},
                     // CR CR LF ends a compatible value's lines: the CRs fold into the line end.
                     FileCase{"compatible Shift-JIS LF", {.shiftJisLineEnd = ReadMeLineEnd::Lf, .compatible = true}},
-                    FileCase{"compatible UTF-8 with a mark", {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true,
-                                                               .compatible = true}},
+                    FileCase{"compatible UTF-8 with a mark",
+                             {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .compatible = true}},
                     FileCase{"UTF-8 LF", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf}}));
 
 // A hand-made bracket ending in CR, an empty compatible value after it and
@@ -128,8 +128,10 @@ TEST(ReadMeFilePlacesTest, APlaceEndingBetweenACrAndItsLineFeedEndsBeforeTheLine
     project.layout.itemLines[5] = 0;
     project.name = "N";
     for (const ReadMeEncoding encoding : {ReadMeEncoding::ShiftJis, ReadMeEncoding::Utf8}) {
-        const ReadMeOutputOptions options{
-            .encoding = encoding, .lineEnd = ReadMeLineEnd::Lf, .shiftJisLineEnd = ReadMeLineEnd::Lf, .compatible = true};
+        const ReadMeOutputOptions options{.encoding = encoding,
+                                          .lineEnd = ReadMeLineEnd::Lf,
+                                          .shiftJisLineEnd = ReadMeLineEnd::Lf,
+                                          .compatible = true};
         const PlacedReadMe placed = placedReadMeFileBytes(project, "", options);
         EXPECT_EQ(placed.bytes, readMeFileBytes(project, "", options));
         ASSERT_EQ(placed.places.size(), 2u);

@@ -133,7 +133,8 @@ TEST(ReadMePlacesTest, EachHistoryRowHasThePartOfItsOwnLines)
     EXPECT_EQ(first[0].endLine - first[0].firstLine, 4u);
     EXPECT_EQ(second[0].firstLine, first[0].endLine);
     EXPECT_EQ(second[0].end, item[0].end);
-    EXPECT_EQ(bytesOf(placed.bytes, byteSpan(item[0].begin, first[0].begin)), "[" + std::string(fixedHeading(7)) + "]\r\n");
+    EXPECT_EQ(bytesOf(placed.bytes, byteSpan(item[0].begin, first[0].begin)),
+              "[" + std::string(fixedHeading(7)) + "]\r\n");
     EXPECT_TRUE(spansOf(placed.places, {kItemHistory, 2}).empty());
 }
 
@@ -144,7 +145,8 @@ TEST(ReadMePlacesTest, EachTreeItemHasTheLineThatDrawsIt)
     const PlacedReadMe placed = generatePlacedReadMe(project, std::nullopt);
     const std::vector<std::string> lines = {
         "  \x84\xA4/tool...top\r\n",
-        "    \x84\xA5" "bin\r\n",
+        "    \x84\xA5"
+        "bin\r\n",
         "    \x84\xA0\x84\xA4tool.exe...program\r\n",
         "    \x84\xA4ReadMe.txt...this file\r\n",
     };
