@@ -8,9 +8,9 @@
 #include "app/MainWindow.h"
 #include "app/Application.h"
 #include "app/ProjectDocument.h"
-#include "platform/IniSettings.h"
+#include "system/IniSettings.h"
 #include "ScriptedPrompts.h"
-#include "platform/SystemClock.h"
+#include "system/SystemClock.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // without a crash or a hang. The input is the .gitignore's text, a NUL, and
 // the path with '/' between its names; a path ending in '/' is a folder.
 
-#include "platform/GitIgnoreRules.h"
-#include "platform/NameGlob.h"
+#include "scan/GitIgnoreRules.h"
+#include "scan/NameGlob.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 #include "app/Application.h"
 
-#include "app/AboutDialog.h"
-#include "app/DownloadUrlDialog.h"
+#include "ui/AboutDialog.h"
+#include "ui/DownloadUrlDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProjectDocument.h"
 #include "app/ProjectReloadOffer.h"
-#include "app/ReadMeFormatDialog.h"
+#include "ui/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "platform/FileFaultText.h"
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
 #include "ui/ScanFilterDialog.h"
@@ -45,31 +45,31 @@ Application::Application(AppServices& services, QObject* parent)
 
 Application::~Application() = default;
 
-void Application::initInstance(const QStringList& arguments)
+void Application::start(const QStringList& arguments)
 {
     loadQtTranslations();
     QCoreApplication::instance()->installEventFilter(new ContextMenuKeys(this));
-    m_mainFrame = std::make_unique<MainWindow>(m_services);
-    m_document->setDialogParent(m_mainFrame.get());
+    m_window = std::make_unique<MainWindow>(m_services);
+    m_document->setDialogParent(m_window.get());
     m_previewUpdater =
-        std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings, *m_mainFrame->previewPane());
-    m_reloadOffer = std::make_unique<ProjectReloadOffer>(*m_document, m_services.prompts, *m_mainFrame->noticeBar());
+        std::make_unique<ReadMePreviewUpdater>(*m_document, m_services.settings, *m_window->previewPane());
+    m_reloadOffer = std::make_unique<ProjectReloadOffer>(*m_document, m_services.prompts, *m_window->noticeBar());
     connectDocument();
     connectCommands();
     updateRecentFiles();
-    m_mainFrame->setCloseGuard([this] { return m_document->saveModified(); });
+    m_window->setCloseGuard([this] { return m_document->askToSaveChanges(); });
 
-    m_document->onNewDocument();
+    m_document->newProject();
     if (const auto ignored = m_services.settings.ignoredFileProblem())
-        m_mainFrame->showStatusMessage(
+        m_window->showStatusMessage(
             utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), fileFaultText(ignored->fault())));
     if (!arguments.isEmpty())
-        m_document->onOpenDocument(arguments.constFirst());
+        m_document->open(arguments.constFirst());
 
     const QByteArray geometry = m_services.settings.windowState();
-    if (geometry.isEmpty() || !m_mainFrame->restoreGeometry(geometry))
-        m_mainFrame->fitToForm();
-    m_mainFrame->show();
+    if (geometry.isEmpty() || !m_window->restoreGeometry(geometry))
+        m_window->fitToForm();
+    m_window->show();
 }
 
 // The texts of Qt's message boxes, file dialogs and edit menus. Without the
@@ -88,74 +88,74 @@ void Application::loadQtTranslations()
 void Application::connectDocument()
 {
     ProjectDocument* doc = m_document.get();
-    MainWindow* frame = m_mainFrame.get();
-    FormView* view = frame->view();
+    MainWindow* window = m_window.get();
+    FormView* view = window->view();
     view->setEditor(*doc);
-    frame->showUndoState(doc->undoStack());
+    window->showUndoState(doc->undoStack());
     connect(doc, &ProjectDocument::projectReplaced, view, [doc, view] {
         // Only a project read from a file has a path when it is shown.
-        const auto source = doc->pathName().isEmpty() ? FormView::ProjectSource::New : FormView::ProjectSource::File;
+        const auto source = doc->filePath().isEmpty() ? FormView::ProjectSource::New : FormView::ProjectSource::File;
         view->showProject(source);
     });
-    connect(doc, &ProjectDocument::titleChanged, frame, [doc, frame] { frame->setDocumentTitle(doc->title()); });
-    connect(&doc->undoStack(), &QUndoStack::cleanChanged, frame,
-            [frame](bool clean) { frame->setWindowModified(!clean); });
-    connect(doc, &ProjectDocument::statusMessage, frame, &MainWindow::showStatusMessage);
-    connect(doc, &ProjectDocument::fileWritten, frame, &MainWindow::offerToOpen);
+    connect(doc, &ProjectDocument::titleChanged, window, [doc, window] { window->setDocumentTitle(doc->title()); });
+    connect(&doc->undoStack(), &QUndoStack::cleanChanged, window,
+            [window](bool clean) { window->setWindowModified(!clean); });
+    connect(doc, &ProjectDocument::statusMessage, window, &MainWindow::showStatusMessage);
+    connect(doc, &ProjectDocument::fileWritten, window, &MainWindow::offerToOpen);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
 }
 
 void Application::connectCommands()
 {
-    MainWindow* frame = m_mainFrame.get();
+    MainWindow* window = m_window.get();
     ProjectDocument* doc = m_document.get();
-    FormView* view = frame->view();
-    auto on = [frame](const char* id) { return frame->action(QString::fromLatin1(id)); };
-    connect(on("ID_FILE_NEW"), &QAction::triggered, this, &Application::onFileNew);
-    connect(on("ID_EDIT_UNDO"), &QAction::triggered, doc, &ProjectDocument::onEditUndo);
-    connect(on("ID_EDIT_REDO"), &QAction::triggered, doc, &ProjectDocument::onEditRedo);
-    connect(on("ID_FILE_OPEN"), &QAction::triggered, this, &Application::onFileOpen);
-    connect(on("ID_FILE_SAVE"), &QAction::triggered, doc, &ProjectDocument::onFileSave);
-    connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &ProjectDocument::onFileSaveAs);
-    connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &ProjectDocument::onReadMeOutput);
-    connect(on("ID_FILE_IMPORT"), &QAction::triggered, doc, &ProjectDocument::onFileImport);
-    connect(on("ID_EDIT_COPY_README"), &QAction::triggered, doc, &ProjectDocument::onCopyReadMe);
-    connect(on("ID_EDIT_COPY_FILE_TREE"), &QAction::triggered, doc, &ProjectDocument::onCopyFileTree);
-    connect(on("ID_FILE_EXPORT"), &QAction::triggered, doc, &ProjectDocument::onFileExport);
-    connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &Application::onAppAbout);
-    connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &Application::onDownloadUrl);
-    connect(on("ID_README_ENCODING"), &QAction::triggered, this, &Application::onReadMeEncoding);
-    connect(on("ID_SCAN_FILTER"), &QAction::triggered, this, &Application::onScanFilter);
-    connect(on("ID_FILE_RESCAN"), &QAction::triggered, view, &FormView::onFileRescan);
-    connect(on("ID_HISTORY_ADD"), &QAction::triggered, view, &FormView::onNewHistory);
-    connect(on("ID_USER_INFO"), &QAction::triggered, view, &FormView::onUserInfo);
-    connect(on("ID_README_SETTING"), &QAction::triggered, view, &FormView::onReadMeSetting);
+    FormView* view = window->view();
+    auto on = [window](const char* id) { return window->action(QString::fromLatin1(id)); };
+    connect(on("ID_FILE_NEW"), &QAction::triggered, this, &Application::newProject);
+    connect(on("ID_EDIT_UNDO"), &QAction::triggered, doc, &ProjectDocument::undo);
+    connect(on("ID_EDIT_REDO"), &QAction::triggered, doc, &ProjectDocument::redo);
+    connect(on("ID_FILE_OPEN"), &QAction::triggered, this, &Application::openProject);
+    connect(on("ID_FILE_SAVE"), &QAction::triggered, doc, &ProjectDocument::save);
+    connect(on("ID_FILE_SAVE_AS"), &QAction::triggered, doc, &ProjectDocument::saveAs);
+    connect(on("ID_README_OUTPUT"), &QAction::triggered, doc, &ProjectDocument::outputReadMe);
+    connect(on("ID_FILE_IMPORT"), &QAction::triggered, doc, &ProjectDocument::importJson);
+    connect(on("ID_EDIT_COPY_README"), &QAction::triggered, doc, &ProjectDocument::copyReadMe);
+    connect(on("ID_EDIT_COPY_FILE_TREE"), &QAction::triggered, doc, &ProjectDocument::copyFileTree);
+    connect(on("ID_FILE_EXPORT"), &QAction::triggered, doc, &ProjectDocument::exportJson);
+    connect(on("ID_APP_ABOUT"), &QAction::triggered, this, &Application::showAbout);
+    connect(on("ID_DOWNLOAD_URL"), &QAction::triggered, this, &Application::editDownloadUrl);
+    connect(on("ID_README_ENCODING"), &QAction::triggered, this, &Application::editReadMeFormat);
+    connect(on("ID_SCAN_FILTER"), &QAction::triggered, this, &Application::editScanFilter);
+    connect(on("ID_FILE_RESCAN"), &QAction::triggered, view, &FormView::rescanFolder);
+    connect(on("ID_HISTORY_ADD"), &QAction::triggered, view, &FormView::addHistoryRow);
+    connect(on("ID_USER_INFO"), &QAction::triggered, view, &FormView::editAuthorInfo);
+    connect(on("ID_README_SETTING"), &QAction::triggered, view, &FormView::editLayout);
     connect(view, &FormView::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
     connect(view, &FormView::layoutPreviewEnded, m_previewUpdater.get(), &ReadMePreviewUpdater::endWorkingLayout);
-    connect(frame, &MainWindow::recentFileChosen, this, &Application::onOpenRecentFile);
-    connect(frame, &MainWindow::projectFileDropped, this, &Application::openAfterSaveQuestion);
+    connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);
+    connect(window, &MainWindow::projectFileDropped, this, &Application::openAfterSaveQuestion);
 }
 
-void Application::onFileNew()
+void Application::newProject()
 {
-    if (m_document->saveModified())
-        m_document->onNewDocument();
+    if (m_document->askToSaveChanges())
+        m_document->newProject();
 }
 
-void Application::onFileOpen()
+void Application::openProject()
 {
-    if (!m_document->saveModified())
+    if (!m_document->askToSaveChanges())
         return;
     const QString path = m_services.prompts.chooseOpenFile(
-        m_mainFrame.get(), {utf8(kOpenCaption), {}, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+        m_window.get(), {utf8(kOpenCaption), {}, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
     if (!path.isEmpty())
-        m_document->onOpenDocument(path);
+        m_document->open(path);
 }
 
-void Application::onOpenRecentFile(const QString& path)
+void Application::openRecentFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        m_services.prompts.showError(m_mainFrame.get(), utf8(kRecentFileMissing).arg(path));
+        m_services.prompts.showError(m_window.get(), utf8(kRecentFileMissing).arg(path));
         m_recentFiles.remove(path);
         updateRecentFiles();
         return;
@@ -165,19 +165,19 @@ void Application::onOpenRecentFile(const QString& path)
 
 void Application::openAfterSaveQuestion(const QString& path)
 {
-    if (m_document->saveModified())
-        m_document->onOpenDocument(path);
+    if (m_document->askToSaveChanges())
+        m_document->open(path);
 }
 
-void Application::onAppAbout()
+void Application::showAbout()
 {
-    AboutDialog dialog(m_services.paths.defaultsFile(), m_mainFrame.get());
+    AboutDialog dialog(m_services.paths.defaultsFile(), m_window.get());
     dialog.exec();
 }
 
-void Application::onDownloadUrl()
+void Application::editDownloadUrl()
 {
-    DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_mainFrame.get());
+    DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_window.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     Settings& settings = m_services.settings;
@@ -191,21 +191,21 @@ void Application::onDownloadUrl()
     m_previewUpdater->onSourceChanged();
 }
 
-void Application::onReadMeEncoding()
+void Application::editReadMeFormat()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
-    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_mainFrame.get());
+    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_window.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_services.settings.setReadMeOutputOptions(dialog.options());
     m_previewUpdater->onSourceChanged();
 }
 
-void Application::onScanFilter()
+void Application::editScanFilter()
 {
     Settings& settings = m_services.settings;
     ScanFilterDialog dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), settings.scanMaxDepth(),
-                            m_mainFrame.get());
+                            m_window.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     settings.setScanExcludePatterns(dialog.patterns());
@@ -222,7 +222,7 @@ void Application::addRecentFile(const QString& path)
 void Application::updateRecentFiles()
 {
     m_services.settings.setRecentFiles(m_recentFiles.paths());
-    m_mainFrame->setRecentFiles(m_recentFiles.paths());
+    m_window->setRecentFiles(m_recentFiles.paths());
 }
 
 } // namespace pandolin

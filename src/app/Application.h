@@ -2,7 +2,7 @@
 
 #include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 #include <QStringList>
@@ -31,21 +31,21 @@ public:
     // named in the arguments is opened once the form exists. Qt's own
     // dialogs and buttons speak Japanese from then on, and Qt writes numbers
     // and dates the Japanese way, whatever the session's locale.
-    void initInstance(const QStringList& arguments);
+    void start(const QStringList& arguments);
 
-    MainWindow* mainFrame() const { return m_mainFrame.get(); }
+    MainWindow* window() const { return m_window.get(); }
     ProjectDocument* document() const { return m_document.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
     ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 
 public slots:
-    void onFileNew();
-    void onFileOpen();
-    void onOpenRecentFile(const QString& path);
-    void onAppAbout();
-    void onDownloadUrl();
-    void onReadMeEncoding();
-    void onScanFilter();
+    void newProject();
+    void openProject();
+    void openRecentFile(const QString& path);
+    void showAbout();
+    void editDownloadUrl();
+    void editReadMeFormat();
+    void editScanFilter();
 
 private:
     void connectCommands();
@@ -60,7 +60,7 @@ private:
     QTranslator m_qtTranslations;
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
-    std::unique_ptr<MainWindow> m_mainFrame;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
     std::unique_ptr<ProjectReloadOffer> m_reloadOffer;
 };

@@ -4,7 +4,7 @@
 
 namespace pandolin {
 
-// One command of the frame: its object name (the command's identifier), its
+// One command of the main window: its object name (the command's identifier), its
 // menu text, its keys and its prompt ("status bar text\ntool tip").
 struct CommandInfo {
     const char* id;

@@ -3,7 +3,7 @@
 #include "app/CommandTable.h"
 #include "app/HelpWindow.h"
 #include "app/NoticeBar.h"
-#include "app/ToolBarIcons.h"
+#include "ui/ToolBarIcons.h"
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
 #include "ui/EditContextMenu.h"
@@ -116,7 +116,7 @@ MainWindow::MainWindow(AppServices& services, QWidget* parent) : QMainWindow(par
     createToolBar();
     createStatusBar();
     createView();
-    connectFrameCommands();
+    connectWindowCommands();
 }
 
 void MainWindow::createActions()
@@ -172,26 +172,26 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolBar()
 {
-    m_wndToolBar = addToolBar(QStringLiteral("ToolBar"));
-    m_wndToolBar->setObjectName(QStringLiteral("m_wndToolBar"));
-    m_wndToolBar->setIconSize(QSize(16, 15));
+    m_toolBar = addToolBar(QStringLiteral("ToolBar"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setIconSize(QSize(16, 15));
     for (const char* button : toolBarTable()) {
         if (button)
-            m_wndToolBar->addAction(action(QString::fromLatin1(button)));
+            m_toolBar->addAction(action(QString::fromLatin1(button)));
         else
-            m_wndToolBar->addSeparator();
+            m_toolBar->addSeparator();
     }
     QAction* toggle = action(QStringLiteral("ID_VIEW_TOOLBAR"));
-    connect(toggle, &QAction::toggled, m_wndToolBar, &QToolBar::setVisible);
-    connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+    connect(toggle, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    connect(m_toolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
 }
 
 void MainWindow::createStatusBar()
 {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("m_wndStatusBar"));
+    bar->setObjectName(QStringLiteral("statusBar"));
     m_idleText = new QLabel(QString::fromUtf8(kIdleText), bar);
-    m_idleText->setObjectName(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
+    m_idleText->setObjectName(QStringLiteral("idleText"));
     bar->addWidget(m_idleText, 1);
     m_writtenFileOffer = new WrittenFileOffer(m_services.prompts, bar);
     bar->addPermanentWidget(m_writtenFileOffer);
@@ -297,35 +297,35 @@ void MainWindow::setFormMinimumWidth(bool besidePreview)
     m_formScroller->setMinimumWidth(besidePreview ? m_view->formSize().width() : 0);
 }
 
-void MainWindow::connectFrameCommands()
+void MainWindow::connectWindowCommands()
 {
-    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &MainWindow::onEditCut);
-    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &MainWindow::onEditCopy);
-    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &MainWindow::onEditPaste);
-    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &MainWindow::onHelp);
-    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &MainWindow::onHelp);
-    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &MainWindow::onContextHelp);
+    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &MainWindow::cut);
+    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &MainWindow::copy);
+    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &MainWindow::paste);
+    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &MainWindow::showHelp);
+    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &MainWindow::showHelp);
+    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &MainWindow::enterContextHelp);
     connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
-    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &MainWindow::onViewPreview);
+    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &MainWindow::showPreview);
     connect(m_view, &FormView::statusMessage, this, &MainWindow::showStatusMessage);
 }
 
-void MainWindow::onEditCut()
+void MainWindow::cut()
 {
     sendToFocus(&QLineEdit::cut, &QPlainTextEdit::cut);
 }
 
-void MainWindow::onEditCopy()
+void MainWindow::copy()
 {
     sendToFocus(&QLineEdit::copy, &QPlainTextEdit::copy);
 }
 
-void MainWindow::onEditPaste()
+void MainWindow::paste()
 {
     sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
 }
 
-void MainWindow::onHelp()
+void MainWindow::showHelp()
 {
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(
@@ -335,12 +335,12 @@ void MainWindow::onHelp()
     m_helpWindow->activateWindow();
 }
 
-void MainWindow::onContextHelp()
+void MainWindow::enterContextHelp()
 {
     QWhatsThis::enterWhatsThisMode();
 }
 
-void MainWindow::onViewPreview(bool visible)
+void MainWindow::showPreview(bool visible)
 {
     m_services.settings.setPreviewVisible(visible);
     if (m_preview->isVisibleTo(this) == visible)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -59,14 +59,14 @@ signals:
     void projectFileDropped(const QString& path);
 
 public slots:
-    void onEditCut();
-    void onEditCopy();
-    void onEditPaste();
-    void onHelp();
-    void onContextHelp();
+    void cut();
+    void copy();
+    void paste();
+    void showHelp();
+    void enterContextHelp();
     // Shows or hides the preview pane beside the form; the window grows or
     // shrinks by the pane's width, so that the form keeps its size.
-    void onViewPreview(bool visible);
+    void showPreview(bool visible);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,7 +82,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createView();
-    void connectFrameCommands();
+    void connectWindowCommands();
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
     QSize screenRoom() const;
@@ -94,7 +94,7 @@ private:
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     QList<QAction*> m_recentActions;
-    QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
     QLabel* m_idleText = nullptr;
     WrittenFileOffer* m_writtenFileOffer = nullptr;
     QWidget* m_formScroller = nullptr;

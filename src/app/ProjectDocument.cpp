@@ -3,9 +3,9 @@
 #include "app/DefaultReadMePath.h"
 #include "app/ProblemMessage.h"
 #include "model/FileTreeRemoval.h"
-#include "platform/DownloadAddress.h"
-#include "platform/FileSystemPath.h"
-#include "platform/ShiftJis.h"
+#include "readmeformats/DownloadAddress.h"
+#include "system/FileSystemPath.h"
+#include "encoding/ShiftJis.h"
 #include "storage/SameFile.h"
 #include "usecases/NewProjects.h"
 #include "usecases/ProjectFiles.h"
@@ -60,10 +60,10 @@ ProjectDocument::ProjectDocument(AppServices& services, QObject* parent) : Proje
 
 QString ProjectDocument::title() const
 {
-    return m_pathName.isEmpty() ? utf8(kUntitled) : QFileInfo(m_pathName).fileName();
+    return m_filePath.isEmpty() ? utf8(kUntitled) : QFileInfo(m_filePath).fileName();
 }
 
-void ProjectDocument::setModifiedFlag(bool modified)
+void ProjectDocument::setModified(bool modified)
 {
     if (modified)
         m_undoStack.resetClean();
@@ -71,7 +71,7 @@ void ProjectDocument::setModifiedFlag(bool modified)
         m_undoStack.setClean();
 }
 
-void ProjectDocument::onNewDocument()
+void ProjectDocument::newProject()
 {
     const QString defaultsPath = m_services.paths.defaultsFile();
     NewProjectStart start = newProjectFromDefaults(toFileSystemPath(defaultsPath));
@@ -80,7 +80,7 @@ void ProjectDocument::onNewDocument()
         emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problemReason(*start.defaultsProblem)));
 }
 
-bool ProjectDocument::onOpenDocument(const QString& path)
+bool ProjectDocument::open(const QString& path)
 {
     Outcome<Project> loaded = loadProject(toFileSystemPath(path));
     if (!loaded) {
@@ -88,14 +88,14 @@ bool ProjectDocument::onOpenDocument(const QString& path)
         return false;
     }
     replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
-    emit fileNamed(m_pathName);
+    emit fileNamed(m_filePath);
     return true;
 }
 
 void ProjectDocument::replaceProject(Project project, const QString& path)
 {
     m_project = std::move(project);
-    m_pathName = path;
+    m_filePath = path;
     m_undoStack.clear();
     m_typingOpen = false;
     emit projectReplaced();
@@ -103,44 +103,44 @@ void ProjectDocument::replaceProject(Project project, const QString& path)
     emit titleChanged();
 }
 
-bool ProjectDocument::onFileSave()
+bool ProjectDocument::save()
 {
-    if (m_pathName.isEmpty())
-        return onFileSaveAs();
-    return doSave(m_pathName);
+    if (m_filePath.isEmpty())
+        return saveAs();
+    return saveTo(m_filePath);
 }
 
-bool ProjectDocument::onFileSaveAs()
+bool ProjectDocument::saveAs()
 {
-    const QString proposed = m_pathName.isEmpty() ? title() + QStringLiteral(".pdl") : m_pathName;
+    const QString proposed = m_filePath.isEmpty() ? title() + QStringLiteral(".pdl") : m_filePath;
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
     if (path.isEmpty())
         return false;
-    return doSave(path);
+    return saveTo(path);
 }
 
-bool ProjectDocument::doSave(const QString& path)
+bool ProjectDocument::saveTo(const QString& path)
 {
     const Outcome<Done> saved = saveProject(toFileSystemPath(path), m_project);
     if (!saved) {
         showError(utf8(kCannotSave).arg(path, problemReason(saved.problem())));
         return false;
     }
-    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_filePath = QFileInfo(path).absoluteFilePath();
     m_undoStack.setClean();
     emit titleChanged();
-    emit fileNamed(m_pathName);
+    emit fileNamed(m_filePath);
     return true;
 }
 
-bool ProjectDocument::saveModified()
+bool ProjectDocument::askToSaveChanges()
 {
     if (!isModified())
         return true;
     switch (m_services.prompts.askYesNoCancel(m_dialogParent, utf8(kAskToSave).arg(title()))) {
     case Prompts::Answer::Yes:
-        return onFileSave();
+        return save();
     case Prompts::Answer::No:
         return true;
     case Prompts::Answer::Cancel:
@@ -153,13 +153,13 @@ QString ProjectDocument::defaultReadMePath() const
 {
     const ProgramPaths& paths = m_services.paths;
     return pandolin::defaultReadMePath(
-        {fromShiftJis(m_project.folderPath).text, paths.programFolder(), paths.programFolderWritable(), m_pathName},
+        {fromShiftJis(m_project.folderPath).text, paths.programFolder(), paths.programFolderWritable(), m_filePath},
         m_services.settings.readMeOutputOptions().format);
 }
 
 // The ReadMe is built whole, in the encoding the profile names, and written at
 // once; the project is read, not changed, so it is not marked modified.
-void ProjectDocument::onReadMeOutput()
+void ProjectDocument::outputReadMe()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const bool markdown = request.options.format == ReadMeFormat::Markdown;
@@ -181,7 +181,7 @@ void ProjectDocument::onReadMeOutput()
     emit fileWritten(path, message);
 }
 
-void ProjectDocument::onCopyReadMe()
+void ProjectDocument::copyReadMe()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const Outcome<std::string> bytes = readMeFor(m_project, request, title().toStdString());
@@ -193,7 +193,7 @@ void ProjectDocument::onCopyReadMe()
     emit statusMessage(utf8(kReadMeCopied));
 }
 
-void ProjectDocument::onCopyFileTree()
+void ProjectDocument::copyFileTree()
 {
     const Outcome<std::string> listing =
         treeListingFor(m_project, m_services.settings.readMeOutputOptions(), title().toStdString());
@@ -209,9 +209,9 @@ void ProjectDocument::onCopyFileTree()
     emit statusMessage(utf8(kFileTreeCopied));
 }
 
-void ProjectDocument::onFileImport()
+void ProjectDocument::importJson()
 {
-    if (!saveModified())
+    if (!askToSaveChanges())
         return;
     const QString path = m_services.prompts.chooseOpenFile(
         m_dialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
@@ -228,10 +228,10 @@ void ProjectDocument::onFileImport()
 
 // The export proposes the project file's name, with .json, beside it. The
 // project is read, not changed, so it is not marked modified.
-void ProjectDocument::onFileExport()
+void ProjectDocument::exportJson()
 {
     const QString name = QFileInfo(title()).completeBaseName() + QStringLiteral(".json");
-    const QString proposed = m_pathName.isEmpty() ? name : QFileInfo(m_pathName).dir().filePath(name);
+    const QString proposed = m_filePath.isEmpty() ? name : QFileInfo(m_filePath).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
     if (path.isEmpty() || isTheProjectFile(path))
@@ -245,7 +245,7 @@ void ProjectDocument::onFileExport()
 // says so when the path names that file.
 bool ProjectDocument::isTheProjectFile(const QString& path)
 {
-    if (m_pathName.isEmpty() || !namesSameFile(toFileSystemPath(path), toFileSystemPath(m_pathName)))
+    if (m_filePath.isEmpty() || !namesSameFile(toFileSystemPath(path), toFileSystemPath(m_filePath)))
         return false;
     showError(utf8(kIsTheProjectFile).arg(path));
     return true;
@@ -325,13 +325,13 @@ void ProjectDocument::push(QUndoCommand* edit)
     m_undoStack.push(edit);
 }
 
-void ProjectDocument::onEditUndo()
+void ProjectDocument::undo()
 {
     m_typingOpen = false;
     m_undoStack.undo();
 }
 
-void ProjectDocument::onEditRedo()
+void ProjectDocument::redo()
 {
     m_typingOpen = false;
     m_undoStack.redo();

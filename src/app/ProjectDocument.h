@@ -2,7 +2,7 @@
 
 #include "app/ProjectEdits.h"
 #include "model/Project.h"
-#include "platform/AppServices.h"
+#include "ui/AppServices.h"
 #include "ui/ProjectEditor.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ class QWidget;
 namespace pandolin {
 
 // The one document: owns the project, the path of its file and the undo
-// stack, and is the project's only writer. Every edit is a command on the
+// stack, and is the project's only writer. Every edit is a step on the
 // stack; the project is modified while the stack is away from its clean
 // state. It carries out New, Open, Save, Save As, the ReadMe command and the
 // project's import from and export to JSON; New, Open and Import start a new
@@ -28,24 +28,24 @@ public:
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
 
     const Project& project() const override { return m_project; }
-    const QString& pathName() const { return m_pathName; }
+    const QString& filePath() const { return m_filePath; }
     bool isModified() const { return !m_undoStack.isClean(); }
     QUndoStack& undoStack() { return m_undoStack; }
     // "Untitled" for a project never saved, else its file's name.
     QString title() const;
 
-    void setModifiedFlag(bool modified = true);
+    void setModified(bool modified = true);
 
     // A new project from the defaults file, or from the starter defaults when
     // there is none. A damaged defaults file gives the starter's project and a
     // word in the status bar.
-    void onNewDocument();
-    bool onOpenDocument(const QString& path);
-    bool onFileSave();
-    bool onFileSaveAs();
+    void newProject();
+    bool open(const QString& path);
+    bool save();
+    bool saveAs();
     // Asks whether to save a modified project; false when the user cancels
     // or the save fails, so that whatever was to follow does not happen.
-    bool saveModified();
+    bool askToSaveChanges();
 
     QString defaultReadMePath() const;
 
@@ -63,17 +63,17 @@ public:
     void markModified() override;
 
 public slots:
-    void onEditUndo();
-    void onEditRedo();
-    void onReadMeOutput();
+    void undo();
+    void redo();
+    void outputReadMe();
     // The ReadMe as the ReadMe command would write it, or the file tree's
     // listing alone, put on the clipboard as text.
-    void onCopyReadMe();
-    void onCopyFileTree();
+    void copyReadMe();
+    void copyFileTree();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
-    void onFileImport();
-    void onFileExport();
+    void importJson();
+    void exportJson();
 
 signals:
     // A new or loaded project is to be shown.
@@ -87,7 +87,7 @@ signals:
     void fileWritten(const QString& path, const QString& message);
 
 private:
-    bool doSave(const QString& path);
+    bool saveTo(const QString& path);
     void replaceProject(Project project, const QString& path);
     void showError(const QString& text);
     bool isTheProjectFile(const QString& path);
@@ -100,7 +100,7 @@ private:
     QUndoStack m_undoStack;
     // Whether the last step was typing that the next keystroke may join.
     bool m_typingOpen = false;
-    QString m_pathName;
+    QString m_filePath;
 };
 
 } // namespace pandolin

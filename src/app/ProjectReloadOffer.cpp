@@ -3,8 +3,8 @@
 #include "app/NoticeBar.h"
 #include "app/ProblemMessage.h"
 #include "app/ProjectDocument.h"
-#include "platform/FileSystemPath.h"
-#include "platform/Prompts.h"
+#include "system/FileSystemPath.h"
+#include "ui/Prompts.h"
 #include "usecases/ProjectFiles.h"
 
 namespace pandolin {
@@ -38,7 +38,7 @@ ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, Prompts& promp
 {
     connect(&document, &ProjectDocument::fileNamed, this, &ProjectReloadOffer::follow);
     connect(&document, &ProjectDocument::projectReplaced, this, [this] {
-        if (m_document.pathName().isEmpty())
+        if (m_document.filePath().isEmpty())
             follow({});
     });
     connect(&document.undoStack(), &QUndoStack::cleanChanged, this, [this] {
@@ -65,7 +65,7 @@ void ProjectReloadOffer::follow(const QString& path)
 
 void ProjectReloadOffer::onRewritten()
 {
-    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.pathName()));
+    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.filePath()));
     if (loaded)
         offerReload();
     else
@@ -105,8 +105,8 @@ void ProjectReloadOffer::withdraw()
 void ProjectReloadOffer::onAccepted()
 {
     m_offer = Offer::None;
-    const QString path = m_document.pathName();
-    if (m_document.onOpenDocument(path))
+    const QString path = m_document.filePath();
+    if (m_document.open(path))
         m_prompts.showStatus(m_bar.window(), utf8(kReloaded).arg(m_document.title()));
 }
 

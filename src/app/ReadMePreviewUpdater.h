@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/Settings.h"
+#include "system/Settings.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "app/Application.h"
-#include "app/ToolBarIcons.h"
-#include "platform/IniSettings.h"
-#include "platform/SystemClock.h"
+#include "ui/ToolBarIcons.h"
+#include "system/IniSettings.h"
+#include "system/SystemClock.h"
 #include "storage/InterruptedWrite.h"
 #include "ui/WidgetPrompts.h"
 
@@ -58,6 +58,6 @@ int main(int argc, char* argv[])
     pandolin::AppServices services{prompts, settings, clock, paths};
 
     pandolin::Application app(services);
-    app.initInstance(QApplication::arguments().mid(1));
+    app.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -3,8 +3,8 @@
 #include "cli/Arguments.h"
 #include "cli/ChangedProject.h"
 #include "cli/TextArguments.h"
-#include "platform/HistoryRowDate.h"
-#include "platform/SystemClock.h"
+#include "system/HistoryRowDate.h"
+#include "system/SystemClock.h"
 
 #include <charconv>
 

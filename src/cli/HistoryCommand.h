@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/Command.h"
-#include "platform/Clock.h"
+#include "system/Clock.h"
 
 namespace pandolin::cli {
 

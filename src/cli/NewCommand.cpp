@@ -2,8 +2,8 @@
 
 #include "cli/Arguments.h"
 #include "cli/ProblemText.h"
-#include "platform/FileSystemPath.h"
-#include "platform/ProgramPaths.h"
+#include "system/FileSystemPath.h"
+#include "system/ProgramPaths.h"
 #include "usecases/NewProjects.h"
 
 namespace pandolin::cli {

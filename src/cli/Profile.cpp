@@ -2,9 +2,9 @@
 
 #include "cli/Arguments.h"
 #include "cli/PrintableText.h"
-#include "platform/IniSettings.h"
-#include "platform/ProgramPaths.h"
-#include "platform/ScanFilterProfile.h"
+#include "system/IniSettings.h"
+#include "system/ProgramPaths.h"
+#include "system/ScanFilterProfile.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {

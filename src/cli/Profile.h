@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ReadMeOutputOptions.h"
-#include "platform/ScanFilter.h"
+#include "readmeformats/ReadMeOutputOptions.h"
+#include "scan/ScanFilter.h"
 
 #include <optional>
 #include <ostream>

@@ -3,7 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/ProblemText.h"
 #include "cli/Profile.h"
-#include "platform/DownloadAddress.h"
+#include "readmeformats/DownloadAddress.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {

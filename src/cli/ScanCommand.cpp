@@ -3,10 +3,10 @@
 #include "cli/Arguments.h"
 #include "cli/PrintableText.h"
 #include "cli/Profile.h"
-#include "platform/FileSystemPath.h"
-#include "platform/FolderScan.h"
-#include "platform/ScanExclusions.h"
-#include "platform/ShiftJis.h"
+#include "system/FileSystemPath.h"
+#include "scan/FolderScan.h"
+#include "scan/ScanExclusions.h"
+#include "encoding/ShiftJis.h"
 #include "usecases/Rescan.h"
 
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "cli/PrintableText.h"
 #include "cli/ProjectFields.h"
 #include "cli/TextArguments.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -1,8 +1,8 @@
 #include "cli/TextArguments.h"
 
 #include "cli/Command.h"
-#include "platform/DownloadAddress.h"
-#include "platform/ShiftJis.h"
+#include "readmeformats/DownloadAddress.h"
+#include "encoding/ShiftJis.h"
 
 #include <QList>
 #include <QStringDecoder>

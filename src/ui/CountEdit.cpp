@@ -1,6 +1,6 @@
 #include "ui/CountEdit.h"
 
-#include "platform/Prompts.h"
+#include "ui/Prompts.h"
 
 #include <QLineEdit>
 

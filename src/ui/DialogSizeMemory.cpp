@@ -1,6 +1,6 @@
 #include "ui/DialogSizeMemory.h"
 
-#include "platform/Settings.h"
+#include "system/Settings.h"
 
 #include <QDialog>
 #include <QScreen>

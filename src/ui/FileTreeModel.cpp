@@ -1,6 +1,6 @@
 #include "ui/FileTreeModel.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <QApplication>
 #include <QPixmap>

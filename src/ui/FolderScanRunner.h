@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FolderScan.h"
+#include "scan/FolderScan.h"
 
 #include <QObject>
 #include <QString>

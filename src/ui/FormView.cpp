@@ -1,14 +1,14 @@
 #include "ui/FormView.h"
 
 #include "ui/DialogUnits.h"
-#include "platform/FileSystemPath.h"
-#include "platform/HistoryRowDate.h"
-#include "platform/ScanExclusions.h"
-#include "platform/NameGlob.h"
-#include "platform/ScanFilterProfile.h"
+#include "system/FileSystemPath.h"
+#include "system/HistoryRowDate.h"
+#include "scan/ScanExclusions.h"
+#include "scan/NameGlob.h"
+#include "system/ScanFilterProfile.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/StoredFolderPath.h"
+#include "encoding/ShiftJis.h"
+#include "system/StoredFolderPath.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
 #include "ui/DialogSizeMemory.h"
@@ -18,9 +18,9 @@
 #include "ui/DroppedPath.h"
 #include "ui/FileTreeView.h"
 #include "ui/FormFont.h"
-#include "ui/ReadMeSettingCommand.h"
+#include "ui/LayoutEditing.h"
 #include "ui/ShiftJisEdits.h"
-#include "ui/UserInfoCommand.h"
+#include "ui/AuthorInfoEditing.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -100,10 +100,10 @@ const std::array<Growth, 11> kGrowths = {{
     {"IDC_NOTES", 0, 0, 2, 0},
     {"IDC_USAGE", 0, 0, 1, 1},
     {"IDC_STATIC_HISTORY", 0, 1, 0, 0},
-    {"m_listHistory", 0, 1, 1, 1},
+    {"historyList", 0, 1, 1, 1},
     {"IDC_NEW_HISTORY", 0, 2, 0, 0},
     {"IDC_STATIC_FILE_TREE", 1, 0, 0, 0},
-    {"m_treeFiles", 1, 0, 1, 2},
+    {"fileTree", 1, 0, 1, 2},
     {"IDC_STATIC_FILE_COMMENT", 1, 2, 0, 0},
     {"IDC_FILE_COMMENT", 1, 2, 1, 0},
     {"IDC_FILE_COMPOSITION", 1, 2, 0, 0},
@@ -213,9 +213,9 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     createOtherControls();
     createLabels();
     setTabOrder();
-    new HistoryListCommands(m_listHistory,
-                            {[this] { onNewHistory(); }, [this] { onDblClkHistory(); }, [this] { onDeleteHistory(); }});
-    new FileTreeCommands(m_treeFiles, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
+    new HistoryListCommands(m_historyList, {[this] { addHistoryRow(); }, [this] { editSelectedHistoryRow(); },
+                                            [this] { deleteSelectedHistoryRows(); }});
+    new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
     rememberPlaces();
     setMinimumToControls();
 }
@@ -290,12 +290,12 @@ void FormView::createEdits()
         if (form.multiLine) {
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this,
-                    [this, form, multiLine] { onChangeFormField(form.field, text(form.fieldName), multiLine); });
+                    [this, form, multiLine] { takeFieldText(form.field, text(form.fieldName), multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this,
-                    [this, form, singleLine] { onChangeFormField(form.field, text(form.fieldName), singleLine); });
+                    [this, form, singleLine] { takeFieldText(form.field, text(form.fieldName), singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
@@ -308,56 +308,56 @@ void FormView::createEdits()
 void FormView::createOtherControls()
 {
     const DialogUnits units(font());
-    m_btnNewHistory = new QPushButton(text("新規履歴(Ctrl + H )"), this);
-    m_btnNewHistory->setObjectName(QStringLiteral("IDC_NEW_HISTORY"));
-    m_btnNewHistory->setWhatsThis(text("更新履歴に新しい行を加えます"));
-    place(m_btnNewHistory, units, kNewHistoryButton);
-    connect(m_btnNewHistory, &QPushButton::clicked, this, &FormView::onNewHistory);
+    m_newHistoryButton = new QPushButton(text("新規履歴(Ctrl + H )"), this);
+    m_newHistoryButton->setObjectName(QStringLiteral("IDC_NEW_HISTORY"));
+    m_newHistoryButton->setWhatsThis(text("更新履歴に新しい行を加えます"));
+    place(m_newHistoryButton, units, kNewHistoryButton);
+    connect(m_newHistoryButton, &QPushButton::clicked, this, &FormView::addHistoryRow);
 
-    m_treeFiles = new FileTreeView(this);
-    m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
-    m_treeFiles->setHeaderHidden(true);
+    m_fileTree = new FileTreeView(this);
+    m_fileTree->setObjectName(QStringLiteral("fileTree"));
+    m_fileTree->setHeaderHidden(true);
     // Long names scroll sideways instead of being cut short.
-    m_treeFiles->header()->setStretchLastSection(false);
-    m_treeFiles->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_treeFiles->setUniformRowHeights(true);
-    m_treeFiles->setModel(&m_fileTreeModel);
-    m_treeFiles->viewport()->setAcceptDrops(true);
-    m_treeFiles->viewport()->installEventFilter(this);
-    connect(m_treeFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &FormView::onSelChangedFileTree);
-    connect(m_treeFiles, &QTreeView::expanded, this, &FormView::onFileTreeExpanded);
-    m_treeFiles->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
-    place(m_treeFiles, units, kFileTree);
+    m_fileTree->header()->setStretchLastSection(false);
+    m_fileTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_fileTree->setUniformRowHeights(true);
+    m_fileTree->setModel(&m_fileTreeModel);
+    m_fileTree->viewport()->setAcceptDrops(true);
+    m_fileTree->viewport()->installEventFilter(this);
+    connect(m_fileTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FormView::showSelectedItemComment);
+    connect(m_fileTree, &QTreeView::expanded, this, &FormView::explainLevelsCutOff);
+    m_fileTree->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
+    place(m_fileTree, units, kFileTree);
 
-    m_editFileComment = new QLineEdit(this);
-    m_editFileComment->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
-    m_editFileComment->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
-    m_editFileComment->installEventFilter(this);
-    place(m_editFileComment, units, kFileComment);
-    connect(m_editFileComment, &QLineEdit::textChanged, this, &FormView::onChangeFileComment);
+    m_fileCommentEdit = new QLineEdit(this);
+    m_fileCommentEdit->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
+    m_fileCommentEdit->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
+    m_fileCommentEdit->installEventFilter(this);
+    place(m_fileCommentEdit, units, kFileComment);
+    connect(m_fileCommentEdit, &QLineEdit::textChanged, this, &FormView::takeFileComment);
 
-    m_btnFileComposition = new QPushButton(text("ﾌｧｲﾙ構成"), this);
-    m_btnFileComposition->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
-    m_btnFileComposition->setWhatsThis(text("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を作ります"));
-    m_btnFileComposition->setToolTip(text(kFileCompositionTip));
-    m_btnFileComposition->setStatusTip(text(kFileCompositionTip));
-    place(m_btnFileComposition, units, kFileCompositionButton);
-    connect(m_btnFileComposition, &QPushButton::clicked, this, &FormView::onFileComposition);
+    m_fileCompositionButton = new QPushButton(text("ﾌｧｲﾙ構成"), this);
+    m_fileCompositionButton->setObjectName(QStringLiteral("IDC_FILE_COMPOSITION"));
+    m_fileCompositionButton->setWhatsThis(text("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を作ります"));
+    m_fileCompositionButton->setToolTip(text(kFileCompositionTip));
+    m_fileCompositionButton->setStatusTip(text(kFileCompositionTip));
+    place(m_fileCompositionButton, units, kFileCompositionButton);
+    connect(m_fileCompositionButton, &QPushButton::clicked, this, &FormView::chooseFolderToScan);
 
-    m_listHistory = new QTreeView(this);
-    m_listHistory->setObjectName(QStringLiteral("m_listHistory"));
-    m_listHistory->setRootIsDecorated(false);
-    m_listHistory->setUniformRowHeights(true);
-    m_listHistory->setModel(&m_historyModel);
-    m_listHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_listHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_listHistory->viewport()->installEventFilter(this);
-    m_listHistory->setWhatsThis(text("更新履歴: 日付、Version、内容"));
-    m_listHistory->header()->setStretchLastSection(false);
+    m_historyList = new QTreeView(this);
+    m_historyList->setObjectName(QStringLiteral("historyList"));
+    m_historyList->setRootIsDecorated(false);
+    m_historyList->setUniformRowHeights(true);
+    m_historyList->setModel(&m_historyModel);
+    m_historyList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_historyList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_historyList->viewport()->installEventFilter(this);
+    m_historyList->setWhatsThis(text("更新履歴: 日付、Version、内容"));
+    m_historyList->header()->setStretchLastSection(false);
     for (std::size_t column = 0; column < kHistoryColumnWidths.size(); ++column)
-        m_listHistory->setColumnWidth(static_cast<int>(column), kHistoryColumnWidths[column]);
-    place(m_listHistory, units, kHistoryList);
+        m_historyList->setColumnWidth(static_cast<int>(column), kHistoryColumnWidths[column]);
+    place(m_historyList, units, kHistoryList);
 }
 
 void FormView::createLabels()
@@ -370,14 +370,15 @@ void FormView::setTabOrder()
     std::vector<QWidget*> order;
     for (const FormEdit& form : kFormEdits)
         order.push_back(findChild<QWidget*>(QString::fromLatin1(form.objectName)));
-    order.insert(order.end(), {m_btnNewHistory, m_treeFiles, m_editFileComment, m_btnFileComposition, m_listHistory});
+    order.insert(order.end(),
+                 {m_newHistoryButton, m_fileTree, m_fileCommentEdit, m_fileCompositionButton, m_historyList});
     chainTabOrder(order);
 }
 
 void FormView::setEditor(ProjectEditor& editor)
 {
     m_editor = &editor;
-    connect(m_editor, &ProjectEditor::changed, this, &FormView::onProjectChanged);
+    connect(m_editor, &ProjectEditor::changed, this, &FormView::showChange);
 }
 
 void FormView::showProject(ProjectSource source)
@@ -391,14 +392,14 @@ void FormView::showProject(ProjectSource source)
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
         showStoredText(edit, project.*form.field);
     }
-    showStoredText(m_editFileComment, m_fileComment);
+    showStoredText(m_fileCommentEdit, m_fileComment);
     m_historyModel.setRows(project.history);
     m_fileTreeModel.setTree(&project.files);
     m_showing = false;
 }
 
 // A new or loaded project is shown whole by showProject().
-void FormView::onProjectChanged(const ProjectChange& change)
+void FormView::showChange(const ProjectChange& change)
 {
     const Project& project = m_editor->project();
     switch (change.part) {
@@ -446,14 +447,14 @@ void FormView::showFields()
     m_showing = false;
 }
 
-void FormView::onChangeFormField(TextField field, const QString& fieldName, QWidget* edit)
+void FormView::takeFieldText(TextField field, const QString& fieldName, QWidget* edit)
 {
     if (m_showing || !m_editor)
         return;
     // A change of any field takes the whole form in, the comment box too: after
     // a scan emptied the comment, the box's text is the comment again.
     std::string typed = takeTypedText(edit);
-    m_fileComment = toProjectText(m_editFileComment->text()).bytes;
+    m_fileComment = toProjectText(m_fileCommentEdit->text()).bytes;
     m_editor->typeText(field, std::move(typed), fieldName);
 }
 
@@ -474,7 +475,7 @@ std::string FormView::takeTypedText(QWidget* edit)
 
 // The dialogs work on a copy of the parts they show. A dialog left with OK
 // but no change still marks the project modified, without a step to undo.
-void FormView::onUserInfo()
+void FormView::editAuthorInfo()
 {
     if (!m_editor)
         return;
@@ -483,7 +484,7 @@ void FormView::onUserInfo()
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
-    if (!runUserInfoCommand(this, shown, m_services))
+    if (!pandolin::editAuthorInfo(this, shown, m_services))
         return;
     if (shown.sequence != project.sequence)
         m_editor->setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
@@ -493,7 +494,7 @@ void FormView::onUserInfo()
         m_editor->setAuthor(std::move(shown.author));
 }
 
-void FormView::onReadMeSetting()
+void FormView::editLayout()
 {
     if (!m_editor)
         return;
@@ -503,7 +504,7 @@ void FormView::onReadMeSetting()
     shown.layout = project.layout;
     shown.sequence = project.sequence;
     const bool accepted =
-        runReadMeSettingCommand(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+        pandolin::editLayout(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
             emit layoutPreviewed(layout, sequence);
         });
     emit layoutPreviewEnded();
@@ -519,15 +520,15 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && m_editor)
         m_editor->endTyping();
-    if (watched == m_treeFiles->viewport())
+    if (watched == m_fileTree->viewport())
         return filterFileTreeDrop(event) || QWidget::eventFilter(watched, event);
-    if (watched != m_listHistory->viewport() || event->type() != QEvent::MouseButtonDblClick)
+    if (watched != m_historyList->viewport() || event->type() != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
     if (button == Qt::LeftButton)
-        onDblClkHistory();
+        editSelectedHistoryRow();
     else if (button == Qt::RightButton)
-        onRDblClkHistory();
+        deleteFirstSelectedHistoryRow();
     // The rows may have changed under the pointer; the list must not take
     // the click as a new selection.
     return true;
@@ -553,7 +554,7 @@ bool FormView::filterFileTreeDrop(QEvent* event)
     return true;
 }
 
-void FormView::onNewHistory()
+void FormView::addHistoryRow()
 {
     if (!m_editor)
         return;
@@ -566,7 +567,7 @@ void FormView::onNewHistory()
         m_editor->addHistoryRow(std::move(*entered));
 }
 
-void FormView::onDblClkHistory()
+void FormView::editSelectedHistoryRow()
 {
     const int position = selectedHistoryRow();
     if (position < 0)
@@ -580,7 +581,7 @@ void FormView::onDblClkHistory()
         m_editor->setHistoryRow(position, std::move(*entered));
 }
 
-void FormView::onRDblClkHistory()
+void FormView::deleteFirstSelectedHistoryRow()
 {
     const int position = selectedHistoryRow();
     if (position < 0)
@@ -589,7 +590,7 @@ void FormView::onRDblClkHistory()
 }
 
 // Every selected row goes, as one step.
-void FormView::onDeleteHistory()
+void FormView::deleteSelectedHistoryRows()
 {
     std::vector<int> positions = selectedHistoryRows();
     if (!positions.empty())
@@ -609,7 +610,7 @@ std::vector<int> FormView::selectedHistoryRows() const
     std::vector<int> positions;
     if (!m_editor)
         return positions;
-    for (const QModelIndex& index : m_listHistory->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_historyList->selectionModel()->selectedRows())
         positions.push_back(index.row());
     std::sort(positions.begin(), positions.end());
     return positions;
@@ -624,7 +625,7 @@ std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
     dialog.date = shown.date;
     dialog.version = shown.version;
     dialog.text = shown.text;
-    dialog.notUpdated = true;
+    dialog.updated = false;
     if (!dialog.isAccepted(dialog.exec()))
         return std::nullopt;
     return HistoryRow{dialog.date, dialog.version, dialog.text};
@@ -632,7 +633,7 @@ std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
 
 // A cancelled choice or scan leaves the tree, its comments and the folder
 // path as they were.
-void FormView::onFileComposition()
+void FormView::chooseFolderToScan()
 {
     if (!m_editor)
         return;
@@ -652,7 +653,7 @@ void FormView::composeFileTree(const QString& folder)
 // gone or a cancelled scan changes nothing. A stored path that may name
 // another folder (its '?' may stand for other characters) has the user
 // choose the folder.
-void FormView::onFileRescan()
+void FormView::rescanFolder()
 {
     if (!m_editor)
         return;
@@ -738,7 +739,7 @@ std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
 std::vector<FileTree::Index> FormView::selectedFileItems() const
 {
     std::vector<FileTree::Index> items;
-    for (const QModelIndex& index : m_treeFiles->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_fileTree->selectionModel()->selectedRows())
         items.push_back(m_fileTreeModel.itemIndex(index));
     return items;
 }
@@ -784,9 +785,9 @@ void FormView::removeFiles(const std::vector<FileTree::Index>& items, const QStr
 
 // A notification that leaves no item selected keeps the comment index and
 // the box as they are.
-void FormView::onSelChangedFileTree()
+void FormView::showSelectedItemComment()
 {
-    const QModelIndexList selected = m_treeFiles->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_fileTree->selectionModel()->selectedIndexes();
     if (selected.isEmpty() || !m_editor)
         return;
     if (m_fileTreeModel.isCutOff(selected.constFirst())) {
@@ -804,7 +805,7 @@ void FormView::onSelChangedFileTree()
 
 // Expanding an item whose children stand below the shown levels says why
 // they show as "…".
-void FormView::onFileTreeExpanded(const QModelIndex& index)
+void FormView::explainLevelsCutOff(const QModelIndex& index)
 {
     const QModelIndex child = m_fileTreeModel.index(0, 0, index);
     if (m_fileTreeModel.isCutOff(child))
@@ -812,11 +813,11 @@ void FormView::onFileTreeExpanded(const QModelIndex& index)
 }
 
 // Typing marks the project modified even while no item's comment is edited.
-void FormView::onChangeFileComment()
+void FormView::takeFileComment()
 {
     if (m_showing || !m_editor)
         return;
-    m_fileComment = takeTypedText(m_editFileComment);
+    m_fileComment = takeTypedText(m_fileCommentEdit);
     if (m_commentIndex == -1)
         m_editor->markModified();
     else
@@ -826,7 +827,7 @@ void FormView::onChangeFileComment()
 void FormView::showFileComment()
 {
     m_showing = true;
-    showStoredText(m_editFileComment, m_fileComment);
+    showStoredText(m_fileCommentEdit, m_fileComment);
     m_showing = false;
 }
 

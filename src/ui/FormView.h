@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/FolderScan.h"
+#include "ui/AppServices.h"
+#include "scan/FolderScan.h"
 #include "ui/FileTreeModel.h"
 #include "ui/FolderScanRunner.h"
 #include "ui/HistoryModel.h"
@@ -57,11 +57,11 @@ signals:
     void layoutPreviewEnded();
 
 public slots:
-    void onUserInfo();
-    void onReadMeSetting();
-    void onNewHistory();
-    void onFileComposition();
-    void onFileRescan();
+    void editAuthorInfo();
+    void editLayout();
+    void addHistoryRow();
+    void chooseFolderToScan();
+    void rescanFolder();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,14 +76,14 @@ private:
     void setTabOrder();
     void rememberPlaces();
     void setMinimumToControls();
-    void onChangeFormField(TextField field, const QString& fieldName, QWidget* edit);
-    void onProjectChanged(const ProjectChange& change);
+    void takeFieldText(TextField field, const QString& fieldName, QWidget* edit);
+    void showChange(const ProjectChange& change);
     void showFields();
     std::string takeTypedText(QWidget* edit);
 
-    void onDblClkHistory();
-    void onRDblClkHistory();
-    void onDeleteHistory();
+    void editSelectedHistoryRow();
+    void deleteFirstSelectedHistoryRow();
+    void deleteSelectedHistoryRows();
     int selectedHistoryRow() const;
     std::vector<int> selectedHistoryRows() const;
     std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
@@ -94,14 +94,14 @@ private:
     void composeFileTree(const QString& folder);
     void scanKeepingComments(const QString& folder, bool rescan);
     bool filterFileTreeDrop(QEvent* event);
-    void onSelChangedFileTree();
+    void showSelectedItemComment();
     std::vector<FileTree::Index> selectedFileItems() const;
     void removeSelectedFiles();
     void excludeSelectedNames();
     // Removes the items and tells how many went, and why.
     void removeFiles(const std::vector<FileTree::Index>& items, const QString& why);
-    void onFileTreeExpanded(const QModelIndex& index);
-    void onChangeFileComment();
+    void explainLevelsCutOff(const QModelIndex& index);
+    void takeFileComment();
     void showFileComment();
 
     AppServices& m_services;
@@ -117,11 +117,11 @@ private:
     };
     std::vector<GrowingPlace> m_places;
 
-    QPushButton* m_btnNewHistory = nullptr;
-    QTreeView* m_treeFiles = nullptr;
-    QLineEdit* m_editFileComment = nullptr;
-    QPushButton* m_btnFileComposition = nullptr;
-    QTreeView* m_listHistory = nullptr;
+    QPushButton* m_newHistoryButton = nullptr;
+    QTreeView* m_fileTree = nullptr;
+    QLineEdit* m_fileCommentEdit = nullptr;
+    QPushButton* m_fileCompositionButton = nullptr;
+    QTreeView* m_historyList = nullptr;
     FileTreeModel m_fileTreeModel;
     HistoryModel m_historyModel;
     FolderScanRunner m_scanRunner;

@@ -28,7 +28,7 @@ const std::array<ControlGrowth, 4> kGrowths = {{
     {"text", 0, 0, 12, 12},
     {"IDOK", 0, 12, 0, 0},
     {"IDCANCEL", 0, 12, 0, 0},
-    {"m_btnUpdate", 0, 12, 0, 0},
+    {"updateButton", 0, 12, 0, 0},
 }};
 
 const char* const kCaption = "更新履歴";
@@ -57,80 +57,82 @@ void HistoryDialog::createControls()
 {
     const DialogUnits units(font());
     addLabel(this, units, "IDC_STATIC_HIST_DATE", "日付", 9, 3);
-    m_editDate = addLineEdit(this, units, "date", kDateEdit);
+    m_dateEdit = addLineEdit(this, units, "date", kDateEdit);
     addLabel(this, units, "IDC_STATIC_HIST_VERSION", "Version", 72, 3);
-    m_editVersion = addLineEdit(this, units, "version", kVersionEdit);
+    m_versionEdit = addLineEdit(this, units, "version", kVersionEdit);
     addLabel(this, units, "IDC_STATIC_HIST_TEXT", "更新履歴", 9, 30);
     // The text wraps at the edit's width and scrolls only up and down.
-    m_editText = createMultiLineEdit(this);
-    m_editText->setObjectName(QStringLiteral("text"));
-    m_editText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_editText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(m_editText, units, kTextEdit);
+    m_textEdit = createMultiLineEdit(this);
+    m_textEdit->setObjectName(QStringLiteral("text"));
+    m_textEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    place(m_textEdit, units, kTextEdit);
 
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
     ok->setDefault(true);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    m_btnUpdate = addButton(this, units, "m_btnUpdate", "更新", kUpdateButton);
-    m_btnUpdate->setToolTip(QString::fromUtf8("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります"));
-    m_btnUpdate->setStatusTip(m_btnUpdate->toolTip());
+    m_updateButton = addButton(this, units, "updateButton", "更新", kUpdateButton);
+    m_updateButton->setToolTip(QString::fromUtf8("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります"));
+    m_updateButton->setStatusTip(m_updateButton->toolTip());
     forwardStatusTips(this);
     connect(ok, &QPushButton::clicked, this, &HistoryDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &HistoryDialog::reject);
-    connect(m_btnUpdate, &QPushButton::clicked, this, &HistoryDialog::onUpdateButton);
-    connect(m_editDate, &QLineEdit::textChanged, this, [this] { onUpdateField(m_editDate); });
-    connect(m_editVersion, &QLineEdit::textChanged, this, [this] { onUpdateField(m_editVersion); });
-    connect(m_editText, &QPlainTextEdit::textChanged, this, [this] { onUpdateField(m_editText); });
-    chainTabOrder({m_editDate, m_editVersion, m_editText, ok, cancel, m_btnUpdate});
+    connect(m_updateButton, &QPushButton::clicked, this, &HistoryDialog::takeValuesNow);
+    connect(m_dateEdit, &QLineEdit::textChanged, this, [this] { fieldEdited(m_dateEdit); });
+    connect(m_versionEdit, &QLineEdit::textChanged, this, [this] { fieldEdited(m_versionEdit); });
+    connect(m_textEdit, &QPlainTextEdit::textChanged, this, [this] { fieldEdited(m_textEdit); });
+    chainTabOrder({m_dateEdit, m_versionEdit, m_textEdit, ok, cancel, m_updateButton});
 }
 
 bool HistoryDialog::isAccepted(int result) const
 {
-    return result == QDialog::Accepted || !notUpdated;
+    return result == QDialog::Accepted || updated;
 }
 
 void HistoryDialog::showEvent(QShowEvent* event)
 {
     if (!m_initialized) {
         m_initialized = true;
-        updateData(false);
-        m_editDate->setFocus(Qt::OtherFocusReason);
+        showValues();
+        m_dateEdit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
 void HistoryDialog::accept()
 {
-    updateData(true);
+    takeValues();
     QDialog::accept();
 }
 
-// True: the fields into the members; false: the members into the fields.
-void HistoryDialog::updateData(bool saveAndValidate)
+// The members into the fields.
+void HistoryDialog::showValues()
 {
-    if (saveAndValidate) {
-        date = takeStoredText(m_editDate, date);
-        text = takeStoredText(m_editText, text);
-        version = takeStoredText(m_editVersion, version);
-        return;
-    }
     m_showing = true;
-    showStoredText(m_editDate, date);
-    showStoredText(m_editText, text);
-    showStoredText(m_editVersion, version);
+    showStoredText(m_dateEdit, date);
+    showStoredText(m_textEdit, text);
+    showStoredText(m_versionEdit, version);
     m_showing = false;
 }
 
-void HistoryDialog::onUpdateButton()
+// The fields into the members.
+void HistoryDialog::takeValues()
 {
-    notUpdated = false;
-    updateData(true);
-    m_btnUpdate->setEnabled(false);
+    date = takeStoredText(m_dateEdit, date);
+    text = takeStoredText(m_textEdit, text);
+    version = takeStoredText(m_versionEdit, version);
 }
 
-void HistoryDialog::onUpdateField(QWidget* edit)
+void HistoryDialog::takeValuesNow()
 {
-    m_btnUpdate->setEnabled(true);
+    updated = true;
+    takeValues();
+    m_updateButton->setEnabled(false);
+}
+
+void HistoryDialog::fieldEdited(QWidget* edit)
+{
+    m_updateButton->setEnabled(true);
     if (!m_showing && replaceUnstorableCharacters(edit))
         emit statusMessage(unstorableCharactersMessage());
 }

@@ -15,7 +15,7 @@ namespace pandolin {
 // The dialog that enters or edits one update history row: date, version and
 // text. "更新" takes the fields as they stand without closing the dialog, so
 // that a later Cancel still delivers them; a change of any field enables it
-// again. The caller fills the members, sets notUpdated and runs it. It can
+// again. The caller fills the members, sets updated to false and runs it. It can
 // be resized; the text takes the room.
 class HistoryDialog : public QDialog {
     Q_OBJECT
@@ -23,8 +23,8 @@ class HistoryDialog : public QDialog {
 public:
     explicit HistoryDialog(QWidget* parent = nullptr);
 
-    // True until "更新" is pressed; the caller sets it right before the run.
-    bool notUpdated = true;
+    // Whether "更新" was pressed; the caller clears it right before the run.
+    bool updated = false;
     std::string date;
     std::string text;
     std::string version;
@@ -45,16 +45,17 @@ protected:
 
 private:
     void createControls();
-    void updateData(bool saveAndValidate);
-    void onUpdateButton();
-    void onUpdateField(QWidget* edit);
+    void showValues();
+    void takeValues();
+    void takeValuesNow();
+    void fieldEdited(QWidget* edit);
 
     bool m_initialized = false;
     bool m_showing = false;
-    QLineEdit* m_editDate = nullptr;
-    QLineEdit* m_editVersion = nullptr;
-    QPlainTextEdit* m_editText = nullptr;
-    QPushButton* m_btnUpdate = nullptr;
+    QLineEdit* m_dateEdit = nullptr;
+    QLineEdit* m_versionEdit = nullptr;
+    QPlainTextEdit* m_textEdit = nullptr;
+    QPushButton* m_updateButton = nullptr;
     GrowingControls m_growing;
 };
 

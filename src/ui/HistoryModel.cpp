@@ -1,6 +1,6 @@
 #include "ui/HistoryModel.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "ui/LayoutDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
-#include "platform/ShiftJis.h"
+#include "ui/Prompts.h"
+#include "encoding/ShiftJis.h"
 #include "storage/DefaultsFile.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
@@ -131,77 +131,77 @@ void LayoutDialog::resizeEvent(QResizeEvent* event)
 // The choice is the profile's, not the layout's: Save and Default leave it.
 void LayoutDialog::createEmptyItemsChoice()
 {
-    m_checkLeaveOutEmpty =
+    m_leaveOutEmptyCheck =
         addButton<QCheckBox>(this, DialogUnits(font()), "IDC_LEAVE_OUT_EMPTY", "空の項目は省く", kLeaveOutEmptyCheck);
-    m_checkLeaveOutEmpty->setToolTip(
+    m_leaveOutEmptyCheck->setToolTip(
         QString::fromUtf8("内容が空の項目は見出しも書きません (互換ﾓｰﾄﾞと Markdown では使いません)"));
-    QWidget::setTabOrder(m_btnAddLineFeed, m_checkLeaveOutEmpty);
+    QWidget::setTabOrder(m_addLineEndButton, m_leaveOutEmptyCheck);
     // So that the preview is made again once the choice reaches the profile.
-    connect(m_checkLeaveOutEmpty, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
+    connect(m_leaveOutEmptyCheck, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
 }
 
 void LayoutDialog::createEdits()
 {
     const DialogUnits units(font());
-    m_editBracketLeft = addLineEdit(this, units, "bracketLeft", kBracketLeftEdit);
-    m_editBracketRight = addLineEdit(this, units, "bracketRight", kBracketRightEdit);
-    m_editLine1 = addLineEdit(this, units, "line1", kLine1Edit);
-    m_editLine1Count = addLineEdit(this, units, "line1Count", kLine1CountEdit);
-    m_editLine2 = addLineEdit(this, units, "line2", kLine2Edit);
-    m_editLine2Count = addLineEdit(this, units, "line2Count", kLine2CountEdit);
+    m_bracketLeftEdit = addLineEdit(this, units, "bracketLeft", kBracketLeftEdit);
+    m_bracketRightEdit = addLineEdit(this, units, "bracketRight", kBracketRightEdit);
+    m_line1Edit = addLineEdit(this, units, "line1", kLine1Edit);
+    m_line1CountEdit = addLineEdit(this, units, "line1Count", kLine1CountEdit);
+    m_line2Edit = addLineEdit(this, units, "line2", kLine2Edit);
+    m_line2CountEdit = addLineEdit(this, units, "line2Count", kLine2CountEdit);
     for (QLineEdit* edit :
-         {m_editBracketLeft, m_editBracketRight, m_editLine1, m_editLine1Count, m_editLine2, m_editLine2Count})
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { onUpdateField(edit); });
+         {m_bracketLeftEdit, m_bracketRightEdit, m_line1Edit, m_line1CountEdit, m_line2Edit, m_line2CountEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { textEdited(edit); });
 }
 
 void LayoutDialog::createButtons()
 {
     const DialogUnits units(font());
-    m_btnAddLine1 = addButton(this, units, "IDC_ADD_LINE1", "追加", kAddLine1Button);
-    m_btnAddLine2 = addButton(this, units, "IDC_ADD_LINE2", "追加", kAddLine2Button);
-    m_btnAddLineFeed = addButton(this, units, "IDC_ADD_LINE_FEED", "追加", kAddLineFeedButton);
-    m_btnOK = addButton(this, units, "IDOK", "OK", kOKButton);
-    m_btnOK->setDefault(true);
-    m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    m_btnClear = addButton(this, units, "IDC_CLEAR", "クリア", kClearButton);
-    m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
-    m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnAddLine1, &QPushButton::clicked, this, &LayoutDialog::onAddLine1);
-    connect(m_btnAddLine2, &QPushButton::clicked, this, &LayoutDialog::onAddLine2);
-    connect(m_btnAddLineFeed, &QPushButton::clicked, this, &LayoutDialog::onAddLineFeed);
-    connect(m_btnOK, &QPushButton::clicked, this, &LayoutDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &LayoutDialog::reject);
-    connect(m_btnClear, &QPushButton::clicked, this, &LayoutDialog::onClear);
-    connect(m_btnSave, &QPushButton::clicked, this, &LayoutDialog::onSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &LayoutDialog::onDefault);
+    m_addLine1Button = addButton(this, units, "IDC_ADD_LINE1", "追加", kAddLine1Button);
+    m_addLine2Button = addButton(this, units, "IDC_ADD_LINE2", "追加", kAddLine2Button);
+    m_addLineEndButton = addButton(this, units, "IDC_ADD_LINE_FEED", "追加", kAddLineFeedButton);
+    m_okButton = addButton(this, units, "IDOK", "OK", kOKButton);
+    m_okButton->setDefault(true);
+    m_cancelButton = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    m_clearButton = addButton(this, units, "IDC_CLEAR", "クリア", kClearButton);
+    m_saveButton = addButton(this, units, "m_btnSave", "保存", kSaveButton);
+    m_defaultButton = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
+    connect(m_addLine1Button, &QPushButton::clicked, this, &LayoutDialog::addLine1);
+    connect(m_addLine2Button, &QPushButton::clicked, this, &LayoutDialog::addLine2);
+    connect(m_addLineEndButton, &QPushButton::clicked, this, &LayoutDialog::addLineEnd);
+    connect(m_okButton, &QPushButton::clicked, this, &LayoutDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LayoutDialog::reject);
+    connect(m_clearButton, &QPushButton::clicked, this, &LayoutDialog::clearSequence);
+    connect(m_saveButton, &QPushButton::clicked, this, &LayoutDialog::saveAsDefaults);
+    connect(m_defaultButton, &QPushButton::clicked, this, &LayoutDialog::showDefaults);
 }
 
 void LayoutDialog::createLists()
 {
     const DialogUnits units(font());
-    m_lbNames = new SequenceListView(m_entries, this);
-    m_lbNames->setObjectName(QStringLiteral("m_lbNames"));
-    place(m_lbNames, units, kNameList);
-    connect(m_lbNames, &SequenceListView::entryDoubleClicked, this, &LayoutDialog::onDblClkSeqList);
+    m_entryList = new SequenceListView(m_entries, this);
+    m_entryList->setObjectName(QStringLiteral("m_lbNames"));
+    place(m_entryList, units, kNameList);
+    connect(m_entryList, &SequenceListView::entryDoubleClicked, this, &LayoutDialog::removeSelectedEntries);
 
-    m_listItems = new QTreeWidget(this);
-    m_listItems->setObjectName(QStringLiteral("m_listItems"));
-    m_listItems->setRootIsDecorated(false);
-    m_listItems->setItemsExpandable(false);
-    m_listItems->setUniformRowHeights(true);
-    m_listItems->setAllColumnsShowFocus(true);
-    m_listItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_listItems->header()->setStretchLastSection(false);
-    m_listItems->setColumnCount(static_cast<int>(kItemColumns.size()));
+    m_itemList = new QTreeWidget(this);
+    m_itemList->setObjectName(QStringLiteral("m_listItems"));
+    m_itemList->setRootIsDecorated(false);
+    m_itemList->setItemsExpandable(false);
+    m_itemList->setUniformRowHeights(true);
+    m_itemList->setAllColumnsShowFocus(true);
+    m_itemList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_itemList->header()->setStretchLastSection(false);
+    m_itemList->setColumnCount(static_cast<int>(kItemColumns.size()));
     QStringList titles;
     for (const ItemColumn& column : kItemColumns)
         titles << QString::fromUtf8(column.title);
-    m_listItems->setHeaderLabels(titles);
+    m_itemList->setHeaderLabels(titles);
     for (std::size_t column = 0; column < kItemColumns.size(); ++column)
-        m_listItems->setColumnWidth(static_cast<int>(column), kItemColumns[column].width);
-    place(m_listItems, units, kItemList);
+        m_itemList->setColumnWidth(static_cast<int>(column), kItemColumns[column].width);
+    place(m_itemList, units, kItemList);
     // Double-clicks with either button on the rows act on the selected item.
-    m_listItems->viewport()->installEventFilter(this);
+    m_itemList->viewport()->installEventFilter(this);
 }
 
 void LayoutDialog::createLabels()
@@ -215,40 +215,40 @@ void LayoutDialog::createLabels()
 void LayoutDialog::createCommands()
 {
     const DialogUnits units(font());
-    m_btnAddItems = addButton(this, units, "IDC_ADD_ITEMS", "追加→", kAddItemsButton);
-    m_btnRemoveEntries = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
-    m_btnMoveUp = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
-    m_btnMoveDown = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
-    m_btnItemSetting = addButton(this, units, "IDC_ITEM_SETTING", "設定...", kItemSettingButton);
-    m_actAddItems = addCommand("追加", m_listItems, m_btnAddItems);
-    m_actAddItems->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    m_actItemSetting = addCommand("設定...", m_listItems, m_btnItemSetting);
-    m_actRemoveEntries = addCommand("削除", m_lbNames, m_btnRemoveEntries);
-    m_actRemoveEntries->setShortcut(QKeySequence(Qt::Key_Delete));
-    m_actMoveUp = addCommand("上へ", m_lbNames, m_btnMoveUp);
-    m_actMoveUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-    m_actMoveDown = addCommand("下へ", m_lbNames, m_btnMoveDown);
-    m_actMoveDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-    connect(m_actAddItems, &QAction::triggered, this, &LayoutDialog::onAddItems);
-    connect(m_actItemSetting, &QAction::triggered, this, &LayoutDialog::onRDblClkItemList);
-    connect(m_actRemoveEntries, &QAction::triggered, this, &LayoutDialog::onRemoveEntries);
-    connect(m_actMoveUp, &QAction::triggered, this, [this] { moveEntries(-1); });
-    connect(m_actMoveDown, &QAction::triggered, this, [this] { moveEntries(1); });
+    m_addItemsButton = addButton(this, units, "IDC_ADD_ITEMS", "追加→", kAddItemsButton);
+    m_removeEntriesButton = addButton(this, units, "IDC_REMOVE_ENTRIES", "削除", kRemoveEntriesButton);
+    m_moveUpButton = addButton(this, units, "IDC_MOVE_UP", "上へ", kMoveUpButton);
+    m_moveDownButton = addButton(this, units, "IDC_MOVE_DOWN", "下へ", kMoveDownButton);
+    m_itemSettingButton = addButton(this, units, "IDC_ITEM_SETTING", "設定...", kItemSettingButton);
+    m_addItemsAction = addCommand("追加", m_itemList, m_addItemsButton);
+    m_addItemsAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_itemSettingAction = addCommand("設定...", m_itemList, m_itemSettingButton);
+    m_removeEntriesAction = addCommand("削除", m_entryList, m_removeEntriesButton);
+    m_removeEntriesAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_moveUpAction = addCommand("上へ", m_entryList, m_moveUpButton);
+    m_moveUpAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    m_moveDownAction = addCommand("下へ", m_entryList, m_moveDownButton);
+    m_moveDownAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(m_addItemsAction, &QAction::triggered, this, &LayoutDialog::addSelectedItems);
+    connect(m_itemSettingAction, &QAction::triggered, this, &LayoutDialog::editSelectedItem);
+    connect(m_removeEntriesAction, &QAction::triggered, this, &LayoutDialog::removeEntriesSelectingNext);
+    connect(m_moveUpAction, &QAction::triggered, this, [this] { moveEntries(-1); });
+    connect(m_moveDownAction, &QAction::triggered, this, [this] { moveEntries(1); });
 
     m_itemMenu = new QMenu(this);
     m_itemMenu->setObjectName(QStringLiteral("itemMenu"));
-    m_itemMenu->addActions({m_actAddItems, m_actItemSetting});
-    new ListContextMenu(m_listItems, m_itemMenu);
+    m_itemMenu->addActions({m_addItemsAction, m_itemSettingAction});
+    new ListContextMenu(m_itemList, m_itemMenu);
     m_entryMenu = new QMenu(this);
     m_entryMenu->setObjectName(QStringLiteral("entryMenu"));
-    m_entryMenu->addActions({m_actRemoveEntries, m_actMoveUp, m_actMoveDown});
-    m_lbNames->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_lbNames, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_entryMenu->popup(m_lbNames->viewport()->mapToGlobal(at)); });
+    m_entryMenu->addActions({m_removeEntriesAction, m_moveUpAction, m_moveDownAction});
+    m_entryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_entryList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_entryMenu->popup(m_entryList->viewport()->mapToGlobal(at)); });
 
-    connect(m_listItems->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
-    connect(m_lbNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
-    connect(&m_entries, &QAbstractItemModel::rowsMoved, this, &LayoutDialog::onEntriesMoved);
+    connect(m_itemList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(m_entryList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LayoutDialog::updateCommands);
+    connect(&m_entries, &QAbstractItemModel::rowsMoved, this, &LayoutDialog::entriesMoved);
     updateCommands();
 }
 
@@ -267,27 +267,28 @@ QAction* LayoutDialog::addCommand(const char* text, QWidget* list, QPushButton* 
 // The new buttons come after the original controls, whose order stays.
 void LayoutDialog::setTabOrder()
 {
-    chainTabOrder({m_editBracketLeft, m_editBracketRight, m_editLine1,   m_editLine1Count,   m_btnAddLine1,
-                   m_editLine2,       m_editLine2Count,   m_btnAddLine2, m_btnAddLineFeed,   m_btnOK,
-                   m_btnCancel,       m_btnClear,         m_lbNames,     m_listItems,        m_btnSave,
-                   m_btnDefault,      m_btnItemSetting,   m_btnAddItems, m_btnRemoveEntries, m_btnMoveUp,
-                   m_btnMoveDown});
+    chainTabOrder({m_bracketLeftEdit,   m_bracketRightEdit, m_line1Edit,           m_line1CountEdit,
+                   m_addLine1Button,    m_line2Edit,        m_line2CountEdit,      m_addLine2Button,
+                   m_addLineEndButton,  m_okButton,         m_cancelButton,        m_clearButton,
+                   m_entryList,         m_itemList,         m_saveButton,          m_defaultButton,
+                   m_itemSettingButton, m_addItemsButton,   m_removeEntriesButton, m_moveUpButton,
+                   m_moveDownButton});
 }
 
 void LayoutDialog::updateCommands()
 {
-    const bool itemSelected = !m_listItems->selectedItems().isEmpty();
-    m_actAddItems->setEnabled(itemSelected);
-    m_actItemSetting->setEnabled(itemSelected);
-    m_actRemoveEntries->setEnabled(!m_lbNames->selectedRows().empty());
-    m_actMoveUp->setEnabled(selectionMoves(-1));
-    m_actMoveDown->setEnabled(selectionMoves(1));
+    const bool itemSelected = !m_itemList->selectedItems().isEmpty();
+    m_addItemsAction->setEnabled(itemSelected);
+    m_itemSettingAction->setEnabled(itemSelected);
+    m_removeEntriesAction->setEnabled(!m_entryList->selectedRows().empty());
+    m_moveUpAction->setEnabled(selectionMoves(-1));
+    m_moveDownAction->setEnabled(selectionMoves(1));
 }
 
 // Only an unbroken run of entries moves, and only while there is room.
 bool LayoutDialog::selectionMoves(int step) const
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     if (rows.empty() || rows.back() - rows.front() + 1 != static_cast<int>(rows.size()))
         return false;
     return step < 0 ? rows.front() > 0 : rows.back() < m_entries.rowCount() - 1;
@@ -296,35 +297,35 @@ bool LayoutDialog::selectionMoves(int step) const
 // Every change of the dialog's layout enables Save and is told to the preview.
 void LayoutDialog::markChanged()
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     emit workingLayoutChanged();
 }
 
 void LayoutDialog::showEvent(QShowEvent* event)
 {
-    if (!m_initialized) {
-        m_initialized = true;
-        onInitDialog();
+    if (!m_handedInShown) {
+        m_handedInShown = true;
+        showHandedIn();
     }
     QDialog::showEvent(event);
 }
 
 bool LayoutDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_listItems->viewport() || event->type() != QEvent::MouseButtonDblClick)
+    if (watched != m_itemList->viewport() || event->type() != QEvent::MouseButtonDblClick)
         return QDialog::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        onRDblClkItemList();
+        editSelectedItem();
         return true;
     }
     if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        onDblClkItemList();
+        addSelectedItem();
     return false;
 }
 
-void LayoutDialog::onInitDialog()
+void LayoutDialog::showHandedIn()
 {
-    updateData(false);
+    showTexts();
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
         m_rows[index] = {itemNames[index], itemLines[index], itemIndent[index]};
@@ -332,34 +333,36 @@ void LayoutDialog::onInitDialog()
     showRows();
     showSequence(sequenceCodes, sequenceNames);
     {
-        const QSignalBlocker asHandedIn(m_checkLeaveOutEmpty);
-        m_checkLeaveOutEmpty->setChecked(leaveOutEmptyItems);
+        const QSignalBlocker asHandedIn(m_leaveOutEmptyCheck);
+        m_leaveOutEmptyCheck->setChecked(leaveOutEmptyItems);
     }
-    m_editBracketLeft->setFocus(Qt::OtherFocusReason);
+    m_bracketLeftEdit->setFocus(Qt::OtherFocusReason);
 }
 
-bool LayoutDialog::updateData(bool saveAndValidate)
+void LayoutDialog::showTexts()
 {
-    if (!saveAndValidate) {
-        m_showing = true;
-        showStoredText(m_editBracketLeft, bracketLeft);
-        showStoredText(m_editBracketRight, bracketRight);
-        showStoredText(m_editLine1, line1);
-        showStoredText(m_editLine2, line2);
-        showCount(m_editLine1Count, line1Count);
-        showCount(m_editLine2Count, line2Count);
-        m_showing = false;
-        return true;
-    }
-    bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
-    bracketRight = takeStoredText(m_editBracketRight, bracketRight);
-    line1 = takeStoredText(m_editLine1, line1);
-    line2 = takeStoredText(m_editLine2, line2);
-    const std::optional<std::uint32_t> firstCount = takeCount(m_editLine1Count, m_prompts, this);
+    m_showing = true;
+    showStoredText(m_bracketLeftEdit, bracketLeft);
+    showStoredText(m_bracketRightEdit, bracketRight);
+    showStoredText(m_line1Edit, line1);
+    showStoredText(m_line2Edit, line2);
+    showCount(m_line1CountEdit, line1Count);
+    showCount(m_line2CountEdit, line2Count);
+    m_showing = false;
+}
+
+// A bad count is reported with the focus on it.
+bool LayoutDialog::takeTexts()
+{
+    bracketLeft = takeStoredText(m_bracketLeftEdit, bracketLeft);
+    bracketRight = takeStoredText(m_bracketRightEdit, bracketRight);
+    line1 = takeStoredText(m_line1Edit, line1);
+    line2 = takeStoredText(m_line2Edit, line2);
+    const std::optional<std::uint32_t> firstCount = takeCount(m_line1CountEdit, m_prompts, this);
     if (!firstCount)
         return false;
     line1Count = *firstCount;
-    const std::optional<std::uint32_t> secondCount = takeCount(m_editLine2Count, m_prompts, this);
+    const std::optional<std::uint32_t> secondCount = takeCount(m_line2CountEdit, m_prompts, this);
     if (!secondCount)
         return false;
     line2Count = *secondCount;
@@ -369,9 +372,9 @@ bool LayoutDialog::updateData(bool saveAndValidate)
 // A row's index is its item number: the rows are never sorted.
 void LayoutDialog::showRows()
 {
-    m_listItems->clear();
+    m_itemList->clear();
     for (int row = 0; row < kLayoutItemCount; ++row) {
-        new QTreeWidgetItem(m_listItems);
+        new QTreeWidgetItem(m_itemList);
         showRow(row);
     }
 }
@@ -379,7 +382,7 @@ void LayoutDialog::showRows()
 void LayoutDialog::showRow(int row)
 {
     const ItemRow& values = m_rows[static_cast<std::size_t>(row)];
-    QTreeWidgetItem* item = m_listItems->topLevelItem(row);
+    QTreeWidgetItem* item = m_itemList->topLevelItem(row);
     item->setText(0, toWidgetText(values.name));
     item->setText(1, QString::number(values.lines));
     item->setText(2, QString::number(values.indent));
@@ -400,7 +403,7 @@ void LayoutDialog::insertEntry(const std::string& code, const std::string& name)
 {
     const int selected = selectedEntry();
     const int row = m_entries.insert(selected < 0 ? -1 : selected + 1, code, name);
-    m_lbNames->selectRows({row});
+    m_entryList->selectRows({row});
     markChanged();
 }
 
@@ -416,15 +419,15 @@ void LayoutDialog::insertEntries(const std::vector<int>& items)
         added.push_back(m_entries.insert(position, sequenceCodeText(item), name));
         position = added.back() + 1;
     }
-    m_lbNames->selectRows(added);
+    m_entryList->selectRows(added);
     markChanged();
 }
 
 std::vector<int> LayoutDialog::selectedRows() const
 {
     std::vector<int> rows;
-    for (int row = 0; row < m_listItems->topLevelItemCount(); ++row) {
-        if (m_listItems->topLevelItem(row)->isSelected())
+    for (int row = 0; row < m_itemList->topLevelItemCount(); ++row) {
+        if (m_itemList->topLevelItem(row)->isSelected())
             rows.push_back(row);
     }
     return rows;
@@ -439,11 +442,11 @@ int LayoutDialog::firstSelectedRow() const
 // The lowest selected entry, so that new entries go below the selection.
 int LayoutDialog::selectedEntry() const
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     return rows.empty() ? -1 : rows.back();
 }
 
-void LayoutDialog::onDblClkItemList()
+void LayoutDialog::addSelectedItem()
 {
     const int row = firstSelectedRow();
     if (row < 0)
@@ -453,7 +456,7 @@ void LayoutDialog::onDblClkItemList()
 
 // The small dialog starts from the dialog's own values of the item, which
 // Default leaves as they were.
-void LayoutDialog::onRDblClkItemList()
+void LayoutDialog::editSelectedItem()
 {
     const int row = firstSelectedRow();
     if (row < 0)
@@ -472,20 +475,20 @@ void LayoutDialog::onRDblClkItemList()
     markChanged();
 }
 
-void LayoutDialog::onDblClkSeqList()
+void LayoutDialog::removeSelectedEntries()
 {
-    m_entries.remove(m_lbNames->selectedRows());
-    m_lbNames->clearSelection();
+    m_entries.remove(m_entryList->selectedRows());
+    m_entryList->clearSelection();
     markChanged();
 }
 
-void LayoutDialog::onClear()
+void LayoutDialog::clearSequence()
 {
     m_entries.clear();
     markChanged();
 }
 
-void LayoutDialog::onAddItems()
+void LayoutDialog::addSelectedItems()
 {
     const std::vector<int> items = selectedRows();
     if (!items.empty())
@@ -494,14 +497,14 @@ void LayoutDialog::onAddItems()
 
 // The entry that follows the removed ones is selected, so that the next
 // Delete goes on down the list.
-void LayoutDialog::onRemoveEntries()
+void LayoutDialog::removeEntriesSelectingNext()
 {
-    const std::vector<int> rows = m_lbNames->selectedRows();
+    const std::vector<int> rows = m_entryList->selectedRows();
     if (rows.empty())
         return;
     m_entries.remove(rows);
     if (rows.front() < m_entries.rowCount())
-        m_lbNames->selectRows({rows.front()});
+        m_entryList->selectRows({rows.front()});
     markChanged();
 }
 
@@ -509,28 +512,28 @@ void LayoutDialog::moveEntries(int step)
 {
     if (!selectionMoves(step))
         return;
-    const std::vector<int> rows = m_lbNames->selectedRows();
-    m_lbNames->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
+    const std::vector<int> rows = m_entryList->selectedRows();
+    m_entryList->moveRows(rows, step < 0 ? rows.front() - 1 : rows.back() + 2);
 }
 
 // Every move of the entries, by a command or a drop, is a change.
-void LayoutDialog::onEntriesMoved()
+void LayoutDialog::entriesMoved()
 {
     updateCommands();
     markChanged();
 }
 
-void LayoutDialog::onAddLineFeed()
+void LayoutDialog::addLineEnd()
 {
     insertEntry(sequenceCodeText(kCodeLineEnd), fixedEntryName(kCodeLineEnd));
 }
 
-void LayoutDialog::onAddLine1()
+void LayoutDialog::addLine1()
 {
     insertEntry(sequenceCodeText(kCodeLine1), fixedEntryName(kCodeLine1));
 }
 
-void LayoutDialog::onAddLine2()
+void LayoutDialog::addLine2()
 {
     insertEntry(sequenceCodeText(kCodeLine2), fixedEntryName(kCodeLine2));
 }
@@ -538,10 +541,10 @@ void LayoutDialog::onAddLine2()
 // Stores the layout as the default for new projects; the author part of the
 // file stays as it is. The per-item values and headings are the dialog's own
 // copy, not the rows that Default may have shown.
-void LayoutDialog::onSave()
+void LayoutDialog::saveAsDefaults()
 {
-    m_btnSave->setEnabled(false);
-    if (!updateData(true))
+    m_saveButton->setEnabled(false);
+    if (!takeTexts())
         return;
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
@@ -562,10 +565,10 @@ void LayoutDialog::onSave()
 
 // Shows the stored layout: the rows, the sequence, the brackets and lines.
 // The dialog's own per-item values and headings stay as they were.
-void LayoutDialog::onDefault()
+void LayoutDialog::showDefaults()
 {
-    m_btnSave->setEnabled(true);
-    updateData(true); // its values are replaced below; a bad count is still reported
+    m_saveButton->setEnabled(true);
+    takeTexts(); // its values are replaced below; a bad count is still reported
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
@@ -580,14 +583,14 @@ void LayoutDialog::onDefault()
     line2 = stored.line2;
     line1Count = stored.line1Count;
     line2Count = stored.line2Count;
-    updateData(false);
+    showTexts();
     emit workingLayoutChanged();
 }
 
 // Edits filled by the dialog itself are no change to tell the preview of.
-void LayoutDialog::onUpdateField(QLineEdit* edit)
+void LayoutDialog::textEdited(QLineEdit* edit)
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     if (m_showing)
         return;
     if (replaceUnstorableCharacters(edit))
@@ -599,7 +602,7 @@ void LayoutDialog::onUpdateField(QLineEdit* edit)
 // bad count keeps the dialog open with the focus on it.
 void LayoutDialog::accept()
 {
-    if (!updateData(true))
+    if (!takeTexts())
         return;
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
@@ -608,7 +611,7 @@ void LayoutDialog::accept()
         itemLines[row] = m_rows[row].lines;
         itemIndent[row] = m_rows[row].indent;
     }
-    leaveOutEmptyItems = m_checkLeaveOutEmpty->isChecked();
+    leaveOutEmptyItems = m_leaveOutEmptyCheck->isChecked();
     QDialog::accept();
 }
 
@@ -618,12 +621,12 @@ Layout LayoutDialog::workingLayout(Layout layout) const
         layout.itemLines[row] = m_rows[row].lines;
         layout.itemIndent[row] = m_rows[row].indent;
     }
-    layout.bracketLeft = takeStoredText(m_editBracketLeft, bracketLeft);
-    layout.bracketRight = takeStoredText(m_editBracketRight, bracketRight);
-    layout.line1 = takeStoredText(m_editLine1, line1);
-    layout.line2 = takeStoredText(m_editLine2, line2);
-    layout.line1Count = shownCountOr(m_editLine1Count, line1Count);
-    layout.line2Count = shownCountOr(m_editLine2Count, line2Count);
+    layout.bracketLeft = takeStoredText(m_bracketLeftEdit, bracketLeft);
+    layout.bracketRight = takeStoredText(m_bracketRightEdit, bracketRight);
+    layout.line1 = takeStoredText(m_line1Edit, line1);
+    layout.line2 = takeStoredText(m_line2Edit, line2);
+    layout.line1Count = shownCountOr(m_line1CountEdit, line1Count);
+    layout.line2Count = shownCountOr(m_line2CountEdit, line2Count);
     return layout;
 }
 

@@ -96,23 +96,24 @@ private:
     void updateCommands();
     void markChanged();
 
-    void onInitDialog();
-    void onDblClkItemList();
-    void onRDblClkItemList();
-    void onDblClkSeqList();
-    void onClear();
-    void onAddLineFeed();
-    void onAddLine1();
-    void onAddLine2();
-    void onSave();
-    void onDefault();
-    void onUpdateField(QLineEdit* edit);
-    void onAddItems();
-    void onRemoveEntries();
+    void showHandedIn();
+    void addSelectedItem();
+    void editSelectedItem();
+    void removeSelectedEntries();
+    void clearSequence();
+    void addLineEnd();
+    void addLine1();
+    void addLine2();
+    void saveAsDefaults();
+    void showDefaults();
+    void textEdited(QLineEdit* edit);
+    void addSelectedItems();
+    void removeEntriesSelectingNext();
     void moveEntries(int step);
-    void onEntriesMoved();
+    void entriesMoved();
 
-    bool updateData(bool saveAndValidate);
+    void showTexts();
+    bool takeTexts();
     void showRows();
     void showRow(int row);
     void showSequence(const std::string& joinedCodes, const std::string& joinedNames);
@@ -125,7 +126,7 @@ private:
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_initialized = false;
+    bool m_handedInShown = false;
     bool m_showing = false;
 
     // The dialog's code list and display list, kept in step by one model,
@@ -134,35 +135,35 @@ private:
     std::array<ItemRow, kLayoutItemCount> m_rows;
     GrowingControls m_growing;
 
-    QPushButton* m_btnSave = nullptr;
-    SequenceListView* m_lbNames = nullptr;
-    QTreeWidget* m_listItems = nullptr;
-    QLineEdit* m_editBracketLeft = nullptr;
-    QLineEdit* m_editBracketRight = nullptr;
-    QLineEdit* m_editLine1 = nullptr;
-    QLineEdit* m_editLine1Count = nullptr;
-    QLineEdit* m_editLine2 = nullptr;
-    QLineEdit* m_editLine2Count = nullptr;
-    QPushButton* m_btnAddLine1 = nullptr;
-    QPushButton* m_btnAddLine2 = nullptr;
-    QPushButton* m_btnAddLineFeed = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
-    QPushButton* m_btnClear = nullptr;
-    QPushButton* m_btnDefault = nullptr;
-    QPushButton* m_btnAddItems = nullptr;
-    QPushButton* m_btnRemoveEntries = nullptr;
-    QPushButton* m_btnMoveUp = nullptr;
-    QPushButton* m_btnMoveDown = nullptr;
-    QPushButton* m_btnItemSetting = nullptr;
-    QAction* m_actAddItems = nullptr;
-    QAction* m_actItemSetting = nullptr;
-    QAction* m_actRemoveEntries = nullptr;
-    QAction* m_actMoveUp = nullptr;
-    QAction* m_actMoveDown = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    SequenceListView* m_entryList = nullptr;
+    QTreeWidget* m_itemList = nullptr;
+    QLineEdit* m_bracketLeftEdit = nullptr;
+    QLineEdit* m_bracketRightEdit = nullptr;
+    QLineEdit* m_line1Edit = nullptr;
+    QLineEdit* m_line1CountEdit = nullptr;
+    QLineEdit* m_line2Edit = nullptr;
+    QLineEdit* m_line2CountEdit = nullptr;
+    QPushButton* m_addLine1Button = nullptr;
+    QPushButton* m_addLine2Button = nullptr;
+    QPushButton* m_addLineEndButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_defaultButton = nullptr;
+    QPushButton* m_addItemsButton = nullptr;
+    QPushButton* m_removeEntriesButton = nullptr;
+    QPushButton* m_moveUpButton = nullptr;
+    QPushButton* m_moveDownButton = nullptr;
+    QPushButton* m_itemSettingButton = nullptr;
+    QAction* m_addItemsAction = nullptr;
+    QAction* m_itemSettingAction = nullptr;
+    QAction* m_removeEntriesAction = nullptr;
+    QAction* m_moveUpAction = nullptr;
+    QAction* m_moveDownAction = nullptr;
     QMenu* m_itemMenu = nullptr;
     QMenu* m_entryMenu = nullptr;
-    QCheckBox* m_checkLeaveOutEmpty = nullptr;
+    QCheckBox* m_leaveOutEmptyCheck = nullptr;
 };
 
 } // namespace pandolin

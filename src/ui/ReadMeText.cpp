@@ -1,7 +1,7 @@
 #include "ui/ReadMeText.h"
 
-#include "platform/ReadMeOutput.h"
-#include "platform/ShiftJis.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "encoding/ShiftJis.h"
 
 namespace pandolin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ReadMeOutputOptions.h"
+#include "readmeformats/ReadMeOutputOptions.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ui/SequenceEntryNames.h"
 
 #include "model/JoinedList.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <QString>
 

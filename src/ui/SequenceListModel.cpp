@@ -1,6 +1,6 @@
 #include "ui/SequenceListModel.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <QCoreApplication>
 #include <QMimeData>

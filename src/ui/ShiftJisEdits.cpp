@@ -1,6 +1,6 @@
 #include "ui/ShiftJisEdits.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

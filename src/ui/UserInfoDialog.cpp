@@ -1,12 +1,12 @@
 #include "ui/UserInfoDialog.h"
 
-#include "platform/DefaultsFileStore.h"
+#include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
-#include "platform/Prompts.h"
+#include "ui/Prompts.h"
 #include "storage/DefaultsFile.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/ShiftJisEdits.h"
 
@@ -150,11 +150,11 @@ void UserInfoDialog::createEdits()
             // The lines wrap at the box's width, so that the box shows two whole lines.
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             multiLine->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { onUpdateField(multiLine); });
+            connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { fieldEdited(multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
-            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { onUpdateField(singleLine); });
+            connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { fieldEdited(singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
@@ -170,15 +170,15 @@ void UserInfoDialog::createEdits()
 void UserInfoDialog::createButtons()
 {
     const DialogUnits units(font());
-    m_btnOK = addButton(this, units, "IDOK", "OK", kOKButton);
-    m_btnOK->setDefault(true);
-    m_btnCancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
-    m_btnSave = addButton(this, units, "m_btnSave", "保存", kSaveButton);
-    m_btnDefault = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
-    connect(m_btnOK, &QPushButton::clicked, this, &UserInfoDialog::accept);
-    connect(m_btnCancel, &QPushButton::clicked, this, &UserInfoDialog::reject);
-    connect(m_btnSave, &QPushButton::clicked, this, &UserInfoDialog::onSave);
-    connect(m_btnDefault, &QPushButton::clicked, this, &UserInfoDialog::onDefault);
+    m_okButton = addButton(this, units, "IDOK", "OK", kOKButton);
+    m_okButton->setDefault(true);
+    m_cancelButton = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
+    m_saveButton = addButton(this, units, "m_btnSave", "保存", kSaveButton);
+    m_defaultButton = addButton(this, units, "IDC_DEFAULT", "ﾃﾞﾌｫﾙﾄ", kDefaultButton);
+    connect(m_okButton, &QPushButton::clicked, this, &UserInfoDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UserInfoDialog::reject);
+    connect(m_saveButton, &QPushButton::clicked, this, &UserInfoDialog::saveAsDefaults);
+    connect(m_defaultButton, &QPushButton::clicked, this, &UserInfoDialog::showDefaults);
 }
 
 void UserInfoDialog::setTabOrder()
@@ -189,41 +189,43 @@ void UserInfoDialog::setTabOrder()
             QWidget::setTabOrder(previous, bound.edit);
         previous = bound.edit;
     }
-    chainTabOrder({previous, m_btnOK, m_btnCancel, m_btnSave, m_btnDefault});
+    chainTabOrder({previous, m_okButton, m_cancelButton, m_saveButton, m_defaultButton});
 }
 
 void UserInfoDialog::showEvent(QShowEvent* event)
 {
-    if (!m_initialized) {
-        m_initialized = true;
-        updateData(false);
-        m_opened = m_author;
+    if (!m_handedInShown) {
+        m_handedInShown = true;
+        showFields();
+        m_opened = author;
         m_edits.front().edit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void UserInfoDialog::updateData(bool saveAndValidate)
+void UserInfoDialog::showFields()
 {
-    m_showing = !saveAndValidate;
-    for (const BoundEdit& bound : m_edits) {
-        if (saveAndValidate)
-            m_author.*bound.field = takeStoredText(bound.edit, m_author.*bound.field);
-        else
-            showStoredText(bound.edit, m_author.*bound.field);
-    }
+    m_showing = true;
+    for (const BoundEdit& bound : m_edits)
+        showStoredText(bound.edit, author.*bound.field);
     m_showing = false;
+}
+
+void UserInfoDialog::takeFields()
+{
+    for (const BoundEdit& bound : m_edits)
+        author.*bound.field = takeStoredText(bound.edit, author.*bound.field);
 }
 
 // A filled user item the layout does not show would not reach the ReadMe:
 // Yes adds it, No leaves the layout as it is, Cancel goes back to the dialog.
 void UserInfoDialog::accept()
 {
-    updateData(true);
+    takeFields();
     const std::vector<int> unshown = filledUserItemsNotShown();
     addedUserItems.clear();
     if (!unshown.empty()) {
-        const Prompts::Answer answer = m_prompts.askYesNoCancel(this, unshownUserItemsQuestion(m_author, unshown));
+        const Prompts::Answer answer = m_prompts.askYesNoCancel(this, unshownUserItemsQuestion(author, unshown));
         if (answer == Prompts::Answer::Cancel)
             return;
         if (answer == Prompts::Answer::Yes)
@@ -238,7 +240,7 @@ std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
     std::vector<int> items;
     for (int user = 0; user < kUserItemCount; ++user) {
         const int item = kFirstUserItem + user;
-        const std::string& text = m_author.*kUserTexts[static_cast<std::size_t>(user)];
+        const std::string& text = author.*kUserTexts[static_cast<std::size_t>(user)];
         const bool shown =
             std::find(layoutCodes.begin(), layoutCodes.end(), sequenceCodeText(item)) != layoutCodes.end();
         if (!text.empty() && text != m_opened.*kUserTexts[static_cast<std::size_t>(user)] && !shown)
@@ -249,28 +251,28 @@ std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
 
 // Stores the fields as the defaults for new projects; the layout part of the
 // file stays as it is. A file that does not exist yet gets the starter layout.
-void UserInfoDialog::onSave()
+void UserInfoDialog::saveAsDefaults()
 {
-    m_btnSave->setEnabled(false);
-    notSaved = false;
-    updateData(true);
-    m_store.saveAuthorPart(this, m_author);
+    m_saveButton->setEnabled(false);
+    defaultsSaved = true;
+    takeFields();
+    m_store.saveAuthorPart(this, author);
 }
 
-void UserInfoDialog::onDefault()
+void UserInfoDialog::showDefaults()
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     const std::optional<DefaultsRecord> record = m_store.load(this);
     if (!record)
         return;
-    m_author = record->author;
-    updateData(false);
+    author = record->author;
+    showFields();
 }
 
 // Every change makes the fields differ from what Save stored.
-void UserInfoDialog::onUpdateField(QWidget* edit)
+void UserInfoDialog::fieldEdited(QWidget* edit)
 {
-    m_btnSave->setEnabled(true);
+    m_saveButton->setEnabled(true);
     if (!m_showing && replaceUnstorableCharacters(edit))
         m_prompts.showError(this, unstorableCharactersMessage());
 }

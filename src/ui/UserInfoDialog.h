@@ -29,9 +29,9 @@ class UserInfoDialog : public QDialog {
 public:
     UserInfoDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
-    // True until Save is used; the caller sets it before the run and reads it after.
-    bool notSaved = false;
-    AuthorInfo m_author;
+    // Whether Save stored the fields as the defaults during the run.
+    bool defaultsSaved = false;
+    AuthorInfo author;
     // The codes of the project's layout sequence, so that OK can tell a
     // filled user item that the ReadMe would leave out.
     std::vector<std::string> layoutCodes;
@@ -49,16 +49,17 @@ private:
     void createEdits();
     void createButtons();
     void setTabOrder();
-    void updateData(bool saveAndValidate);
+    void showFields();
+    void takeFields();
 
-    void onSave();
-    void onDefault();
-    void onUpdateField(QWidget* edit);
+    void saveAsDefaults();
+    void showDefaults();
+    void fieldEdited(QWidget* edit);
     std::vector<int> filledUserItemsNotShown() const;
 
     const DefaultsFileStore& m_store;
     Prompts& m_prompts;
-    bool m_initialized = false;
+    bool m_handedInShown = false;
     bool m_showing = false;
     AuthorInfo m_opened; // as the dialog showed them first
     struct BoundEdit {
@@ -66,10 +67,10 @@ private:
         std::string AuthorInfo::*field;
     };
     std::array<BoundEdit, kAuthorFieldCount> m_edits{}; // in tab order
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnCancel = nullptr;
-    QPushButton* m_btnSave = nullptr;
-    QPushButton* m_btnDefault = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_defaultButton = nullptr;
     GrowingControls m_growing;
 };
 

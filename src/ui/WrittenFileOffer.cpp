@@ -1,6 +1,6 @@
 #include "ui/WrittenFileOffer.h"
 
-#include "platform/Prompts.h"
+#include "ui/Prompts.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

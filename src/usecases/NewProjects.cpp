@@ -1,6 +1,6 @@
 #include "usecases/NewProjects.h"
 
-#include "platform/StarterDefaults.h"
+#include "system/StarterDefaults.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
 #include "storage/NewProject.h"

@@ -1,6 +1,6 @@
 #include "usecases/ProjectTransfer.h"
 
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectJson.h"
 #include "usecases/ProjectFiles.h"

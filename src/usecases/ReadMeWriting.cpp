@@ -1,8 +1,8 @@
 #include "usecases/ReadMeWriting.h"
 
-#include "platform/DownloadAddress.h"
-#include "platform/ReadMeOutput.h"
-#include "platform/Settings.h"
+#include "readmeformats/DownloadAddress.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "system/Settings.h"
 #include "readme/ReadMeBuffer.h"
 #include "usecases/ProjectFiles.h"
 

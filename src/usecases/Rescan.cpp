@@ -1,7 +1,7 @@
 #include "usecases/Rescan.h"
 
 #include "model/FileTreeComments.h"
-#include "platform/StoredFolderPath.h"
+#include "system/StoredFolderPath.h"
 
 namespace pandolin {
 

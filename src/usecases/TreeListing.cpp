@@ -1,6 +1,6 @@
 #include "usecases/TreeListing.h"
 
-#include "platform/ReadMeOutput.h"
+#include "readmeformats/ReadMeOutput.h"
 #include "readme/FileTreeListing.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"

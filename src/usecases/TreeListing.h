@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/ReadMeOutputOptions.h"
+#include "readmeformats/ReadMeOutputOptions.h"
 #include "usecases/Outcome.h"
 
 #include <string>

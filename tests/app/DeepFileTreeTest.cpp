@@ -27,7 +27,7 @@ QString writeDeepProject(AppFixture& fixture, int levels)
 
 QTreeView* fileTree(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("m_treeFiles");
+    return fixture.find<QTreeView>("fileTree");
 }
 
 // The last item the view shows when every item is expanded, and how deep it is.
@@ -79,14 +79,14 @@ void DeepFileTreeTest::aTreeOfAnyDepthExpandsWholeWithTheWindowUp()
 
     QTest::keyClick(tree, Qt::Key_Asterisk);
     tree->scrollToBottom();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.frame()));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
     tree->viewport()->repaint();
 
     const auto [deepest, level] = deepestShown(*tree);
     QCOMPARE(level, FileTreeModel::kShownLevels + 1);
     QCOMPARE(deepest.data().toString(), QString::fromUtf8("…"));
     QCOMPARE(deepest.parent().data().toString(), QStringLiteral("d%1").arg(FileTreeModel::kShownLevels - 1));
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u(kLevelsNotShown));
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), u(kLevelsNotShown));
 
     // The "…" item is no item of the project: selecting it edits no comment.
     tree->setCurrentIndex(deepest);

@@ -84,7 +84,7 @@ void DocumentTest::newProjectStartsFromTheDefaultsFile()
     QCOMPARE(project.layout.itemNames[1], std::string(fixedHeading(1)));
     QVERIFY(project.name.empty());
     QVERIFY(!fixture.doc().isModified());
-    QVERIFY(fixture.doc().pathName().isEmpty());
+    QVERIFY(fixture.doc().filePath().isEmpty());
 }
 
 void DocumentTest::damagedDefaultsFileGivesTheStarterProjectAndSaysSo()
@@ -95,7 +95,7 @@ void DocumentTest::damagedDefaultsFileGivesTheStarterProjectAndSaysSo()
                                                                4));
     fixture.start();
     QVERIFY(fixture.doc().project() == newStarterProject());
-    const QString message = fixture.frame().statusBar()->currentMessage();
+    const QString message = fixture.window().statusBar()->currentMessage();
     QVERIFY2(message.contains(fixture.defaultsPath()), qPrintable(message));
     QVERIFY2(message.contains(u("既定値ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 0: 作者情報の 1 番目の項目 (動作条件) の長さ (5 "
                                 "ﾊﾞｲﾄ) がﾌｧｲﾙの残り 3 ﾊﾞｲﾄを超えています。")),
@@ -130,7 +130,7 @@ void DocumentTest::saveAsThenOpenRoundTripsTheProject()
     fixture.prompts.queueFile(saved);
     fixture.trigger("ID_FILE_OPEN");
     QVERIFY(fixture.doc().project() == edited);
-    QCOMPARE(fixture.doc().pathName(), saved);
+    QCOMPARE(fixture.doc().filePath(), saved);
     QCOMPARE(fixture.find<QWidget>("IDC_NOTES")->property("plainText").toString(), u("note追記"));
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
@@ -177,7 +177,7 @@ void DocumentTest::failedSaveIsReportedAndChangesNothing()
     QVERIFY2(errors[0].contains(target), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().isModified());
-    QVERIFY(fixture.doc().pathName().isEmpty());
+    QVERIFY(fixture.doc().filePath().isEmpty());
     QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
 }
 
@@ -217,7 +217,7 @@ void DocumentTest::unreadableProjectFileIsReportedAndTheCurrentProjectKept()
     QVERIFY2(errors[0].contains(damaged), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
     QVERIFY(fixture.doc().project() == before);
-    QCOMPARE(fixture.doc().pathName(), current);
+    QCOMPARE(fixture.doc().filePath(), current);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool 2"));
     QCOMPARE(fixture.caption(), QStringLiteral("current.pdl* - Pandolin"));
@@ -251,12 +251,12 @@ void DocumentTest::modifiedProjectIsOfferedForSavingBeforeItIsReplaced()
     if (command == "ID_FILE_OPEN" && replaced)
         fixture.prompts.queueFile(other);
 
-    fixture.frame().action(command)->trigger();
+    fixture.window().action(command)->trigger();
 
     QCOMPARE(fixture.prompts.texts(Kind::Question), QStringList{u("current.pdl への変更を保存しますか?")});
     QCOMPARE(readProjectFile(AppFixture::readBytes(current)).name, std::string(saved ? "Tool!" : "Tool"));
     if (command == "ID_APP_EXIT")
-        QCOMPARE(fixture.frame().isVisible(), !replaced);
+        QCOMPARE(fixture.window().isVisible(), !replaced);
     else
         QCOMPARE(fixture.doc().project().name, std::string(replaced ? "" : "Tool!"));
     QCOMPARE(fixture.doc().isModified(),
@@ -272,8 +272,8 @@ void DocumentTest::unmodifiedProjectIsReplacedWithoutAsking()
     fixture.trigger("ID_FILE_NEW");
     QVERIFY(fixture.prompts.requests().empty());
     QVERIFY(fixture.doc().project().name.empty());
-    fixture.frame().close();
-    QVERIFY(!fixture.frame().isVisible());
+    fixture.window().close();
+    QVERIFY(!fixture.window().isVisible());
 }
 
 void DocumentTest::commandLineProjectIsOpenedIntoTheForm()
@@ -286,7 +286,7 @@ void DocumentTest::commandLineProjectIsOpenedIntoTheForm()
     QCOMPARE(fixture.find<QLineEdit>("IDC_DATA_NAME")->text(), QStringLiteral("tool.lzh"));
     QVERIFY(!fixture.doc().isModified());
     QCOMPARE(fixture.caption(), QStringLiteral("tool.pdl - Pandolin"));
-    QVERIFY(fixture.frame().isVisible());
+    QVERIFY(fixture.window().isVisible());
     QVERIFY(fixture.prompts.requests().empty());
 }
 
@@ -298,7 +298,7 @@ void DocumentTest::commandLineProjectThatCannotBeReadLeavesANewProject()
     const QStringList errors = fixture.prompts.texts(Kind::Error);
     QCOMPARE(errors.size(), 1);
     QVERIFY(errors[0].contains(missing));
-    QVERIFY(fixture.frame().isVisible());
+    QVERIFY(fixture.window().isVisible());
     QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
 }
 
@@ -310,7 +310,7 @@ void DocumentTest::readMeCommandWritesTheCoresBytes()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
     appendText(fixture.find<QWidget>("IDC_NAME"), u("２"));
-    fixture.doc().setModifiedFlag(false);
+    fixture.doc().setModified(false);
     const QString readMe = fixture.path(QStringLiteral("out/ReadMe.txt"));
     QDir().mkpath(fixture.path(QStringLiteral("out")));
     AppFixture::writeBytes(readMe, std::string(10000, 'x'));
@@ -431,7 +431,7 @@ void DocumentTest::aProfilesBadDownloadAddressIsLeftOutWithAWord()
     fixture.trigger("ID_README_OUTPUT");
 
     QCOMPARE(AppFixture::readBytes(readMe), generateReadMe(fixture.doc().project(), "", {.leaveOutEmptyItems = true}));
-    const QString message = fixture.frame().statusBar()->currentMessage();
+    const QString message = fixture.window().statusBar()->currentMessage();
     QVERIFY2(message.contains(u("書き出しました")), qPrintable(message));
     QVERIFY2(message.contains(u("設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 U+001B を含むため書きませんでした")),
              qPrintable(message));

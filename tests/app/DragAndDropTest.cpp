@@ -40,7 +40,7 @@ DropOutcome dragAndDrop(QWidget* widget, QPoint at, const QString& path)
 
 QTreeView* fileTree(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("m_treeFiles");
+    return fixture.find<QTreeView>("fileTree");
 }
 
 // A point of the form with no control under it: the window's own ground.
@@ -140,7 +140,7 @@ void DragAndDropTest::projectFileDroppedOnTheWindowOpensAfterTheSaveQuestion()
     const int questions = modified ? 1 : 0;
     QTRY_COMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question).size(), questions);
     const QString openedPath = QFileInfo(dropped).absoluteFilePath();
-    QTRY_COMPARE(fixture.doc().pathName(), opens ? openedPath : QFileInfo(first).absoluteFilePath());
+    QTRY_COMPARE(fixture.doc().filePath(), opens ? openedPath : QFileInfo(first).absoluteFilePath());
     QCOMPARE(fixture.doc().project().name, opens ? "Other" : "ToolTyped");
     QCOMPARE(fixture.doc().isModified(), !opens);
     QCOMPARE(fixture.caption(),
@@ -187,7 +187,7 @@ void DragAndDropTest::anythingElseIsRefusedAndChangesNothing()
 
     QTest::qWait(50);
     QCOMPARE(fixture.doc().project(), sample);
-    QCOMPARE(fixture.doc().pathName(), QFileInfo(first).absoluteFilePath());
+    QCOMPARE(fixture.doc().filePath(), QFileInfo(first).absoluteFilePath());
     QVERIFY(!fixture.doc().isModified());
     QVERIFY(fixture.prompts.requests().empty());
 }

@@ -2,8 +2,8 @@
 #include "HeldScan.h"
 #include "WhenModalRuns.h"
 
-#include "platform/FileSystemPath.h"
-#include "platform/ShiftJis.h"
+#include "system/FileSystemPath.h"
+#include "encoding/ShiftJis.h"
 #include "ui/HistoryDialog.h"
 #include "ui/ScanProgressDialog.h"
 
@@ -55,7 +55,7 @@ Outline outlineOf(const FileTree& tree)
 
 QTreeView* fileTree(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("m_treeFiles");
+    return fixture.find<QTreeView>("fileTree");
 }
 
 QLineEdit* commentBox(const AppFixture& fixture)
@@ -130,7 +130,7 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     QCOMPARE(commentsOf(project.files), std::vector<std::string>(expected.size()));
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 "
                "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
 
@@ -198,7 +198,7 @@ void FileCompositionTest::selectingAnItemShowsItsCommentAndTypingChangesOnlyThat
     appendText(commentBox(fixture), u("한"));
     QCOMPARE(commentBox(fixture)->text(), u("folderｘ?"));
     QCOMPARE(fixture.doc().project().files[1].comment, "folder\x82\x98?");
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
 }
 
@@ -260,7 +260,7 @@ void FileCompositionTest::newProjectEmptiesTheBoxAndOpenKeepsIt()
     appendText(commentBox(fixture), QStringLiteral("!"));
     QCOMPARE(fixture.doc().project().files, sample.files);
 
-    fixture.doc().setModifiedFlag(false);
+    fixture.doc().setModified(false);
     clickItem(fixture, sampleItem(fixture, "g.txt"));
     fixture.trigger("ID_FILE_NEW");
     QVERIFY(commentBox(fixture)->text().isEmpty());

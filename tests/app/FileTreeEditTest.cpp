@@ -17,7 +17,7 @@ namespace {
 
 QTreeView* fileTree(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("m_treeFiles");
+    return fixture.find<QTreeView>("fileTree");
 }
 
 QMenu* fileTreeMenu(const AppFixture& fixture)
@@ -84,7 +84,7 @@ void FileTreeEditTest::deleteKeyRemovesTheItemWithWhatIsBelowItAsOneUndoStep()
 
     QCOMPARE(linesOf(fixture.doc().project().files), (std::vector<std::string>{"1:/Tool=top", "2:g.txt=readme"}));
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成から 2 個の項目を削除しました。次にﾌｫﾙﾀﾞｰを読み込むと戻ります。"
                "残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。"));
     QCOMPARE(fixture.action("ID_EDIT_UNDO")->text(), u("元に戻す(&U): ﾌｧｲﾙ構成の項目の削除\tCtrl+Z"));
@@ -130,7 +130,7 @@ void FileTreeEditTest::excludingANameRemovesTheItemAndLeavesItOutOfTheNextScan()
     QCOMPARE(fixture.settings().scanExcludePatterns(), (QStringList{".git", "big\\[1]\\*.bin"}));
     QCOMPARE(linesOf(fixture.doc().project().files),
              (std::vector<std::string>{"1:/Tool=", "2:main.c=", "2:src=", "3:x.c="}));
-    QVERIFY(fixture.frame().statusBar()->currentMessage().endsWith(
+    QVERIFY(fixture.window().statusBar()->currentMessage().endsWith(
         u("「big[1]*.bin」を除外設定に加えたので、次に読み込んでも現れません。")));
 
     fixture.prompts.queueFile(tool);
@@ -151,7 +151,7 @@ void FileTreeEditTest::theTopFolderIsNotExcluded()
 
     QCOMPARE(fixture.doc().project().files, sample.files);
     QVERIFY(fixture.settings().scanExcludePatterns().isEmpty());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。"));
 }
 

@@ -3,8 +3,8 @@
 #include "TestText.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "storage/ProjectFile.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/WidgetPrompts.h"
@@ -51,7 +51,7 @@ void FirstRunTest::theStarterLayoutWritesWhatWasTyped()
     const std::string written = AppFixture::readBytes(readMe);
     const std::string expected = toShiftJis(u("【名    称】 便利ツール\r\n")).bytes;
     QVERIFY2(written.find(expected) != std::string::npos, written.c_str());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ReadMe を %1 に書き出しました。").arg(QDir::toNativeSeparators(readMe)));
 }
 
@@ -112,7 +112,7 @@ void FirstRunTest::savingTheDefaultsIsToldInTheStatusBar()
     });
     fixture.trigger("ID_USER_INFO");
     QVERIFY(save.ran());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("既定値を %1 に保存しました。").arg(QDir::toNativeSeparators(fixture.defaultsPath())));
     QCOMPARE(readDefaultsRecord(AppFixture::readBytes(fixture.defaultsPath())).layoutPart,
              starterDefaults().layoutPart);
@@ -130,7 +130,7 @@ void FirstRunTest::qtsOwnButtonsSpeakJapanese()
         box.reject();
     });
     WidgetPrompts prompts;
-    prompts.askYesNoCancel(&fixture.frame(), u("保存しますか?"));
+    prompts.askYesNoCancel(&fixture.window(), u("保存しますか?"));
     QVERIFY(read.ran());
     QStringList expected{u("はい(&Y)"), u("いいえ(&N)"), u("キャンセル")};
     buttons.sort();
@@ -148,9 +148,9 @@ void FirstRunTest::aProfileThatIsNoPlainFileIsIgnoredWithAWord()
     QCOMPARE(::mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
     fixture.reopenProfile();
     fixture.start();
-    QVERIFY(fixture.frame().isVisible());
+    QVERIFY(fixture.window().isVisible());
     QCOMPARE(
-        fixture.frame().statusBar()->currentMessage(),
+        fixture.window().statusBar()->currentMessage(),
         u("ﾌﾟﾛﾌｧｲﾙ %1 を読まずに既定の設定で始めました (通常のﾌｧｲﾙではない (ﾊﾟｲﾌﾟ、ｿｹｯﾄまたは装置) ため読みません。)")
             .arg(profile));
     fixture.settings().setPreviewVisible(true);

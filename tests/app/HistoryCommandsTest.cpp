@@ -66,7 +66,7 @@ void act(HistoryDialog& dialog, const QStringList& steps)
         else if (step == QLatin1String("clearAll"))
             clearAll(dialog);
         else if (step == QLatin1String("update"))
-            press(dialog, "m_btnUpdate");
+            press(dialog, "updateButton");
         else if (step == QLatin1String("ok"))
             press(dialog, "IDOK");
         else if (step == QLatin1String("cancel"))
@@ -88,7 +88,7 @@ Project projectWithRows(int count)
 
 QTreeView* historyList(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("m_listHistory");
+    return fixture.find<QTreeView>("historyList");
 }
 
 QPoint rowCenter(const AppFixture& fixture, int row)

@@ -31,7 +31,7 @@ void enableUndoAndRedo(AppFixture& fixture)
 {
     fixture.doc().typeText(&Project::name, "one", QStringLiteral("name"));
     fixture.doc().addHistoryRow({"2024/01/01", "1", "two"});
-    fixture.doc().onEditUndo();
+    fixture.doc().undo();
 }
 
 // "-" stands for a separator; an item is "OBJECT_NAME=text".
@@ -133,7 +133,7 @@ void MainWindowTest::menusHoldTheirItemsInOrder()
     QFETCH(QStringList, items);
     AppFixture fixture;
     fixture.start();
-    const QList<QAction*> menus = fixture.frame().menuBar()->actions();
+    const QList<QAction*> menus = fixture.window().menuBar()->actions();
     QCOMPARE(menus.size(), 5);
     const QAction* found = nullptr;
     for (const QAction* menu : menus) {
@@ -193,18 +193,18 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip()
     AppFixture fixture;
     fixture.start();
     enableUndoAndRedo(fixture);
-    QAction* command = fixture.frame().action(id);
+    QAction* command = fixture.window().action(id);
     QVERIFY(command);
     QMenu* menu = menuOf(command);
     if (menu) {
-        menu->popup(fixture.frame().geometry().center());
+        menu->popup(fixture.window().geometry().center());
         menu->setActiveAction(command);
     } else {
         QVERIFY(fixture.activate());
-        auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+        auto* toolBar = fixture.find<QToolBar>("toolBar");
         QTest::mouseMove(toolBar->widgetForAction(command));
     }
-    QTRY_COMPARE(fixture.frame().statusBar()->currentMessage(), statusText);
+    QTRY_COMPARE(fixture.window().statusBar()->currentMessage(), statusText);
     if (menu)
         menu->hide();
     QCOMPARE(command->toolTip(), toolTip);
@@ -214,7 +214,7 @@ void MainWindowTest::toolBarHoldsTheButtonsInOrderWithPrintGreyed()
 {
     AppFixture fixture;
     fixture.start();
-    auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+    auto* toolBar = fixture.find<QToolBar>("toolBar");
     QVERIFY(toolBar);
     QStringList buttons;
     for (const QAction* button : toolBar->actions())
@@ -231,8 +231,8 @@ void MainWindowTest::statusBarShowsIdleTextAndIndicators()
 {
     AppFixture fixture;
     fixture.start();
-    QStatusBar* bar = fixture.frame().statusBar();
-    auto* idle = bar->findChild<QLabel*>(QStringLiteral("AFX_IDS_IDLEMESSAGE"));
+    QStatusBar* bar = fixture.window().statusBar();
+    auto* idle = bar->findChild<QLabel*>(QStringLiteral("idleText"));
     QVERIFY(idle && idle->isVisible());
     QCOMPARE(idle->text(), u("ﾍﾙﾌﾟを表示するには [F1] を押してください。"));
     QStringList indicators;
@@ -244,7 +244,7 @@ void MainWindowTest::statusBarShowsIdleTextAndIndicators()
     QCOMPARE(indicators, (QStringList{u("ｶﾅ"), "CAP", "NUM", "SCRL"}));
     QList<int> order;
     for (const char* id :
-         {"AFX_IDS_IDLEMESSAGE", "ID_INDICATOR_KANA", "ID_INDICATOR_CAPS", "ID_INDICATOR_NUM", "ID_INDICATOR_SCRL"})
+         {"idleText", "ID_INDICATOR_KANA", "ID_INDICATOR_CAPS", "ID_INDICATOR_NUM", "ID_INDICATOR_SCRL"})
         order << bar->findChild<QLabel*>(QString::fromLatin1(id))->x();
     QVERIFY(std::is_sorted(order.begin(), order.end()));
 }
@@ -279,10 +279,10 @@ void MainWindowTest::acceleratorsTriggerTheirCommands()
     fixture.start();
     QVERIFY(fixture.activate());
     enableUndoAndRedo(fixture);
-    auto* tree = fixture.find<QTreeView>("m_treeFiles");
+    auto* tree = fixture.find<QTreeView>("fileTree");
     tree->setFocus();
     QTRY_VERIFY(tree->hasFocus());
-    QSignalSpy triggered(fixture.frame().action(id), &QAction::triggered);
+    QSignalSpy triggered(fixture.window().action(id), &QAction::triggered);
     WhenModalRuns<QDialog> cancelDialog([](QDialog& dialog) { dialog.reject(); });
     QTest::keySequence(tree, keys);
     QCOMPARE(triggered.count(), 1);
@@ -341,7 +341,7 @@ void MainWindowTest::editCommandsActOnTheFocusedEdit()
     AppFixture fixture;
     fixture.start();
     QVERIFY(fixture.activate());
-    auto* target = fixture.frame().findChild<QWidget*>(edit);
+    auto* target = fixture.window().findChild<QWidget*>(edit);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     QTest::keyClicks(target, QStringLiteral("abc"));
@@ -350,7 +350,7 @@ void MainWindowTest::editCommandsActOnTheFocusedEdit()
     QGuiApplication::clipboard()->setText(QStringLiteral("X"));
 
     if (keys.isEmpty())
-        fixture.frame().action(command)->trigger();
+        fixture.window().action(command)->trigger();
     else
         QTest::keySequence(target, keys);
 
@@ -364,7 +364,7 @@ void MainWindowTest::editCommandsIgnoreTheTreeAndTheList_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QKeySequence>("keys");
-    for (const char* control : {"m_treeFiles", "m_listHistory"}) {
+    for (const char* control : {"fileTree", "historyList"}) {
         for (const char* keys : {"Ctrl+Z", "Ctrl+X", "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins"})
             QTest::addRow("%s %s", control, keys) << control << QKeySequence(QString::fromLatin1(keys));
     }
@@ -380,7 +380,7 @@ void MainWindowTest::editCommandsIgnoreTheTreeAndTheList()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
     QVERIFY(fixture.activate());
-    auto* view = fixture.frame().findChild<QTreeView*>(control);
+    auto* view = fixture.window().findChild<QTreeView*>(control);
     view->setFocus();
     view->setCurrentIndex(view->model()->index(0, 0));
     QTRY_VERIFY(view->hasFocus());
@@ -392,7 +392,7 @@ void MainWindowTest::editCommandsIgnoreTheTreeAndTheList()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("X"));
     QVERIFY(fixture.doc().project() == before);
     QVERIFY(!fixture.doc().isModified());
-    QCOMPARE(view->model()->rowCount(), control == "m_treeFiles" ? 1 : 2);
+    QCOMPARE(view->model()->rowCount(), control == "fileTree" ? 1 : 2);
 }
 
 void MainWindowTest::nextAndPreviousPaneKeysDoNothing()
@@ -426,7 +426,7 @@ void MainWindowTest::toolBarCommandShowsAndHidesTheToolBar()
 {
     AppFixture fixture;
     fixture.start();
-    auto* toolBar = fixture.find<QToolBar>("m_wndToolBar");
+    auto* toolBar = fixture.find<QToolBar>("toolBar");
     QAction* command = fixture.action("ID_VIEW_TOOLBAR");
     QVERIFY(toolBar->isVisible() && command->isChecked());
     command->trigger();
@@ -441,7 +441,7 @@ void MainWindowTest::helpKeyOpensTheBundledHelp()
     AppFixture fixture;
     fixture.start();
     fixture.trigger("ID_HELP");
-    auto* help = fixture.frame().findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    auto* help = fixture.window().findChild<QWidget*>(QStringLiteral("HelpWindow"));
     QVERIFY(help && help->isVisible());
     auto* text = help->findChild<QTextEdit*>(QStringLiteral("helpText"));
     QVERIFY(text);
@@ -455,9 +455,9 @@ void MainWindowTest::contextHelpKeyEntersWhatsThisMode()
     fixture.start();
     fixture.trigger("ID_CONTEXT_HELP");
     QVERIFY(QWhatsThis::inWhatsThisMode());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾍﾙﾌﾟのﾄﾋﾟｯｸを指定してください。"));
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), u("ﾍﾙﾌﾟのﾄﾋﾟｯｸを指定してください。"));
     QWhatsThis::leaveWhatsThisMode();
-    QVERIFY(fixture.frame().statusBar()->currentMessage().isEmpty());
+    QVERIFY(fixture.window().statusBar()->currentMessage().isEmpty());
     QVERIFY(!fixture.find<QWidget>("IDC_NAME")->whatsThis().isEmpty());
 }
 
@@ -487,7 +487,7 @@ void MainWindowTest::windowFitsTheForm()
     AppFixture fixture;
     fixture.start();
     const QWidget* form = &fixture.view();
-    const QWidget* area = fixture.frame().centralWidget();
+    const QWidget* area = fixture.window().centralWidget();
     QCOMPARE(area->size(), form->size());
 }
 
@@ -498,13 +498,13 @@ void MainWindowTest::firstWindowShowsTheWholeFormOnTheScreen()
 {
     AppFixture fixture;
     fixture.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.frame()));
-    const QRect screen = fixture.frame().screen()->availableGeometry();
-    QVERIFY2(fixture.frame().frameGeometry().width() <= screen.width() &&
-                 fixture.frame().frameGeometry().height() <= screen.height(),
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
+    const QRect screen = fixture.window().screen()->availableGeometry();
+    QVERIFY2(fixture.window().frameGeometry().width() <= screen.width() &&
+                 fixture.window().frameGeometry().height() <= screen.height(),
              qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
-                            .arg(fixture.frame().frameGeometry().width())
-                            .arg(fixture.frame().frameGeometry().height())
+                            .arg(fixture.window().frameGeometry().width())
+                            .arg(fixture.window().frameGeometry().height())
                             .arg(screen.width())
                             .arg(screen.height())));
     auto* area = fixture.find<QScrollArea>("formScroller");
@@ -526,7 +526,7 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data(
     QTest::newRow("file composition")
         << false << "IDC_FILE_COMPOSITION"
         << u("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)");
-    QTest::newRow("history update") << true << "m_btnUpdate"
+    QTest::newRow("history update") << true << "updateButton"
                                     << u("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります");
 }
 
@@ -550,7 +550,7 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
         const QPointF center = QRectF(widget->rect()).center();
         QEnterEvent enter(center, center, widget->mapToGlobal(center));
         QApplication::sendEvent(widget, &enter);
-        QTRY_COMPARE(fixture.frame().statusBar()->currentMessage(), explanation);
+        QTRY_COMPARE(fixture.window().statusBar()->currentMessage(), explanation);
     };
     if (inHistoryDialog) {
         WhenModalRuns<QDialog> dialog([&](QDialog& history) {
@@ -560,7 +560,7 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
         fixture.trigger("ID_HISTORY_ADD");
         QVERIFY(dialog.ran());
     } else {
-        hover(&fixture.frame());
+        hover(&fixture.window());
     }
     QCOMPARE(toolTip, explanation);
 }

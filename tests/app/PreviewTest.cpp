@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/DownloadUrlDialog.h"
-#include "app/ReadMeFormatDialog.h"
+#include "ui/DownloadUrlDialog.h"
+#include "ui/ReadMeFormatDialog.h"
 #include "app/ReadMePreviewUpdater.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
@@ -33,7 +33,7 @@ namespace {
 
 ReadMePreviewPane* pane(const AppFixture& fixture)
 {
-    return fixture.frame().previewPane();
+    return fixture.window().previewPane();
 }
 
 QString paneText(const AppFixture& fixture)
@@ -115,14 +115,14 @@ void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
     QVERIFY(!command->isChecked());
     QVERIFY(!pane(fixture)->isVisible());
     const QSize formSize = fixture.view().size();
-    const int alone = fixture.frame().width();
+    const int alone = fixture.window().width();
     auto* formArea = fixture.find<QScrollArea>("formScroller");
     const QSize formAreaSize = formArea->size();
 
     command->trigger();
     QVERIFY(pane(fixture)->isVisible());
     QVERIFY(command->isChecked());
-    QTRY_COMPARE(fixture.frame().width(), alone + pane(fixture)->sizeHint().width());
+    QTRY_COMPARE(fixture.window().width(), alone + pane(fixture)->sizeHint().width());
     QTRY_COMPARE(pane(fixture)->width(), pane(fixture)->sizeHint().width());
     QCOMPARE(fixture.view().size(), formSize);
     QCOMPARE(formArea->size(), formAreaSize);
@@ -131,7 +131,7 @@ void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
 
     command->trigger();
     QVERIFY(!pane(fixture)->isVisible());
-    QTRY_COMPARE(fixture.frame().width(), alone);
+    QTRY_COMPARE(fixture.window().width(), alone);
     QCOMPARE(formArea->size(), formAreaSize);
     QVERIFY(!fixture.settings().previewVisible());
 }
@@ -141,14 +141,14 @@ void PreviewTest::profileKeepsThePaneShownOrHidden()
     AppFixture fixture;
     fixture.start();
     fixture.trigger("ID_VIEW_PREVIEW");
-    fixture.frame().close();
+    fixture.window().close();
 
     fixture.start();
     QVERIFY(pane(fixture)->isVisible());
     QVERIFY(fixture.action("ID_VIEW_PREVIEW")->isChecked());
     QTRY_VERIFY(!paneText(fixture).isEmpty());
     fixture.trigger("ID_VIEW_PREVIEW");
-    fixture.frame().close();
+    fixture.window().close();
 
     fixture.start();
     QVERIFY(!pane(fixture)->isVisible());
@@ -284,7 +284,7 @@ void PreviewTest::markdownIsShownRenderedOrAsItsSource()
     showSource->trigger();
     QVERIFY(rendered->isVisible());
 
-    auto* name = fixture.frame().findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
+    auto* name = fixture.window().findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("*New* name"));
     QTRY_VERIFY(document->toPlainText().contains(QStringLiteral("*New* name")));
@@ -357,7 +357,7 @@ void PreviewTest::paneFollowsEveryChange()
     if (change == "type") {
         appendText(fixture.find<QLineEdit>("IDC_NAME"), QStringLiteral("Zq"));
     } else if (change == "comment") {
-        auto* tree = fixture.find<QTreeView>("m_treeFiles");
+        auto* tree = fixture.find<QTreeView>("fileTree");
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->model()->index(0, 0)).center());
         typeText(fixture.find<QLineEdit>("IDC_FILE_COMMENT"), shown);
     } else if (change == "history") {

@@ -2,10 +2,10 @@
 #include "CliRunner.h"
 #include "WhenModalRuns.h"
 
-#include "app/AboutDialog.h"
+#include "ui/AboutDialog.h"
 #include "app/NoticeBar.h"
 #include "app/ProjectReloadOffer.h"
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "storage/ProjectFile.h"
 
 #include <QDir>
@@ -119,7 +119,7 @@ void ProjectChangedOnDiskTest::changeIsOfferedAndTakenOnlyOnTheUsersWord()
     QTRY_VERIFY(notice.bar->isVisible());
     // The bar lies above the form, as wide as the window.
     QTRY_COMPARE(notice.bar->width(), fixture.find<QScrollArea>("formScroller")->width());
-    QCOMPARE(notice.bar->width(), fixture.frame().centralWidget()->width());
+    QCOMPARE(notice.bar->width(), fixture.window().centralWidget()->width());
     QCOMPARE(notice.text->text(), u("ﾌｧｲﾙ tool.pdl が他のﾌﾟﾛｸﾞﾗﾑで書き換えられました。"
                                     "再読み込みすると、元に戻す履歴は新しく始まります。"));
     QCOMPARE(notice.accept->text(), u("再読み込み"));
@@ -237,7 +237,7 @@ void ProjectChangedOnDiskTest::ownSavesAreNotReported()
     const QString copy = fixture.path(QStringLiteral("copy.pdl"));
     fixture.prompts.queueFile(copy);
     fixture.trigger("ID_FILE_SAVE_AS");
-    QCOMPARE(fixture.doc().pathName(), copy);
+    QCOMPARE(fixture.doc().filePath(), copy);
     const qsizetype looks = settled.size();
     QTRY_VERIFY(settled.size() > looks);
     QVERIFY(!notice.bar->isVisible());
@@ -280,7 +280,7 @@ void ProjectChangedOnDiskTest::fileThatIsGoneOrNoLongerLoadsIsToldNotReloaded()
     QVERIFY(!notice.accept->isVisible());
     QCOMPARE(notice.dismiss->text(), u("閉じる"));
     QCOMPARE(fixture.doc().project().name, "Tool");
-    QCOMPARE(fixture.doc().pathName(), file);
+    QCOMPARE(fixture.doc().filePath(), file);
     QVERIFY(fixture.prompts.requests().empty());
 
     // The file put back as it was withdraws the notice.

@@ -2,8 +2,8 @@
 #include "CliRunner.h"
 #include "EnglishLeft.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJis.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
 
@@ -85,7 +85,7 @@ void ProjectJsonCommandsTest::exportWritesWhatTheCommandLineToolWrites()
     QCOMPARE(AppFixture::readBytes(exported), cli.out);
     QVERIFY(AppFixture::readBytes(exported).find("\"registered_name\": \"ツール\"") != std::string::npos);
     QVERIFY(!fixture.doc().isModified());
-    QCOMPARE(fixture.doc().pathName(), project);
+    QCOMPARE(fixture.doc().filePath(), project);
 }
 
 void ProjectJsonCommandsTest::failedExportIsReportedAndWritesNothing()
@@ -121,7 +121,7 @@ void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
     QCOMPARE(request.file.filters, kJsonFilters);
     QVERIFY(fixture.doc().project() == importedProject());
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), u("取り込み"));
-    QVERIFY(fixture.doc().pathName().isEmpty());
+    QVERIFY(fixture.doc().filePath().isEmpty());
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.caption(), QStringLiteral("Untitled* - Pandolin"));
     QCOMPARE(readProjectFile(AppFixture::readBytes(current)).name, std::string("Tool"));
@@ -148,7 +148,7 @@ void ProjectJsonCommandsTest::cancelAtTheSaveQuestionLeavesEverything()
     QCOMPARE(fixture.prompts.requests().size(), std::size_t{1});
     QCOMPARE(fixture.prompts.requests()[0].kind, Kind::Question);
     QVERIFY(fixture.doc().project() == before);
-    QCOMPARE(fixture.doc().pathName(), current);
+    QCOMPARE(fixture.doc().filePath(), current);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.find<QLineEdit>("IDC_NAME")->text(), QStringLiteral("Tool!"));
 }
@@ -193,7 +193,7 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
     QVERIFY2(errors[0].contains(reason), qPrintable(errors[0]));
     QVERIFY2(!holdsEnglishBeside(errors[0], names << bad << QStringLiteral("JSON")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().project() == sampleProject());
-    QCOMPARE(fixture.doc().pathName(), current);
+    QCOMPARE(fixture.doc().filePath(), current);
     QVERIFY(!fixture.doc().isModified());
     QCOMPARE(fixture.caption(), QStringLiteral("current.pdl - Pandolin"));
 }

@@ -75,7 +75,7 @@ void QtDialogsTest::fileDialogSpeaksJapanese()
                 texts << button->text();
     });
 
-    WidgetPrompts().chooseOpenFile(&fixture.frame(), {u("開く"), folder.filePath(QStringLiteral("a.txt")), {}, {}});
+    WidgetPrompts().chooseOpenFile(&fixture.window(), {u("開く"), folder.filePath(QStringLiteral("a.txt")), {}, {}});
 
     QVERIFY(look.ran());
     QCOMPARE(headers, (QStringList{u("名前"), u("サイズ"), u("タイプ"), u("更新日")}));

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/ReadMeFormatDialog.h"
+#include "ui/ReadMeFormatDialog.h"
 #include "readme/ReadMeGenerator.h"
 #include "ui/LayoutDialog.h"
 #include "storage/NewProject.h"

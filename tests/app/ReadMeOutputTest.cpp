@@ -1,6 +1,6 @@
-#include "platform/DisplayColumns.h"
-#include "platform/ReadMeOutput.h"
-#include "platform/ShiftJis.h"
+#include "encoding/DisplayColumns.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "encoding/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/NewProject.h"
 

@@ -103,7 +103,7 @@ void RecentFilesTest::choosingAnEntryOpensItAfterOfferingToSave()
     fixture.prompts.queueAnswer(Prompts::Answer::No);
     fixture.trigger("ID_FILE_MRU_FILE2");
     QCOMPARE(fixture.doc().project().name, std::string("first"));
-    QCOMPARE(fixture.doc().pathName(), first);
+    QCOMPARE(fixture.doc().filePath(), first);
     QCOMPARE(fixture.prompts.texts(Kind::Question).size(), 2);
     QCOMPARE(recentItems(fixture), (QStringList{entry(1, first), entry(2, second)}));
 }

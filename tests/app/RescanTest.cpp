@@ -2,7 +2,7 @@
 #include "HeldScan.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/ScanFilterDialog.h"
 #include "ui/ScanProgressDialog.h"
 
@@ -115,14 +115,14 @@ void RescanTest::scanKeepsCommentsAndAsksBeforeDroppingAny()
         QCOMPARE(project.files, before.files);
         QCOMPARE(project.folderPath, before.folderPath);
         QVERIFY(!fixture.doc().isModified());
-        QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成は読み込まず、今のままにしました。"));
+        QCOMPARE(fixture.window().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成は読み込まず、今のままにしました。"));
         return;
     }
     QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool", "A", "f.txt", "new.txt"}));
     QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", ""}));
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 3 個残し、1 個削除しました。 "
                "削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
 
@@ -148,7 +148,7 @@ void RescanTest::scanOfAnotherFolderOfTheSameShapeKeepsEveryCommentUnasked()
     const Project& project = fixture.doc().project();
     QCOMPARE(namesOf(project.files), (std::vector<std::string>{"/Tool2", "A", "f.txt", "g.txt"}));
     QCOMPARE(commentsOf(project.files), (std::vector<std::string>{"top", "folder", "file", "readme"}));
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 4 個残し、0 個削除しました。"));
 }
 
@@ -223,8 +223,8 @@ void RescanTest::rescanOfAFolderPathHoldingQuestionMarksHasTheUserChooseTheFolde
     fixture.prompts.queueFile(tool);
     QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
     QCOMPARE(fixture.doc().project().folderPath, toShiftJis(root.filePath(QStringLiteral("T?ol"))).bytes);
-    QVERIFY2(fixture.frame().statusBar()->currentMessage().contains(u("再読み込みではﾌｫﾙﾀﾞｰを選び直してください")),
-             qPrintable(fixture.frame().statusBar()->currentMessage()));
+    QVERIFY2(fixture.window().statusBar()->currentMessage().contains(u("再読み込みではﾌｫﾙﾀﾞｰを選び直してください")),
+             qPrintable(fixture.window().statusBar()->currentMessage()));
     fixture.prompts.clear();
 
     fixture.prompts.queueFile(tool);
@@ -276,7 +276,7 @@ void RescanTest::scanShowsTheFilterItFollows()
     QSize dialogSize;
     WhenModalRuns<ScanProgressDialog> progress([&](ScanProgressDialog& dialog) {
         auto releaseScan = qScopeGuard([&] { heldScan.release(); });
-        statusShown = fixture.frame().statusBar()->currentMessage();
+        statusShown = fixture.window().statusBar()->currentMessage();
         if (auto* line = dialog.findChild<QLabel*>("IDC_SCAN_FILTER"))
             filterShown = line->text();
         dialogSize = dialog.size();
@@ -342,7 +342,7 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
 
     QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/Tool", ".gitignore", "main.c"}));
     // The filter is told while the scan runs, the count once it has ended.
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成に 3 個の項目を読み込みました。"));
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), u("ﾌｧｲﾙ構成に 3 個の項目を読み込みました。"));
 }
 
 void RescanTest::depthChosenInTheFilterDialogListsDeeperFoldersWithoutTheirContents()

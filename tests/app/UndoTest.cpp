@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
-#include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJis.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectJson.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
@@ -37,7 +37,7 @@ void pressKey(AppFixture& fixture, int key, Qt::KeyboardModifiers modifiers)
     if (!QApplication::focusWidget())
         QVERIFY(fixture.activate());
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &fixture.frame(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(focus ? focus : &fixture.window(), static_cast<Qt::Key>(key), modifiers);
 }
 
 void undoKey(AppFixture& fixture)
@@ -87,8 +87,8 @@ void pressOk(QDialog& dialog)
 // Makes the change the test row names, as the user makes it.
 void makeChange(AppFixture& fixture, const QString& change, const QString& folder)
 {
-    auto* history = fixture.find<QTreeView>("m_listHistory");
-    auto* files = fixture.find<QTreeView>("m_treeFiles");
+    auto* history = fixture.find<QTreeView>("historyList");
+    auto* files = fixture.find<QTreeView>("fileTree");
     if (change == "field") {
         auto* name = fixture.find<QLineEdit>("IDC_NAME");
         name->setFocus();
@@ -286,9 +286,9 @@ void UndoTest::formAndPreviewFollowUndo()
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
     QVERIFY(fixture.activate());
     fixture.trigger("ID_VIEW_PREVIEW");
-    ReadMePreviewPane* pane = fixture.frame().previewPane();
+    ReadMePreviewPane* pane = fixture.window().previewPane();
     QTRY_VERIFY(pane->text().text().contains(QStringLiteral("Tool")));
-    auto* history = fixture.find<QTreeView>("m_listHistory");
+    auto* history = fixture.find<QTreeView>("historyList");
     clickCenter(history, history->model()->index(0, 0));
     doubleClick(history, history->model()->index(0, 0), Qt::RightButton);
     QCOMPARE(history->model()->rowCount(), 1);

@@ -47,7 +47,7 @@ void WriteFailureTest::failedWriteIsReportedAndLosesNothing()
     QVERIFY2(errors[0].contains(full), qPrintable(errors[0]));
     QVERIFY2(errors[0].contains(u("ﾃﾞｨｽｸに空きがありません。")), qPrintable(errors[0]));
     QVERIFY(fixture.doc().project() == before);
-    QCOMPARE(fixture.doc().pathName(), current);
+    QCOMPARE(fixture.doc().filePath(), current);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.caption(), QStringLiteral("current.pdl* - Pandolin"));
 }

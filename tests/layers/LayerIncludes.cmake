@@ -1,19 +1,25 @@
 # Fails when a source folder includes a header of a folder above it: the
-# layers point one way, app -> ui -> usecases -> platform -> readme -> storage
-# -> model, and the command-line tool stands beside the desktop program on
-# usecases. Run as: cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
+# layers point one way, app -> ui -> usecases -> system -> readmeformats, scan
+# -> encoding -> readme -> storage -> model, the wording of faults (platform)
+# stands on storage, and the command-line tool stands beside the desktop
+# program on usecases. Run as: cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(may_include_model model)
 set(may_include_storage model storage)
 set(may_include_readme model storage readme)
-set(may_include_platform model storage readme platform)
-set(may_include_usecases model storage readme platform usecases)
-set(may_include_ui model storage readme platform usecases ui)
-set(may_include_app model storage readme platform usecases ui app)
-set(may_include_cli model storage readme platform usecases cli)
+set(may_include_encoding model storage encoding)
+set(may_include_readmeformats model storage readme encoding readmeformats)
+set(may_include_scan model storage encoding scan)
+set(may_include_system model storage readme encoding readmeformats scan system)
+set(may_include_platform model storage platform)
+set(below_usecases model storage readme encoding readmeformats scan system platform)
+set(may_include_usecases ${below_usecases} usecases)
+set(may_include_ui ${below_usecases} usecases ui)
+set(may_include_app ${below_usecases} usecases ui app)
+set(may_include_cli ${below_usecases} usecases cli)
 
 set(faults "")
-foreach(folder model storage readme platform usecases ui app cli)
+foreach(folder model storage readme encoding readmeformats scan system platform usecases ui app cli)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")

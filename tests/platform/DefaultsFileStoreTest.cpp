@@ -1,5 +1,5 @@
 #include "DialogFixture.h"
-#include "platform/StarterDefaults.h"
+#include "system/StarterDefaults.h"
 
 #include <QDir>
 #include <QFile>

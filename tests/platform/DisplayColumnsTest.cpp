@@ -1,5 +1,5 @@
-#include "platform/DisplayColumns.h"
-#include "platform/ShiftJis.h"
+#include "encoding/DisplayColumns.h"
+#include "encoding/ShiftJis.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "platform/FolderScan.h"
+#include "scan/FolderScan.h"
 
 #include "TemporaryFolder.h"
 #include "WithoutRoot.h"
-#include "platform/ScanExclusions.h"
-#include "platform/ShiftJis.h"
+#include "scan/ScanExclusions.h"
+#include "encoding/ShiftJis.h"
 
 #include <gtest/gtest.h>
 

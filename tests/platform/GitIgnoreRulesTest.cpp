@@ -1,5 +1,5 @@
-#include "platform/GitIgnoreRules.h"
-#include "platform/NameGlob.h"
+#include "scan/GitIgnoreRules.h"
+#include "scan/NameGlob.h"
 
 #include <gtest/gtest.h>
 

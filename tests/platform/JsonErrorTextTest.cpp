@@ -1,5 +1,5 @@
 #include "platform/JsonErrorText.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectJson.h"
 
 #include "EnglishLeft.h"

@@ -1,10 +1,10 @@
 #include "MarkdownRendering.h"
 #include "TestProjects.h"
-#include "platform/MarkdownAddresses.h"
-#include "platform/MarkdownReadMe.h"
-#include "platform/MarkdownText.h"
-#include "platform/ReadMeOutput.h"
-#include "platform/ShiftJis.h"
+#include "readmeformats/MarkdownAddresses.h"
+#include "readmeformats/MarkdownReadMe.h"
+#include "readmeformats/MarkdownText.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "encoding/ShiftJis.h"
 
 #include <gtest/gtest.h>
 

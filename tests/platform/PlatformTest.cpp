@@ -1,6 +1,6 @@
 #include "ui/DialogUnits.h"
-#include "platform/IniSettings.h"
-#include "platform/ProgramPaths.h"
+#include "system/IniSettings.h"
+#include "system/ProgramPaths.h"
 #include "readme/ReadMeGenerator.h"
 
 #include <QDir>

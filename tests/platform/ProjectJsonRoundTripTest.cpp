@@ -1,4 +1,4 @@
-#include "platform/ShiftJisTextCodec.h"
+#include "encoding/ShiftJisTextCodec.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"

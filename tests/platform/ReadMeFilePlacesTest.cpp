@@ -1,5 +1,5 @@
 #include "TestProjects.h"
-#include "platform/ReadMeOutput.h"
+#include "readmeformats/ReadMeOutput.h"
 
 #include <gtest/gtest.h>
 

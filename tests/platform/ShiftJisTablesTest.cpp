@@ -3,9 +3,9 @@
 // the converter itself on every one- and two-byte input, every UTF-16 code
 // unit and many random texts.
 
-#include "platform/ReadMeOutput.h"
-#include "platform/ShiftJis.h"
-#include "platform/ShiftJisTextCodec.h"
+#include "readmeformats/ReadMeOutput.h"
+#include "encoding/ShiftJis.h"
+#include "encoding/ShiftJisTextCodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 
 #include <QTest>
 

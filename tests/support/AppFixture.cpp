@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "platform/FileSystemPath.h"
+#include "system/FileSystemPath.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 
@@ -46,13 +46,13 @@ AppFixture::~AppFixture()
 void AppFixture::start(const QStringList& arguments)
 {
     m_app = std::make_unique<Application>(*m_services);
-    m_app->initInstance(arguments);
+    m_app->start(arguments);
 }
 
 bool AppFixture::activate()
 {
-    frame().activateWindow();
-    return QTest::qWaitForWindowActive(&frame());
+    window().activateWindow();
+    return QTest::qWaitForWindowActive(&window());
 }
 
 QString AppFixture::path(const QString& name) const
@@ -79,7 +79,7 @@ std::string AppFixture::readBytes(const QString& path)
 
 QAction* AppFixture::action(const char* id) const
 {
-    return frame().action(QString::fromLatin1(id));
+    return window().action(QString::fromLatin1(id));
 }
 
 void AppFixture::trigger(const char* id) const
@@ -90,7 +90,7 @@ void AppFixture::trigger(const char* id) const
 void AppFixture::clickMenuCommand(const char* id) const
 {
     QAction* command = action(id);
-    QMenuBar* bar = frame().menuBar();
+    QMenuBar* bar = window().menuBar();
     for (QAction* title : bar->actions()) {
         QMenu* menu = title->menu();
         if (!menu || !menu->actions().contains(command))
@@ -153,6 +153,6 @@ std::vector<std::string> commentsOf(const FileTree& tree)
 
 QString AppFixture::caption() const
 {
-    QString title = frame().windowTitle();
-    return title.replace(QStringLiteral("[*]"), frame().isWindowModified() ? QStringLiteral("*") : QString());
+    QString title = window().windowTitle();
+    return title.replace(QStringLiteral("[*]"), window().isWindowModified() ? QStringLiteral("*") : QString());
 }

@@ -7,8 +7,8 @@
 #include "app/Application.h"
 #include "app/ProjectDocument.h"
 #include "model/Project.h"
-#include "platform/AppServices.h"
-#include "platform/IniSettings.h"
+#include "ui/AppServices.h"
+#include "system/IniSettings.h"
 #include "ScriptedPrompts.h"
 #include "ui/FormView.h"
 
@@ -41,12 +41,12 @@ public:
     static void writeBytes(const QString& path, const std::string& bytes);
     static std::string readBytes(const QString& path);
 
-    pandolin::MainWindow& frame() const { return *m_app->mainFrame(); }
+    pandolin::MainWindow& window() const { return *m_app->window(); }
     // The caption as the window system shows it: "[*]" is "*" while the
     // project is modified, and gone otherwise.
     QString caption() const;
     pandolin::ProjectDocument& doc() const { return *m_app->document(); }
-    pandolin::FormView& view() const { return *frame().view(); }
+    pandolin::FormView& view() const { return *window().view(); }
     pandolin::Application& app() const { return *m_app; }
     pandolin::IniSettings& settings() const { return *m_settings; }
     QAction* action(const char* id) const;
@@ -56,7 +56,7 @@ public:
     void clickMenuCommand(const char* id) const;
     template <typename T> T* find(const char* objectName) const
     {
-        return frame().findChild<T*>(QString::fromLatin1(objectName));
+        return window().findChild<T*>(QString::fromLatin1(objectName));
     }
 
     pandolin::ScriptedPrompts prompts;

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 #include "FixedClock.h"
 
-#include "platform/Clock.h"
+#include "system/Clock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "TestText.h"
 
-#include "platform/AppServices.h"
-#include "platform/DefaultsFileStore.h"
-#include "platform/IniSettings.h"
+#include "ui/AppServices.h"
+#include "ui/DefaultsFileStore.h"
+#include "system/IniSettings.h"
 #include "ScriptedPrompts.h"
 #include "storage/DefaultsFile.h"
 

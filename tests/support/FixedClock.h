@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "system/Clock.h"
 
 // A clock that always tells the same date.
 class FixedClock : public pandolin::Clock {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppFixture.h"
-#include "platform/FolderScan.h"
+#include "scan/FolderScan.h"
 #include "ui/FolderScanRunner.h"
 
 #include <chrono>

@@ -2,12 +2,12 @@
 #include "WhenModalRuns.h"
 
 #include "model/Project.h"
-#include "platform/IniSettings.h"
+#include "system/IniSettings.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
-#include "ui/ReadMeSettingCommand.h"
-#include "ui/UserInfoCommand.h"
+#include "ui/LayoutEditing.h"
+#include "ui/AuthorInfoEditing.h"
 #include "ui/UserInfoDialog.h"
 
 #include <QPlainTextEdit>
@@ -52,7 +52,7 @@ private slots:
     void sizeIsKeptInTheProfileWithinTheFirstSizeAndTheScreen();
     void profileValuesThatAreNoSizeAreIgnored_data();
     void profileValuesThatAreNoSizeAreIgnored();
-    void theCommandsKeepTheirDialogsSizes();
+    void editingKeepsTheDialogsSizes();
 };
 
 void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes_data()
@@ -64,7 +64,7 @@ void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes_data()
     QTest::newRow("author") << "UserInfoDialog"
                             << QStringList{"devEnvironment", "runCondition", "reprint", "copyright", "userText3"}
                             << "IDC_DEFAULT";
-    QTest::newRow("history") << "HistoryDialog" << QStringList{"text"} << "m_btnUpdate";
+    QTest::newRow("history") << "HistoryDialog" << QStringList{"text"} << "updateButton";
 }
 
 // Every control keeps clear of every other and of the dialog's edges, and
@@ -178,9 +178,9 @@ void DialogSizeTest::profileValuesThatAreNoSizeAreIgnored()
     QCOMPARE(IniSettings(file).dialogSize("LayoutDialog"), read);
 }
 
-// The layout and author commands hand their dialogs the kept size and keep
+// Editing the layout and the author details hands the dialogs the kept size and keeps
 // the new one, whether the dialog ends with OK or Cancel.
-void DialogSizeTest::theCommandsKeepTheirDialogsSizes()
+void DialogSizeTest::editingKeepsTheDialogsSizes()
 {
     DialogFixture fixture;
     Settings& settings = fixture.services().settings;
@@ -192,7 +192,7 @@ void DialogSizeTest::theCommandsKeepTheirDialogsSizes()
             layoutSize = dialog.size();
             click(dialog, "IDCANCEL");
         });
-        runReadMeSettingCommand(nullptr, project, fixture.services());
+        editLayout(nullptr, project, fixture.services());
         QVERIFY(grow.ran());
     }
     QCOMPARE(settings.dialogSize("LayoutDialog"), layoutSize);
@@ -204,7 +204,7 @@ void DialogSizeTest::theCommandsKeepTheirDialogsSizes()
             authorSize = dialog.size();
             click(dialog, "IDOK");
         });
-        runUserInfoCommand(nullptr, project, fixture.services());
+        editAuthorInfo(nullptr, project, fixture.services());
         QVERIFY(grow.ran());
     }
     QCOMPARE(settings.dialogSize("UserInfoDialog"), authorSize);
@@ -213,7 +213,7 @@ void DialogSizeTest::theCommandsKeepTheirDialogsSizes()
             reopened = dialog.size();
             click(dialog, "IDOK");
         });
-        runReadMeSettingCommand(nullptr, project, fixture.services());
+        editLayout(nullptr, project, fixture.services());
     }
     QCOMPARE(reopened, layoutSize);
 }

@@ -41,7 +41,7 @@ QString shownText(QWidget* edit)
 
 void hidePreview(AppFixture& fixture)
 {
-    if (fixture.frame().previewPane()->isVisibleTo(&fixture.frame()))
+    if (fixture.window().previewPane()->isVisibleTo(&fixture.window()))
         fixture.trigger("ID_VIEW_PREVIEW");
 }
 
@@ -80,10 +80,10 @@ void FormViewTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("1027") << "IDC_NOTES" << QRect(202, 48, 161, 33);
     QTest::newRow("1025") << "IDC_USAGE" << QRect(15, 100, 258, 49);
     QTest::newRow("1012") << "IDC_NEW_HISTORY" << QRect(15, 236, 75, 16);
-    QTest::newRow("1047") << "m_treeFiles" << QRect(287, 99, 76, 104);
+    QTest::newRow("1047") << "fileTree" << QRect(287, 99, 76, 104);
     QTest::newRow("1028") << "IDC_FILE_COMMENT" << QRect(287, 215, 76, 14);
     QTest::newRow("1048") << "IDC_FILE_COMPOSITION" << QRect(287, 236, 54, 16);
-    QTest::newRow("1029") << "m_listHistory" << QRect(15, 165, 259, 65);
+    QTest::newRow("1029") << "historyList" << QRect(15, 165, 259, 65);
 }
 
 void FormViewTest::controlsStandAtTheirPlaces()
@@ -147,8 +147,8 @@ void FormViewTest::tabVisitsTheControlsInOrder()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"IDC_DATA_NAME", "IDC_NAME", "IDC_REG_NAME", "IDC_DATE", "IDC_SUMMARY", "IDC_NOTES",
-                                   "IDC_USAGE", "IDC_NEW_HISTORY", "m_treeFiles", "IDC_FILE_COMMENT",
-                                   "IDC_FILE_COMPOSITION", "m_listHistory"}));
+                                   "IDC_USAGE", "IDC_NEW_HISTORY", "fileTree", "IDC_FILE_COMMENT",
+                                   "IDC_FILE_COMPOSITION", "historyList"}));
 }
 
 // With the preview hidden nothing else takes the focus: the next stop after
@@ -159,7 +159,7 @@ void FormViewTest::tabFromTheHistoryListGoesBackToTheFirstField()
     fixture.start();
     hidePreview(fixture);
     QVERIFY(fixture.activate());
-    QWidget* history = fixture.find<QWidget>("m_listHistory");
+    QWidget* history = fixture.find<QWidget>("historyList");
     history->setFocus();
     QTRY_VERIFY(history->hasFocus());
     QTest::keyClick(history, Qt::Key_Tab);
@@ -175,13 +175,13 @@ void FormViewTest::theFormGrowsWithTheWindow()
     fixture.start();
     hidePreview(fixture);
     FormView& view = fixture.view();
-    fixture.frame().fitToForm();
+    fixture.window().fitToForm();
     QTRY_COMPARE(view.size(), view.formSize());
     std::map<QString, QRect> before;
     for (QWidget* child : view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         before[child->objectName()] = child->geometry();
 
-    fixture.frame().resize(fixture.frame().size() + QSize(400, 200));
+    fixture.window().resize(fixture.window().size() + QSize(400, 200));
     QTRY_COMPARE(view.size(), view.formSize() + QSize(400, 200));
 
     const auto grown = [&](const char* name) {
@@ -192,9 +192,9 @@ void FormViewTest::theFormGrowsWithTheWindow()
     QCOMPARE(grown("IDC_DATA_NAME"), (QList<int>{0, 0, 0, 0}));
     QCOMPARE(grown("IDC_SUMMARY"), (QList<int>{0, 0, 400, 0}));
     QCOMPARE(grown("IDC_USAGE"), (QList<int>{0, 0, 200, 100}));
-    QCOMPARE(grown("m_listHistory"), (QList<int>{0, 100, 200, 100}));
+    QCOMPARE(grown("historyList"), (QList<int>{0, 100, 200, 100}));
     QCOMPARE(grown("IDC_NEW_HISTORY"), (QList<int>{0, 200, 0, 0}));
-    QCOMPARE(grown("m_treeFiles"), (QList<int>{200, 0, 200, 200}));
+    QCOMPARE(grown("fileTree"), (QList<int>{200, 0, 200, 200}));
     QCOMPARE(grown("IDC_FILE_COMMENT"), (QList<int>{200, 200, 200, 0}));
     QCOMPARE(grown("IDC_FILE_COMPOSITION"), (QList<int>{200, 200, 0, 0}));
 }
@@ -274,7 +274,7 @@ void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained
 
     QCOMPARE(fixture.doc().project().*formFields().at(edit), std::string("a?b"));
     QCOMPARE(shownText(widget), QStringLiteral("a?b"));
-    QCOMPARE(fixture.frame().statusBar()->currentMessage(),
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
     QVERIFY(fixture.doc().isModified());
 }
@@ -286,7 +286,7 @@ void FormViewTest::showingALoadedOrNewProjectDoesNotMarkItModified()
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sample);
     fixture.start();
     QTest::keyClicks(fixture.find<QWidget>("IDC_NAME"), QStringLiteral("typed"));
-    fixture.doc().setModifiedFlag(false);
+    fixture.doc().setModified(false);
 
     fixture.prompts.queueFile(file);
     fixture.trigger("ID_FILE_OPEN");
@@ -309,7 +309,7 @@ void FormViewTest::historyListShowsTheRowsInThreeColumns()
     AppFixture fixture;
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
-    auto* list = fixture.find<QTreeView>("m_listHistory");
+    auto* list = fixture.find<QTreeView>("historyList");
     const QAbstractItemModel* model = list->model();
     QCOMPARE(model->columnCount(), 3);
     QStringList titles;
@@ -336,7 +336,7 @@ void FormViewTest::fileTreeShowsTheProjectsTree()
     AppFixture fixture;
     const QString file = fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject());
     fixture.start({file});
-    const QAbstractItemModel* model = fixture.find<QTreeView>("m_treeFiles")->model();
+    const QAbstractItemModel* model = fixture.find<QTreeView>("fileTree")->model();
     QCOMPARE(model->rowCount(), 1);
     const QModelIndex top = model->index(0, 0);
     QCOMPARE(top.data().toString(), QStringLiteral("/Tool"));

@@ -24,7 +24,7 @@ struct ShownDialog {
         dialog.date = date;
         dialog.version = version;
         dialog.text = text;
-        dialog.notUpdated = true;
+        dialog.updated = false;
         dialog.show();
     }
 
@@ -59,7 +59,7 @@ void HistoryDialogTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("1016") << "text" << QRect(9, 40, 160, 73);
     QTest::newRow("OK") << "IDOK" << QRect(9, 122, 33, 14);
     QTest::newRow("Cancel") << "IDCANCEL" << QRect(48, 122, 33, 14);
-    QTest::newRow("3") << "m_btnUpdate" << QRect(86, 122, 33, 14);
+    QTest::newRow("3") << "updateButton" << QRect(86, 122, 33, 14);
 }
 
 void HistoryDialogTest::controlsStandAtTheirPlaces()
@@ -94,14 +94,14 @@ void HistoryDialogTest::captionLabelsAndButtonsShowTheirTexts()
         QVERIFY(shown.dialog.rect().contains((*match)->geometry()));
     }
     const std::pair<const char*, const char*> buttons[] = {
-        {"IDOK", "OK"}, {"IDCANCEL", "ｷｬﾝｾﾙ"}, {"m_btnUpdate", "更新"}};
+        {"IDOK", "OK"}, {"IDCANCEL", "ｷｬﾝｾﾙ"}, {"updateButton", "更新"}};
     for (const auto& [name, text] : buttons) {
         QPushButton* button = shown.button(name);
         QCOMPARE(button->text(), u(text));
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), name);
     }
     QVERIFY(shown.button("IDOK")->isDefault());
-    QVERIFY(shown.button("m_btnUpdate")->isEnabled());
+    QVERIFY(shown.button("updateButton")->isEnabled());
 }
 
 void HistoryDialogTest::tabVisitsTheControlsInOrder()
@@ -115,7 +115,7 @@ void HistoryDialogTest::tabVisitsTheControlsInOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"date", "version", "text", "IDOK", "IDCANCEL", "m_btnUpdate", "date"}));
+    QCOMPARE(visited, (QStringList{"date", "version", "text", "IDOK", "IDCANCEL", "updateButton", "date"}));
 }
 
 void HistoryDialogTest::showsTheMembersAndOKTakesTheFields()
@@ -132,26 +132,26 @@ void HistoryDialogTest::showsTheMembersAndOKTakesTheFields()
     QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(shown.dialog.version, "1.00\x82\x82");
     QCOMPARE(shown.dialog.text, "one\r\ntwo");
-    QVERIFY(shown.dialog.notUpdated);
+    QVERIFY(!shown.dialog.updated);
 }
 
 void HistoryDialogTest::updateTakesTheFieldsAndWaitsForTheNextChange()
 {
     ShownDialog shown("2024/05/06", {}, {});
     typeText(shown.version(), QStringLiteral("2.0"));
-    QTest::mouseClick(shown.button("m_btnUpdate"), Qt::LeftButton);
+    QTest::mouseClick(shown.button("updateButton"), Qt::LeftButton);
 
     QVERIFY(shown.dialog.isVisible());
-    QVERIFY(!shown.dialog.notUpdated);
+    QVERIFY(shown.dialog.updated);
     QCOMPARE(shown.dialog.version, "2.0");
     QCOMPARE(shown.dialog.date, "2024/05/06");
-    QVERIFY(!shown.button("m_btnUpdate")->isEnabled());
+    QVERIFY(!shown.button("updateButton")->isEnabled());
 
     for (QWidget* edit : std::initializer_list<QWidget*>{shown.date(), shown.version(), shown.text()}) {
         appendText(edit, QStringLiteral("x"));
-        QVERIFY2(shown.button("m_btnUpdate")->isEnabled(), qPrintable(edit->objectName()));
-        QTest::mouseClick(shown.button("m_btnUpdate"), Qt::LeftButton);
-        QVERIFY(!shown.button("m_btnUpdate")->isEnabled());
+        QVERIFY2(shown.button("updateButton")->isEnabled(), qPrintable(edit->objectName()));
+        QTest::mouseClick(shown.button("updateButton"), Qt::LeftButton);
+        QVERIFY(!shown.button("updateButton")->isEnabled());
     }
     QCOMPARE(shown.dialog.date, "2024/05/06x");
     QCOMPARE(shown.dialog.version, "2.0x");

@@ -4,8 +4,8 @@
 
 #include "model/JoinedList.h"
 #include "ui/DialogUnits.h"
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/SequenceEntryNames.h"

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
 #include "model/JoinedList.h"
-#include "platform/ShiftJis.h"
+#include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "DialogFixture.h"
 
 #include "ui/DialogUnits.h"
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "ui/UserInfoDialog.h"
 
 #include <QDir>
@@ -38,14 +38,12 @@ std::string sjis(const char* utf8)
     return toShiftJis(QString::fromUtf8(utf8)).bytes;
 }
 
-// The dialog as the command sets it up: the project's details and the
-// not-saved mark.
+// The dialog as editing the author details sets it up: the project's details.
 struct OpenDialog {
     explicit OpenDialog(DialogFixture& fixture, const AuthorInfo& author = sampleRecord().author)
         : dialog(fixture.store(), fixture.prompts)
     {
-        dialog.m_author = author;
-        dialog.notSaved = true;
+        dialog.author = author;
         dialog.show();
     }
 
@@ -221,7 +219,7 @@ void UserInfoDialogTest::okTakesWhatWasTypedAndKeepsUntouchedFieldsByteForByte()
     AuthorInfo expected = author;
     expected.authorName = sjis("鈴木");
     expected.userItem2 = sjis("特記");
-    QVERIFY(open.dialog.m_author == expected);
+    QVERIFY(open.dialog.author == expected);
     QVERIFY(!fixture.defaultsExist());
 }
 
@@ -237,7 +235,7 @@ void UserInfoDialogTest::enterBreaksTheLineInMultiLineFieldsAndPressesOkElsewher
 
     QVERIFY(!open.dialog.isVisible());
     QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(open.dialog.m_author.testedEnvironment, "XP\r\n" + sjis("動作確認済み"));
+    QCOMPARE(open.dialog.author.testedEnvironment, "XP\r\n" + sjis("動作確認済み"));
 }
 
 void UserInfoDialogTest::cancelLeavesTheValuesAsHandedIn()
@@ -247,8 +245,8 @@ void UserInfoDialogTest::cancelLeavesTheValuesAsHandedIn()
     retype(open.find("copyright"), u("changed"));
     open.click("IDCANCEL");
     QCOMPARE(open.dialog.result(), int(QDialog::Rejected));
-    QVERIFY(open.dialog.m_author == sampleRecord().author);
-    QVERIFY(open.dialog.notSaved);
+    QVERIFY(open.dialog.author == sampleRecord().author);
+    QVERIFY(!open.dialog.defaultsSaved);
 }
 
 void UserInfoDialogTest::saveWithoutFileCreatesOneWithTheStarterLayout()
@@ -262,7 +260,7 @@ void UserInfoDialogTest::saveWithoutFileCreatesOneWithTheStarterLayout()
     expected.author = sampleRecord().author;
     expected.author.softwareType = "Shareware";
     QCOMPARE(fixture.defaultsBytes(), writeDefaultsRecord(expected));
-    QVERIFY(!open.dialog.notSaved);
+    QVERIFY(open.dialog.defaultsSaved);
     QVERIFY(open.dialog.isVisible());
     QCOMPARE(shown(open.find("softwareType")), u("Shareware"));
     QVERIFY(fixture.prompts.requests().empty());
@@ -314,9 +312,9 @@ void UserInfoDialogTest::defaultLoadsTheStoredAuthorPart()
     QCOMPARE(shown(open.find("authorName")), u("山田"));
     QCOMPARE(shown(open.find("copyright")), u("(C) 2001\nTaro"));
     QCOMPARE(shown(open.find("userItem1")), u("Extra"));
-    QVERIFY(open.dialog.notSaved);
+    QVERIFY(!open.dialog.defaultsSaved);
     open.click("IDOK");
-    QVERIFY(open.dialog.m_author == sampleRecord().author);
+    QVERIFY(open.dialog.author == sampleRecord().author);
 }
 
 // The starter defaults stand in: every field empty but the web address.
@@ -331,7 +329,7 @@ void UserInfoDialogTest::defaultWithoutFileShowsTheStarterAuthorPart()
     open.click("IDOK");
     AuthorInfo expected;
     expected.url = "http://";
-    QVERIFY(open.dialog.m_author == expected);
+    QVERIFY(open.dialog.author == expected);
     QVERIFY(!fixture.defaultsExist());
 }
 
@@ -345,7 +343,7 @@ void UserInfoDialogTest::multiLineValueSurvivesSaveThenDefault()
     open.click("IDC_DEFAULT");
     QCOMPARE(shown(open.find("disclaimer")), u("無保証です。\n\n自己責任で"));
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_author.disclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
+    QCOMPARE(open.dialog.author.disclaimer, sjis("無保証です。\r\n\r\n自己責任で"));
 }
 
 void UserInfoDialogTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
@@ -359,7 +357,7 @@ void UserInfoDialogTest::damagedFileIsReportedAndNeitherSavedNorLoaded()
     open.click("m_btnSave");
     QVERIFY(open.dialog.isVisible());
     QVERIFY(!open.find<QPushButton>("m_btnSave")->isEnabled());
-    QVERIFY(!open.dialog.notSaved);
+    QVERIFY(open.dialog.defaultsSaved);
     open.click("IDC_DEFAULT");
     QCOMPARE(shown(open.find("authorName")), u("typed"));
 
@@ -379,7 +377,7 @@ void UserInfoDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpl
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error),
              QStringList{u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。")});
     open.click("IDOK");
-    QCOMPARE(open.dialog.m_author.runEnvironment, "Linux ? ok");
+    QCOMPARE(open.dialog.author.runEnvironment, "Linux ? ok");
 }
 
 QTEST_MAIN(UserInfoDialogTest)

@@ -53,14 +53,14 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
             typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
-        view.onUserInfo();
+        view.editAuthorInfo();
         found = answer.ran();
     } else {
         const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
-        view.onReadMeSetting();
+        view.editLayout();
         found = answer.ran();
     }
     QVERIFY(found);

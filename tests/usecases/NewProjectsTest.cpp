@@ -1,6 +1,6 @@
 #include "TemporaryFolder.h"
-#include "platform/ShiftJis.h"
-#include "platform/StarterDefaults.h"
+#include "encoding/ShiftJis.h"
+#include "system/StarterDefaults.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
 #include "storage/NewProject.h"

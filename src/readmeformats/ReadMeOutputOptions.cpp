@@ -1,0 +1,57 @@
+#include "readmeformats/ReadMeOutputOptions.h"
+
+namespace pandolin {
+namespace {
+
+constexpr std::string_view kTextName = "text";
+constexpr std::string_view kMarkdownName = "markdown";
+constexpr std::string_view kShiftJisName = "shift_jis";
+constexpr std::string_view kUtf8Name = "utf-8";
+constexpr std::string_view kCrLfName = "crlf";
+constexpr std::string_view kLfName = "lf";
+
+} // namespace
+
+std::optional<ReadMeFormat> readMeFormatNamed(std::string_view name)
+{
+    if (name == kTextName)
+        return ReadMeFormat::Text;
+    if (name == kMarkdownName)
+        return ReadMeFormat::Markdown;
+    return std::nullopt;
+}
+
+std::optional<ReadMeEncoding> readMeEncodingNamed(std::string_view name)
+{
+    if (name == kShiftJisName)
+        return ReadMeEncoding::ShiftJis;
+    if (name == kUtf8Name)
+        return ReadMeEncoding::Utf8;
+    return std::nullopt;
+}
+
+std::optional<ReadMeLineEnd> readMeLineEndNamed(std::string_view name)
+{
+    if (name == kCrLfName)
+        return ReadMeLineEnd::CrLf;
+    if (name == kLfName)
+        return ReadMeLineEnd::Lf;
+    return std::nullopt;
+}
+
+std::string_view nameOf(ReadMeFormat format)
+{
+    return format == ReadMeFormat::Markdown ? kMarkdownName : kTextName;
+}
+
+std::string_view nameOf(ReadMeEncoding encoding)
+{
+    return encoding == ReadMeEncoding::Utf8 ? kUtf8Name : kShiftJisName;
+}
+
+std::string_view nameOf(ReadMeLineEnd lineEnd)
+{
+    return lineEnd == ReadMeLineEnd::Lf ? kLfName : kCrLfName;
+}
+
+} // namespace pandolin

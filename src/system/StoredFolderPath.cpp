@@ -1,0 +1,18 @@
+#include "system/StoredFolderPath.h"
+
+#include "encoding/ShiftJis.h"
+
+namespace pandolin {
+
+QString storedFolderPath(const Project& project)
+{
+    return fromShiftJis(project.folderPath).text;
+}
+
+// '?' is never the second byte of a Shift-JIS character.
+bool storedFolderPathMayDiffer(const Project& project)
+{
+    return project.folderPath.find('?') != std::string::npos;
+}
+
+} // namespace pandolin

@@ -1,0 +1,10 @@
+#include "system/SystemClock.h"
+
+namespace pandolin {
+
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
+
+} // namespace pandolin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace pandolin {
+
+struct AppServices;
+struct Layout;
+class LayoutSequence;
+struct Project;
+
+// Shown the dialog's working layout at each of its changes.
+using LayoutPreview = std::function<void(const Layout&, const LayoutSequence&)>;
+
+// Runs the layout dialog on a copy of the project's
+// layout, its headings as layoutItemHeadings() gives them, and takes the
+// layout back on OK, the choice of leaving out empty items into the profile; the project keeps its own headings.
+// Returns whether the document becomes modified, which is after OK, whether or not anything changed. While the dialog
+// runs, preview (when given) is shown its working layout over the project's.
+bool editLayout(QWidget* parent, Project& project, AppServices& services, const LayoutPreview& preview = {});
+
+} // namespace pandolin
