@@ -11,6 +11,7 @@
 #include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
+#include "ui/ReadMePreviewPane.h"
 #include "ui/ScanFilterDialog.h"
 #include "usecases/ReadMeWriting.h"
 
@@ -132,6 +133,7 @@ void Application::connectCommands()
     connect(on("ID_README_SETTING"), &QAction::triggered, view, &FormView::editLayout);
     connect(view, &FormView::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
     connect(view, &FormView::layoutPreviewEnded, m_previewUpdater.get(), &ReadMePreviewUpdater::endWorkingLayout);
+    connect(view, &FormView::readMePartFocused, window->previewPane(), &ReadMePreviewPane::markPart);
     connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);
     connect(window, &MainWindow::projectFileDropped, this, &Application::openAfterSaveQuestion);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "readme/ReadMePlaces.h"
 #include "ui/AppServices.h"
 #include "scan/FolderScan.h"
 #include "ui/FileTreeModel.h"
@@ -55,6 +56,10 @@ signals:
     // The layout dialog's working layout, while it runs, and its end.
     void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
     void layoutPreviewEnded();
+    // The focus is on a control that shows this part of the ReadMe: a field
+    // its item, the history list its current row, the tree or the comment
+    // box the current tree item.
+    void readMePartFocused(const ReadMePart& part);
 
 public slots:
     void editAuthorInfo();
@@ -68,6 +73,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::optional<ReadMePart> readMePartOf(const QWidget* control) const;
+    void followFocus(QWidget* focused);
     using TextField = ProjectEditor::TextField;
 
     void createEdits();
