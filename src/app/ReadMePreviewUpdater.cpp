@@ -114,10 +114,12 @@ void ReadMePreviewUpdater::generateIfStale()
         return;
     m_requested = m_revision;
     ++m_generations;
+    ++m_running;
     auto* watcher = new QFutureWatcher<Generated>(this);
     connect(watcher, &QFutureWatcher<Generated>::finished, this, [this, watcher] {
         Generated result = watcher->future().takeResult();
         watcher->deleteLater();
+        --m_running;
         if (!m_spareSnapshot)
             m_spareSnapshot = std::move(result.snapshot);
         if (result.revision == m_requested)

@@ -151,10 +151,10 @@ void ReadMePreviewPane::scrollRenderedTo(int from, int to)
     const QRect bottom = m_rendered->cursorRect(cursor);
     const int height = m_rendered->viewport()->height();
     QScrollBar* bar = m_rendered->verticalScrollBar();
-    if (top.top() < 0 || bottom.bottom() - top.top() > height)
+    if (top.top() < 0 || bottom.bottom() - top.top() >= height)
         bar->setValue(bar->value() + top.top());
-    else if (bottom.bottom() > height)
-        bar->setValue(bar->value() + bottom.bottom() - height);
+    else if (bottom.bottom() >= height)
+        bar->setValue(bar->value() + bottom.bottom() + 1 - height);
 }
 
 bool ReadMePreviewPane::showsRendered() const
