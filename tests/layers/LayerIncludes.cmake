@@ -1,5 +1,5 @@
 # Fails when a source folder includes a header of a folder above it: the
-# layers point one way, app -> ui -> usecases -> system -> readmeformats, scan
+# layers point one way, app -> ui -> document -> usecases -> system -> readmeformats, scan
 # -> encoding -> readme -> storage -> model, the wording of faults (platform)
 # stands on storage, and the command-line tool stands beside the desktop
 # program on usecases. Run as: cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
@@ -14,12 +14,13 @@ set(may_include_system model storage readme encoding readmeformats scan system)
 set(may_include_platform model storage platform)
 set(below_usecases model storage readme encoding readmeformats scan system platform)
 set(may_include_usecases ${below_usecases} usecases)
-set(may_include_ui ${below_usecases} usecases ui)
-set(may_include_app ${below_usecases} usecases ui app)
+set(may_include_document ${below_usecases} usecases document)
+set(may_include_ui ${below_usecases} usecases document ui)
+set(may_include_app ${below_usecases} usecases document ui app)
 set(may_include_cli ${below_usecases} usecases cli)
 
 set(faults "")
-foreach(folder model storage readme encoding readmeformats scan system platform usecases ui app cli)
+foreach(folder model storage readme encoding readmeformats scan system platform usecases document ui app cli)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
