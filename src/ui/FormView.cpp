@@ -253,7 +253,7 @@ std::optional<ReadMePart> FormView::readMePartOf(const QWidget* control) const
         return std::nullopt;
     for (const FormEdit& form : kFormEdits) {
         if (control->objectName() == QLatin1String(form.objectName))
-            return ReadMePart{layoutItemOf(form.field)};
+            return ReadMePart{layoutItemOf(editedField(form).member)};
     }
     if (control == m_historyList) {
         const QModelIndex current = m_historyList->currentIndex();
