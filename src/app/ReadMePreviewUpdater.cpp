@@ -1,7 +1,7 @@
 #include "app/ReadMePreviewUpdater.h"
 
 #include "document/ProjectDocument.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
@@ -42,7 +42,7 @@ PreviewText generate(const Project& project, const ReadMeRequest& request)
 {
     Outcome<PlacedReadMe> placed = placedReadMeFor(project, request, {});
     if (!placed) {
-        const QString text = QString::fromUtf8(kCannotGenerate).arg(problemReason(placed.problem()));
+        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(placed.problem()));
         return {LineIndexedText(text, 2 * text.size()), {}};
     }
     const std::string& bytes = placed.value().bytes;

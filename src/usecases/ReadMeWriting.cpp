@@ -24,7 +24,7 @@ template <typename ReadMe, typename Make> Outcome<ReadMe> madeReadMe(const std::
         try {
             return make();
         } catch (const ReadMeTooLarge& error) {
-            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+            return Problem{file, Problem::ReadMeTooLarge{error.excess()}};
         }
     });
 }
@@ -50,7 +50,7 @@ Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& proj
             streamReadMeFile(project, request.downloadUrl, request.options, write);
         });
     } catch (const ReadMeTooLarge& error) {
-        return Problem{Problem::Kind::ReadMeTooLarge, path.string(), error.what()};
+        return Problem{path.string(), Problem::ReadMeTooLarge{error.excess()}};
     }
 }
 

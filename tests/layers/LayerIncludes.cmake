@@ -1,8 +1,8 @@
 # Fails when a source folder includes a header of a folder above it: the
-# layers point one way, app -> ui -> document -> usecases -> system -> readmeformats, scan
-# -> encoding -> readme -> storage -> model, the wording of faults (platform)
-# stands on storage, and the command-line tool stands beside the desktop
-# program on usecases. Run as: cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
+# layers point one way, app -> ui -> document, wording -> usecases -> system ->
+# readmeformats, scan -> encoding -> readme -> storage -> model, and the
+# command-line tool stands beside the desktop program on wording. Run as:
+# cmake -DSOURCE_DIR=<src> -P LayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(may_include_model model)
 set(may_include_storage model storage)
@@ -15,12 +15,13 @@ set(may_include_platform model storage platform)
 set(below_usecases model storage readme encoding readmeformats scan system platform)
 set(may_include_usecases ${below_usecases} usecases)
 set(may_include_document ${below_usecases} usecases document)
-set(may_include_ui ${below_usecases} usecases document ui)
-set(may_include_app ${below_usecases} usecases document ui app)
-set(may_include_cli ${below_usecases} usecases cli)
+set(may_include_wording ${below_usecases} usecases wording)
+set(may_include_ui ${below_usecases} usecases document wording ui)
+set(may_include_app ${below_usecases} usecases document wording ui app)
+set(may_include_cli ${below_usecases} usecases wording cli)
 
 set(faults "")
-foreach(folder model storage readme encoding readmeformats scan system platform usecases document ui app cli)
+foreach(folder model storage readme encoding readmeformats scan system platform usecases document wording ui app cli)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
