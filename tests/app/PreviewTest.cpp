@@ -8,6 +8,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
+#include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -832,5 +833,5 @@ void PreviewTest::markdownHistoryTableRowsAndWhatFollowsAreMarked()
     QVERIFY(renderedMarkInView(fixture));
 }
 
-QTEST_MAIN(PreviewTest)
+PANDOLIN_TEST_MAIN(PreviewTest);
 #include "PreviewTest.moc"
