@@ -14,6 +14,7 @@
 #include "ui/FormFont.h"
 #include "ui/ShiftJisEdits.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -134,8 +135,57 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
                                             [this] { deleteSelectedHistoryRows(); }});
     new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
     connect(&m_scanning, &FolderScanning::statusMessage, this, &FormView::statusMessage);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    for (QTreeView* view : {m_historyList, m_fileTree})
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, view] {
+            if (view->hasFocus())
+                followFocus(view);
+        });
     rememberPlaces();
     setMinimumToControls();
+}
+
+namespace {
+
+// The layout item that writes the field's text.
+int layoutItemOf(std::string Project::*field)
+{
+    static const Project project;
+    for (int item = 0; item < kLayoutItemCount; ++item) {
+        if (&layoutItemText(project, item) == &(project.*field))
+            return item;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<ReadMePart> FormView::readMePartOf(const QWidget* control) const
+{
+    if (control == nullptr)
+        return std::nullopt;
+    for (const FormEdit& form : kFormEdits) {
+        if (control->objectName() == QLatin1String(form.objectName))
+            return ReadMePart{layoutItemOf(editedField(form).member)};
+    }
+    if (control == m_historyList) {
+        const QModelIndex current = m_historyList->currentIndex();
+        return ReadMePart{kItemHistory, current.isValid() ? current.row() : ReadMePart::kWhole};
+    }
+    if (control == m_fileTree || control == m_fileCommentEdit) {
+        const QModelIndex current = m_fileTree->currentIndex();
+        const bool item = current.isValid() && !m_fileTreeModel.isCutOff(current);
+        return ReadMePart{kItemFileComposition, item ? m_fileTreeModel.itemIndex(current) : ReadMePart::kWhole};
+    }
+    return std::nullopt;
+}
+
+// The focus moving to a control without a place in the ReadMe leaves the
+// preview as it was.
+void FormView::followFocus(QWidget* focused)
+{
+    if (const auto part = readMePartOf(focused))
+        emit readMePartFocused(*part);
 }
 
 // The form may lose a little of its margin beyond its controls, as a window

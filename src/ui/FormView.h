@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "readme/ReadMePlaces.h"
 #include "ui/AppServices.h"
 #include "ui/FileTreeModel.h"
 #include "ui/FolderScanning.h"
@@ -53,12 +54,18 @@ public:
 
 signals:
     void statusMessage(const QString& text);
+    // The focus is on a control that shows this part of the ReadMe: a field
+    // its item, the history list its current row, the tree or the comment
+    // box the current tree item.
+    void readMePartFocused(const ReadMePart& part);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::optional<ReadMePart> readMePartOf(const QWidget* control) const;
+    void followFocus(QWidget* focused);
     using TextField = ProjectEditor::TextField;
 
     void createEdits();
