@@ -18,6 +18,7 @@
 #include "ui/FileTreeView.h"
 #include "ui/FormFont.h"
 #include "ui/ShiftJisEdits.h"
+#include "wording/JapaneseFaultText.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -112,7 +113,7 @@ const std::array<Growth, 11> kGrowths = {{
 
 const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFileCompositionTip = "ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)";
-const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
+const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰ %1 を読めませんでした。\n%2";
 const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
 const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
 const char* const kChangedNamesMessage =
@@ -654,13 +655,13 @@ std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
     try {
         return m_scanRunner.run(window(), toFileSystemPath(folder), filter, summary);
     } catch (const FolderScanError& error) {
-        m_services.prompts.showError(window(),
-                                     text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
-        return std::nullopt;
-    } catch (const std::bad_alloc&) {
         m_services.prompts.showError(
             window(),
-            text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") + text(kNotEnoughMemoryMessage)));
+            text(kFolderUnreadableMessage).arg(fromFileSystemPath(error.folder()), japaneseText(error.fault())));
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        m_services.prompts.showError(window(),
+                                     text(kFolderUnreadableMessage).arg(folder, text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
 }
