@@ -52,14 +52,8 @@ public:
 
 signals:
     void statusMessage(const QString& text);
-    // The layout dialog's working layout, while it runs, and its end.
-    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
-    void layoutPreviewEnded();
 
 public slots:
-    void editAuthorInfo();
-    void editLayout();
-    void addHistoryRow();
     void chooseFolderToScan();
     void rescanFolder();
 
@@ -81,12 +75,12 @@ private:
     void showFields();
     std::string takeTypedText(QWidget* edit);
 
+    void addHistoryRow();
     void editSelectedHistoryRow();
     void deleteFirstSelectedHistoryRow();
     void deleteSelectedHistoryRows();
     int selectedHistoryRow() const;
     std::vector<int> selectedHistoryRows() const;
-    std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
     // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> scanFolder(const QString& folder);
