@@ -12,6 +12,7 @@
 #include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
+#include "ui/ReadMePreviewPane.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -129,6 +130,7 @@ void Application::connectCommands()
     connect(options, &OptionActions::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
     connect(options, &OptionActions::layoutPreviewEnded, m_previewUpdater.get(),
             &ReadMePreviewUpdater::endWorkingLayout);
+    connect(window->view(), &FormView::readMePartFocused, window->previewPane(), &ReadMePreviewPane::markPart);
     connect(options, &OptionActions::readMeSettingsChanged, m_previewUpdater.get(),
             &ReadMePreviewUpdater::onSourceChanged);
     connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);

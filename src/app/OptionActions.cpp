@@ -69,7 +69,7 @@ void OptionActions::editLayout()
 
 void OptionActions::rescanFolder()
 {
-    m_form.rescanFolder();
+    m_form.folderScanning().rescan();
 }
 
 void OptionActions::editScanFilter()
