@@ -544,8 +544,8 @@ void MainWindowTest::noticeBarLeavesTheWholeFormInView()
     const QSize before = fixture.window().size();
     QCOMPARE(outOfView(fixture), QStringList());
     auto* bar = fixture.find<QWidget>("noticeBar");
-    const int roomBelow = fixture.window().screen()->availableGeometry().height() -
-                          fixture.window().frameGeometry().height();
+    const int roomBelow =
+        fixture.window().screen()->availableGeometry().height() - fixture.window().frameGeometry().height();
 
     project.name = "Changed";
     fixture.writeProject(QStringLiteral("tool.pdl"), project);
