@@ -121,14 +121,19 @@ void writeProjectFile(const Project& project, const ByteWrite& write)
     write(writer.bytes());
 }
 
-Project readProjectFile(std::string bytes)
+Project readProjectFile(std::string_view bytes)
+{
+    return readProjectFile(HugePageBuffer(bytes));
+}
+
+Project readProjectFile(HugePageBuffer bytes)
 {
     Project project;
     ByteReader reader(project.files.adoptBytes(std::move(bytes)));
     reader.readInt32(RecordField::FormatNumber); // any value is accepted
     readAuthorPart(reader, project.author);
     for (const ProjectTextField& field : kProjectTextFields)
-        project.*field.member = reader.readString(field.record);
+        project.*field.member = reader.readString(field.nameAt());
     readItemValues(reader, project.layout, ItemHeadings::Omitted);
     const auto codes = reader.readString(RecordField::SequenceCodes);
     const auto names = reader.readString(RecordField::SequenceNames);
