@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandTable.h"
 #include "app/QtTextsInJapanese.h"
 #include "app/RecentFileList.h"
 #include "ui/AppServices.h"
@@ -12,14 +13,16 @@
 
 namespace pandolin {
 
+class EditActions;
+class FileActions;
 class MainWindow;
+class ProgramActions;
 class ProjectDocument;
 class ProjectReloadOffer;
 class ReadMePreviewUpdater;
 
-// The application: sets up the document, the main window and the form, and
-// carries out the commands that replace the document (New, Open, a recent
-// file) and those about the program itself.
+// The application: sets up the document, the main window with the form, and
+// the actions the command table's rows run; keeps the recent files.
 class Application : public QObject {
     Q_OBJECT
 
@@ -35,24 +38,17 @@ public:
 
     MainWindow* window() const { return m_window.get(); }
     ProjectDocument* document() const { return m_document.get(); }
+    FileActions* fileActions() const { return m_fileActions.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
     ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 
-public slots:
-    void newProject();
-    void openProject();
-    void openRecentFile(const QString& path);
-    void showAbout();
-    void editDownloadUrl();
-    void editReadMeFormat();
-    void editScanFilter();
-
 private:
+    void createActions();
     void connectCommands();
     void connectDocument();
+    void openRecentFile(const QString& path);
     void addRecentFile(const QString& path);
     void updateRecentFiles();
-    void openAfterSaveQuestion(const QString& path);
     void loadQtTranslations();
 
     AppServices& m_services;
@@ -61,6 +57,10 @@ private:
     RecentFileList m_recentFiles;
     std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FileActions> m_fileActions;
+    std::unique_ptr<EditActions> m_editActions;
+    std::unique_ptr<ProgramActions> m_programActions;
+    std::unique_ptr<DesktopActions> m_actions;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
     std::unique_ptr<ProjectReloadOffer> m_reloadOffer;
 };

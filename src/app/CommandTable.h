@@ -4,13 +4,36 @@
 
 namespace pandolin {
 
-// One command of the main window: its object name (the command's identifier), its
-// menu text, its keys and its prompt ("status bar text\ntool tip").
+class EditActions;
+class FileActions;
+class FormView;
+class MainWindow;
+class ProgramActions;
+class ProjectDocument;
+
+// Whatever a command's handler may set to work.
+struct DesktopActions {
+    ProjectDocument& document;
+    FileActions& file;
+    EditActions& edit;
+    ProgramActions& program;
+    FormView& form;
+    MainWindow& window;
+};
+
+// What a command does; checked is the new state of a command that is checked
+// on and off.
+using CommandHandler = void (*)(DesktopActions& actions, bool checked);
+
+// One command of the main window: its object name (the command's identifier),
+// its menu text, its keys, its prompt ("status bar text\ntool tip") and what
+// it does.
 struct CommandInfo {
     const char* id;
     const char* menuText; // nullptr for a command with keys only
     const char* keys;     // portable key texts separated by ';', or nullptr
     const char* prompt;   // nullptr for none
+    CommandHandler run;   // nullptr for a command that does nothing
 };
 
 struct MenuInfo {

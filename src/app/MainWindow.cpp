@@ -92,18 +92,6 @@ void followStack(QAction* action, const QString& step, bool enabled)
     action->setEnabled(enabled);
 }
 
-// The clipboard commands go to whichever widget has the keyboard focus; only
-// the form's edit boxes take them, every other control ignores them.
-template <typename LineEditCommand, typename TextEditCommand>
-void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* lineEdit = qobject_cast<QLineEdit*>(focus))
-        (lineEdit->*onLineEdit)();
-    else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(focus))
-        (textEdit->*onTextEdit)();
-}
-
 } // namespace
 
 MainWindow::MainWindow(AppServices& services, QWidget* parent) : QMainWindow(parent), m_services(services)
@@ -116,7 +104,7 @@ MainWindow::MainWindow(AppServices& services, QWidget* parent) : QMainWindow(par
     createToolBar();
     createStatusBar();
     createView();
-    connectWindowCommands();
+    connect(m_view, &FormView::statusMessage, this, &MainWindow::showStatusMessage);
 }
 
 void MainWindow::createActions()
@@ -181,9 +169,7 @@ void MainWindow::createToolBar()
         else
             m_toolBar->addSeparator();
     }
-    QAction* toggle = action(QStringLiteral("ID_VIEW_TOOLBAR"));
-    connect(toggle, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
-    connect(m_toolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+    connect(m_toolBar, &QToolBar::visibilityChanged, action(QStringLiteral("ID_VIEW_TOOLBAR")), &QAction::setChecked);
 }
 
 void MainWindow::createStatusBar()
@@ -297,32 +283,9 @@ void MainWindow::setFormMinimumWidth(bool besidePreview)
     m_formScroller->setMinimumWidth(besidePreview ? m_view->formSize().width() : 0);
 }
 
-void MainWindow::connectWindowCommands()
+void MainWindow::showToolBar(bool visible)
 {
-    connect(action(QStringLiteral("ID_EDIT_CUT")), &QAction::triggered, this, &MainWindow::cut);
-    connect(action(QStringLiteral("ID_EDIT_COPY")), &QAction::triggered, this, &MainWindow::copy);
-    connect(action(QStringLiteral("ID_EDIT_PASTE")), &QAction::triggered, this, &MainWindow::paste);
-    connect(action(QStringLiteral("ID_HELP")), &QAction::triggered, this, &MainWindow::showHelp);
-    connect(action(QStringLiteral("ID_HELP_FINDER")), &QAction::triggered, this, &MainWindow::showHelp);
-    connect(action(QStringLiteral("ID_CONTEXT_HELP")), &QAction::triggered, this, &MainWindow::enterContextHelp);
-    connect(action(QStringLiteral("ID_APP_EXIT")), &QAction::triggered, this, &QWidget::close);
-    connect(action(QStringLiteral("ID_VIEW_PREVIEW")), &QAction::toggled, this, &MainWindow::showPreview);
-    connect(m_view, &FormView::statusMessage, this, &MainWindow::showStatusMessage);
-}
-
-void MainWindow::cut()
-{
-    sendToFocus(&QLineEdit::cut, &QPlainTextEdit::cut);
-}
-
-void MainWindow::copy()
-{
-    sendToFocus(&QLineEdit::copy, &QPlainTextEdit::copy);
-}
-
-void MainWindow::paste()
-{
-    sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
+    m_toolBar->setVisible(visible);
 }
 
 void MainWindow::showHelp()

@@ -20,9 +20,9 @@ class NoticeBar;
 class ReadMePreviewPane;
 class WrittenFileOffer;
 
-// The main window: menus, keys, tool bar and status bar around the form.
-// It carries out the edit and help commands itself; the others are wired
-// up by the application to the document and the form.
+// The main window: menus, keys, tool bar and status bar around the form and
+// the preview, built from the command table; what each command does is the
+// table's business.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -54,19 +54,16 @@ public:
     // Asked before the window closes; returning false keeps it open.
     void setCloseGuard(std::function<bool()> guard);
 
-signals:
-    void recentFileChosen(const QString& path);
-    void projectFileDropped(const QString& path);
-
-public slots:
-    void cut();
-    void copy();
-    void paste();
+    void showToolBar(bool visible);
     void showHelp();
     void enterContextHelp();
     // Shows or hides the preview pane beside the form; the window grows or
     // shrinks by the pane's width, so that the form keeps its size.
     void showPreview(bool visible);
+
+signals:
+    void recentFileChosen(const QString& path);
+    void projectFileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,7 +79,6 @@ private:
     void createToolBar();
     void createStatusBar();
     void createView();
-    void connectWindowCommands();
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
     QSize screenRoom() const;

@@ -1,8 +1,9 @@
 #include "app/ProjectReloadOffer.h"
 
+#include "app/FileActions.h"
 #include "app/NoticeBar.h"
 #include "app/ProblemMessage.h"
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "system/FileSystemPath.h"
 #include "ui/Prompts.h"
 #include "usecases/ProjectFiles.h"
@@ -33,8 +34,9 @@ QString utf8(const char* text)
 
 } // namespace
 
-ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, Prompts& prompts, NoticeBar& bar, QObject* parent)
-    : QObject(parent), m_document(document), m_prompts(prompts), m_bar(bar)
+ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, FileActions& fileActions, Prompts& prompts,
+                                       NoticeBar& bar, QObject* parent)
+    : QObject(parent), m_document(document), m_fileActions(fileActions), m_prompts(prompts), m_bar(bar)
 {
     connect(&document, &ProjectDocument::fileNamed, this, &ProjectReloadOffer::follow);
     connect(&document, &ProjectDocument::projectReplaced, this, [this] {
@@ -106,7 +108,7 @@ void ProjectReloadOffer::onAccepted()
 {
     m_offer = Offer::None;
     const QString path = m_document.filePath();
-    if (m_document.open(path))
+    if (m_fileActions.open(path))
         m_prompts.showStatus(m_bar.window(), utf8(kReloaded).arg(m_document.title()));
 }
 

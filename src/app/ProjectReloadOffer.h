@@ -6,6 +6,7 @@
 
 namespace pandolin {
 
+class FileActions;
 class NoticeBar;
 class ProjectDocument;
 class Prompts;
@@ -19,7 +20,8 @@ class ProjectReloadOffer : public QObject {
     Q_OBJECT
 
 public:
-    ProjectReloadOffer(ProjectDocument& document, Prompts& prompts, NoticeBar& bar, QObject* parent = nullptr);
+    ProjectReloadOffer(ProjectDocument& document, FileActions& fileActions, Prompts& prompts, NoticeBar& bar,
+                       QObject* parent = nullptr);
 
     const ProjectFileWatch& fileWatch() const { return m_watch; }
 
@@ -36,6 +38,7 @@ private:
     void onDismissed();
 
     ProjectDocument& m_document;
+    FileActions& m_fileActions;
     Prompts& m_prompts;
     NoticeBar& m_bar;
     ProjectFileWatch m_watch;

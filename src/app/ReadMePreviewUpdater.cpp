@@ -1,6 +1,6 @@
 #include "app/ReadMePreviewUpdater.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "app/ProblemMessage.h"
 #include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"

@@ -1,6 +1,6 @@
 #include "cli/ProjectFields.h"
 
-#include "storage/ProjectJsonKeys.h"
+#include "storage/FieldCatalogue.h"
 
 #include <utility>
 
@@ -34,14 +34,14 @@ const std::vector<ProjectField>& projectFields()
 {
     static const std::vector<ProjectField> fields = [] {
         std::vector<ProjectField> list;
-        for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
-            list.emplace_back(std::string(kAuthorKey) + "." + std::string(kAuthorKeys[i]), authorFieldOrder()[i]);
-        for (const auto& [member, key] : kFormKeys)
-            list.emplace_back(std::string(key), member);
-        for (const auto& [member, key] : kLayoutTextKeys)
-            list.emplace_back(std::string(key), member);
-        for (const auto& [member, key] : kLineCountKeys)
-            list.emplace_back(std::string(key), member);
+        for (const AuthorField& field : kAuthorFields)
+            list.emplace_back(std::string(kAuthorKey) + "." + std::string(field.key), field.member);
+        for (const ProjectTextField& field : kProjectTextFields)
+            list.emplace_back(std::string(field.key), field.member);
+        for (const LayoutTextField& field : kLayoutTextFields)
+            list.emplace_back(std::string(field.key), field.member);
+        for (const LayoutNumberField& field : kLayoutNumberFields)
+            list.emplace_back(std::string(field.key), field.member);
         return list;
     }();
     return fields;

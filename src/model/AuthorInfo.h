@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 
 namespace pandolin {
 
-// The author's details. Both files and the author dialog handle the 17 fields
-// in one fixed order, given by authorFieldOrder().
+// The author's details. The field catalogue (storage/FieldCatalogue.h) gives
+// the order in which both files hold them, their keys and names.
 struct AuthorInfo {
     std::string runCondition;
     std::string disclaimer;
@@ -29,11 +27,5 @@ struct AuthorInfo {
 
     bool operator==(const AuthorInfo&) const = default;
 };
-
-inline constexpr std::size_t kAuthorFieldCount = 17;
-using AuthorFieldList = std::array<std::string AuthorInfo::*, kAuthorFieldCount>;
-
-// The author field order, as the project file and the defaults file store the fields.
-const AuthorFieldList& authorFieldOrder();
 
 } // namespace pandolin

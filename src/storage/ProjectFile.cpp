@@ -3,29 +3,15 @@
 #include "model/TreeRecord.h"
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/RecordParts.h"
 #include "storage/TreeRebuilder.h"
 
-#include <array>
 #include <limits>
 #include <stdexcept>
 
 namespace pandolin {
 namespace {
-
-using FormField = std::string Project::*;
-
-// The form's fields and the folder, in the order the file stores them.
-constexpr std::array<std::pair<FormField, RecordField>, 8> kFormFields = {{
-    {&Project::notes, RecordField::Notes},
-    {&Project::dataName, RecordField::DataName},
-    {&Project::date, RecordField::Date},
-    {&Project::usage, RecordField::Usage},
-    {&Project::name, RecordField::Name},
-    {&Project::summary, RecordField::Summary},
-    {&Project::regName, RecordField::RegName},
-    {&Project::folderPath, RecordField::FolderPath},
-}};
 
 constexpr std::size_t kMinHistoryRowBytes = 3; // three empty strings
 constexpr std::size_t kMinTreeRecordBytes = 6; // empty text, level, empty comment
@@ -109,8 +95,8 @@ void writeProject(ByteWriter& writer, const Project& project)
     writer.reserve(project.files.textBytes() + kPerItem * project.files.size() + kRest);
     writer.writeInt32(kProjectFormatNumber);
     writeAuthorPart(writer, project.author);
-    for (const auto& [field, label] : kFormFields)
-        writer.writeString(project.*field);
+    for (const ProjectTextField& field : kProjectTextFields)
+        writer.writeString(project.*field.member);
     writeItemValues(writer, project.layout, ItemHeadings::Omitted);
     writer.writeString(project.sequence.joinedCodes());
     writer.writeString(project.sequence.joinedNames());
@@ -141,8 +127,8 @@ Project readProjectFile(std::string bytes)
     ByteReader reader(project.files.adoptBytes(std::move(bytes)));
     reader.readInt32(RecordField::FormatNumber); // any value is accepted
     readAuthorPart(reader, project.author);
-    for (const auto& [field, label] : kFormFields)
-        project.*field = reader.readString(label);
+    for (const ProjectTextField& field : kProjectTextFields)
+        project.*field.member = reader.readString(field.record);
     readItemValues(reader, project.layout, ItemHeadings::Omitted);
     const auto codes = reader.readString(RecordField::SequenceCodes);
     const auto names = reader.readString(RecordField::SequenceNames);

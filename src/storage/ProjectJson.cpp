@@ -1,10 +1,10 @@
 #include "storage/ProjectJson.h"
 
 #include "storage/EscapedText.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
 #include "storage/PrintableAscii.h"
-#include "storage/ProjectJsonKeys.h"
 #include "storage/TreeRebuilder.h"
 
 #include <algorithm>
@@ -63,17 +63,17 @@ public:
         m_json.key("version");
         m_json.number(kVersion);
         writeAuthor(project.author);
-        for (const auto& [field, key] : kFormKeys)
-            writeText(key, project.*field);
-        for (const auto& [numbers, key] : kItemNumberKeys)
-            writeNumbers(key, project.layout.*numbers);
+        for (const ProjectTextField& field : kProjectTextFields)
+            writeText(field.key, project.*field.member);
+        for (const ItemNumbersField& field : kItemNumberFields)
+            writeNumbers(field.key, project.layout.*field.member);
         writeEntries(kSequenceCodes, project.sequence.codes());
         writeEntries(kSequenceNames, project.sequence.names());
-        for (const auto& [field, key] : kLayoutTextKeys)
-            writeText(key, project.layout.*field);
-        for (const auto& [field, key] : kLineCountKeys) {
-            m_json.key(key);
-            m_json.number(project.layout.*field);
+        for (const LayoutTextField& field : kLayoutTextFields)
+            writeText(field.key, project.layout.*field.member);
+        for (const LayoutNumberField& field : kLayoutNumberFields) {
+            m_json.key(field.key);
+            m_json.number(project.layout.*field.member);
         }
         writeHistory(project.history);
         writeFiles(project.files);
@@ -114,8 +114,8 @@ private:
     {
         m_json.key(kAuthorKey);
         m_json.beginObject();
-        for (std::size_t i = 0; i < kAuthorFieldCount; ++i)
-            writeText(kAuthorKeys[i], author.*authorFieldOrder()[i]);
+        for (const AuthorField& field : kAuthorFields)
+            writeText(field.key, author.*field.member);
         m_json.endObject();
     }
 
@@ -247,31 +247,42 @@ private:
                 {"version", [](ProjectJsonReader& reader, Project&) { reader.readVersion(); }},
                 {kAuthorKey, [](ProjectJsonReader& reader, Project& p) { reader.readAuthor(p.author); }},
             };
-            for (const auto& [member, name] : kFormKeys)
-                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
-                                    p.*field = reader.readText(key, project);
+            for (const ProjectTextField& field : kProjectTextFields)
+                list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
+                                    p.*field.member = reader.readText(field.key, project);
                                 }});
-            for (const auto& [member, name] : kItemNumberKeys)
-                list.push_back({name, [numbers = member, key = name](ProjectJsonReader& reader, Project& p) {
-                                    reader.readItemNumbers(key, p.layout.*numbers);
+            for (const ItemNumbersField& field : kItemNumberFields)
+                list.push_back({field.key, [&field](ProjectJsonReader& reader, Project& p) {
+                                    reader.readItemNumbers(field.key, p.layout.*field.member);
                                 }});
             for (const auto key : {kSequenceCodes, kSequenceNames})
                 list.push_back(
                     {key, [=](ProjectJsonReader& reader, Project& p) { reader.readSequence(key, p.sequence); }});
-            for (const auto& [member, name] : kLayoutTextKeys)
-                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
-                                    p.layout.*field = reader.readText(key, project);
+            for (const LayoutTextField& field : kLayoutTextFields)
+                list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
+                                    p.layout.*field.member = reader.readText(field.key, project);
                                 }});
-            for (const auto& [member, name] : kLineCountKeys)
-                list.push_back({name, [field = member, key = name, project](ProjectJsonReader& reader, Project& p) {
-                                    p.layout.*field =
-                                        static_cast<std::uint32_t>(reader.readNumber(key, project, 0, kMaxUInt32));
+            for (const LayoutNumberField& field : kLayoutNumberFields)
+                list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
+                                    p.layout.*field.member = static_cast<std::uint32_t>(
+                                        reader.readNumber(field.key, project, 0, kMaxUInt32));
                                 }});
             list.push_back({kHistory, [](ProjectJsonReader& reader, Project& p) { reader.readHistory(p.history); }});
             list.push_back({kFiles, [](ProjectJsonReader& reader, Project& p) { reader.readFiles(p.files); }});
             return list;
         }();
         return fields;
+    }
+
+    static const std::array<std::string_view, kAuthorFields.size()>& authorKeys()
+    {
+        static const auto keys = [] {
+            std::array<std::string_view, kAuthorFields.size()> list;
+            std::transform(kAuthorFields.begin(), kAuthorFields.end(), list.begin(),
+                           [](const AuthorField& field) { return field.key; });
+            return list;
+        }();
+        return keys;
     }
 
     static const std::vector<std::string_view>& topLevelKeys()
@@ -350,8 +361,10 @@ private:
     void readAuthor(AuthorInfo& author)
     {
         const Owner owner{Owner::Kind::Author};
-        readObject(kAuthorKeys, owner,
-                   [&](std::size_t index) { author.*authorFieldOrder()[index] = readText(kAuthorKeys[index], owner); });
+        readObject(authorKeys(), owner, [&](std::size_t index) {
+            const AuthorField& field = kAuthorFields[index];
+            author.*field.member = readText(field.key, owner);
+        });
     }
 
     std::int64_t readNumber(std::string_view key, const Owner& owner, std::int64_t min, std::int64_t max)

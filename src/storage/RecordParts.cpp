@@ -2,30 +2,30 @@
 
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
+#include "storage/FieldCatalogue.h"
 
 namespace pandolin {
 
 void writeAuthorPart(ByteWriter& writer, const AuthorInfo& author)
 {
-    for (const auto field : authorFieldOrder())
-        writer.writeString(author.*field);
+    for (const AuthorField& field : kAuthorFields)
+        writer.writeString(author.*field.member);
 }
 
 void readAuthorPart(ByteReader& reader, AuthorInfo& author)
 {
-    int number = 1;
-    for (const auto field : authorFieldOrder())
-        author.*field = reader.readString({RecordField::AuthorText, number++});
+    int place = 1;
+    for (const AuthorField& field : kAuthorFields)
+        author.*field.member = reader.readString({field.record, place++});
 }
 
 void writeItemValues(ByteWriter& writer, const Layout& layout, ItemHeadings headings)
 {
     for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
-        writer.writeUInt32(layout.itemLines[item]);
-        writer.writeUInt32(layout.itemIndent[item]);
-        writer.writeUInt32(layout.itemReserved[item]);
+        for (const ItemNumbersField& field : kItemNumberFields)
+            writer.writeUInt32((layout.*field.member)[item]);
         if (headings == ItemHeadings::Included)
-            writer.writeString(layout.itemNames[item]);
+            writer.writeString((layout.*kItemHeadingField.member)[item]);
     }
 }
 
@@ -33,32 +33,27 @@ void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings)
 {
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto i = static_cast<std::size_t>(item);
-        layout.itemLines[i] = reader.readUInt32({RecordField::ItemLineCount, item});
-        layout.itemIndent[i] = reader.readUInt32({RecordField::ItemIndent, item});
-        layout.itemReserved[i] = reader.readUInt32({RecordField::ItemReserved, item});
+        for (const ItemNumbersField& field : kItemNumberFields)
+            (layout.*field.member)[i] = reader.readUInt32({field.record, item});
         if (headings == ItemHeadings::Included)
-            layout.itemNames[i] = reader.readString({RecordField::ItemHeading, item});
+            (layout.*kItemHeadingField.member)[i] = reader.readString({kItemHeadingField.record, item});
     }
 }
 
 void writeBracketsAndLines(ByteWriter& writer, const Layout& layout)
 {
-    writer.writeString(layout.bracketLeft);
-    writer.writeString(layout.bracketRight);
-    writer.writeString(layout.line1);
-    writer.writeString(layout.line2);
-    writer.writeUInt32(layout.line1Count);
-    writer.writeUInt32(layout.line2Count);
+    for (const LayoutTextField& field : kLayoutTextFields)
+        writer.writeString(layout.*field.member);
+    for (const LayoutNumberField& field : kLayoutNumberFields)
+        writer.writeUInt32(layout.*field.member);
 }
 
 void readBracketsAndLines(ByteReader& reader, Layout& layout)
 {
-    layout.bracketLeft = reader.readString(RecordField::BracketLeft);
-    layout.bracketRight = reader.readString(RecordField::BracketRight);
-    layout.line1 = reader.readString(RecordField::Line1Text);
-    layout.line2 = reader.readString(RecordField::Line2Text);
-    layout.line1Count = reader.readUInt32(RecordField::Line1Count);
-    layout.line2Count = reader.readUInt32(RecordField::Line2Count);
+    for (const LayoutTextField& field : kLayoutTextFields)
+        layout.*field.member = reader.readString(field.record);
+    for (const LayoutNumberField& field : kLayoutNumberFields)
+        layout.*field.member = reader.readUInt32(field.record);
 }
 
 } // namespace pandolin

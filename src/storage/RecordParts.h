@@ -9,7 +9,7 @@ class ByteReader;
 class ByteWriter;
 
 // The parts that the project file and the defaults file share, each in the
-// one order both files use.
+// one order both files use, which the field catalogue gives.
 
 void writeAuthorPart(ByteWriter& writer, const AuthorInfo& author);
 void readAuthorPart(ByteReader& reader, AuthorInfo& author);
@@ -20,7 +20,8 @@ enum class ItemHeadings { Omitted, Included };
 void writeItemValues(ByteWriter& writer, const Layout& layout, ItemHeadings headings);
 void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings);
 
-// Brackets, line texts and line counts.
+// The layout's texts, then its numbers: the brackets, the line texts and
+// the line counts.
 void writeBracketsAndLines(ByteWriter& writer, const Layout& layout);
 void readBracketsAndLines(ByteReader& reader, Layout& layout);
 

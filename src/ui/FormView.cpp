@@ -9,6 +9,7 @@
 
 #include "encoding/ShiftJis.h"
 #include "system/StoredFolderPath.h"
+#include "storage/FieldCatalogue.h"
 #include "usecases/Rescan.h"
 #include "ui/HistoryDialog.h"
 #include "ui/DialogSizeMemory.h"
@@ -42,25 +43,29 @@
 namespace pandolin {
 namespace {
 
-// The seven edits of the form's fields, in tab order.
+// The edits of the form's fields, in tab order; the field catalogue says
+// which field each edits.
 struct FormEdit {
     const char* objectName;
-    std::string Project::*field;
-    const char* fieldName;
     Placement place;
     bool multiLine;
     const char* whatsThis;
 };
 
 const std::array<FormEdit, 7> kFormEdits = {{
-    {"IDC_DATA_NAME", &Project::dataName, "データ名", {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
-    {"IDC_NAME", &Project::name, "名称", {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
-    {"IDC_REG_NAME", &Project::regName, "登録名", {48, 49, 107, 12}, false, "登録するときの名前"},
-    {"IDC_DATE", &Project::date, "掲載日", {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
-    {"IDC_SUMMARY", &Project::summary, "概要", {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
-    {"IDC_NOTES", &Project::notes, "注意事項", {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
-    {"IDC_USAGE", &Project::usage, "使用方法", {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
+    {"IDC_DATA_NAME", {48, 10, 107, 12}, false, "配布するﾌｧｲﾙの名前 (書庫ﾌｧｲﾙ名など)"},
+    {"IDC_NAME", {48, 30, 107, 12}, false, "ｿﾌﾄｳｪｱの名称"},
+    {"IDC_REG_NAME", {48, 49, 107, 12}, false, "登録するときの名前"},
+    {"IDC_DATE", {48, 69, 107, 12}, false, "掲載日 (公開した日付)"},
+    {"IDC_SUMMARY", {202, 10, 161, 32}, true, "ｿﾌﾄｳｪｱの概要。Enter で改行します"},
+    {"IDC_NOTES", {202, 48, 161, 33}, true, "使う人への注意事項。Enter で改行します"},
+    {"IDC_USAGE", {15, 100, 258, 49}, true, "使用方法。Enter で改行します"},
 }};
+
+const ProjectTextField& editedField(const FormEdit& form)
+{
+    return fieldEditedBy(kProjectTextFields, form.objectName);
+}
 
 const std::array<LabelAt, 10> kFormLabels = {{
     {"IDC_STATIC_DATA_NAME", "データ名", 15, 13},
@@ -286,16 +291,18 @@ void FormView::createEdits()
 {
     const DialogUnits units(font());
     for (const FormEdit& form : kFormEdits) {
+        const ProjectTextField& field = editedField(form);
+        const QString fieldName = QString::fromUtf8(field.names.japanese.data(), field.names.japanese.size());
         QWidget* edit = nullptr;
         if (form.multiLine) {
             auto* multiLine = createMultiLineEdit(this, Qt::ScrollBarAlwaysOff);
             connect(multiLine, &QPlainTextEdit::textChanged, this,
-                    [this, form, multiLine] { takeFieldText(form.field, text(form.fieldName), multiLine); });
+                    [this, &field, fieldName, multiLine] { takeFieldText(field.member, fieldName, multiLine); });
             edit = multiLine;
         } else {
             auto* singleLine = new QLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this,
-                    [this, form, singleLine] { takeFieldText(form.field, text(form.fieldName), singleLine); });
+                    [this, &field, fieldName, singleLine] { takeFieldText(field.member, fieldName, singleLine); });
             edit = singleLine;
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
@@ -390,7 +397,7 @@ void FormView::showProject(ProjectSource source)
     m_showing = true;
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
-        showStoredText(edit, project.*form.field);
+        showStoredText(edit, project.*editedField(form).member);
     }
     showStoredText(m_fileCommentEdit, m_fileComment);
     m_historyModel.setRows(project.history);
@@ -441,8 +448,9 @@ void FormView::showFields()
     m_showing = true;
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
-        if (takeStoredText(edit, project.*form.field) != project.*form.field)
-            showStoredText(edit, project.*form.field);
+        const std::string& stored = project.*editedField(form).member;
+        if (takeStoredText(edit, stored) != stored)
+            showStoredText(edit, stored);
     }
     m_showing = false;
 }

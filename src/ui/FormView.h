@@ -6,7 +6,7 @@
 #include "ui/FileTreeModel.h"
 #include "ui/FolderScanRunner.h"
 #include "ui/HistoryModel.h"
-#include "ui/ProjectEditor.h"
+#include "document/ProjectEditor.h"
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "ui/Prompts.h"
 #include "encoding/ShiftJis.h"
 #include "storage/DefaultsFile.h"
+#include "storage/FieldCatalogue.h"
 #include "ui/ItemSettingDialog.h"
 #include "ui/CountEdit.h"
 #include "ui/ListContextMenu.h"
@@ -30,13 +31,7 @@ namespace {
 // The original 225 dialog units and, to the right, the column of the format
 // list's commands; the item list's commands stand above it.
 constexpr Placement kDialogSize = {0, 0, 270, 245};
-constexpr Placement kBracketLeftEdit = {39, 8, 35, 12};
-constexpr Placement kBracketRightEdit = {108, 8, 35, 12};
-constexpr Placement kLine1Edit = {77, 41, 24, 12};
-constexpr Placement kLine1CountEdit = {103, 41, 26, 12};
 constexpr Placement kAddLine1Button = {39, 40, 28, 14};
-constexpr Placement kLine2Edit = {77, 57, 24, 12};
-constexpr Placement kLine2CountEdit = {103, 57, 26, 12};
 constexpr Placement kAddLine2Button = {39, 56, 28, 14};
 constexpr Placement kAddLineFeedButton = {39, 74, 28, 14};
 constexpr Placement kLeaveOutEmptyCheck = {75, 76, 70, 10};
@@ -70,6 +65,31 @@ const std::array<ControlGrowth, 13> kGrowths = {{
     {"IDC_DEFAULT", 0, 12, 0, 0},
     {"IDC_CLEAR", 6, 12, 0, 0},
 }};
+
+// The edits of the layout's texts and numbers; the field catalogue says
+// which field each edits.
+struct EditAt {
+    const char* objectName;
+    Placement place;
+};
+
+const std::array<EditAt, 6> kEdits = {{
+    {"bracketLeft", {39, 8, 35, 12}},
+    {"bracketRight", {108, 8, 35, 12}},
+    {"line1", {77, 41, 24, 12}},
+    {"line1Count", {103, 41, 26, 12}},
+    {"line2", {77, 57, 24, 12}},
+    {"line2Count", {103, 57, 26, 12}},
+}};
+
+// The new buttons come after the original controls, whose order stays.
+const std::array<const char*, 21> kTabOrder = {
+    "bracketLeft",   "bracketRight",     "line1",         "line1Count",         "IDC_ADD_LINE1",
+    "line2",         "line2Count",       "IDC_ADD_LINE2", "IDC_ADD_LINE_FEED",  "IDOK",
+    "IDCANCEL",      "IDC_CLEAR",        "m_lbNames",     "m_listItems",        "m_btnSave",
+    "IDC_DEFAULT",   "IDC_ITEM_SETTING", "IDC_ADD_ITEMS", "IDC_REMOVE_ENTRIES", "IDC_MOVE_UP",
+    "IDC_MOVE_DOWN",
+};
 
 const std::array<LabelAt, 8> kLabels = {{
     {"IDC_STATIC_BRACKET_LEFT", "左カッコ", 10, 10},
@@ -143,15 +163,19 @@ void LayoutDialog::createEmptyItemsChoice()
 void LayoutDialog::createEdits()
 {
     const DialogUnits units(font());
-    m_bracketLeftEdit = addLineEdit(this, units, "bracketLeft", kBracketLeftEdit);
-    m_bracketRightEdit = addLineEdit(this, units, "bracketRight", kBracketRightEdit);
-    m_line1Edit = addLineEdit(this, units, "line1", kLine1Edit);
-    m_line1CountEdit = addLineEdit(this, units, "line1Count", kLine1CountEdit);
-    m_line2Edit = addLineEdit(this, units, "line2", kLine2Edit);
-    m_line2CountEdit = addLineEdit(this, units, "line2Count", kLine2CountEdit);
-    for (QLineEdit* edit :
-         {m_bracketLeftEdit, m_bracketRightEdit, m_line1Edit, m_line1CountEdit, m_line2Edit, m_line2CountEdit})
+    for (const EditAt& at : kEdits) {
+        QLineEdit* edit = addLineEdit(this, units, at.objectName, at.place);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { textEdited(edit); });
+    }
+}
+
+// The edit of a catalogued field, or null for a field that no edit of the
+// dialog shows.
+QLineEdit* LayoutDialog::editOf(std::string_view control) const
+{
+    if (control.empty())
+        return nullptr;
+    return findChild<QLineEdit*>(QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size())));
 }
 
 void LayoutDialog::createButtons()
@@ -264,15 +288,12 @@ QAction* LayoutDialog::addCommand(const char* text, QWidget* list, QPushButton* 
     return action;
 }
 
-// The new buttons come after the original controls, whose order stays.
 void LayoutDialog::setTabOrder()
 {
-    chainTabOrder({m_bracketLeftEdit,   m_bracketRightEdit, m_line1Edit,           m_line1CountEdit,
-                   m_addLine1Button,    m_line2Edit,        m_line2CountEdit,      m_addLine2Button,
-                   m_addLineEndButton,  m_okButton,         m_cancelButton,        m_clearButton,
-                   m_entryList,         m_itemList,         m_saveButton,          m_defaultButton,
-                   m_itemSettingButton, m_addItemsButton,   m_removeEntriesButton, m_moveUpButton,
-                   m_moveDownButton});
+    std::vector<QWidget*> order;
+    for (const char* name : kTabOrder)
+        order.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
+    chainTabOrder(order);
 }
 
 void LayoutDialog::updateCommands()
@@ -328,7 +349,7 @@ void LayoutDialog::showHandedIn()
     showTexts();
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto index = static_cast<std::size_t>(item);
-        m_rows[index] = {itemNames[index], itemLines[index], itemIndent[index]};
+        m_rows[index] = {layout.itemNames[index], layout.itemLines[index], layout.itemIndent[index]};
     }
     showRows();
     showSequence(sequenceCodes, sequenceNames);
@@ -336,36 +357,39 @@ void LayoutDialog::showHandedIn()
         const QSignalBlocker asHandedIn(m_leaveOutEmptyCheck);
         m_leaveOutEmptyCheck->setChecked(leaveOutEmptyItems);
     }
-    m_bracketLeftEdit->setFocus(Qt::OtherFocusReason);
+    editOf(kTabOrder.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void LayoutDialog::showTexts()
 {
     m_showing = true;
-    showStoredText(m_bracketLeftEdit, bracketLeft);
-    showStoredText(m_bracketRightEdit, bracketRight);
-    showStoredText(m_line1Edit, line1);
-    showStoredText(m_line2Edit, line2);
-    showCount(m_line1CountEdit, line1Count);
-    showCount(m_line2CountEdit, line2Count);
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (QLineEdit* edit = editOf(field.control))
+            showStoredText(edit, layout.*field.member);
+    }
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        if (QLineEdit* edit = editOf(field.control))
+            showCount(edit, layout.*field.member);
+    }
     m_showing = false;
 }
 
 // A bad count is reported with the focus on it.
 bool LayoutDialog::takeTexts()
 {
-    bracketLeft = takeStoredText(m_bracketLeftEdit, bracketLeft);
-    bracketRight = takeStoredText(m_bracketRightEdit, bracketRight);
-    line1 = takeStoredText(m_line1Edit, line1);
-    line2 = takeStoredText(m_line2Edit, line2);
-    const std::optional<std::uint32_t> firstCount = takeCount(m_line1CountEdit, m_prompts, this);
-    if (!firstCount)
-        return false;
-    line1Count = *firstCount;
-    const std::optional<std::uint32_t> secondCount = takeCount(m_line2CountEdit, m_prompts, this);
-    if (!secondCount)
-        return false;
-    line2Count = *secondCount;
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            layout.*field.member = takeStoredText(edit, layout.*field.member);
+    }
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        QLineEdit* edit = editOf(field.control);
+        if (!edit)
+            continue;
+        const std::optional<std::uint32_t> count = takeCount(edit, m_prompts, this);
+        if (!count)
+            return false;
+        layout.*field.member = *count;
+    }
     return true;
 }
 
@@ -464,12 +488,12 @@ void LayoutDialog::editSelectedItem()
     const auto index = static_cast<std::size_t>(row);
     ItemSettingDialog input(m_prompts, this);
     input.inputName = m_rows[index].name;
-    input.inputLines = itemLines[index];
-    input.inputIndent = itemIndent[index];
+    input.inputLines = layout.itemLines[index];
+    input.inputIndent = layout.itemIndent[index];
     if (input.exec() != QDialog::Accepted)
         return;
-    itemLines[index] = input.inputLines;
-    itemIndent[index] = input.inputIndent;
+    layout.itemLines[index] = input.inputLines;
+    layout.itemIndent[index] = input.inputIndent;
     m_rows[index] = {input.inputName, input.inputLines, input.inputIndent};
     showRow(row);
     markChanged();
@@ -549,15 +573,8 @@ void LayoutDialog::saveAsDefaults()
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
     DefaultsLayoutPart part;
-    part.layout.itemLines = itemLines;
-    part.layout.itemIndent = itemIndent;
-    part.layout.itemNames = itemNames;
-    part.layout.bracketLeft = bracketLeft;
-    part.layout.bracketRight = bracketRight;
-    part.layout.line1 = line1;
-    part.layout.line2 = line2;
-    part.layout.line1Count = line1Count;
-    part.layout.line2Count = line2Count;
+    part.layout = layout;
+    part.layout.itemReserved = {}; // the dialog holds no reserved numbers of its own
     part.sequenceCodes = sequenceCodes;
     part.sequenceNames = sequenceNames;
     m_store.saveLayoutPart(this, part);
@@ -577,12 +594,10 @@ void LayoutDialog::showDefaults()
         m_rows[row] = {stored.itemNames[row], stored.itemLines[row], stored.itemIndent[row]};
     showRows();
     showSequence(record->layoutPart.sequenceCodes, record->layoutPart.sequenceNames);
-    bracketLeft = stored.bracketLeft;
-    bracketRight = stored.bracketRight;
-    line1 = stored.line1;
-    line2 = stored.line2;
-    line1Count = stored.line1Count;
-    line2Count = stored.line2Count;
+    for (const LayoutTextField& field : kLayoutTextFields)
+        layout.*field.member = stored.*field.member;
+    for (const LayoutNumberField& field : kLayoutNumberFields)
+        layout.*field.member = stored.*field.member;
     showTexts();
     emit workingLayoutChanged();
 }
@@ -607,27 +622,29 @@ void LayoutDialog::accept()
     sequenceCodes = m_entries.sequence().joinedCodes();
     sequenceNames = m_entries.sequence().joinedNames();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        itemNames[row] = m_rows[row].name;
-        itemLines[row] = m_rows[row].lines;
-        itemIndent[row] = m_rows[row].indent;
+        layout.itemNames[row] = m_rows[row].name;
+        layout.itemLines[row] = m_rows[row].lines;
+        layout.itemIndent[row] = m_rows[row].indent;
     }
     leaveOutEmptyItems = m_leaveOutEmptyCheck->isChecked();
     QDialog::accept();
 }
 
-Layout LayoutDialog::workingLayout(Layout layout) const
+Layout LayoutDialog::workingLayout(Layout base) const
 {
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        layout.itemLines[row] = m_rows[row].lines;
-        layout.itemIndent[row] = m_rows[row].indent;
+        base.itemLines[row] = m_rows[row].lines;
+        base.itemIndent[row] = m_rows[row].indent;
     }
-    layout.bracketLeft = takeStoredText(m_bracketLeftEdit, bracketLeft);
-    layout.bracketRight = takeStoredText(m_bracketRightEdit, bracketRight);
-    layout.line1 = takeStoredText(m_line1Edit, line1);
-    layout.line2 = takeStoredText(m_line2Edit, line2);
-    layout.line1Count = shownCountOr(m_line1CountEdit, line1Count);
-    layout.line2Count = shownCountOr(m_line2CountEdit, line2Count);
-    return layout;
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            base.*field.member = takeStoredText(edit, layout.*field.member);
+    }
+    for (const LayoutNumberField& field : kLayoutNumberFields) {
+        if (const QLineEdit* edit = editOf(field.control))
+            base.*field.member = shownCountOr(edit, layout.*field.member);
+    }
+    return base;
 }
 
 } // namespace pandolin

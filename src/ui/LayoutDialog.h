@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -29,8 +30,8 @@ class SequenceListView;
 // The layout dialog: the layout sequence built from the 23 items and the
 // three add buttons, the brackets, the two horizontal lines and each item's
 // line count and indent. Save stores the layout as the default for new
-// projects, Default loads the stored one. The caller fills the members
-// before running it and takes them back on OK.
+// projects, Default loads the stored one. The caller fills the layout and
+// the sequence before running it and takes them back on OK.
 //
 // Besides the double-clicks, the commands stand as buttons beside the list
 // they work on: 追加 → and 設定... above the item list, 削除, 上へ and 下へ to
@@ -45,15 +46,10 @@ class LayoutDialog : public QDialog {
 public:
     LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWidget* parent = nullptr);
 
-    std::string bracketLeft;
-    std::string bracketRight;
-    std::string line1;
-    std::string line2;
-    std::uint32_t line1Count = 0;
-    std::uint32_t line2Count = 0;
-    std::array<std::uint32_t, kLayoutItemCount> itemLines{};
-    std::array<std::uint32_t, kLayoutItemCount> itemIndent{};
-    std::array<std::string, kLayoutItemCount> itemNames;
+    // Handed in and taken back on OK: the headings as the dialog shows them,
+    // each item's line count and indent, the brackets and the lines; the
+    // reserved numbers pass through untouched.
+    Layout layout;
     // The sequence as two joined lists, handed in and out.
     std::string sequenceCodes;
     std::string sequenceNames;
@@ -65,7 +61,7 @@ public:
     // The layout as the dialog shows it now, over the given one: what OK
     // would hand back, with a count that does not read as one left at the
     // dialog's own value.
-    Layout workingLayout(Layout layout) const;
+    Layout workingLayout(Layout base) const;
     const LayoutSequence& workingSequence() const { return m_entries.sequence(); }
 
 signals:
@@ -86,6 +82,7 @@ private:
     };
 
     void createEdits();
+    QLineEdit* editOf(std::string_view control) const;
     void createButtons();
     void createLists();
     void createLabels();
@@ -138,12 +135,6 @@ private:
     QPushButton* m_saveButton = nullptr;
     SequenceListView* m_entryList = nullptr;
     QTreeWidget* m_itemList = nullptr;
-    QLineEdit* m_bracketLeftEdit = nullptr;
-    QLineEdit* m_bracketRightEdit = nullptr;
-    QLineEdit* m_line1Edit = nullptr;
-    QLineEdit* m_line1CountEdit = nullptr;
-    QLineEdit* m_line2Edit = nullptr;
-    QLineEdit* m_line2CountEdit = nullptr;
     QPushButton* m_addLine1Button = nullptr;
     QPushButton* m_addLine2Button = nullptr;
     QPushButton* m_addLineEndButton = nullptr;

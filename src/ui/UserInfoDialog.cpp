@@ -4,6 +4,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/Prompts.h"
 #include "storage/DefaultsFile.h"
+#include "storage/FieldCatalogue.h"
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "encoding/ShiftJis.h"
@@ -19,35 +20,35 @@
 namespace pandolin {
 namespace {
 
+// The edits in tab order; the field catalogue says which field each edits.
+// Labels stand to the left of their edits.
 struct AuthorEdit {
     const char* objectName;
-    std::string AuthorInfo::*field;
     Placement place;
     bool multiLine;
     const char* labelName; // none for the user items, whose name fields stand beside their texts
     const char* label;
 };
 
-// The edits in tab order. Labels stand to the left of their edits.
-const std::array<AuthorEdit, kAuthorFieldCount> kAuthorEdits = {{
-    {"authorName", &AuthorInfo::authorName, {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
-    {"softwareType", &AuthorInfo::softwareType, {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
-    {"mail", &AuthorInfo::mail, {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
-    {"url", &AuthorInfo::url, {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
-    {"devEnvironment", &AuthorInfo::devEnvironment, {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
-    {"runEnvironment", &AuthorInfo::runEnvironment, {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
-    {"testedEnvironment", &AuthorInfo::testedEnvironment, {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
-    {"runCondition", &AuthorInfo::runCondition, {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
-    {"reprint", &AuthorInfo::reprint, {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
-    {"disclaimer", &AuthorInfo::disclaimer, {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
-    {"copyright", &AuthorInfo::copyright, {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
-    {"userItem1", &AuthorInfo::userItem1, {161, 94, 35, 14}, false, nullptr, nullptr},
-    {"userText1", &AuthorInfo::userText1, {199, 93, 107, 24}, true, nullptr, nullptr},
-    {"userItem2", &AuthorInfo::userItem2, {161, 120, 35, 14}, false, nullptr, nullptr},
-    {"userText2", &AuthorInfo::userText2, {199, 119, 107, 24}, true, nullptr, nullptr},
-    {"userItem3", &AuthorInfo::userItem3, {161, 147, 35, 14}, false, nullptr, nullptr},
-    {"userText3", &AuthorInfo::userText3, {199, 146, 107, 24}, true, nullptr, nullptr},
-}};
+const auto kAuthorEdits = std::to_array<AuthorEdit>({
+    {"authorName", {44, 7, 107, 12}, false, "IDC_STATIC_AUTHOR", "制作者名"},
+    {"softwareType", {44, 22, 107, 12}, false, "IDC_STATIC_SOFT_TYPE", "ソフト種別"},
+    {"mail", {44, 37, 107, 12}, false, "IDC_STATIC_MAIL", "Ｍａｉｌ"},
+    {"url", {44, 51, 107, 12}, false, "IDC_STATIC_URL", "ＵＲＬ"},
+    {"devEnvironment", {44, 66, 107, 24}, true, "IDC_STATIC_DEV_ENV", "制作環境"},
+    {"runEnvironment", {44, 92, 107, 24}, true, "IDC_STATIC_RUN_ENV", "動作環境"},
+    {"testedEnvironment", {44, 119, 107, 24}, true, "IDC_STATIC_TESTED", "動作確認"},
+    {"runCondition", {44, 146, 107, 24}, true, "IDC_STATIC_RUN_COND", "動作条件"},
+    {"reprint", {199, 11, 107, 24}, true, "IDC_STATIC_REPRINT", "転載条件"},
+    {"disclaimer", {199, 38, 107, 24}, true, "IDC_STATIC_DISCLAIMER", "免責"},
+    {"copyright", {199, 66, 107, 24}, true, "IDC_STATIC_COPYRIGHT", "著作権"},
+    {"userItem1", {161, 94, 35, 14}, false, nullptr, nullptr},
+    {"userText1", {199, 93, 107, 24}, true, nullptr, nullptr},
+    {"userItem2", {161, 120, 35, 14}, false, nullptr, nullptr},
+    {"userText2", {199, 119, 107, 24}, true, nullptr, nullptr},
+    {"userItem3", {161, 147, 35, 14}, false, nullptr, nullptr},
+    {"userText3", {199, 146, 107, 24}, true, nullptr, nullptr},
+});
 
 constexpr Placement kDialogSize = {0, 0, 313, 197};
 constexpr Placement kOKButton = {45, 176, 33, 14};
@@ -143,8 +144,7 @@ std::vector<ControlGrowth> UserInfoDialog::growths()
 void UserInfoDialog::createEdits()
 {
     const DialogUnits units(font());
-    for (std::size_t index = 0; index < kAuthorEdits.size(); ++index) {
-        const AuthorEdit& form = kAuthorEdits[index];
+    for (const AuthorEdit& form : kAuthorEdits) {
         QWidget* edit = nullptr;
         if (form.multiLine) {
             // The lines wrap at the box's width, so that the box shows two whole lines.
@@ -159,7 +159,7 @@ void UserInfoDialog::createEdits()
         }
         edit->setObjectName(QString::fromLatin1(form.objectName));
         place(edit, units, form.place);
-        m_edits[index] = {edit, form.field};
+        m_edits.push_back({edit, fieldEditedBy(kAuthorFields, form.objectName).member});
         if (form.label) {
             const int labelX = form.place.x < kRightLabelX ? kLeftLabelX : kRightLabelX;
             addLabel(this, units, form.labelName, form.label, labelX, form.place.y + kLabelOffsetY);

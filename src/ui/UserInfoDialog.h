@@ -1,12 +1,10 @@
 #pragma once
 
 #include "model/AuthorInfo.h"
-#include "model/LayoutItems.h"
 #include "ui/DialogPlacement.h"
 
 #include <QDialog>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,7 @@ namespace pandolin {
 class DefaultsFileStore;
 class Prompts;
 
-// The author dialog: edits the 17 author fields; Save stores them as the
+// The author dialog: edits the author fields; Save stores them as the
 // defaults for new projects, Default loads the stored ones. The caller fills
 // the members before running it and takes them back on OK. It can be
 // resized; the multi-line boxes take the room and wrap their lines. OK
@@ -66,7 +64,7 @@ private:
         QWidget* edit;
         std::string AuthorInfo::*field;
     };
-    std::array<BoundEdit, kAuthorFieldCount> m_edits{}; // in tab order
+    std::vector<BoundEdit> m_edits; // in tab order
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_saveButton = nullptr;

@@ -6,7 +6,7 @@ file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/
 set(strangers "")
 foreach(folder IN LISTS folders)
   if(IS_DIRECTORY "${SOURCE_DIR}/${folder}" AND NOT folder IN_LIST rooms)
-    if(GUI OR NOT folder MATCHES "^(ui|app)$")
+    if(GUI OR NOT folder MATCHES "^(document|ui|app)$")
       list(APPEND strangers ${folder})
     endif()
   endif()

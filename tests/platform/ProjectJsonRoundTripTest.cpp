@@ -1,4 +1,5 @@
 #include "encoding/ShiftJisTextCodec.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
@@ -27,21 +28,19 @@ public:
     Project project(std::size_t historyRows, std::size_t treeItems)
     {
         Project project;
-        for (const auto field : authorFieldOrder())
-            project.author.*field = text();
-        for (auto* field : {&project.notes, &project.dataName, &project.date, &project.usage, &project.name,
-                            &project.summary, &project.regName, &project.folderPath})
-            *field = text();
+        for (const AuthorField& field : kAuthorFields)
+            project.author.*field.member = text();
+        for (const ProjectTextField& field : kProjectTextFields)
+            project.*field.member = text();
         Layout& layout = project.layout;
-        for (std::size_t item = 0; item < kLayoutItemCount; ++item) {
-            layout.itemLines[item] = number();
-            layout.itemIndent[item] = number();
-            layout.itemReserved[item] = number();
+        for (const ItemNumbersField& field : kItemNumberFields) {
+            for (auto& value : layout.*field.member)
+                value = number();
         }
-        for (auto* field : {&layout.bracketLeft, &layout.bracketRight, &layout.line1, &layout.line2})
-            *field = text();
-        layout.line1Count = number();
-        layout.line2Count = number();
+        for (const LayoutTextField& field : kLayoutTextFields)
+            layout.*field.member = text();
+        for (const LayoutNumberField& field : kLayoutNumberFields)
+            layout.*field.member = number();
         for (std::size_t entry = below(6); entry > 0; --entry)
             project.sequence.insert(-1, listEntry(), listEntry());
         for (std::size_t row = 0; row < historyRows; ++row)

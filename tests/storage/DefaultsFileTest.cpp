@@ -2,6 +2,7 @@
 #include "storage/ByteWriter.h"
 #include "storage/DefaultsFile.h"
 #include "storage/DefaultsPath.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/FormatError.h"
 #include "storage/NewProject.h"
 
@@ -42,8 +43,8 @@ TEST(DefaultsFileTest, RecordRoundTripsAndHasTheDocumentedSize)
 std::string authorPartBytes(const AuthorInfo& author)
 {
     ByteWriter writer;
-    for (const auto field : authorFieldOrder())
-        writer.writeString(author.*field);
+    for (const AuthorField& field : kAuthorFields)
+        writer.writeString(author.*field.member);
     return writer.takeBytes();
 }
 

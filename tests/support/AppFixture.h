@@ -5,7 +5,7 @@
 #include "FixedClock.h"
 #include "app/MainWindow.h"
 #include "app/Application.h"
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/AppServices.h"
 #include "system/IniSettings.h"

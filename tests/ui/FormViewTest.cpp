@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
+#include "storage/FieldCatalogue.h"
 #include "ui/DialogUnits.h"
 #include "ui/FormFont.h"
 #include "ui/FormView.h"
@@ -22,13 +23,17 @@ using namespace pandolin;
 
 namespace {
 
+// The form's edits, each with the field the catalogue says it edits.
 const std::map<QString, std::string Project::*>& formFields()
 {
-    static const std::map<QString, std::string Project::*> fields = {
-        {"IDC_DATA_NAME", &Project::dataName}, {"IDC_NAME", &Project::name},       {"IDC_REG_NAME", &Project::regName},
-        {"IDC_DATE", &Project::date},          {"IDC_SUMMARY", &Project::summary}, {"IDC_NOTES", &Project::notes},
-        {"IDC_USAGE", &Project::usage},
-    };
+    static const std::map<QString, std::string Project::*> fields = [] {
+        std::map<QString, std::string Project::*> edits;
+        for (const ProjectTextField& field : kProjectTextFields) {
+            if (!field.control.empty())
+                edits[QString::fromLatin1(field.control.data())] = field.member;
+        }
+        return edits;
+    }();
     return fields;
 }
 

@@ -53,20 +53,20 @@ struct OpenDialog {
     explicit OpenDialog(DialogFixture& fixture) : dialog(fixture.store(), fixture.prompts)
     {
         for (int item = 0; item < kFixedHeadingCount; ++item)
-            dialog.itemNames[static_cast<std::size_t>(item)] = std::string(fixedHeading(item));
-        dialog.itemNames[20] = "Extra";
-        for (std::size_t item = 0; item < dialog.itemLines.size(); ++item) {
-            dialog.itemLines[item] = 1;
-            dialog.itemIndent[item] = static_cast<std::uint32_t>(item);
+            dialog.layout.itemNames[static_cast<std::size_t>(item)] = std::string(fixedHeading(item));
+        dialog.layout.itemNames[20] = "Extra";
+        for (std::size_t item = 0; item < dialog.layout.itemLines.size(); ++item) {
+            dialog.layout.itemLines[item] = 1;
+            dialog.layout.itemIndent[item] = static_cast<std::uint32_t>(item);
         }
         dialog.sequenceCodes = "0\n1\n";
         dialog.sequenceNames = joinList({std::string(fixedHeading(0)), std::string(fixedHeading(1))});
-        dialog.bracketLeft = sjis("［");
-        dialog.bracketRight = sjis("］");
-        dialog.line1 = "-";
-        dialog.line1Count = 30;
-        dialog.line2 = "*";
-        dialog.line2Count = 10;
+        dialog.layout.bracketLeft = sjis("［");
+        dialog.layout.bracketRight = sjis("］");
+        dialog.layout.line1 = "-";
+        dialog.layout.line1Count = 30;
+        dialog.layout.line2 = "*";
+        dialog.layout.line2Count = 10;
     }
 
     void show()
@@ -317,15 +317,15 @@ const std::map<QString, Gesture>& listGestures()
 DefaultsLayoutPart layoutPartOf(const LayoutDialog& dialog)
 {
     DefaultsLayoutPart part;
-    part.layout.itemLines = dialog.itemLines;
-    part.layout.itemIndent = dialog.itemIndent;
-    part.layout.itemNames = dialog.itemNames;
-    part.layout.bracketLeft = dialog.bracketLeft;
-    part.layout.bracketRight = dialog.bracketRight;
-    part.layout.line1 = dialog.line1;
-    part.layout.line2 = dialog.line2;
-    part.layout.line1Count = dialog.line1Count;
-    part.layout.line2Count = dialog.line2Count;
+    part.layout.itemLines = dialog.layout.itemLines;
+    part.layout.itemIndent = dialog.layout.itemIndent;
+    part.layout.itemNames = dialog.layout.itemNames;
+    part.layout.bracketLeft = dialog.layout.bracketLeft;
+    part.layout.bracketRight = dialog.layout.bracketRight;
+    part.layout.line1 = dialog.layout.line1;
+    part.layout.line2 = dialog.layout.line2;
+    part.layout.line1Count = dialog.layout.line1Count;
+    part.layout.line2Count = dialog.layout.line2Count;
     part.sequenceCodes = dialog.sequenceCodes;
     part.sequenceNames = dialog.sequenceNames;
     return part;
@@ -634,7 +634,7 @@ void LayoutDialogTest::countsAreChecked()
 
     if (message.isEmpty()) {
         QCOMPARE(open.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(field == "line1Count" ? open.dialog.line1Count : open.dialog.line2Count, taken);
+        QCOMPARE(field == "line1Count" ? open.dialog.layout.line1Count : open.dialog.layout.line2Count, taken);
         QVERIFY(fixture.prompts.requests().empty());
         return;
     }
@@ -659,9 +659,9 @@ void LayoutDialogTest::rightDoubleClickSetsTheItemsLineCountAndIndent()
     QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "7", "2"}));
     QVERIFY(open.saveEnabled());
     open.click("IDOK");
-    QCOMPARE(open.dialog.itemLines[3], 7u);
-    QCOMPARE(open.dialog.itemIndent[3], 2u);
-    QCOMPARE(open.dialog.itemLines[4], 1u);
+    QCOMPARE(open.dialog.layout.itemLines[3], 7u);
+    QCOMPARE(open.dialog.layout.itemIndent[3], 2u);
+    QCOMPARE(open.dialog.layout.itemLines[4], 1u);
 }
 
 void LayoutDialogTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothing()
@@ -682,7 +682,7 @@ void LayoutDialogTest::settingInputRefusesACountOutOfRangeAndCancelChangesNothin
     QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error), QStringList{kOutOfRange});
     QCOMPARE(open.rowTexts(5), (QStringList{u("注意事項"), "1", "5"}));
     open.click("IDOK");
-    QCOMPARE(open.dialog.itemIndent[5], 5u);
+    QCOMPARE(open.dialog.layout.itemIndent[5], 5u);
 }
 
 void LayoutDialogTest::unnamedUserItemGetsANameThatKeepsBothListsInStep()
@@ -803,13 +803,13 @@ void LayoutDialogTest::defaultShowsTheStoredLayoutAndOkTakesIt()
 
     open.click("IDOK");
     const Layout& layout = stored.layoutPart.layout;
-    QCOMPARE(open.dialog.itemLines, layout.itemLines);
-    QCOMPARE(open.dialog.itemIndent, layout.itemIndent);
-    QCOMPARE(open.dialog.itemNames, layout.itemNames);
+    QCOMPARE(open.dialog.layout.itemLines, layout.itemLines);
+    QCOMPARE(open.dialog.layout.itemIndent, layout.itemIndent);
+    QCOMPARE(open.dialog.layout.itemNames, layout.itemNames);
     QCOMPARE(open.dialog.sequenceCodes, stored.layoutPart.sequenceCodes);
     QCOMPARE(open.dialog.sequenceNames, joinList({"Stored 0", sjis("改行"), "Stored 4"}));
-    QCOMPARE(open.dialog.line2, "=");
-    QCOMPARE(open.dialog.line2Count, 20u);
+    QCOMPARE(open.dialog.layout.line2, "=");
+    QCOMPARE(open.dialog.layout.line2Count, 20u);
 }
 
 void LayoutDialogTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDialog()
@@ -818,8 +818,8 @@ void LayoutDialogTest::defaultLeavesTheDialogsOwnItemValuesForSaveAndTheSmallDia
     const DefaultsRecord stored = sampleRecord();
     fixture.writeDefaults(writeDefaultsRecord(stored));
     OpenDialog open(fixture);
-    const auto ownLines = open.dialog.itemLines;
-    const auto ownNames = open.dialog.itemNames;
+    const auto ownLines = open.dialog.layout.itemLines;
+    const auto ownNames = open.dialog.layout.itemNames;
     open.show();
     open.click("IDC_DEFAULT");
 
@@ -857,7 +857,7 @@ void LayoutDialogTest::defaultWithoutFileShowsTheStarterLayout()
     open.click("IDOK");
     const DefaultsLayoutPart starter = starterDefaults().layoutPart;
     QCOMPARE(open.dialog.sequenceCodes, starter.sequenceCodes);
-    QCOMPARE(open.dialog.itemIndent, starter.layout.itemIndent);
+    QCOMPARE(open.dialog.layout.itemIndent, starter.layout.itemIndent);
     QVERIFY(!fixture.defaultsExist());
     QVERIFY(fixture.prompts.requests().empty());
 }
@@ -1173,7 +1173,7 @@ void LayoutDialogTest::everyGestureKeepsTheListAndTheLayoutInStep()
     const LayoutSequence handedBack = LayoutSequence::fromJoined(open.dialog.sequenceCodes, open.dialog.sequenceNames);
     QStringList names;
     QStringList namesOfCodes;
-    const ItemHeadings headings = open.dialog.itemNames;
+    const ItemHeadings headings = open.dialog.layout.itemNames;
     for (std::size_t entry = 0; entry < handedBack.codes().size(); ++entry)
         namesOfCodes << toWidgetText(entryNameForCode(handedBack.codes()[entry], headings));
     for (const std::string& name : handedBack.names())

@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 #include "WhenModalRuns.h"
 
-#include "app/ProjectDocument.h"
+#include "document/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/FormView.h"
 #include "ui/LayoutDialog.h"
@@ -40,7 +40,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     QFETCH(QString, button);
     QFETCH(int, changes);
     DialogFixture fixture;
-    ProjectDocument doc(fixture.services());
+    ProjectDocument doc;
     FormView view(fixture.services());
     view.setEditor(doc);
     view.showProject();

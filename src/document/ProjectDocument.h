@@ -1,33 +1,32 @@
 #pragma once
 
-#include "app/ProjectEdits.h"
+#include "document/ProjectEdits.h"
+#include "document/ProjectEditor.h"
 #include "model/Project.h"
-#include "ui/AppServices.h"
-#include "ui/ProjectEditor.h"
+#include "usecases/Outcome.h"
+#include "usecases/ReadMeWriting.h"
 
 #include <QString>
 #include <QUndoStack>
 
-class QWidget;
+#include <optional>
 
 namespace pandolin {
 
 // The one document: owns the project, the path of its file and the undo
 // stack, and is the project's only writer. Every edit is a step on the
 // stack; the project is modified while the stack is away from its clean
-// state. It carries out New, Open, Save, Save As, the ReadMe command and the
-// project's import from and export to JSON; New, Open and Import start a new
-// stack. A command that fails tells the user which file and what went wrong,
-// and leaves the project, its path and its modified flag as they were.
+// state. New, load and import start a new stack. What fails comes back as a
+// problem and leaves the project, its path and its modified state as they
+// were; the caller words it. It asks nothing and shows nothing.
 class ProjectDocument : public ProjectEditor {
     Q_OBJECT
 
 public:
-    explicit ProjectDocument(AppServices& services, QObject* parent = nullptr);
-
-    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    using ProjectEditor::ProjectEditor;
 
     const Project& project() const override { return m_project; }
+    // Empty for a project never saved or loaded.
     const QString& filePath() const { return m_filePath; }
     bool isModified() const { return !m_undoStack.isClean(); }
     QUndoStack& undoStack() { return m_undoStack; }
@@ -36,18 +35,26 @@ public:
 
     void setModified(bool modified = true);
 
-    // A new project from the defaults file, or from the starter defaults when
-    // there is none. A damaged defaults file gives the starter's project and a
-    // word in the status bar.
-    void newProject();
-    bool open(const QString& path);
-    bool save();
-    bool saveAs();
-    // Asks whether to save a modified project; false when the user cancels
-    // or the save fails, so that whatever was to follow does not happen.
-    bool askToSaveChanges();
+    // A new, untitled project from the defaults file, or from the starter
+    // defaults when there is none. A defaults file that cannot be read gives
+    // the starter's project; its problem comes back.
+    std::optional<Problem> startNew(const QString& defaultsPath);
+    // The project the file holds, which becomes the document's file.
+    Outcome<Done> load(const QString& path);
+    // Writes the project to path, which becomes the document's file; the
+    // project is no longer modified.
+    Outcome<Done> save(const QString& path);
+    // The project a JSON file holds, as a new, untitled and modified project.
+    Outcome<Done> importJson(const QString& path);
+    // The project read, not changed: neither marks it modified.
+    Outcome<Done> exportJson(const QString& path) const;
+    Outcome<Done> writeReadMe(const QString& path, const ReadMeRequest& request) const;
+    // Whether path names the document's own file, which a ReadMe or an export
+    // written over it would lose.
+    bool isOwnFile(const QString& path) const;
 
-    QString defaultReadMePath() const;
+    void undo();
+    void redo();
 
     void typeText(TextField field, std::string text, const QString& fieldName) override;
     void typeFileComment(int item, std::string comment) override;
@@ -62,39 +69,18 @@ public:
     void removeFileTreeItems(std::vector<FileTree::Index> items) override;
     void markModified() override;
 
-public slots:
-    void undo();
-    void redo();
-    void outputReadMe();
-    // The ReadMe as the ReadMe command would write it, or the file tree's
-    // listing alone, put on the clipboard as text.
-    void copyReadMe();
-    void copyFileTree();
-    // Replaces the project by one read from a JSON file, after the save
-    // question; it is a new, untitled and modified project.
-    void importJson();
-    void exportJson();
-
 signals:
     // A new or loaded project is to be shown.
     void projectReplaced();
     // The title or the path changed.
     void titleChanged();
-    // The project was opened from or saved to this file.
+    // The project was loaded from or saved to this file.
     void fileNamed(const QString& path);
-    void statusMessage(const QString& text);
-    // A file other than the project was written; message tells so.
-    void fileWritten(const QString& path, const QString& message);
 
 private:
-    bool saveTo(const QString& path);
     void replaceProject(Project project, const QString& path);
-    void showError(const QString& text);
-    bool isTheProjectFile(const QString& path);
     void push(QUndoCommand* edit);
 
-    AppServices& m_services;
-    QWidget* m_dialogParent = nullptr;
     Project m_project;
     EditTarget m_target{m_project, [this](const ProjectChange& change) { emit changed(change); }};
     QUndoStack m_undoStack;

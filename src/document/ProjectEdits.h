@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "ui/ProjectEditor.h"
+#include "document/ProjectEditor.h"
 
 #include <QUndoCommand>
 
@@ -131,10 +131,12 @@ private:
 };
 
 // A tree and the folder it was read from, in place of the old ones: a scan's,
-// or the tree with items removed; stepName says which.
+// or the tree with items removed; the step is named for which.
 class FileTreeReplace : public ProjectEdit {
 public:
-    FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, const char* stepName);
+    enum class Cause { Scan, Rescan, Removal };
+
+    FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, Cause cause);
 
     void redo() override;
     void undo() override { redo(); }

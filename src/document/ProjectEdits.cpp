@@ -1,4 +1,4 @@
-#include "app/ProjectEdits.h"
+#include "document/ProjectEdits.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +11,19 @@ enum EditId { kTypedFieldId = 1, kFileCommentId };
 QString stepName(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+QString fileTreeStepName(FileTreeReplace::Cause cause)
+{
+    switch (cause) {
+    case FileTreeReplace::Cause::Scan:
+        return stepName("ﾌｧｲﾙ構成の読み込み");
+    case FileTreeReplace::Cause::Rescan:
+        return stepName("ﾌｧｲﾙ構成の再読み込み");
+    case FileTreeReplace::Cause::Removal:
+        break;
+    }
+    return stepName("ﾌｧｲﾙ構成の項目の削除");
 }
 
 } // namespace
@@ -172,8 +185,8 @@ void LayoutChange::redo()
     m_target.announce({ProjectChange::Part::Layout});
 }
 
-FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, const char* name)
-    : ProjectEdit(target, stepName(name)), m_tree(std::move(tree)), m_folderPath(std::move(folderPath))
+FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, Cause cause)
+    : ProjectEdit(target, fileTreeStepName(cause)), m_tree(std::move(tree)), m_folderPath(std::move(folderPath))
 {
 }
 

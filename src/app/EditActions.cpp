@@ -1,0 +1,92 @@
+#include "app/EditActions.h"
+
+#include "app/ProblemMessage.h"
+#include "document/ProjectDocument.h"
+#include "ui/ReadMeText.h"
+#include "usecases/ReadMeWriting.h"
+#include "usecases/TreeListing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace pandolin {
+namespace {
+
+const char* const kReadMeCopied = "ReadMe をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
+const char* const kFileTreeCopied = "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
+const char* const kNoFileTreeToCopy = "ﾌｧｲﾙ構成が空なので、何もｺﾋﾟｰしませんでした。";
+const char* const kCannotCopyReadMe = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰできませんでした。\n%1";
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+template <typename LineEditCommand, typename TextEditCommand>
+void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(focus))
+        (lineEdit->*onLineEdit)();
+    else if (auto* textEdit = qobject_cast<QPlainTextEdit*>(focus))
+        (textEdit->*onTextEdit)();
+}
+
+} // namespace
+
+EditActions::EditActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent)
+    : QObject(parent), m_document(document), m_services(services), m_dialogParent(dialogParent)
+{
+}
+
+void EditActions::cut()
+{
+    sendToFocus(&QLineEdit::cut, &QPlainTextEdit::cut);
+}
+
+void EditActions::copy()
+{
+    sendToFocus(&QLineEdit::copy, &QPlainTextEdit::copy);
+}
+
+void EditActions::paste()
+{
+    sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
+}
+
+void EditActions::copyReadMe()
+{
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    const Outcome<std::string> bytes = readMeFor(m_document.project(), request, m_document.title().toStdString());
+    if (!bytes) {
+        showError(utf8(kCannotCopyReadMe).arg(problemReason(bytes.problem())));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(readMeText(bytes.value(), fileEncoding(request.options)));
+    emit statusMessage(utf8(kReadMeCopied));
+}
+
+void EditActions::copyFileTree()
+{
+    const Outcome<std::string> listing = treeListingFor(m_document.project(), m_services.settings.readMeOutputOptions(),
+                                                        m_document.title().toStdString());
+    if (!listing) {
+        showError(utf8(kCannotCopyReadMe).arg(problemReason(listing.problem())));
+        return;
+    }
+    if (listing.value().empty()) {
+        emit statusMessage(utf8(kNoFileTreeToCopy));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(readMeText(listing.value(), ReadMeEncoding::ShiftJis));
+    emit statusMessage(utf8(kFileTreeCopied));
+}
+
+void EditActions::showError(const QString& text)
+{
+    m_services.prompts.showError(m_dialogParent, text);
+}
+
+} // namespace pandolin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/AppServices.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace pandolin {
+
+class ProjectDocument;
+
+// What the Edit menu's clipboard commands do. Cut, copy and paste go to the
+// edit box that has the keyboard focus; every other control ignores them.
+// The ReadMe and the file tree's listing are copied as text, as the ReadMe
+// command would write them.
+class EditActions : public QObject {
+    Q_OBJECT
+
+public:
+    EditActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent = nullptr);
+
+    void cut();
+    void copy();
+    void paste();
+    void copyReadMe();
+    void copyFileTree();
+
+signals:
+    void statusMessage(const QString& text);
+
+private:
+    void showError(const QString& text);
+
+    ProjectDocument& m_document;
+    AppServices& m_services;
+    QWidget* m_dialogParent;
+};
+
+} // namespace pandolin

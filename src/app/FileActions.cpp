@@ -1,0 +1,200 @@
+#include "app/FileActions.h"
+
+#include "app/DefaultReadMePath.h"
+#include "app/ProblemMessage.h"
+#include "document/ProjectDocument.h"
+#include "readmeformats/DownloadAddress.h"
+#include "encoding/ShiftJis.h"
+#include "usecases/ReadMeWriting.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pandolin {
+namespace {
+
+const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
+const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
+const char* const kTextFilter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)";
+const char* const kMarkdownFilter = "Markdown ﾌｧｲﾙ (*.md)";
+const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
+const char* const kOpenCaption = "開く";
+const char* const kImportCaption = "ｲﾝﾎﾟｰﾄ";
+const char* const kExportCaption = "ｴｸｽﾎﾟｰﾄ";
+const char* const kSaveCaption = "名前を付けて保存";
+const char* const kAskToSave = "%1 への変更を保存しますか?";
+const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
+const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
+const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄできませんでした。\n%2";
+const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
+const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
+const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
+const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kDownloadUrlLeftOut =
+    " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
+const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
+
+QString utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+FileActions::FileActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent)
+    : QObject(parent), m_document(document), m_services(services), m_dialogParent(dialogParent)
+{
+}
+
+void FileActions::newProject()
+{
+    if (askToSaveChanges())
+        startNew();
+}
+
+// A damaged defaults file gives the starter's project and a word in the status bar.
+void FileActions::startNew()
+{
+    const QString defaultsPath = m_services.paths.defaultsFile();
+    if (const std::optional<Problem> problem = m_document.startNew(defaultsPath))
+        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problemReason(*problem)));
+}
+
+void FileActions::openProject()
+{
+    if (!askToSaveChanges())
+        return;
+    const QString path = m_services.prompts.chooseOpenFile(
+        m_dialogParent, {utf8(kOpenCaption), {}, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+    if (!path.isEmpty())
+        open(path);
+}
+
+bool FileActions::open(const QString& path)
+{
+    const Outcome<Done> loaded = m_document.load(path);
+    if (!loaded)
+        showError(utf8(kCannotOpen).arg(path, problemReason(loaded.problem())));
+    return static_cast<bool>(loaded);
+}
+
+void FileActions::openAfterSaveQuestion(const QString& path)
+{
+    if (askToSaveChanges())
+        open(path);
+}
+
+bool FileActions::save()
+{
+    if (m_document.filePath().isEmpty())
+        return saveAs();
+    return saveTo(m_document.filePath());
+}
+
+bool FileActions::saveAs()
+{
+    const QString proposed =
+        m_document.filePath().isEmpty() ? m_document.title() + QStringLiteral(".pdl") : m_document.filePath();
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_dialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+    if (path.isEmpty())
+        return false;
+    return saveTo(path);
+}
+
+bool FileActions::saveTo(const QString& path)
+{
+    const Outcome<Done> saved = m_document.save(path);
+    if (!saved)
+        showError(utf8(kCannotSave).arg(path, problemReason(saved.problem())));
+    return static_cast<bool>(saved);
+}
+
+bool FileActions::askToSaveChanges()
+{
+    if (!m_document.isModified())
+        return true;
+    switch (m_services.prompts.askYesNoCancel(m_dialogParent, utf8(kAskToSave).arg(m_document.title()))) {
+    case Prompts::Answer::Yes:
+        return save();
+    case Prompts::Answer::No:
+        return true;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QString FileActions::defaultReadMePath() const
+{
+    const ProgramPaths& paths = m_services.paths;
+    return pandolin::defaultReadMePath({fromShiftJis(m_document.project().folderPath).text, paths.programFolder(),
+                                        paths.programFolderWritable(), m_document.filePath()},
+                                       m_services.settings.readMeOutputOptions().format);
+}
+
+// The ReadMe is built whole, in the encoding the profile names, and written at once.
+void FileActions::writeReadMe()
+{
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    const bool markdown = request.options.format == ReadMeFormat::Markdown;
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_dialogParent, {utf8(kSaveCaption),
+                         defaultReadMePath(),
+                         {utf8(markdown ? kMarkdownFilter : kTextFilter), utf8(kAllFilesFilter)},
+                         markdown ? "md" : "txt"});
+    if (path.isEmpty() || refuseOwnFile(path))
+        return;
+    const Outcome<Done> written = m_document.writeReadMe(path, request);
+    if (!written) {
+        showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
+        return;
+    }
+    QString message = utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
+    if (request.refusedDownloadUrl)
+        message += utf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
+    emit fileWritten(path, message);
+}
+
+void FileActions::importJson()
+{
+    if (!askToSaveChanges())
+        return;
+    const QString path = m_services.prompts.chooseOpenFile(
+        m_dialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+    if (path.isEmpty())
+        return;
+    const Outcome<Done> imported = m_document.importJson(path);
+    if (!imported)
+        showError(utf8(kCannotImport).arg(path, problemReason(imported.problem())));
+}
+
+// The export proposes the project file's name, with .json, beside it.
+void FileActions::exportJson()
+{
+    const QString name = QFileInfo(m_document.title()).completeBaseName() + QStringLiteral(".json");
+    const QString proposed =
+        m_document.filePath().isEmpty() ? name : QFileInfo(m_document.filePath()).dir().filePath(name);
+    const QString path = m_services.prompts.chooseSaveFile(
+        m_dialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+    if (path.isEmpty() || refuseOwnFile(path))
+        return;
+    const Outcome<Done> exported = m_document.exportJson(path);
+    if (!exported)
+        showError(utf8(kCannotExport).arg(path, problemReason(exported.problem())));
+}
+
+bool FileActions::refuseOwnFile(const QString& path)
+{
+    if (!m_document.isOwnFile(path))
+        return false;
+    showError(utf8(kIsTheProjectFile).arg(path));
+    return true;
+}
+
+void FileActions::showError(const QString& text)
+{
+    m_services.prompts.showError(m_dialogParent, text);
+}
+
+} // namespace pandolin

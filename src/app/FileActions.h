@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/AppServices.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace pandolin {
+
+class ProjectDocument;
+
+// What the File menu's commands do: each asks what it must (whether to save
+// the changes, which file to open or write), has the document do the work and
+// words in a message what went wrong, naming the file. A command that fails
+// leaves the project, its path and its modified state as they were.
+class FileActions : public QObject {
+    Q_OBJECT
+
+public:
+    FileActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent = nullptr);
+
+    // New after the save question; startNew without it, as the program starts.
+    void newProject();
+    void startNew();
+    // Open after the save question and the choice of a file; open(path)
+    // without either, openAfterSaveQuestion(path) with the question alone.
+    void openProject();
+    bool open(const QString& path);
+    void openAfterSaveQuestion(const QString& path);
+    bool save();
+    bool saveAs();
+    // Asks whether to save a modified project; false when the user cancels
+    // or the save fails, so that whatever was to follow does not happen.
+    bool askToSaveChanges();
+    // The ReadMe in the profile's format and encoding, where the user chooses.
+    void writeReadMe();
+    // Replaces the project by one read from a JSON file, after the save
+    // question; it is a new, untitled and modified project.
+    void importJson();
+    void exportJson();
+
+    // Where the ReadMe is proposed: beside the scanned folder, the program or
+    // the project file (see DefaultReadMePath).
+    QString defaultReadMePath() const;
+
+signals:
+    void statusMessage(const QString& text);
+    // A file other than the project was written; message tells so.
+    void fileWritten(const QString& path, const QString& message);
+
+private:
+    bool saveTo(const QString& path);
+    // Says so when path names the project's own file, which writing over would lose.
+    bool refuseOwnFile(const QString& path);
+    void showError(const QString& text);
+
+    ProjectDocument& m_document;
+    AppServices& m_services;
+    QWidget* m_dialogParent;
+};
+
+} // namespace pandolin

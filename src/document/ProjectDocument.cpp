@@ -1,0 +1,178 @@
+#include "document/ProjectDocument.h"
+
+#include "model/FileTreeRemoval.h"
+#include "system/FileSystemPath.h"
+#include "storage/SameFile.h"
+#include "usecases/NewProjects.h"
+#include "usecases/ProjectFiles.h"
+#include "usecases/ProjectTransfer.h"
+
+#include <QFileInfo>
+
+namespace pandolin {
+
+QString ProjectDocument::title() const
+{
+    return m_filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_filePath).fileName();
+}
+
+void ProjectDocument::setModified(bool modified)
+{
+    if (modified)
+        m_undoStack.resetClean();
+    else
+        m_undoStack.setClean();
+}
+
+std::optional<Problem> ProjectDocument::startNew(const QString& defaultsPath)
+{
+    NewProjectStart start = newProjectFromDefaults(toFileSystemPath(defaultsPath));
+    replaceProject(std::move(start.project), {});
+    return std::move(start.defaultsProblem);
+}
+
+Outcome<Done> ProjectDocument::load(const QString& path)
+{
+    Outcome<Project> loaded = loadProject(toFileSystemPath(path));
+    if (!loaded)
+        return loaded.problem();
+    replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
+    emit fileNamed(m_filePath);
+    return Done{};
+}
+
+void ProjectDocument::replaceProject(Project project, const QString& path)
+{
+    m_project = std::move(project);
+    m_filePath = path;
+    m_undoStack.clear();
+    m_typingOpen = false;
+    emit projectReplaced();
+    emit changed({ProjectChange::Part::Whole});
+    emit titleChanged();
+}
+
+Outcome<Done> ProjectDocument::save(const QString& path)
+{
+    Outcome<Done> saved = saveProject(toFileSystemPath(path), m_project);
+    if (!saved)
+        return saved;
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_undoStack.setClean();
+    emit titleChanged();
+    emit fileNamed(m_filePath);
+    return saved;
+}
+
+Outcome<Done> ProjectDocument::importJson(const QString& path)
+{
+    Outcome<Project> imported = importProject(toFileSystemPath(path));
+    if (!imported)
+        return imported.problem();
+    replaceProject(std::move(imported.value()), {});
+    markModified();
+    return Done{};
+}
+
+Outcome<Done> ProjectDocument::exportJson(const QString& path) const
+{
+    return exportProject(toFileSystemPath(path), m_project);
+}
+
+Outcome<Done> ProjectDocument::writeReadMe(const QString& path, const ReadMeRequest& request) const
+{
+    return pandolin::writeReadMe(toFileSystemPath(path), m_project, request);
+}
+
+bool ProjectDocument::isOwnFile(const QString& path) const
+{
+    return !m_filePath.isEmpty() && namesSameFile(toFileSystemPath(path), toFileSystemPath(m_filePath));
+}
+
+void ProjectDocument::typeText(TextField field, std::string text, const QString& fieldName)
+{
+    const bool joinsTyping = m_typingOpen;
+    push(new TypedFieldEdit(m_target, field, std::move(text), fieldName, joinsTyping));
+    m_typingOpen = true;
+}
+
+void ProjectDocument::typeFileComment(int item, std::string comment)
+{
+    const bool joinsTyping = m_typingOpen;
+    push(new FileCommentEdit(m_target, item, std::move(comment), joinsTyping));
+    m_typingOpen = true;
+}
+
+void ProjectDocument::endTyping()
+{
+    m_typingOpen = false;
+}
+
+void ProjectDocument::addHistoryRow(HistoryRow row)
+{
+    push(new HistoryRowAdd(m_target, std::move(row)));
+}
+
+void ProjectDocument::setHistoryRow(int position, HistoryRow row)
+{
+    push(new HistoryRowChange(m_target, position, std::move(row)));
+}
+
+void ProjectDocument::deleteHistoryRows(std::vector<int> positions)
+{
+    push(new HistoryRowDelete(m_target, std::move(positions)));
+}
+
+void ProjectDocument::setAuthor(AuthorInfo author)
+{
+    push(new AuthorChange(m_target, std::move(author)));
+}
+
+void ProjectDocument::setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence)
+{
+    push(new AuthorChange(m_target, std::move(author), std::move(sequence)));
+}
+
+void ProjectDocument::setLayout(Layout layout, LayoutSequence sequence)
+{
+    push(new LayoutChange(m_target, std::move(layout), std::move(sequence)));
+}
+
+void ProjectDocument::replaceFileTree(FileTree tree, std::string folderPath, bool rescan)
+{
+    push(new FileTreeReplace(m_target, std::move(tree), std::move(folderPath),
+                             rescan ? FileTreeReplace::Cause::Rescan : FileTreeReplace::Cause::Scan));
+}
+
+void ProjectDocument::removeFileTreeItems(std::vector<FileTree::Index> items)
+{
+    push(new FileTreeReplace(m_target, withoutItems(m_project.files, items), m_project.folderPath,
+                             FileTreeReplace::Cause::Removal));
+}
+
+// The stack has no step for a change the project does not hold; it stays
+// away from its clean state until the next save.
+void ProjectDocument::markModified()
+{
+    m_undoStack.resetClean();
+}
+
+void ProjectDocument::push(QUndoCommand* edit)
+{
+    m_typingOpen = false;
+    m_undoStack.push(edit);
+}
+
+void ProjectDocument::undo()
+{
+    m_typingOpen = false;
+    m_undoStack.undo();
+}
+
+void ProjectDocument::redo()
+{
+    m_typingOpen = false;
+    m_undoStack.redo();
+}
+
+} // namespace pandolin
