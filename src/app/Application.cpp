@@ -7,7 +7,7 @@
 #include "app/ProjectReloadOffer.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "document/ProjectDocument.h"
-#include "platform/FileFaultText.h"
+#include "wording/JapaneseFaultText.h"
 #include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
@@ -58,7 +58,7 @@ void Application::start(const QStringList& arguments)
     m_fileActions->startNew();
     if (const auto ignored = m_services.settings.ignoredFileProblem())
         m_window->showStatusMessage(
-            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), fileFaultText(ignored->fault())));
+            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), japaneseText(ignored->fault())));
     if (!arguments.isEmpty())
         m_fileActions->open(arguments.constFirst());
 

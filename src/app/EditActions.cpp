@@ -1,6 +1,6 @@
 #include "app/EditActions.h"
 
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"
@@ -61,7 +61,7 @@ void EditActions::copyReadMe()
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const Outcome<std::string> bytes = readMeFor(m_document.project(), request, m_document.title().toStdString());
     if (!bytes) {
-        showError(utf8(kCannotCopyReadMe).arg(problemReason(bytes.problem())));
+        showError(utf8(kCannotCopyReadMe).arg(japaneseText(bytes.problem())));
         return;
     }
     QGuiApplication::clipboard()->setText(readMeText(bytes.value(), fileEncoding(request.options)));
@@ -73,7 +73,7 @@ void EditActions::copyFileTree()
     const Outcome<std::string> listing = treeListingFor(m_document.project(), m_services.settings.readMeOutputOptions(),
                                                         m_document.title().toStdString());
     if (!listing) {
-        showError(utf8(kCannotCopyReadMe).arg(problemReason(listing.problem())));
+        showError(utf8(kCannotCopyReadMe).arg(japaneseText(listing.problem())));
         return;
     }
     if (listing.value().empty()) {

@@ -1,7 +1,7 @@
 #include "app/FileActions.h"
 
 #include "app/DefaultReadMePath.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "readmeformats/DownloadAddress.h"
 #include "encoding/ShiftJis.h"
@@ -57,7 +57,7 @@ void FileActions::startNew()
 {
     const QString defaultsPath = m_services.paths.defaultsFile();
     if (const std::optional<Problem> problem = m_document.startNew(defaultsPath))
-        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, problemReason(*problem)));
+        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, japaneseText(*problem)));
 }
 
 void FileActions::openProject()
@@ -74,7 +74,7 @@ bool FileActions::open(const QString& path)
 {
     const Outcome<Done> loaded = m_document.load(path);
     if (!loaded)
-        showError(utf8(kCannotOpen).arg(path, problemReason(loaded.problem())));
+        showError(utf8(kCannotOpen).arg(path, japaneseText(loaded.problem())));
     return static_cast<bool>(loaded);
 }
 
@@ -106,7 +106,7 @@ bool FileActions::saveTo(const QString& path)
 {
     const Outcome<Done> saved = m_document.save(path);
     if (!saved)
-        showError(utf8(kCannotSave).arg(path, problemReason(saved.problem())));
+        showError(utf8(kCannotSave).arg(path, japaneseText(saved.problem())));
     return static_cast<bool>(saved);
 }
 
@@ -147,7 +147,7 @@ void FileActions::writeReadMe()
         return;
     const Outcome<Done> written = m_document.writeReadMe(path, request);
     if (!written) {
-        showError(utf8(kCannotWriteReadMe).arg(path, problemReason(written.problem())));
+        showError(utf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
     QString message = utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
@@ -166,7 +166,7 @@ void FileActions::importJson()
         return;
     const Outcome<Done> imported = m_document.importJson(path);
     if (!imported)
-        showError(utf8(kCannotImport).arg(path, problemReason(imported.problem())));
+        showError(utf8(kCannotImport).arg(path, japaneseText(imported.problem())));
 }
 
 // The export proposes the project file's name, with .json, beside it.
@@ -181,7 +181,7 @@ void FileActions::exportJson()
         return;
     const Outcome<Done> exported = m_document.exportJson(path);
     if (!exported)
-        showError(utf8(kCannotExport).arg(path, problemReason(exported.problem())));
+        showError(utf8(kCannotExport).arg(path, japaneseText(exported.problem())));
 }
 
 bool FileActions::refuseOwnFile(const QString& path)

@@ -2,7 +2,7 @@
 
 #include "app/FileActions.h"
 #include "app/NoticeBar.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "system/FileSystemPath.h"
 #include "ui/Prompts.h"
@@ -71,7 +71,7 @@ void ProjectReloadOffer::onRewritten()
     if (loaded)
         offerReload();
     else
-        tell(utf8(kUnloadable).arg(m_document.title(), problemReason(loaded.problem())));
+        tell(utf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
 }
 
 void ProjectReloadOffer::onRemoved()

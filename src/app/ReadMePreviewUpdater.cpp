@@ -1,7 +1,7 @@
 #include "app/ReadMePreviewUpdater.h"
 
 #include "document/ProjectDocument.h"
-#include "app/ProblemMessage.h"
+#include "wording/JapaneseFaultText.h"
 #include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
@@ -37,7 +37,7 @@ LineIndexedText generate(const Project& project, const ReadMeRequest& request)
 {
     const Outcome<std::string> bytes = readMeFor(project, request, {});
     if (!bytes) {
-        const QString text = QString::fromUtf8(kCannotGenerate).arg(problemReason(bytes.problem()));
+        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(bytes.problem()));
         return LineIndexedText(text, 2 * text.size());
     }
     return LineIndexedText(readMeText(bytes.value(), fileEncoding(request.options)), widestLineBytes(bytes.value()));

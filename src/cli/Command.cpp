@@ -1,6 +1,6 @@
 #include "cli/Command.h"
 
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 #include "storage/SameFile.h"
@@ -19,7 +19,7 @@ std::string readInputFile(const std::filesystem::path& path, std::size_t limit)
     try {
         return readStandardInput(limit);
     } catch (const FileError& error) {
-        throw CommandFailure(error.what());
+        throw CommandFailure(englishText(error));
     }
 }
 
@@ -38,7 +38,7 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes)
     try {
         writeStandardOutput(bytes);
     } catch (const FileError& error) {
-        throw CommandFailure(std::string("cannot write ") + error.what());
+        throw CommandFailure("cannot write " + englishText(error));
     }
 }
 

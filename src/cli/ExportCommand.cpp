@@ -1,7 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "usecases/ProjectTransfer.h"
 
 namespace pandolin::cli {

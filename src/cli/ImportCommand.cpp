@@ -1,7 +1,7 @@
 #include "cli/ImportCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "storage/ProjectJson.h"
 #include "usecases/ProjectTransfer.h"
 

@@ -1,10 +1,11 @@
 #include "cli/NewCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "system/FileSystemPath.h"
 #include "system/ProgramPaths.h"
 #include "usecases/NewProjects.h"
+#include "wording/EnglishFaultText.h"
 
 namespace pandolin::cli {
 namespace {
@@ -48,7 +49,7 @@ int NewCommand::run(const std::vector<std::string>& arguments, Streams& streams)
     const NewProjectStart start = newProjectFromDefaults(toFileSystemPath(ProgramPaths::desktopDefaultsFile()));
     saveProjectFile(output, start.project);
     if (start.defaultsProblem && !parsed.quiet())
-        streams.err << "note: " << problemText(*start.defaultsProblem) << "; the starter layout was used\n";
+        streams.err << "note: " << englishText(*start.defaultsProblem) << "; the starter layout was used\n";
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "system/ProgramPaths.h"
 #include "system/ScanFilterProfile.h"
 #include "usecases/ReadMeWriting.h"
+#include "wording/EnglishFaultText.h"
 
 namespace pandolin::cli {
 namespace {
@@ -24,7 +25,7 @@ Profile loadProfile(const Arguments& parsed, std::ostream& err)
         return {};
     const IniSettings settings(ProgramPaths::userSettingsFile());
     if (const auto problem = settings.ignoredFileProblem(); problem && !parsed.quiet())
-        err << "note: " << escapeControlCharacters(problem->what()) << "; the profile is ignored\n";
+        err << "note: " << escapeControlCharacters(englishText(*problem)) << "; the profile is ignored\n";
     return profileFrom(settings);
 }
 

@@ -1,7 +1,7 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
-#include "cli/ProblemText.h"
+#include "cli/ValueOrFailure.h"
 #include "cli/Profile.h"
 #include "readmeformats/DownloadAddress.h"
 #include "usecases/ReadMeWriting.h"

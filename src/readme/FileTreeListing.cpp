@@ -49,9 +49,7 @@ ReadMeTooLarge listingTooLarge(const FileTree& tree, std::size_t limit)
     std::int32_t depth = 0;
     for (const FileTreeItem& item : tree.items())
         depth = std::max(depth, item.level);
-    return ReadMeTooLarge(limit, "the file tree's listing makes it too large: " + std::to_string(tree.size()) +
-                                     " items, down to " + std::to_string(depth) +
-                                     " levels deep, each level widening every line below it");
+    return ReadMeTooLarge(limit, TreeListingSize{tree.size(), depth});
 }
 
 void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,

@@ -17,12 +17,6 @@ std::uint64_t translatedSize(std::string_view bytes)
 
 } // namespace
 
-ReadMeTooLarge::ReadMeTooLarge(std::size_t limit, const std::string& cause)
-    : std::runtime_error("the ReadMe would be larger than " + std::to_string(limit >> 20) + " MiB; " + cause),
-      m_limit(limit)
-{
-}
-
 void ReadMeBuffer::requireRoom(std::uint64_t count) const
 {
     checkRoom(count, 1);

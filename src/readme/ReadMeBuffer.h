@@ -2,24 +2,46 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace pandolin {
 
-// A ReadMe larger than its limit, and why: by default the layout's line and
-// repeat counts, or what the caller found too large.
-class ReadMeTooLarge : public std::runtime_error {
-public:
-    explicit ReadMeTooLarge(std::size_t limit,
-                            const std::string& cause = "the line counts or repeat counts of the layout are too large");
+// The file tree whose listing makes a ReadMe too large: every line carries a
+// branch for each level above it.
+struct TreeListingSize {
+    std::size_t items;
+    std::int32_t depth;
 
-    std::size_t limit() const { return m_limit; }
+    bool operator==(const TreeListingSize&) const = default;
+};
+
+// How a ReadMe would pass its limit, in parts.
+struct ReadMeExcess {
+    std::size_t limit;
+    std::optional<TreeListingSize> listing = std::nullopt; // none: the layout's line or repeat counts
+
+    bool operator==(const ReadMeExcess&) const = default;
+};
+
+// A ReadMe larger than its limit, and why. Whoever reports it words it.
+class ReadMeTooLarge : public std::exception {
+public:
+    explicit ReadMeTooLarge(std::size_t limit, std::optional<TreeListingSize> listing = std::nullopt)
+        : m_excess{limit, listing}
+    {
+    }
+
+    const ReadMeExcess& excess() const { return m_excess; }
+    std::size_t limit() const { return m_excess.limit; }
+
+    const char* what() const noexcept override { return "pandolin::ReadMeTooLarge"; }
 
 private:
-    std::size_t m_limit;
+    ReadMeExcess m_excess;
 };
 
 // Takes a ReadMe piece by piece as it is made; each piece but the last ends

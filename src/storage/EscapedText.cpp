@@ -2,7 +2,6 @@
 
 #include "storage/Utf16.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace pandolin {
@@ -61,14 +60,9 @@ std::u16string escapeEachCharacter(const ProjectTextCodec& codec, std::string_vi
     return result;
 }
 
-std::string codePointName(std::u16string_view text, std::size_t i)
+char32_t codePointAt(std::u16string_view text, std::size_t i)
 {
-    char32_t codePoint = text[i];
-    if (isSurrogatePairAt(text, i))
-        codePoint = combineSurrogates(text[i], text[i + 1]);
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-    return name;
+    return isSurrogatePairAt(text, i) ? combineSurrogates(text[i], text[i + 1]) : text[i];
 }
 
 // Runs only when a run of characters did not encode, to name the culprit.
@@ -77,10 +71,10 @@ std::string codePointName(std::u16string_view text, std::size_t i)
     for (std::size_t i = 0; i < run.size();) {
         const std::size_t length = isSurrogatePairAt(run, i) ? 2 : 1;
         if (!codec.encode(run.substr(i, length)))
-            throw UnencodableText("holds the character " + codePointName(run, i) + ", which Shift-JIS cannot hold");
+            throw UnencodableText({UnencodableCharacter::Kind::Character, codePointAt(run, i)});
         i += length;
     }
-    throw UnencodableText("holds characters that Shift-JIS cannot hold together");
+    throw UnencodableText({UnencodableCharacter::Kind::Together});
 }
 
 void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::string& bytes)
@@ -114,8 +108,7 @@ std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text
         if (!isSurrogate(text[i]))
             continue;
         if (text[i] < kFirstEscape || text[i] > kLastEscape)
-            throw UnencodableText("holds the lone surrogate " + codePointName(text, i) +
-                                  ", which is no escaped byte (\\udc80 to \\udcff)");
+            throw UnencodableText({UnencodableCharacter::Kind::LoneSurrogate, text[i]});
         appendEncoded(codec, text.substr(runStart, i - runStart), bytes);
         bytes += static_cast<char>(text[i] - kEscapeBase);
         runStart = i + 1;

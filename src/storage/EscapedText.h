@@ -1,8 +1,9 @@
 #pragma once
 
 #include "storage/ProjectTextCodec.h"
+#include "storage/UnencodableCharacter.h"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,19 @@ std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes)
 
 // What escapeText made, back to bytes: lone surrogates U+DC80 to U+DCFF
 // become their byte again, everything else is encoded.
-class UnencodableText : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class UnencodableText : public std::exception {
+public:
+    explicit UnencodableText(const UnencodableCharacter& character) : m_character(character) {}
+
+    const UnencodableCharacter& character() const { return m_character; }
+
+    const char* what() const noexcept override { return "pandolin::UnencodableText"; }
+
+private:
+    UnencodableCharacter m_character;
 };
 
-// Throws UnencodableText, saying which character, for any other lone
+// Throws UnencodableText, naming the character, for any other lone
 // surrogate or a character that the encoding cannot hold.
 std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -44,26 +44,23 @@ struct FileFault {
     std::string attribute;
     std::uint64_t number = 0;
 
-    // In English, as the operating system or this program says it.
-    std::string describe() const;
-
     bool operator==(const FileFault&) const = default;
 };
 
-// A file that could not be read or written: names the file and gives the
-// reason.
-class FileError : public std::runtime_error {
+// A file that could not be read or written, and why. Whoever reports it
+// words it.
+class FileError : public std::exception {
 public:
-    FileError(const std::filesystem::path& path, const FileFault& fault);
+    FileError(std::filesystem::path path, const FileFault& fault) : m_path(std::move(path)), m_fault(fault) {}
 
     const std::filesystem::path& path() const { return m_path; }
     const FileFault& fault() const { return m_fault; }
-    const std::string& reason() const { return m_reason; }
+
+    const char* what() const noexcept override { return "pandolin::FileError"; }
 
 private:
     std::filesystem::path m_path;
     FileFault m_fault;
-    std::string m_reason;
 };
 
 } // namespace pandolin

@@ -4,8 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
+#include <exception>
 
 namespace pandolin {
 
@@ -26,19 +25,19 @@ struct FormatProblem {
     std::int64_t amount = 0;
     std::uint64_t left = 0; // the bytes left in the file
 
-    // In English: what was being read, what was wrong and at which byte.
-    std::string describe() const;
-
     bool operator==(const FormatProblem&) const = default;
 };
 
-// A file whose bytes do not form a valid record.
-class FormatError : public std::runtime_error {
+// A file whose bytes do not form a valid record. It carries the problem in
+// parts; whoever reports it words it.
+class FormatError : public std::exception {
 public:
-    explicit FormatError(const FormatProblem& problem) : std::runtime_error(problem.describe()), m_problem(problem) {}
+    explicit FormatError(const FormatProblem& problem) : m_problem(problem) {}
 
     const FormatProblem& problem() const { return m_problem; }
     std::size_t offset() const { return m_problem.offset; }
+
+    const char* what() const noexcept override { return "pandolin::FormatError"; }
 
 private:
     FormatProblem m_problem;

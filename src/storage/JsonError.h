@@ -1,8 +1,10 @@
 #pragma once
 
+#include "storage/UnencodableCharacter.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -11,9 +13,6 @@ namespace pandolin {
 // What a JSON value is, judged by its first character.
 enum class JsonValueKind { Object, Array, String, Number, Literal, Other, End };
 
-// "a string", "an array", ... for English messages.
-const char* describeJsonValueKind(JsonValueKind kind);
-
 // The object a value belongs to: the project, the author, history row N or
 // file N.
 struct JsonOwner {
@@ -21,8 +20,6 @@ struct JsonOwner {
 
     Kind kind;
     std::int64_t number = 0; // counts from 1 for a history row or a file
-
-    std::string describe() const; // "the project", "file 12"
 };
 
 // What is wrong with JSON text, in parts, so that each program can word it
@@ -52,7 +49,7 @@ struct JsonFault {
         WrongFormat,       // text: the format name the value must be
         UnknownVersion,    // number: the version; limit: the version this program reads
         NumberOutOfRange,  // key, owner, text: the number as written; number, limit: the range
-        Unencodable,       // key, owner, text: what the character is, in English
+        Unencodable,       // key, owner, unencodable: which character
         TooManyNumbers,    // key, owner, limit: how many there must be
         WrongNumberCount,  // key, owner, number: how many there are; limit: how many there must be
         EmptyEntry,        // key, owner: an entry of a list, which the project file cannot hold empty
@@ -73,26 +70,24 @@ struct JsonFault {
     char character = 0;
     std::int64_t number = 0;
     std::int64_t limit = 0;
-
-    // In English: what is wrong.
-    std::string describe() const;
+    UnencodableCharacter unencodable;
 };
 
-// JSON text that cannot be read: "line L, column C: what". Lines and columns
-// count from 1, columns in characters. The file name is added by whoever
-// reports it.
-class JsonError : public std::runtime_error {
+// JSON text that cannot be read: where, and what is wrong there. Lines and
+// columns count from 1, columns in characters. Whoever reports it words it
+// and adds the file name.
+class JsonError : public std::exception {
 public:
     JsonError(std::size_t line, std::size_t column, const JsonFault& fault)
-        : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                             fault.describe()),
-          m_line(line), m_column(column), m_fault(fault)
+        : m_line(line), m_column(column), m_fault(fault)
     {
     }
 
     std::size_t line() const { return m_line; }
     std::size_t column() const { return m_column; }
     const JsonFault& fault() const { return m_fault; }
+
+    const char* what() const noexcept override { return "pandolin::JsonError"; }
 
 private:
     std::size_t m_line;

@@ -395,7 +395,7 @@ private:
             return unescapeText(m_codec, line);
         } catch (const UnencodableText& error) {
             JsonFault fault = fieldFault(JsonFault::Kind::Unencodable, key, owner);
-            fault.text = error.what();
+            fault.unencodable = error.character();
             m_reader.fail(fault, offset);
         }
     }

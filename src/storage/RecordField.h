@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace pandolin {
 
@@ -47,9 +46,6 @@ enum class RecordField {
 struct FieldName {
     FieldName(RecordField field) : field(field) {}
     FieldName(RecordField field, std::int64_t number) : field(field), number(number) {}
-
-    // In English: "the name of tree record 12".
-    std::string describe() const;
 
     RecordField field;
     std::int64_t number = 0;

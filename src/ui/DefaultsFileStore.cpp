@@ -1,12 +1,11 @@
 #include "ui/DefaultsFileStore.h"
 
-#include "platform/FileFaultText.h"
 #include "system/FileSystemPath.h"
-#include "platform/FormatProblemText.h"
-#include "ui/Prompts.h"
 #include "system/StarterDefaults.h"
+#include "ui/Prompts.h"
 #include "storage/AtomicFile.h"
 #include "storage/FormatError.h"
+#include "wording/JapaneseFaultText.h"
 
 #include <QDir>
 
@@ -30,9 +29,9 @@ std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
         const std::optional<std::string> bytes = readFileIfExists(toFileSystemPath(m_path));
         return bytes ? readDefaultsRecord(*bytes) : starterDefaults();
     } catch (const FileError& error) {
-        tell(parent, kCannotRead, fileFaultText(error.fault()));
+        tell(parent, kCannotRead, japaneseText(error.fault()));
     } catch (const FormatError& error) {
-        tell(parent, kDamaged, formatProblemText(error.problem()));
+        tell(parent, kDamaged, japaneseText(error.problem()));
     }
     return std::nullopt;
 }
@@ -55,10 +54,10 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
         // Before the first save the starter stands in for the part kept.
         bytes = replacePart(readFileIfExists(path).value_or(starterDefaultsBytes()));
     } catch (const FileError& error) {
-        tell(parent, kNotSavedCannotRead, fileFaultText(error.fault()));
+        tell(parent, kNotSavedCannotRead, japaneseText(error.fault()));
         return false;
     } catch (const FormatError& error) {
-        tell(parent, kNotSavedDamaged, formatProblemText(error.problem()));
+        tell(parent, kNotSavedDamaged, japaneseText(error.problem()));
         return false;
     }
     // The configuration folder may not be there before the first save; a
@@ -68,7 +67,7 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
     try {
         writeFileAtomically(path, bytes);
     } catch (const FileError& error) {
-        tell(parent, kCannotWrite, fileFaultText(error.fault()));
+        tell(parent, kCannotWrite, japaneseText(error.fault()));
         return false;
     }
     m_prompts.showStatus(parent, QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(m_path)));

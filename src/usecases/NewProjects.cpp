@@ -10,7 +10,7 @@ namespace {
 
 Problem damagedDefaults(const std::filesystem::path& path, const FormatError& error)
 {
-    return Problem{Problem::Kind::NotADefaultsFile, path.string(), error.what(), error.problem()};
+    return Problem{path.string(), Problem::NotADefaultsFile{error.problem()}};
 }
 
 } // namespace
@@ -24,7 +24,7 @@ NewProjectStart newProjectFromDefaults(const std::filesystem::path& defaultsFile
         const DefaultsRecord record = readDefaultsRecord(*bytes);
         return {newProject(&record), std::nullopt};
     } catch (const FileError& error) {
-        return {newStarterProject(), Problem{Problem::Kind::CannotRead, defaultsFile.string(), error}};
+        return {newStarterProject(), Problem{defaultsFile.string(), Problem::CannotRead{error.fault()}}};
     } catch (const FormatError& error) {
         return {newStarterProject(), damagedDefaults(defaultsFile, error)};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readme/ReadMeBuffer.h"
 #include "storage/FileError.h"
 #include "storage/FormatError.h"
 #include "storage/JsonError.h"
@@ -12,40 +13,36 @@
 
 namespace pandolin {
 
-// Why a use case could not do its work. The caller words it for its user:
-// the command-line tool in English, the desktop program in Japanese.
+// Why a use case could not do its work, and with which file: one detail per
+// kind, holding what that kind is worded from. The caller words it for its
+// user: the command-line tool in English, the desktop program in Japanese.
 struct Problem {
-    enum class Kind {
-        CannotRead,       // detail: the reason; fileFault: the same, in parts
-        EmptyFile,        // no detail
-        NotAProjectFile,  // detail: what is wrong and at which byte; format: the same, in parts;
-                          // neither for a file that does not begin as a project file
-        NotADefaultsFile, // as NotAProjectFile
-        NotProjectJson,   // detail: line, column and what is wrong; json: the same, in parts
-        CannotWrite,      // as CannotRead
-        ReadMeTooLarge,   // detail: the generator's message
-        NotEnoughMemory,  // no detail
+    struct CannotRead {
+        FileFault fault;
     };
+    struct EmptyFile {};
+    struct NotAProjectFile {
+        std::optional<FormatProblem> format; // none: the file does not begin as a project file
+    };
+    struct NotADefaultsFile {
+        FormatProblem format;
+    };
+    struct NotProjectJson {
+        JsonError error;
+    };
+    struct CannotWrite {
+        FileFault fault;
+    };
+    struct ReadMeTooLarge {
+        ReadMeExcess excess;
+    };
+    struct NotEnoughMemory {};
 
-    Problem(Kind kind, std::string file, std::string detail, std::optional<FormatProblem> format = std::nullopt)
-        : kind(kind), file(std::move(file)), detail(std::move(detail)), format(std::move(format))
-    {
-    }
-    Problem(Kind kind, std::string file, const FileError& error)
-        : kind(kind), file(std::move(file)), detail(error.reason()), fileFault(error.fault())
-    {
-    }
-    Problem(Kind kind, std::string file, const JsonError& error)
-        : kind(kind), file(std::move(file)), detail(error.what()), json(error)
-    {
-    }
+    using Detail = std::variant<CannotRead, EmptyFile, NotAProjectFile, NotADefaultsFile, NotProjectJson, CannotWrite,
+                                ReadMeTooLarge, NotEnoughMemory>;
 
-    Kind kind;
     std::string file; // as the user named it
-    std::string detail;
-    std::optional<FormatProblem> format;
-    std::optional<FileFault> fileFault;
-    std::optional<JsonError> json;
+    Detail detail;
 };
 
 // What a use case gives back: its value, or the problem that stopped it.
@@ -73,7 +70,7 @@ template <typename Value, typename Work> Outcome<Value> withinMemory(const std::
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        return Problem{Problem::Kind::NotEnoughMemory, file, {}};
+        return Problem{file, Problem::NotEnoughMemory{}};
     }
 }
 

@@ -21,7 +21,7 @@ bool beginsAsProjectFile(std::string_view bytes)
 Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file)
 {
     if (bytes.empty())
-        return Problem{Problem::Kind::EmptyFile, file, {}};
+        return Problem{file, Problem::EmptyFile{}};
     const bool begunAsProjectFile = beginsAsProjectFile(bytes);
     return withinMemory<Project>(file, [&]() -> Outcome<Project> {
         try {
@@ -29,8 +29,8 @@ Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file
         } catch (const FormatError& error) {
             // The reader's detail means nothing for a file of another kind.
             if (!begunAsProjectFile)
-                return Problem{Problem::Kind::NotAProjectFile, file, {}};
-            return Problem{Problem::Kind::NotAProjectFile, file, error.what(), error.problem()};
+                return Problem{file, Problem::NotAProjectFile{}};
+            return Problem{file, Problem::NotAProjectFile{error.problem()}};
         }
     });
 }
@@ -41,7 +41,7 @@ Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t li
         try {
             return readFileBytes(path, limit);
         } catch (const FileError& error) {
-            return Problem{Problem::Kind::CannotRead, path.string(), error};
+            return Problem{path.string(), Problem::CannotRead{error.fault()}};
         }
     });
 }
@@ -70,9 +70,9 @@ Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& s
         writeFileAtomically(path, source);
         return Done{};
     } catch (const FileError& error) {
-        return Problem{Problem::Kind::CannotWrite, error.path().string(), error};
+        return Problem{error.path().string(), Problem::CannotWrite{error.fault()}};
     } catch (const std::bad_alloc&) {
-        return Problem{Problem::Kind::NotEnoughMemory, path.string(), {}};
+        return Problem{path.string(), Problem::NotEnoughMemory{}};
     }
 }
 

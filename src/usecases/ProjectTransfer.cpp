@@ -32,7 +32,7 @@ Outcome<std::string> projectAsJson(const Project& project, const std::string& ou
             writeImportableJson(
                 project, [&json](std::string_view bytes) { json.append(bytes); }, output);
         } catch (const FileError& error) {
-            return Problem{Problem::Kind::CannotWrite, output, error};
+            return Problem{output, Problem::CannotWrite{error.fault()}};
         }
         return json;
     });
@@ -49,7 +49,7 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
         try {
             return readProjectJson(json, ShiftJisTextCodec());
         } catch (const JsonError& error) {
-            return Problem{Problem::Kind::NotProjectJson, file, error};
+            return Problem{file, Problem::NotProjectJson{error}};
         }
     });
 }

@@ -22,7 +22,7 @@ Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& requ
         try {
             return readMeFileBytes(project, request.downloadUrl, request.options);
         } catch (const ReadMeTooLarge& error) {
-            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+            return Problem{file, Problem::ReadMeTooLarge{error.excess()}};
         }
     });
 }
@@ -34,7 +34,7 @@ Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& proj
             streamReadMeFile(project, request.downloadUrl, request.options, write);
         });
     } catch (const ReadMeTooLarge& error) {
-        return Problem{Problem::Kind::ReadMeTooLarge, path.string(), error.what()};
+        return Problem{path.string(), Problem::ReadMeTooLarge{error.excess()}};
     }
 }
 

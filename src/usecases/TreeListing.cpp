@@ -18,7 +18,7 @@ Outcome<std::string> treeListingFor(const Project& project, const ReadMeOutputOp
             writeFileTree(listing, project.files, project.files.firstTopLevel(), std::string(), nameWidth);
             return listing.take();
         } catch (const ReadMeTooLarge& error) {
-            return Problem{Problem::Kind::ReadMeTooLarge, file, error.what()};
+            return Problem{file, Problem::ReadMeTooLarge{error.excess()}};
         }
     });
 }

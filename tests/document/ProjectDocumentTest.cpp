@@ -14,6 +14,7 @@
 #include <ostream>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The document on its own, without a window: each kind of edit done, undone
@@ -475,16 +476,21 @@ TEST(NewDocumentTest, ADamagedDefaultsFileGivesTheStartersProjectAndItsProblem)
     document.addHistoryRow({"2024/03/03", "1.02", "third"});
     const std::optional<Problem> problem = document.startNew(qpath(folder.file("damaged.dat", "no defaults")));
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->kind, Problem::Kind::NotADefaultsFile);
+    EXPECT_TRUE(std::holds_alternative<Problem::NotADefaultsFile>(problem->detail));
     EXPECT_EQ(document.project(), newStarterProject());
     EXPECT_TRUE(document.filePath().isEmpty());
     EXPECT_FALSE(document.isModified());
 }
 
+template <typename Kind> bool isOfKind(const Problem& problem)
+{
+    return std::holds_alternative<Kind>(problem.detail);
+}
+
 struct FailureCase {
     const char* name;
     std::function<Outcome<Done>(ProjectDocument&, const test::TemporaryFolder&)> run;
-    Problem::Kind kind;
+    bool (*isExpectedKind)(const Problem&);
 };
 
 void PrintTo(const FailureCase& row, std::ostream* out)
@@ -502,38 +508,38 @@ const std::vector<FailureCase>& failureCases()
     static const std::vector<FailureCase> cases = {
         {"LoadingAMissingFile",
          [](ProjectDocument& d, const test::TemporaryFolder& f) { return d.load(missingFolderFile(f, "a.pdl")); },
-         Problem::Kind::CannotRead},
+         isOfKind<Problem::CannotRead>},
         {"LoadingAnEmptyFile",
          [](ProjectDocument& d, const test::TemporaryFolder& f) { return d.load(qpath(f.file("empty.pdl"))); },
-         Problem::Kind::EmptyFile},
+         isOfKind<Problem::EmptyFile>},
         {"LoadingAFileThatIsNoProject",
          [](ProjectDocument& d, const test::TemporaryFolder& f) {
              return d.load(qpath(f.file("README.md", "# Tool\n")));
          },
-         Problem::Kind::NotAProjectFile},
+         isOfKind<Problem::NotAProjectFile>},
         {"SavingIntoAMissingFolder",
          [](ProjectDocument& d, const test::TemporaryFolder& f) { return d.save(missingFolderFile(f, "a.pdl")); },
-         Problem::Kind::CannotWrite},
+         isOfKind<Problem::CannotWrite>},
         {"ImportingAMissingFile",
          [](ProjectDocument& d, const test::TemporaryFolder& f) {
              return d.importJson(missingFolderFile(f, "a.json"));
          },
-         Problem::Kind::CannotRead},
+         isOfKind<Problem::CannotRead>},
         {"ImportingTextThatIsNoJson",
          [](ProjectDocument& d, const test::TemporaryFolder& f) {
              return d.importJson(qpath(f.file("bad.json", "{\"name\": ")));
          },
-         Problem::Kind::NotProjectJson},
+         isOfKind<Problem::NotProjectJson>},
         {"ExportingIntoAMissingFolder",
          [](ProjectDocument& d, const test::TemporaryFolder& f) {
              return d.exportJson(missingFolderFile(f, "a.json"));
          },
-         Problem::Kind::CannotWrite},
+         isOfKind<Problem::CannotWrite>},
         {"WritingTheReadMeIntoAMissingFolder",
          [](ProjectDocument& d, const test::TemporaryFolder& f) {
              return d.writeReadMe(missingFolderFile(f, "ReadMe.txt"), ReadMeRequest{});
          },
-         Problem::Kind::CannotWrite},
+         isOfKind<Problem::CannotWrite>},
     };
     return cases;
 }
@@ -548,7 +554,7 @@ TEST_P(FailureTest, ComesBackAsAProblemAndChangesNothing)
     const Project before = document.project();
     const Outcome<Done> outcome = GetParam().run(document, folder);
     ASSERT_FALSE(outcome);
-    EXPECT_EQ(outcome.problem().kind, GetParam().kind);
+    EXPECT_TRUE(GetParam().isExpectedKind(outcome.problem()));
     EXPECT_FALSE(outcome.problem().file.empty());
     EXPECT_EQ(document.project(), before);
     EXPECT_EQ(document.filePath(), projectPath());

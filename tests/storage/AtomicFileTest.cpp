@@ -3,6 +3,7 @@
 #include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
 #include "storage/FileReader.h"
+#include "wording/EnglishFaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesTheReason)
         FAIL() << "a read-only file was replaced";
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), file);
-        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error).find("read-only"), std::string::npos) << englishText(error);
         EXPECT_EQ(error.fault(), FileFault(FileFault::Kind::ReadOnly));
     }
     EXPECT_EQ(readFileBytes(file), "old");
@@ -98,7 +99,7 @@ TEST_F(AtomicFileTest, AWriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporaryFi
             try {
                 writeFileAtomically(file, source);
             } catch (const FileError& error) {
-                _exit(error.path() == file && std::string(error.what()).find("too large") != std::string::npos ? 0 : 2);
+                _exit(error.path() == file && englishText(error).find("too large") != std::string::npos ? 0 : 2);
             }
             _exit(1);
         }
@@ -147,7 +148,7 @@ TEST_F(AtomicFileTest, AFullDeviceIsWrittenIntoAndItsErrorReported)
         writeFileAtomically("/dev/full", "bytes");
         FAIL() << "writing to a full device was reported as done";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error).find("No space left on device"), std::string::npos) << englishText(error);
     }
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
@@ -177,9 +178,9 @@ bool readOnlyFolderKeepsItsFile()
         writeFileAtomically(folder / "ReadMe.txt", "new");
         std::cerr << "writing into a read-only folder was reported as done\n";
     } catch (const FileError& error) {
-        held = std::string(error.what()).find("Permission denied") != std::string::npos;
+        held = englishText(error).find("Permission denied") != std::string::npos;
         if (!held)
-            std::cerr << error.what() << '\n';
+            std::cerr << englishText(error) << '\n';
     }
     held = held && readFileBytes(folder / "ReadMe.txt") == "old" &&
            std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 1;
@@ -201,7 +202,7 @@ TEST_F(AtomicFileTest, MissingFolderIsReportedWithTheSystemReason)
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), file);
-        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error).find("No such file or directory"), std::string::npos) << englishText(error);
     }
 }
 
@@ -233,7 +234,7 @@ TEST_F(AtomicFileTest, ALinkThatLeadsNowhereOrLoopsIsAnErrorNamingTheLink)
             ADD_FAILURE() << c.link << " was written";
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), link);
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+            EXPECT_NE(englishText(error).find(c.reason), std::string::npos) << englishText(error);
             EXPECT_EQ(error.fault(), c.fault);
         }
         EXPECT_TRUE(fs::is_symlink(link)) << c.link;
@@ -382,7 +383,7 @@ TEST_F(AtomicFileTest, AFileWithSeveralHardLinksIsRefusedAndKeepsItsLinks)
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), file);
         EXPECT_EQ(error.fault(), FileFault::withNumber(FileFault::Kind::SeveralLinks, 2));
-        EXPECT_NE(std::string(error.what()).find("2 names (hard links)"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error).find("2 names (hard links)"), std::string::npos) << englishText(error);
     }
     EXPECT_EQ(fs::hard_link_count(file), 2u);
     EXPECT_EQ(readFileBytes(m_folder / "copy.txt"), "old");
@@ -426,7 +427,7 @@ TEST_F(AtomicFileTest, APipeSocketOrDeviceIsRefusedAtOnceNamingIt)
             ADD_FAILURE() << path << " was read";
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), path);
-            EXPECT_NE(std::string(error.what()).find("not a plain file"), std::string::npos) << error.what();
+            EXPECT_NE(englishText(error).find("not a plain file"), std::string::npos) << englishText(error);
             EXPECT_EQ(error.fault().kind, FileFault::Kind::NotPlainFile);
         }
     }
@@ -443,7 +444,7 @@ TEST_F(AtomicFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead)
         readFileBytes(file);
         FAIL() << "a file past the limit was read";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("larger than 256 MiB"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error).find("larger than 256 MiB"), std::string::npos) << englishText(error);
         EXPECT_EQ(error.fault().kind, FileFault::Kind::TooLarge);
     }
 }

@@ -5,6 +5,7 @@
 #include "storage/FormatError.h"
 #include "storage/NewProject.h"
 #include "storage/ProjectFile.h"
+#include "wording/EnglishFaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,9 @@ TEST(BadInputTest, NamedDamagesGiveTheirOwnMessages)
             readProjectFile(c.file);
             ADD_FAILURE() << c.what << " was accepted";
         } catch (const FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.what << ": " << error.what();
-            EXPECT_EQ(error.offset(), c.offset) << c.what << ": " << error.what();
+            EXPECT_NE(englishText(error.problem()).find(c.message), std::string::npos)
+                << c.what << ": " << englishText(error.problem());
+            EXPECT_EQ(error.offset(), c.offset) << c.what << ": " << englishText(error.problem());
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
 #include "storage/FormatError.h"
+#include "wording/EnglishFaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(ByteEncodingTest, SixteenBitStringMarkerIsRefused)
         FAIL() << "no error";
     } catch (const FormatError& error) {
         EXPECT_EQ(error.offset(), 0u);
-        EXPECT_NE(std::string(error.what()).find("16-bit"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error.problem()).find("16-bit"), std::string::npos) << englishText(error.problem());
     }
 }
 
@@ -75,7 +76,7 @@ TEST(ByteEncodingTest, ALengthBeyondTheEndIsAnErrorNamingWhatAndWhere)
         EXPECT_EQ(error.offset(), 1u);
         EXPECT_EQ(error.problem(),
                   (FormatProblem{FormatProblem::Fault::LengthBeyondEnd, RecordField::Summary, 1, 5, 2}));
-        const std::string message = error.what();
+        const std::string message = englishText(error.problem());
         EXPECT_NE(message.find("the summary"), std::string::npos) << message;
         EXPECT_NE(message.find("at byte 1"), std::string::npos) << message;
     }

@@ -3,6 +3,7 @@
 #include "storage/FormatError.h"
 #include "storage/NewProject.h"
 #include "storage/ProjectFile.h"
+#include "wording/EnglishFaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(ProjectFileTest, CountsTheRestOfTheFileCannotHoldAreRejected)
         readProjectFile(hugeHistory);
         FAIL() << "no error";
     } catch (const FormatError& error) {
-        EXPECT_NE(std::string(error.what()).find("history rows"), std::string::npos) << error.what();
+        EXPECT_NE(englishText(error.problem()).find("history rows"), std::string::npos) << englishText(error.problem());
         EXPECT_EQ(error.offset(), file.size() + 4);
     }
     const std::string hugeTree = file + bytes({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}) + std::string(12, '\0');

@@ -3,6 +3,7 @@
 #include "storage/JsonError.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
+#include "wording/EnglishFaultText.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ TEST_P(ProjectJsonErrorTest, NamesLineColumnAndWhat)
         readProjectJson(GetParam().json, kCodec);
         FAIL() << "read without error";
     } catch (const JsonError& error) {
-        EXPECT_EQ(error.what(), GetParam().error);
+        EXPECT_EQ(englishText(error), GetParam().error);
     }
 }
 

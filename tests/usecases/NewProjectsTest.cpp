@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <variant>
+
 namespace pandolin {
 namespace {
 
@@ -132,12 +135,11 @@ TEST(NewProjectsTest, ADamagedDefaultsFileGivesTheStarterAndSaysWhereItIsDamaged
     EXPECT_EQ(start.project, newStarterProject());
     ASSERT_TRUE(start.defaultsProblem);
     const Problem& problem = *start.defaultsProblem;
-    EXPECT_EQ(problem.kind, Problem::Kind::NotADefaultsFile);
     EXPECT_EQ(problem.file, path.string());
-    ASSERT_TRUE(problem.format);
+    const auto* damaged = std::get_if<Problem::NotADefaultsFile>(&problem.detail);
+    ASSERT_TRUE(damaged);
     // Five empty author fields, then the file ends.
-    EXPECT_EQ(*problem.format, (FormatProblem{FormatProblem::Fault::EndsEarly, {RecordField::AuthorText, 6}, 5, 1, 0}));
-    EXPECT_EQ(problem.detail, problem.format->describe());
+    EXPECT_EQ(damaged->format, (FormatProblem{FormatProblem::Fault::EndsEarly, {RecordField::AuthorText, 6}, 5, 1, 0}));
 }
 
 TEST(NewProjectsTest, AnUnreadableDefaultsFileGivesTheStarterAndTheReason)
@@ -148,8 +150,9 @@ TEST(NewProjectsTest, AnUnreadableDefaultsFileGivesTheStarterAndTheReason)
     const NewProjectStart start = newProjectFromDefaults(path);
     EXPECT_EQ(start.project, newStarterProject());
     ASSERT_TRUE(start.defaultsProblem);
-    EXPECT_EQ(start.defaultsProblem->kind, Problem::Kind::CannotRead);
-    EXPECT_FALSE(start.defaultsProblem->detail.empty());
+    const auto* unreadable = std::get_if<Problem::CannotRead>(&start.defaultsProblem->detail);
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->fault, FileFault::system(EISDIR));
 }
 
 } // namespace

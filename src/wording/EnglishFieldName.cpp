@@ -1,4 +1,4 @@
-#include "storage/FormatError.h"
+#include "wording/EnglishFieldName.h"
 
 namespace pandolin {
 namespace {
@@ -79,41 +79,14 @@ FieldWords words(RecordField field)
     return {"a value", nullptr};
 }
 
-std::string what(const FormatProblem& problem)
-{
-    const std::string field = problem.field.describe();
-    const std::string left = std::to_string(problem.left);
-    switch (problem.fault) {
-    case FormatProblem::Fault::EndsEarly:
-        return "the file ends early while reading " + field + " (" + std::to_string(problem.amount) +
-               " bytes needed, " + left + " left)";
-    case FormatProblem::Fault::LengthBeyondEnd:
-        return "the length of " + field + " (" + std::to_string(problem.amount) + " bytes) exceeds the " + left +
-               " bytes left in the file";
-    case FormatProblem::Fault::WideCharacters:
-        return "the length of " + field + " announces 16-bit characters, which this program does not read";
-    case FormatProblem::Fault::CountBeyondEnd:
-        return "the count of " + field + " (" + std::to_string(problem.amount) + ") is more than the " + left +
-               " bytes left in the file can hold";
-    case FormatProblem::Fault::NegativeCount:
-        return field + " " + std::to_string(problem.amount) + " is negative";
-    }
-    return field + " cannot be read";
-}
-
 } // namespace
 
-std::string FieldName::describe() const
+std::string englishFieldName(const FieldName& field)
 {
-    const FieldWords named = words(field);
+    const FieldWords named = words(field.field);
     if (!named.owner)
         return named.what;
-    return std::string(named.what) + " of " + named.owner + " " + std::to_string(number);
-}
-
-std::string FormatProblem::describe() const
-{
-    return what(*this) + " at byte " + std::to_string(offset);
+    return std::string(named.what) + " of " + named.owner + " " + std::to_string(field.number);
 }
 
 } // namespace pandolin

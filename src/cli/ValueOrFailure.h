@@ -2,22 +2,21 @@
 
 #include "cli/Command.h"
 #include "usecases/Outcome.h"
+#include "wording/EnglishFaultText.h"
 
 #include <new>
-#include <string>
+#include <variant>
 
 namespace pandolin::cli {
 
-// The one line on standard error that tells what went wrong and with which file.
-std::string problemText(const Problem& problem);
-
-// The outcome's value; a problem becomes a CommandFailure.
+// The outcome's value; a problem becomes a CommandFailure that tells it in
+// one line.
 template <typename Value> Value valueOrFailure(Outcome<Value> outcome)
 {
-    if (!outcome && outcome.problem().kind == Problem::Kind::NotEnoughMemory)
+    if (!outcome && std::holds_alternative<Problem::NotEnoughMemory>(outcome.problem().detail))
         throw std::bad_alloc(); // told once, with the command and its arguments
     if (!outcome)
-        throw CommandFailure(problemText(outcome.problem()));
+        throw CommandFailure(englishText(outcome.problem()));
     return std::move(outcome.value());
 }
 

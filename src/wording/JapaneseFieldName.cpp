@@ -1,4 +1,4 @@
-#include "platform/FormatProblemText.h"
+#include "wording/JapaneseFieldName.h"
 
 #include <array>
 
@@ -44,7 +44,9 @@ QString numbered(const char* text, std::int64_t number)
     return utf8(text).arg(number);
 }
 
-QString fieldText(const FieldName& field)
+} // namespace
+
+QString japaneseFieldName(const FieldName& field)
 {
     const std::int64_t n = field.number;
     switch (field.field) {
@@ -114,37 +116,6 @@ QString fieldText(const FieldName& field)
         return numbered("ﾌｧｲﾙ構成 %1 番目の項目のｺﾒﾝﾄ", n);
     }
     return {};
-}
-
-QString faultText(const FormatProblem& problem)
-{
-    const QString field = fieldText(problem.field);
-    switch (problem.fault) {
-    case FormatProblem::Fault::EndsEarly:
-        return utf8("%1 を読む途中でﾌｧｲﾙが終わっています (%2 ﾊﾞｲﾄ必要ですが、残りは %3 ﾊﾞｲﾄです)")
-            .arg(field)
-            .arg(problem.amount)
-            .arg(problem.left);
-    case FormatProblem::Fault::LengthBeyondEnd:
-        return utf8("%1 の長さ (%2 ﾊﾞｲﾄ) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄを超えています")
-            .arg(field)
-            .arg(problem.amount)
-            .arg(problem.left);
-    case FormatProblem::Fault::WideCharacters:
-        return utf8("%1 の長さが 16 ﾋﾞｯﾄ文字を示しています。このﾌﾟﾛｸﾞﾗﾑはこの文字を読めません").arg(field);
-    case FormatProblem::Fault::CountBeyondEnd:
-        return utf8("%1 の数 (%2) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄに収まりません").arg(field).arg(problem.amount).arg(problem.left);
-    case FormatProblem::Fault::NegativeCount:
-        return utf8("%1 (%2) が負の数です").arg(field).arg(problem.amount);
-    }
-    return field;
-}
-
-} // namespace
-
-QString formatProblemText(const FormatProblem& problem)
-{
-    return utf8("ﾊﾞｲﾄ位置 %1: %2。").arg(problem.offset).arg(faultText(problem));
 }
 
 } // namespace pandolin

@@ -1,6 +1,7 @@
-#include "platform/JsonErrorText.h"
 #include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectJson.h"
+#include "wording/EnglishFaultText.h"
+#include "wording/JapaneseFaultText.h"
 
 #include "EnglishLeft.h"
 
@@ -74,13 +75,13 @@ const std::vector<BadJson> kBadJson = {
     {"SequenceEntryWithLineFeed", R"({"sequence_names": ["a\nb"]})", "1 行 21 桁目: ", {"sequence_names"}},
 };
 
-TEST(JsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
+TEST(JapaneseJsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
 {
     std::set<JsonFault::Kind> kinds;
     for (const BadJson& bad : kBadJson) {
         const JsonError error = errorReading(bad.json);
-        const QString text = jsonErrorText(error);
-        SCOPED_TRACE(std::string(bad.name) + ": " + error.what() + " -> " + text.toStdString());
+        const QString text = japaneseText(error);
+        SCOPED_TRACE(std::string(bad.name) + ": " + englishText(error) + " -> " + text.toStdString());
         EXPECT_TRUE(text.startsWith(bad.place));
         for (const QString& name : bad.names)
             EXPECT_TRUE(text.contains(name));
@@ -92,22 +93,22 @@ TEST(JsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(JsonFault::Kind::EntryWithLineFeed));
 }
 
-TEST(JsonErrorText, namesTheOwnerOfTheField)
+TEST(JapaneseJsonErrorText, namesTheOwnerOfTheField)
 {
     const QString text =
-        jsonErrorText(errorReading(R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})"));
+        japaneseText(errorReading(R"({"files": [{"level": 1, "name": "", "comment": ""}, {"level": 3}]})"));
     EXPECT_TRUE(text.contains(QString::fromUtf8("ﾌｧｲﾙ構成 2 番目の項目")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("(1 から 2)")));
 }
 
-TEST(JsonErrorText, wrongValueNamesBothKinds)
+TEST(JapaneseJsonErrorText, wrongValueNamesBothKinds)
 {
     JsonFault fault(JsonFault::Kind::WrongValue);
     fault.expected = JsonValueKind::String;
     fault.found = JsonValueKind::Number;
-    const QString text = jsonErrorText(JsonError(4, 2, fault));
+    const QString text = japaneseText(JsonError(4, 2, fault));
     EXPECT_EQ(text, QString::fromUtf8("4 行 2 桁目: 文字列が必要ですが、数値があります。"));
-    EXPECT_EQ(std::string(JsonError(4, 2, fault).what()), "line 4, column 2: expected a string, found a number");
+    EXPECT_EQ(englishText(JsonError(4, 2, fault)), "line 4, column 2: expected a string, found a number");
 }
 
 } // namespace

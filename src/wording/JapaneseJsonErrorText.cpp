@@ -1,4 +1,4 @@
-#include "platform/JsonErrorText.h"
+#include "wording/JapaneseFaultText.h"
 
 namespace pandolin {
 namespace {
@@ -142,7 +142,7 @@ QString faultText(const JsonFault& fault)
 
 } // namespace
 
-QString jsonErrorText(const JsonError& error)
+QString japaneseText(const JsonError& error)
 {
     return utf8("%1 行 %2 桁目: %3。").arg(error.line()).arg(error.column()).arg(faultText(error.fault()));
 }

@@ -1,4 +1,5 @@
-#include "platform/FileFaultText.h"
+#include "wording/EnglishFaultText.h"
+#include "wording/JapaneseFaultText.h"
 
 #include "EnglishLeft.h"
 
@@ -14,7 +15,7 @@ struct Case {
     QStringList names; // names from the file system the text must show
 };
 
-TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
+TEST(JapaneseFileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
 {
     std::vector<Case> cases = {
         {{FileFault::Kind::NotPlainFile}, {}},
@@ -37,8 +38,8 @@ TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
         cases.push_back({FileFault::system(error), {}});
 
     for (const Case& c : cases) {
-        const QString text = fileFaultText(c.fault);
-        SCOPED_TRACE(c.fault.describe() + " -> " + text.toStdString());
+        const QString text = japaneseText(c.fault);
+        SCOPED_TRACE(englishText(c.fault) + " -> " + text.toStdString());
         EXPECT_FALSE(text.trimmed().isEmpty());
         for (const QString& name : c.names)
             EXPECT_TRUE(text.contains(name));
@@ -46,12 +47,12 @@ TEST(FileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
     }
 }
 
-TEST(FileFaultText, commonSystemErrorsAreToldApart)
+TEST(JapaneseFileFaultText, commonSystemErrorsAreToldApart)
 {
-    const QString missing = fileFaultText(FileFault::system(ENOENT));
-    EXPECT_NE(missing, fileFaultText(FileFault::system(EACCES)));
-    EXPECT_NE(missing, fileFaultText(FileFault::system(ENOSPC)));
-    EXPECT_NE(fileFaultText(FileFault::system(4242)), fileFaultText(FileFault::system(4243)));
+    const QString missing = japaneseText(FileFault::system(ENOENT));
+    EXPECT_NE(missing, japaneseText(FileFault::system(EACCES)));
+    EXPECT_NE(missing, japaneseText(FileFault::system(ENOSPC)));
+    EXPECT_NE(japaneseText(FileFault::system(4242)), japaneseText(FileFault::system(4243)));
 }
 
 } // namespace

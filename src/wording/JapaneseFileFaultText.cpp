@@ -1,6 +1,4 @@
-#include "platform/FileFaultText.h"
-
-#include "storage/FileReader.h"
+#include "wording/JapaneseFaultText.h"
 
 #include <cerrno>
 
@@ -65,7 +63,7 @@ QString systemErrorText(int error)
 
 } // namespace
 
-QString fileFaultText(const FileFault& fault)
+QString japaneseText(const FileFault& fault)
 {
     switch (fault.kind) {
     case FileFault::Kind::System:

@@ -1,0 +1,36 @@
+#include "wording/EnglishFaultText.h"
+#include "wording/EnglishFieldName.h"
+
+namespace pandolin {
+namespace {
+
+std::string what(const FormatProblem& problem)
+{
+    const std::string field = englishFieldName(problem.field);
+    const std::string left = std::to_string(problem.left);
+    switch (problem.fault) {
+    case FormatProblem::Fault::EndsEarly:
+        return "the file ends early while reading " + field + " (" + std::to_string(problem.amount) +
+               " bytes needed, " + left + " left)";
+    case FormatProblem::Fault::LengthBeyondEnd:
+        return "the length of " + field + " (" + std::to_string(problem.amount) + " bytes) exceeds the " + left +
+               " bytes left in the file";
+    case FormatProblem::Fault::WideCharacters:
+        return "the length of " + field + " announces 16-bit characters, which this program does not read";
+    case FormatProblem::Fault::CountBeyondEnd:
+        return "the count of " + field + " (" + std::to_string(problem.amount) + ") is more than the " + left +
+               " bytes left in the file can hold";
+    case FormatProblem::Fault::NegativeCount:
+        return field + " " + std::to_string(problem.amount) + " is negative";
+    }
+    return field + " cannot be read";
+}
+
+} // namespace
+
+std::string englishText(const FormatProblem& problem)
+{
+    return what(problem) + " at byte " + std::to_string(problem.offset);
+}
+
+} // namespace pandolin

@@ -1,0 +1,93 @@
+#include "readme/ReadMeGenerator.h"
+#include "wording/EnglishFaultText.h"
+#include "wording/JapaneseFaultText.h"
+
+#include "EnglishLeft.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+#include <set>
+
+namespace pandolin {
+namespace {
+
+const std::string kFile = "my projects/P.pdl";
+
+// At least one problem of every kind, with the parts a use case gives it.
+const std::vector<Problem::Detail> kDetails = {
+    Problem::CannotRead{FileFault::system(ENOENT)},
+    Problem::EmptyFile{},
+    Problem::NotAProjectFile{},
+    Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+    Problem::NotADefaultsFile{FormatProblem{FormatProblem::Fault::NegativeCount, {RecordField::TreeItemCount}, 8, -2}},
+    Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+    Problem::CannotWrite{FileFault(FileFault::Kind::ReadOnly)},
+    Problem::ReadMeTooLarge{{kMaxReadMeBytes, std::nullopt}},
+    Problem::ReadMeTooLarge{{kMaxReadMeBytes, TreeListingSize{1200, 1199}}},
+    Problem::NotEnoughMemory{},
+};
+
+// A kind added to Problem fails here until it has a case above, and fails to
+// compile in each language's wording until it is worded there.
+TEST(ProblemWording, everyKindIsWordedInEnglishNamingTheFileAndInJapanese)
+{
+    std::map<std::size_t, std::string> english; // by kind, the first case's
+    std::map<std::size_t, QString> japanese;
+    for (const Problem::Detail& detail : kDetails) {
+        const Problem problem{kFile, detail};
+        const std::string inEnglish = englishText(problem);
+        const QString inJapanese = japaneseText(problem);
+        SCOPED_TRACE(inEnglish + " / " + inJapanese.toStdString());
+        EXPECT_NE(inEnglish.find(kFile), std::string::npos);
+        EXPECT_GT(inEnglish.size(), kFile.size() + 2);
+        EXPECT_FALSE(inJapanese.trimmed().isEmpty());
+        EXPECT_FALSE(holdsEnglishBeside(inJapanese, {QStringLiteral("Pandolin"), QStringLiteral("JSON"),
+                                                     QStringLiteral("ReadMe"), QStringLiteral("MiB")}));
+        english.emplace(detail.index(), inEnglish);
+        japanese.emplace(detail.index(), inJapanese);
+    }
+    EXPECT_EQ(english.size(), std::variant_size_v<Problem::Detail>);
+
+    std::set<std::string> englishTexts;
+    std::set<QString> japaneseTexts;
+    for (const auto& [kind, text] : english)
+        englishTexts.insert(text);
+    for (const auto& [kind, text] : japanese)
+        japaneseTexts.insert(text);
+    EXPECT_EQ(englishTexts.size(), english.size()) << "two kinds are worded alike in English";
+    EXPECT_EQ(japaneseTexts.size(), japanese.size()) << "two kinds are worded alike in Japanese";
+}
+
+// A problem's parts reach its words: the field and byte of a damaged file,
+// the place in JSON, the tree that makes a ReadMe too large.
+TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
+{
+    const struct {
+        Problem::Detail detail;
+        std::string english;
+        QString japanese;
+    } cases[] = {
+        {Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+         "my projects/P.pdl: not a valid project file: the file ends early while reading the name (4 bytes needed, 1 "
+         "left) at byte 12",
+         QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 12: 名称 を読む途中でﾌｧｲﾙが終わっています (4 "
+                           "ﾊﾞｲﾄ必要ですが、残りは 1 ﾊﾞｲﾄです)。")},
+        {Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+         "my projects/P.pdl: line 3, column 7: expected a key in double quotes",
+         QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。3 行 7 桁目: 二重引用符で囲んだｷｰが必要です。")},
+        {Problem::ReadMeTooLarge{{std::size_t{1} << 20, TreeListingSize{1200, 1199}}},
+         "my projects/P.pdl: the ReadMe would be larger than 1 MiB; the file tree's listing makes it too large: 1200 "
+         "items, down to 1199 levels deep, each level widening every line below it",
+         QString::fromUtf8("ReadMe が上限の 1 MiB を超えるため書き出せません。")},
+    };
+    for (const auto& c : cases) {
+        const Problem problem{kFile, c.detail};
+        EXPECT_EQ(englishText(problem), c.english);
+        EXPECT_EQ(japaneseText(problem), c.japanese);
+    }
+}
+
+} // namespace
+} // namespace pandolin
