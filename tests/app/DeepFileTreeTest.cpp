@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "ui/FileTreeModel.h"
+#include "QtTestRegistry.h"
 
 #include <QStatusBar>
 #include <QTest>
@@ -115,5 +116,5 @@ void DeepFileTreeTest::theReadMeKeepsTheLevelsTheViewDoesNotShow()
     QCOMPARE(written.substr(lineStart, bottom - lineStart), std::string(indent + 2 * (kLevels - 1), ' '));
 }
 
-QTEST_MAIN(DeepFileTreeTest)
+PANDOLIN_TEST_MAIN(DeepFileTreeTest);
 #include "DeepFileTreeTest.moc"

@@ -5,6 +5,7 @@
 #include "storage/DefaultsFile.h"
 #include "storage/ProjectFile.h"
 #include "usecases/NewProjects.h"
+#include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -461,5 +462,5 @@ void DocumentTest::downloadAddressIsChangedInItsDialogAndUsedInTheReadMe()
     QCOMPARE(AppFixture::readBytes(readMe), readMeOf(fixture.doc().project(), "https://example.org/tool/"));
 }
 
-QTEST_MAIN(DocumentTest)
+PANDOLIN_TEST_MAIN(DocumentTest);
 #include "DocumentTest.moc"

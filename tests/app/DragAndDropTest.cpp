@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
 #include "storage/ProjectFile.h"
+#include "QtTestRegistry.h"
+#include "QueuedCalls.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -185,12 +187,12 @@ void DragAndDropTest::anythingElseIsRefusedAndChangesNothing()
 
     QVERIFY(!dragAndDrop(target, at, path).accepted);
 
-    QTest::qWait(50);
+    runQueuedCalls();
     QCOMPARE(fixture.doc().project(), sample);
     QCOMPARE(fixture.doc().filePath(), QFileInfo(first).absoluteFilePath());
     QVERIFY(!fixture.doc().isModified());
     QVERIFY(fixture.prompts.requests().empty());
 }
 
-QTEST_MAIN(DragAndDropTest)
+PANDOLIN_TEST_MAIN(DragAndDropTest);
 #include "DragAndDropTest.moc"

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ContextMenuClicks.h"
+#include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -109,5 +110,5 @@ void EditContextMenuTest::shiftF10OpensTheEditMenu()
     shown->close();
 }
 
-QTEST_MAIN(EditContextMenuTest)
+PANDOLIN_TEST_MAIN(EditContextMenuTest);
 #include "EditContextMenuTest.moc"

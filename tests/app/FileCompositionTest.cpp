@@ -6,6 +6,7 @@
 #include "encoding/ShiftJis.h"
 #include "ui/HistoryDialog.h"
 #include "ui/ScanProgressDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,5 +366,5 @@ void FileCompositionTest::savedAndReopenedProjectKeepsHistoryAndComments()
     QCOMPARE(commentBox(fixture)->text(), u("ﾌｫﾙﾀﾞｰ"));
 }
 
-QTEST_MAIN(FileCompositionTest)
+PANDOLIN_TEST_MAIN(FileCompositionTest);
 #include "FileCompositionTest.moc"

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ContextMenuClicks.h"
+#include "QtTestRegistry.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -155,5 +156,5 @@ void FileTreeEditTest::theTopFolderIsNotExcluded()
              u("最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。"));
 }
 
-QTEST_MAIN(FileTreeEditTest)
+PANDOLIN_TEST_MAIN(FileTreeEditTest);
 #include "FileTreeEditTest.moc"

@@ -8,6 +8,7 @@
 #include "storage/ProjectFile.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/WidgetPrompts.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,5 +161,5 @@ void FirstRunTest::aProfileThatIsNoPlainFileIsIgnoredWithAWord()
     QVERIFY(S_ISFIFO(status.st_mode));
 }
 
-QTEST_MAIN(FirstRunTest)
+PANDOLIN_TEST_MAIN(FirstRunTest);
 #include "FirstRunTest.moc"

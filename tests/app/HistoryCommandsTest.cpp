@@ -3,6 +3,8 @@
 #include "WhenModalRuns.h"
 
 #include "ui/HistoryDialog.h"
+#include "QtTestRegistry.h"
+#include "QueuedCalls.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -408,7 +410,7 @@ void HistoryCommandsTest::rightDoubleClickDeletionOpensNoMenuAndCanBeUndone()
     rightDoubleClick(viewport, at);
 
     QCOMPARE(fixture.doc().project().history.size(), 2u);
-    QTest::qWait(2 * QApplication::doubleClickInterval());
+    runQueuedCalls();
     QVERIFY(!historyMenu(fixture)->isVisible());
     fixture.clickMenuCommand("ID_EDIT_UNDO");
     QCOMPARE(fixture.doc().project().history, before.history);
@@ -475,7 +477,7 @@ void HistoryCommandsTest::enterAndF2EditTheSelectedRow()
     historyList(fixture)->clearSelection();
     WhenModalRuns<QDialog> anyDialog([](QDialog& dialog) { dialog.reject(); });
     QTest::keyClick(historyList(fixture), Qt::Key_F2);
-    QTest::qWait(50);
+    runQueuedCalls();
     QVERIFY(!anyDialog.ran());
 }
 
@@ -491,5 +493,5 @@ void HistoryCommandsTest::shiftF10OpensTheMenuWhereTheMenuKeyDoes()
     historyMenu(fixture)->close();
 }
 
-QTEST_MAIN(HistoryCommandsTest)
+PANDOLIN_TEST_MAIN(HistoryCommandsTest);
 #include "HistoryCommandsTest.moc"

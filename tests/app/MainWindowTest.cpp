@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
+#include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -565,5 +566,5 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
     QCOMPARE(toolTip, explanation);
 }
 
-QTEST_MAIN(MainWindowTest)
+PANDOLIN_TEST_MAIN(MainWindowTest);
 #include "MainWindowTest.moc"

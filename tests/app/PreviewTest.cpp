@@ -8,6 +8,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
+#include "QtTestRegistry.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -588,5 +589,5 @@ void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack()
     }
 }
 
-QTEST_MAIN(PreviewTest)
+PANDOLIN_TEST_MAIN(PreviewTest);
 #include "PreviewTest.moc"

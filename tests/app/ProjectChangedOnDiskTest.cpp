@@ -7,6 +7,7 @@
 #include "app/ProjectReloadOffer.h"
 #include "system/FileSystemPath.h"
 #include "storage/ProjectFile.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -332,5 +333,5 @@ void ProjectChangedOnDiskTest::newProjectWatchesNothing()
     QCOMPARE(fixture.doc().project().name, "");
 }
 
-QTEST_MAIN(ProjectChangedOnDiskTest)
+PANDOLIN_TEST_MAIN(ProjectChangedOnDiskTest);
 #include "ProjectChangedOnDiskTest.moc"

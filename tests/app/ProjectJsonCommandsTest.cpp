@@ -6,6 +6,7 @@
 #include "encoding/ShiftJisTextCodec.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -198,5 +199,5 @@ void ProjectJsonCommandsTest::badJsonIsReportedAndTheProjectKept()
     QCOMPARE(fixture.caption(), QStringLiteral("current.pdl - Pandolin"));
 }
 
-QTEST_MAIN(ProjectJsonCommandsTest)
+PANDOLIN_TEST_MAIN(ProjectJsonCommandsTest);
 #include "ProjectJsonCommandsTest.moc"

@@ -2,6 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "ui/WidgetPrompts.h"
+#include "QtTestRegistry.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -87,5 +88,5 @@ void QtDialogsTest::fileDialogSpeaksJapanese()
     QCOMPARE(folderDate, QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
 }
 
-QTEST_MAIN(QtDialogsTest)
+PANDOLIN_TEST_MAIN(QtDialogsTest);
 #include "QtDialogsTest.moc"

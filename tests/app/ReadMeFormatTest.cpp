@@ -5,6 +5,7 @@
 #include "readme/ReadMeGenerator.h"
 #include "ui/LayoutDialog.h"
 #include "storage/NewProject.h"
+#include "QtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -384,5 +385,5 @@ void ReadMeFormatTest::aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem
     QVERIFY(kept.size() > leftOut.size());
 }
 
-QTEST_MAIN(ReadMeFormatTest)
+PANDOLIN_TEST_MAIN(ReadMeFormatTest);
 #include "ReadMeFormatTest.moc"

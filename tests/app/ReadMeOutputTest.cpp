@@ -3,6 +3,7 @@
 #include "encoding/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/NewProject.h"
+#include "QtTestRegistry.h"
 
 #include <QHash>
 #include <QTest>
@@ -323,5 +324,5 @@ void ReadMeOutputTest::aReadMeWrittenInPiecesIsTheWholeRewritten()
     }
 }
 
-QTEST_MAIN(ReadMeOutputTest)
+PANDOLIN_TEST_MAIN(ReadMeOutputTest);
 #include "ReadMeOutputTest.moc"

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,5 +130,5 @@ void RecentFilesTest::missingFileIsReportedAndDropped()
     QCOMPARE(fixture.caption(), QStringLiteral("Untitled - Pandolin"));
 }
 
-QTEST_MAIN(RecentFilesTest)
+PANDOLIN_TEST_MAIN(RecentFilesTest);
 #include "RecentFilesTest.moc"

@@ -5,6 +5,7 @@
 #include "encoding/ShiftJis.h"
 #include "ui/ScanFilterDialog.h"
 #include "ui/ScanProgressDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -400,5 +401,5 @@ void RescanTest::cancellingTheFilterDialogChangesNothing()
     QVERIFY(!fixture.doc().isModified());
 }
 
-QTEST_MAIN(RescanTest)
+PANDOLIN_TEST_MAIN(RescanTest);
 #include "RescanTest.moc"

@@ -5,6 +5,7 @@
 #include "cli/HistoryCommand.h"
 #include "storage/ProjectFile.h"
 #include "ui/HistoryDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,5 +59,5 @@ void SameHistoryRowTest::desktopDialogAndCommandLineToolAddTheSameRow()
     QCOMPARE(QByteArray::fromStdString(AppFixture::readBytes(cliProject)), QByteArray::fromStdString(desktop));
 }
 
-QTEST_MAIN(SameHistoryRowTest)
+PANDOLIN_TEST_MAIN(SameHistoryRowTest);
 #include "SameHistoryRowTest.moc"

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "CliRunner.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,5 +80,5 @@ void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes()
     QVERIFY(withoutProfile.out != desktop);
 }
 
-QTEST_MAIN(SameReadMeTest)
+PANDOLIN_TEST_MAIN(SameReadMeTest);
 #include "SameReadMeTest.moc"

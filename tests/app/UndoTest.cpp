@@ -8,6 +8,7 @@
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -359,5 +360,5 @@ void UndoTest::menuItemsAreGreyedWithNothingToUndoOrRedo()
     QCOMPARE(redoText(fixture), u("やり直し(&R): 名称の入力\tCtrl+Y"));
 }
 
-QTEST_MAIN(UndoTest)
+PANDOLIN_TEST_MAIN(UndoTest);
 #include "UndoTest.moc"

@@ -2,6 +2,7 @@
 #include "WhenModalRuns.h"
 
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,5 +48,5 @@ void UserItemOfferTest::addedUserItemAndTheAuthorDetailsAreOneStep()
     QCOMPARE(fixture.doc().project().sequence.joinedCodes(), "0\n21\n");
 }
 
-QTEST_MAIN(UserItemOfferTest)
+PANDOLIN_TEST_MAIN(UserItemOfferTest);
 #include "UserItemOfferTest.moc"

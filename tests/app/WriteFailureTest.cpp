@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,5 +84,5 @@ void WriteFailureTest::readMeOrExportOverTheProjectFileIsRefused()
     QCOMPARE(file.readAll(), bytes);
 }
 
-QTEST_MAIN(WriteFailureTest)
+PANDOLIN_TEST_MAIN(WriteFailureTest);
 #include "WriteFailureTest.moc"

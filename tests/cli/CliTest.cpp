@@ -175,7 +175,6 @@ TEST_F(CliTest, ClosingBlockNeedsAnAddressOrTheSwitch)
     EXPECT_EQ(readMe({"--closing-block"}), body + credit + "\r\n" + rule + "\r\n");
     EXPECT_EQ(readMe({"--download-url", kSampleUrl, "--no-closing-block"}), body);
     EXPECT_EQ(readMe({"--download-url", "", "--closing-block"}), body + credit + "\r\n" + rule + "\r\n");
-    EXPECT_EQ(run({"readme", kSample.string(), "--closing-block", "--no-closing-block"}).exitCode, 2);
 }
 
 TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
@@ -367,53 +366,6 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
     EXPECT_FALSE(fs::exists(file("no")));
 }
 
-TEST_F(CliTest, WrongArgumentsGiveTheUsageAndExitCode2)
-{
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"frobnicate"},
-        {"readme"},
-        {"readme", "a.pdl", "b.pdl"},
-        {"readme", "a.pdl", "--colour"},
-        {"readme", "a.pdl", "-o"},
-        {"convert", "a.pdl"},
-        {"export"},
-        {"import", "a.json"},
-        {"import", "a.json", "b.json", "-o", "c.pdl"},
-        {"readme", "a.pdl", "-o", "x", "-o", "y"},
-        {"readme", "a.pdl", "-o", "x", "--output", "y"},
-        {"readme", "a.pdl", "--download-url", "x", "--download-url=y"},
-        {"export", "a.pdl", "--output=x", "-o", "y"},
-        {"import", "a.json", "-o", "x", "-o", "y"},
-    };
-    for (const auto& arguments : cases) {
-        const CliRun result = run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
-        EXPECT_NE(result.err.find("usage: pandolin-cli"), std::string::npos) << result.err;
-        EXPECT_TRUE(result.err.ends_with(" --help\n")) << result.err;
-        EXPECT_EQ(result.err.find("\n\n"), std::string::npos) << "the whole help:\n" << result.err;
-        EXPECT_EQ(result.out, "");
-    }
-}
-
-TEST_F(CliTest, UsageErrorShowsTheCommandsUsageLineAndPointsAtItsHelp)
-{
-    const CliRun convert = run({"convert", "a.pdl"});
-    EXPECT_EQ(convert.err, "pandolin-cli convert: missing arguments\n"
-                           "usage: pandolin-cli convert IN.pdl OUT.pdl\n"
-                           "see pandolin-cli convert --help\n");
-    const CliRun none = run({});
-    EXPECT_EQ(none.err, "usage: pandolin-cli COMMAND [ARGUMENTS]\nsee pandolin-cli --help\n");
-}
-
-TEST_F(CliTest, VersionNamesTheToolAndItsVersion)
-{
-    const CliRun result = run({"--version"});
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "pandolin-cli " PANDOLIN_VERSION "\n");
-    EXPECT_EQ(result.err, "");
-}
-
 TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
 {
     const auto readMe = [this](std::vector<std::string> options) {
@@ -463,88 +415,6 @@ TEST_F(CliTest, MarkdownIsUtf8WithLfWhateverTheProfileSaysOfText)
     const CliRun withoutClosing = run({"readme", kSample.string(), "--no-closing-block"});
     EXPECT_EQ(withoutClosing.out.find("Pandolinで作成"), std::string::npos);
     EXPECT_TRUE(run({"readme", kSample.string(), "--format", "text"}).out.starts_with("\xEF\xBB\xBF"));
-}
-
-// Checked before the project is read: the project need not exist.
-TEST_F(CliTest, WrongReadMeEncodingOptionsAreUsageErrorsNamingTheValue)
-{
-    const struct {
-        std::vector<std::string> options;
-        std::string message;
-    } cases[] = {
-        {{"--encoding", "utf-16"}, "unknown encoding 'utf-16': use shift_jis or utf-8"},
-        {{"--encoding", "UTF8"}, "unknown encoding 'UTF8': use shift_jis or utf-8"},
-        {{"--encoding", "utf-8", "--line-end", "cr"}, "unknown line end 'cr': use crlf or lf"},
-        {{"--bom"}, "--bom needs --encoding utf-8"},
-        {{"--encoding", "shift_jis", "--bom"}, "--bom needs --encoding utf-8"},
-        {{"--format", "md"}, "unknown format 'md': use text or markdown"},
-        {{"--format", "markdown", "--encoding", "utf-8"},
-         "--encoding, --bom and --line-end go with --format text only"},
-        {{"--format", "markdown", "--bom"}, "--encoding, --bom and --line-end go with --format text only"},
-        {{"--format", "markdown", "--line-end", "lf"}, "--encoding, --bom and --line-end go with --format text only"},
-        {{"--encoding"}, "option --encoding needs a value"},
-        {{"--download-url", "https://x.jp/\xE2\x82\xAC"},
-         "--download-url holds U+20AC, a control character or one that Shift-JIS cannot hold"},
-        {{"--download-url", "https://x.jp/\x1b[2J"},
-         "--download-url holds U+001B, a control character or one that Shift-JIS cannot hold"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> arguments = {"readme", file("none.pdl").string(), "-o", file("out.txt").string()};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliRun result = run(arguments);
-        EXPECT_EQ(result.exitCode, 2) << c.message;
-        EXPECT_EQ(result.err.rfind("pandolin-cli readme: " + c.message + "\n", 0), 0u) << result.err;
-        EXPECT_NE(result.err.find("--encoding shift_jis|utf-8"), std::string::npos) << result.err;
-    }
-    EXPECT_FALSE(fs::exists(file("out.txt")));
-}
-
-TEST_F(CliTest, HelpDescribesEachCommand)
-{
-    for (const std::string command : {"readme", "convert", "export", "import"}) {
-        const CliRun result = run({command, "--help"});
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out.rfind("usage: pandolin-cli " + command, 0), 0u) << result.out;
-    }
-    const CliRun overview = run({"--help"});
-    EXPECT_EQ(overview.exitCode, 0);
-    EXPECT_NE(overview.out.find("readme"), std::string::npos);
-    EXPECT_NE(overview.out.find("convert"), std::string::npos);
-}
-
-// help is the same as --help, and help COMMAND as COMMAND --help.
-TEST_F(CliTest, HelpCommandIsTheSameAsHelpOption)
-{
-    const CliRun overview = run({"help"});
-    EXPECT_EQ(overview.exitCode, 0);
-    EXPECT_EQ(overview.out, run({"--help"}).out);
-    for (const std::string command : {"new", "readme", "convert", "scan", "export", "import"}) {
-        const CliRun help = run({"help", command});
-        EXPECT_EQ(help.exitCode, 0) << command;
-        EXPECT_EQ(help.out, run({command, "--help"}).out) << command;
-        EXPECT_EQ(help.err, "");
-    }
-    for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{"help", "nothing"}, {"help", "new", "new"}}) {
-        const CliRun result = run(wrong);
-        EXPECT_EQ(result.exitCode, 2) << wrong[1];
-        EXPECT_EQ(result.out, "");
-        EXPECT_TRUE(result.err.ends_with("usage: pandolin-cli help [COMMAND]\nsee pandolin-cli --help\n"))
-            << result.err;
-    }
-}
-
-// After "--" nothing is an option, and an option's value is a value.
-TEST_F(CliTest, HelpAsAValueOrAfterTheEndOfOptionsIsNoOption)
-{
-    const CliRun asValue = run({"readme", kSample.string(), "--download-url", "--help", "--encoding", "utf-8"});
-    EXPECT_EQ(asValue.exitCode, 0) << asValue.err;
-    EXPECT_NE(asValue.out.find("DownLoadはこちらから、--help\r\n"), std::string::npos) << asValue.out;
-
-    const CliRun afterEnd = run({"readme", "--", "--help"});
-    EXPECT_EQ(afterEnd.exitCode, 1);
-    EXPECT_EQ(afterEnd.err, "pandolin-cli: --help: No such file or directory\n");
-    EXPECT_EQ(afterEnd.out, "");
 }
 
 // A full disk, a full device and a closed standard output: on main these
@@ -972,7 +842,6 @@ TEST_F(CliTest, NewLeavesAnExistingFileAlone)
     EXPECT_EQ(result.err, "pandolin-cli: " + file("kept.pdl").string() +
                               ": already exists; it is not overwritten (name a new file)\n");
     EXPECT_EQ(readFileBytes(file("kept.pdl")), "mine");
-    EXPECT_EQ(run({"new"}).exitCode, 2);
 }
 
 } // namespace

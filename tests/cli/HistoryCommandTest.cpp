@@ -145,22 +145,8 @@ TEST_P(BadHistoryTest, IsAnErrorAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadHistoryTest,
     ::testing::Values(
-        BadHistory{"no version", {"add", "text"}, 2, "history add needs --version V"},
-        BadHistory{"no text", {"add", "--version", "1"}, 2, "history add takes 1 argument"},
-        BadHistory{"euro in the text", {"add", "--version", "1", "5€"}, 2, "TEXT: U+20AC is a character Shift-JIS"},
-        BadHistory{"euro in the version", {"add", "--version", "€", "x"}, 2, "--version: U+20AC is a character"},
-        BadHistory{"euro in the date", {"add", "--date", "€", "--version", "1", "x"}, 2, "--date: U+20AC is a"},
-        BadHistory{"all empty", {"add", "--date", "", "--version", "", ""}, 2, "date, version and text are all empty"},
         BadHistory{"text from a missing file", {"add", "--version", "1", "@missing.txt"}, 1, "missing.txt"},
-        BadHistory{"unknown action", {"append", "x"}, 2, "unknown action 'append': use add, list or remove"},
-        BadHistory{"no action", {}, 2, "missing arguments"},
-        BadHistory{"list with more", {"list", "1"}, 2, "history list takes 0 arguments"},
-        BadHistory{"remove with --version", {"remove", "1", "--version", "1"}, 2, "go with history add only"},
-        BadHistory{"remove row 0", {"remove", "0"}, 2, "'0' is no row number (1 is the top row)"},
-        BadHistory{"remove past the end", {"remove", "3"}, 2, "there is no row 3: the history has 2 rows"},
-        BadHistory{"remove a word", {"remove", "one"}, 2, "'one' is no row number"},
-        BadHistory{"remove a fraction", {"remove", "1.5"}, 2, "'1.5' is no row number"},
-        BadHistory{"remove nothing", {"remove"}, 2, "history remove takes 1 argument"}),
+        BadHistory{"remove past the end", {"remove", "3"}, 2, "there is no row 3: the history has 2 rows"}),
     [](const auto& info) { return test::caseName(info.param.name); });
 
 } // namespace

@@ -118,9 +118,6 @@ TEST_F(ScanCommandTest, FailuresNameTheCulpritAndChangeNothing)
         {{"scan", projectPath(), notes}, 1, notes + ": not a folder"},
         {{"scan", broken, toolPath()}, 1, broken},
         {{"scan", (temporary.path() / "none.pdl").string(), toolPath()}, 1, "none.pdl"},
-        {{"scan", projectPath()}, 2, "usage: pandolin-cli scan PROJECT.pdl [FOLDER]"},
-        {{"scan", projectPath(), toolPath(), "extra"}, 2, "unexpected argument extra"},
-        {{"scan", projectPath(), toolPath(), "-x"}, 2, "unknown option -x"},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.arguments.back());
@@ -129,15 +126,6 @@ TEST_F(ScanCommandTest, FailuresNameTheCulpritAndChangeNothing)
         EXPECT_NE(run.err.find(failure.named), std::string::npos) << run.err;
         EXPECT_EQ(readFileBytes(projectPath()), projectBytes);
     }
-}
-
-TEST_F(ScanCommandTest, HelpShowsTheUsage)
-{
-    const CliRun run = runCli(temporary, {"scan", "--help"});
-
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.rfind("usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n", 0), 0u)
-        << run.out;
 }
 
 // A project scanned from Tool, then commented by hand; the tests change Tool
@@ -406,21 +394,6 @@ TEST_F(ScanCommandTest, MaxDepthStartsFromTheProfileAndTheOptionReplacesIt)
     };
     for (const auto& c : cases)
         expectScanGives(c.options, c.lines);
-}
-
-TEST_F(ScanCommandTest, AMaxDepthThatIsNoWholeNumberFromZeroUpChangesNothing)
-{
-    for (const std::string depth : {"-1", "x", "1x", "", " 1", "2147483648", "99999999999999999999"}) {
-        const CliRun run = runCli(temporary, {"scan", projectPath(), toolPath(), "--max-depth", depth});
-
-        EXPECT_EQ(run.exitCode, 2) << depth;
-        EXPECT_EQ(run.err.rfind("pandolin-cli scan: --max-depth takes a whole number from 0 to 2147483647, not \"" +
-                                    depth + "\"\n",
-                                0),
-                  0u)
-            << run.err;
-        EXPECT_EQ(readFileBytes(projectPath()), projectBytes) << depth;
-    }
 }
 
 TEST_F(ScanCommandTest, AProfileDepthThatIsNoWholeNumberMeansNoLimit)

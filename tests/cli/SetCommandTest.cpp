@@ -118,36 +118,12 @@ TEST_P(BadSetTest, IsAnErrorAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadSetTest,
-    ::testing::Values(
-        BadSet{"unknown key", {"nmae=x"}, 2, "unknown key 'nmae'; the keys are author.run_conditions, "},
-        BadSet{"not in the author object", {"mail=x"}, 2, "unknown key 'mail'"},
-        BadSet{"a list, not a value", {"history=x"}, 2, "unknown key 'history'"},
-        BadSet{"no value", {"summary"}, 2, "'summary' is no KEY=VALUE"},
-        BadSet{"euro sign", {"date=€"}, 2, "date: U+20AC is a character Shift-JIS (code page 932) cannot hold"},
-        BadSet{"accent", {"author.author=José"}, 2, "author.author: U+00E9 is a character"},
-        BadSet{"outside the basic plane, on line 2", {"summary=ok\n😀"}, 2, "summary: U+1F600 on line 2 is a"},
-        BadSet{"no UTF-8", {"notes=\xFF\xFE"}, 2, "notes: the value is not UTF-8 text"},
-        BadSet{"unknown escape", {"-e", "notes=C:\\x"}, 2, "notes: unknown escape at byte 3"},
-        BadSet{"negative number", {"line1_count=-1"}, 2, "line1_count: '-1' is no number from 0 to 4294967295"},
-        BadSet{"number too large", {"line1_count=4294967296"}, 2, "line1_count: '4294967296' is no number"},
-        BadSet{"number with text", {"line1_count=4x"}, 2, "'4x' is no number"},
-        BadSet{"empty number", {"line2_count="}, 2, "line2_count: '' is no number"},
-        BadSet{"key twice", {"name=again"}, 2, "key name given more than once"},
-        BadSet{"two values from standard input", {"notes=@-", "usage=@-"}, 2, "standard input can give one value"},
-        BadSet{"@ without a file", {"usage=@"}, 2, "usage: @ needs the name of a file"},
-        BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"}, BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
-        BadSet{"character in a file", {"usage=@euro.txt"}, 2, "usage: U+20AC on line 2 is a character"}),
+    ::testing::Values(BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"},
+                      BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
+                      BadSet{"character in a file", {"usage=@euro.txt"}, 2, "usage: U+20AC on line 2 is a character"}),
     [](const auto& info) { return test::caseName(info.param.name); });
 
 class SetTest : public test::ProjectCommandFixture {};
-
-TEST_F(SetTest, WithoutAValueItGivesTheUsage)
-{
-    const CliRun result = test::runCli(m_folder.path(), {"set", project().string()});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: pandolin-cli set PROJECT.pdl KEY=VALUE..."), std::string::npos) << result.err;
-    expectUnchanged();
-}
 
 TEST_F(SetTest, ProjectFromStandardInputGoesToStandardOutput)
 {

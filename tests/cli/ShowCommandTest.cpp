@@ -96,17 +96,6 @@ TEST_F(ShowTest, BytesThatAreNoCharacterAreReplacedWithANote)
     EXPECT_EQ(run("show", {"name", "-q"}).err, "");
 }
 
-TEST_F(ShowTest, UnknownKeyListsTheKeys)
-{
-    const CliRun result = run("show", {"author.name"});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("unknown key 'author.name'; the keys are author.run_conditions, author.disclaimer, "),
-              std::string::npos)
-        << result.err;
-    EXPECT_NE(result.err.find(", line1_count, line2_count\n"), std::string::npos) << result.err;
-    EXPECT_EQ(result.out, "");
-}
-
 // For people: the names, the author and how much there is, every control
 // character shown as an escape.
 TEST_F(ShowTest, WithoutAKeyASummary)

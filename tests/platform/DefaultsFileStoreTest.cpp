@@ -1,5 +1,6 @@
 #include "DialogFixture.h"
 #include "system/StarterDefaults.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,5 +103,5 @@ void DefaultsFileStoreTest::firstSaveMakesTheConfigurationFolder()
     QCOMPARE(saved.readAll().toStdString(), writeDefaultsRecord({sample.author, starterDefaults().layoutPart}));
 }
 
-QTEST_MAIN(DefaultsFileStoreTest)
+PANDOLIN_TEST_MAIN(DefaultsFileStoreTest);
 #include "DefaultsFileStoreTest.moc"

@@ -1,5 +1,6 @@
 #include "encoding/DisplayColumns.h"
 #include "encoding/ShiftJis.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -65,5 +66,5 @@ void DisplayColumnsTest::everyShiftJisCharacterTakesAColumnPerByte()
     QVERIFY(checked > 7000);
 }
 
-QTEST_MAIN(DisplayColumnsTest)
+PANDOLIN_TEST_MAIN(DisplayColumnsTest);
 #include "DisplayColumnsTest.moc"

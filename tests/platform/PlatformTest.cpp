@@ -2,6 +2,7 @@
 #include "system/IniSettings.h"
 #include "system/ProgramPaths.h"
 #include "readme/ReadMeGenerator.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,5 +220,5 @@ void PlatformTest::settingsKeepTheScanFilters()
     }
 }
 
-QTEST_MAIN(PlatformTest)
+PANDOLIN_TEST_MAIN(PlatformTest);
 #include "PlatformTest.moc"

@@ -1,4 +1,5 @@
 #include "encoding/ShiftJis.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -81,5 +82,5 @@ void ShiftJisTest::lineBreaksTurnIntoCrLfAndBack()
     QCOMPARE(toWidgetText(project.toStdString()), widget);
 }
 
-QTEST_MAIN(ShiftJisTest)
+PANDOLIN_TEST_MAIN(ShiftJisTest);
 #include "ShiftJisTest.moc"

@@ -6,6 +6,7 @@
 #include "encoding/ShiftJis.h"
 #include "ui/UserInfoDialog.h"
 #include "ui/AuthorInfoEditing.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,5 +178,5 @@ void AuthorInfoEditingTest::okOffersToAddAFilledUserItemTheLayoutLeavesOut()
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
 
-QTEST_MAIN(AuthorInfoEditingTest)
+PANDOLIN_TEST_MAIN(AuthorInfoEditingTest);
 #include "AuthorInfoEditingTest.moc"

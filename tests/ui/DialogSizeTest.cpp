@@ -9,6 +9,7 @@
 #include "ui/LayoutEditing.h"
 #include "ui/AuthorInfoEditing.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -218,5 +219,5 @@ void DialogSizeTest::editingKeepsTheDialogsSizes()
     QCOMPARE(reopened, layoutSize);
 }
 
-QTEST_MAIN(DialogSizeTest)
+PANDOLIN_TEST_MAIN(DialogSizeTest);
 #include "DialogSizeTest.moc"

@@ -6,6 +6,7 @@
 #include "ui/LayoutDialog.h"
 #include "ui/SequenceEntryNames.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,5 +170,5 @@ void FieldControlsTest::itemSettingControlsEditTheSelectedItemsField()
     QVERIFY(dialog.layout == expected);
 }
 
-QTEST_MAIN(FieldControlsTest)
+PANDOLIN_TEST_MAIN(FieldControlsTest);
 #include "FieldControlsTest.moc"

@@ -1,5 +1,6 @@
 #include "ui/FileTreeModel.h"
 #include "ui/FileTreeView.h"
+#include "QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -239,5 +240,5 @@ void FileTreeModelTest::namesStandInLineAndShowWhole()
     QVERIFY(view.horizontalScrollBar()->maximum() > 0);
 }
 
-QTEST_MAIN(FileTreeModelTest)
+PANDOLIN_TEST_MAIN(FileTreeModelTest);
 #include "FileTreeModelTest.moc"

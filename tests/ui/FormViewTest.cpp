@@ -6,6 +6,7 @@
 #include "ui/FormFont.h"
 #include "ui/FormView.h"
 #include "ui/ReadMePreviewPane.h"
+#include "QtTestRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -368,5 +369,5 @@ void FormViewTest::historyKeyWorksFromAnEdit()
     QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 
-QTEST_MAIN(FormViewTest)
+PANDOLIN_TEST_MAIN(FormViewTest);
 #include "FormViewTest.moc"

@@ -3,6 +3,7 @@
 #include "ui/DialogUnits.h"
 #include "ui/HistoryDialog.h"
 #include "ui/FormFont.h"
+#include "QtTestRegistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -184,5 +185,5 @@ void HistoryDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpla
     QCOMPARE(shown.dialog.version, "a?b");
 }
 
-QTEST_MAIN(HistoryDialogTest)
+PANDOLIN_TEST_MAIN(HistoryDialogTest);
 #include "HistoryDialogTest.moc"

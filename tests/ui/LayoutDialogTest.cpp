@@ -11,6 +11,8 @@
 #include "ui/SequenceEntryNames.h"
 #include "ui/SequenceListModel.h"
 #include "ui/SequenceListView.h"
+#include "QtTestRegistry.h"
+#include "QueuedCalls.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -977,7 +979,7 @@ void LayoutDialogTest::rightDoubleClickOnAnItemOpensTheSmallDialogAndNoMenu()
 
     QVERIFY(answer->ran());
     QCOMPARE(open.rowTexts(3), (QStringList{u("掲 載 日"), "4", "6"}));
-    QTest::qWait(2 * QApplication::doubleClickInterval());
+    runQueuedCalls();
     QVERIFY(!open.menu("itemMenu")->isVisible());
 }
 
@@ -1212,5 +1214,5 @@ void LayoutDialogTest::workingLayoutFollowsEveryChangeBeforeOk()
     QCOMPARE(open.dialog.workingSequence().joinedCodes(), "0\n1\n52\n");
 }
 
-QTEST_MAIN(LayoutDialogTest)
+PANDOLIN_TEST_MAIN(LayoutDialogTest);
 #include "LayoutDialogTest.moc"

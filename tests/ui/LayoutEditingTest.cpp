@@ -5,6 +5,7 @@
 #include "system/Settings.h"
 #include "ui/LayoutDialog.h"
 #include "ui/LayoutEditing.h"
+#include "QtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -153,5 +154,5 @@ void LayoutEditingTest::okHandsTheEditedLayoutBackButNotTheHeadings()
     QCOMPARE(project.layout.line2, storedLayout.line2);
 }
 
-QTEST_MAIN(LayoutEditingTest)
+PANDOLIN_TEST_MAIN(LayoutEditingTest);
 #include "LayoutEditingTest.moc"

@@ -3,6 +3,7 @@
 #include "model/JoinedList.h"
 #include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
+#include "QtTestRegistry.h"
 
 #include <QTest>
 
@@ -80,5 +81,5 @@ void SequenceEntryNamesTest::listsOfDifferentLengthsGetNamesRebuiltFromEveryCode
     QCOMPARE(splitList(sequence.joinedNames()).size(), sequence.codes().size());
 }
 
-QTEST_MAIN(SequenceEntryNamesTest)
+PANDOLIN_TEST_MAIN(SequenceEntryNamesTest);
 #include "SequenceEntryNamesTest.moc"

@@ -4,6 +4,7 @@
 #include "encoding/ShiftJis.h"
 #include "system/StarterDefaults.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QLabel>
@@ -380,5 +381,5 @@ void UserInfoDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpl
     QCOMPARE(open.dialog.author.runEnvironment, "Linux ? ok");
 }
 
-QTEST_MAIN(UserInfoDialogTest)
+PANDOLIN_TEST_MAIN(UserInfoDialogTest);
 #include "UserInfoDialogTest.moc"

@@ -6,6 +6,7 @@
 #include "ui/FormView.h"
 #include "ui/LayoutDialog.h"
 #include "ui/UserInfoDialog.h"
+#include "QtTestRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,5 +75,5 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
         QCOMPARE(project.sequence.codes().size(), taken ? 1u : 0u);
 }
 
-QTEST_MAIN(ViewCommandsTest)
+PANDOLIN_TEST_MAIN(ViewCommandsTest);
 #include "ViewCommandsTest.moc"
