@@ -3,7 +3,8 @@
 #include "app/EditActions.h"
 #include "app/FileActions.h"
 #include "app/MainWindow.h"
-#include "app/ProgramActions.h"
+#include "app/HelpActions.h"
+#include "app/OptionActions.h"
 #include "app/ProjectReloadOffer.h"
 #include "app/ReadMePreviewUpdater.h"
 #include "document/ProjectDocument.h"
@@ -11,6 +12,7 @@
 #include "system/FileSystemPath.h"
 #include "ui/ContextMenuKeys.h"
 #include "ui/FormView.h"
+#include "ui/ReadMePreviewPane.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,9 +88,10 @@ void Application::createActions()
     MainWindow* window = m_window.get();
     m_fileActions = std::make_unique<FileActions>(*m_document, m_services, window);
     m_editActions = std::make_unique<EditActions>(*m_document, m_services, window);
-    m_programActions = std::make_unique<ProgramActions>(m_services, window);
+    m_optionActions = std::make_unique<OptionActions>(*m_document, *window->view(), m_services, window);
+    m_helpActions = std::make_unique<HelpActions>(m_services.paths, window);
     m_actions = std::make_unique<DesktopActions>(
-        DesktopActions{*m_document, *m_fileActions, *m_editActions, *m_programActions, *window->view(), *window});
+        DesktopActions{*m_document, *m_fileActions, *m_editActions, *m_optionActions, *m_helpActions, *window});
 }
 
 void Application::connectDocument()
@@ -109,6 +112,7 @@ void Application::connectDocument()
     connect(m_fileActions.get(), &FileActions::statusMessage, window, &MainWindow::showStatusMessage);
     connect(m_fileActions.get(), &FileActions::fileWritten, window, &MainWindow::offerToOpen);
     connect(m_editActions.get(), &EditActions::statusMessage, window, &MainWindow::showStatusMessage);
+    connect(m_optionActions.get(), &OptionActions::statusMessage, window, &MainWindow::showStatusMessage);
     connect(doc, &ProjectDocument::fileNamed, this, &Application::addRecentFile);
 }
 
@@ -122,10 +126,12 @@ void Application::connectCommands()
             connect(window->action(QString::fromLatin1(command.id)), &QAction::triggered, this,
                     [this, run](bool checked) { run(*m_actions, checked); });
     }
-    FormView* view = window->view();
-    connect(view, &FormView::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
-    connect(view, &FormView::layoutPreviewEnded, m_previewUpdater.get(), &ReadMePreviewUpdater::endWorkingLayout);
-    connect(m_programActions.get(), &ProgramActions::readMeSettingsChanged, m_previewUpdater.get(),
+    OptionActions* options = m_optionActions.get();
+    connect(options, &OptionActions::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);
+    connect(options, &OptionActions::layoutPreviewEnded, m_previewUpdater.get(),
+            &ReadMePreviewUpdater::endWorkingLayout);
+    connect(window->view(), &FormView::readMePartFocused, window->previewPane(), &ReadMePreviewPane::markPart);
+    connect(options, &OptionActions::readMeSettingsChanged, m_previewUpdater.get(),
             &ReadMePreviewUpdater::onSourceChanged);
     connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);
     connect(window, &MainWindow::projectFileDropped, m_fileActions.get(), &FileActions::openAfterSaveQuestion);

@@ -16,7 +16,8 @@ namespace pandolin {
 class EditActions;
 class FileActions;
 class MainWindow;
-class ProgramActions;
+class HelpActions;
+class OptionActions;
 class ProjectDocument;
 class ProjectReloadOffer;
 class ReadMePreviewUpdater;
@@ -59,7 +60,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<FileActions> m_fileActions;
     std::unique_ptr<EditActions> m_editActions;
-    std::unique_ptr<ProgramActions> m_programActions;
+    std::unique_ptr<OptionActions> m_optionActions;
+    std::unique_ptr<HelpActions> m_helpActions;
     std::unique_ptr<DesktopActions> m_actions;
     std::unique_ptr<ReadMePreviewUpdater> m_previewUpdater;
     std::unique_ptr<ProjectReloadOffer> m_reloadOffer;

@@ -2,10 +2,10 @@
 
 #include "app/EditActions.h"
 #include "app/FileActions.h"
+#include "app/HelpActions.h"
 #include "app/MainWindow.h"
-#include "app/ProgramActions.h"
+#include "app/OptionActions.h"
 #include "document/ProjectDocument.h"
-#include "ui/FormView.h"
 
 namespace pandolin {
 namespace {
@@ -55,27 +55,27 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_VIEW_PREVIEW", "ReadMeのﾌﾟﾚﾋﾞｭｰ(&P)", nullptr, "ReadMeのﾌﾟﾚﾋﾞｭｰの表示/非表示\nﾌﾟﾚﾋﾞｭｰ",
          [](A& a, bool checked) { a.window.showPreview(checked); }},
         {"ID_HISTORY_ADD", "更新履歴(&H)\tCtrl+H", "Ctrl+H", "更新履歴を追加\n更新履歴",
-         [](A& a, bool) { a.form.addHistoryRow(); }},
+         [](A& a, bool) { a.options.addHistoryRow(); }},
         {"ID_USER_INFO", "ﾕｰｻﾞｰ情報(&U)", nullptr, "ユーザー情報ダイアログを開く\nﾕｰｻﾞｰ情報",
-         [](A& a, bool) { a.form.editAuthorInfo(); }},
+         [](A& a, bool) { a.options.editAuthorInfo(); }},
         {"ID_README_SETTING", "ReadMe.txt設定(&R)", nullptr, "ReadMe.txt設定ダイアログを開く\nReadMe.txt設定",
-         [](A& a, bool) { a.form.editLayout(); }},
+         [](A& a, bool) { a.options.editLayout(); }},
         {"ID_FILE_RESCAN", "ﾌｧｲﾙ構成の再読み込み(&K)", nullptr, "同じﾌｫﾙﾀﾞｰを読み直し、ｺﾒﾝﾄを残す\n再読み込み",
-         [](A& a, bool) { a.form.rescanFolder(); }},
+         [](A& a, bool) { a.options.rescanFolder(); }},
         {"ID_SCAN_FILTER", "ﾌｧｲﾙ構成の除外設定(&F)...", nullptr, "ﾌｧｲﾙ構成に含めない名前を設定\n除外設定",
-         [](A& a, bool) { a.program.editScanFilter(); }},
+         [](A& a, bool) { a.options.editScanFilter(); }},
         {"ID_DOWNLOAD_URL", "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先(&D)...", nullptr, "ReadMeの最後に書くﾀﾞｳﾝﾛｰﾄﾞ先を設定\nﾀﾞｳﾝﾛｰﾄﾞ先",
-         [](A& a, bool) { a.program.editDownloadUrl(); }},
+         [](A& a, bool) { a.options.editDownloadUrl(); }},
         {"ID_README_ENCODING", "ReadMeの形式と文字ｺｰﾄﾞ(&E)...", nullptr,
          "ReadMeの形式 (ﾃｷｽﾄ/Markdown)、文字ｺｰﾄﾞと改行を設定\n形式と文字ｺｰﾄﾞ",
-         [](A& a, bool) { a.program.editReadMeFormat(); }},
+         [](A& a, bool) { a.options.editReadMeFormat(); }},
         {"ID_HELP_FINDER", "ﾄﾋﾟｯｸの検索(&H)", nullptr, "ﾄﾋﾟｯｸの検索\nﾄﾋﾟｯｸの検索",
-         [](A& a, bool) { a.window.showHelp(); }},
+         [](A& a, bool) { a.help.showHelp(); }},
         {"ID_APP_ABOUT", "ﾊﾞｰｼﾞｮﾝ情報(Pandolin) (&A)...", nullptr,
-         "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報", [](A& a, bool) { a.program.showAbout(); }},
-        {"ID_HELP", nullptr, "F1", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ", [](A& a, bool) { a.window.showHelp(); }},
+         "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報", [](A& a, bool) { a.help.showAbout(); }},
+        {"ID_HELP", nullptr, "F1", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ", [](A& a, bool) { a.help.showHelp(); }},
         {"ID_CONTEXT_HELP", nullptr, "Shift+F1", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ",
-         [](A& a, bool) { a.window.enterContextHelp(); }},
+         [](A& a, bool) { a.help.enterContextHelp(); }},
         {"ID_NEXT_PANE", nullptr, "F6", "次のｳｨﾝﾄﾞｳに切り替える\n次ﾍﾟｰｼﾞ", nullptr},
         {"ID_PREV_PANE", nullptr, "Shift+F6", "前のｳｨﾝﾄﾞｳに切り替える\n前ﾍﾟｰｼﾞ", nullptr},
         {"ID_FILE_PRINT", nullptr, nullptr, "このﾌﾟﾛｸﾞﾗﾑは印刷しません\n印刷 (使えません)", nullptr},

@@ -6,9 +6,9 @@ namespace pandolin {
 
 class EditActions;
 class FileActions;
-class FormView;
+class HelpActions;
 class MainWindow;
-class ProgramActions;
+class OptionActions;
 class ProjectDocument;
 
 // Whatever a command's handler may set to work.
@@ -16,8 +16,8 @@ struct DesktopActions {
     ProjectDocument& document;
     FileActions& file;
     EditActions& edit;
-    ProgramActions& program;
-    FormView& form;
+    OptionActions& options;
+    HelpActions& help;
     MainWindow& window;
 };
 

@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/CommandTable.h"
-#include "app/HelpWindow.h"
 #include "app/NoticeBar.h"
 #include "ui/ToolBarIcons.h"
 #include "ui/FormView.h"
@@ -29,7 +28,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
-#include <QWhatsThis>
 
 #include <array>
 
@@ -286,21 +284,6 @@ void MainWindow::setFormMinimumWidth(bool besidePreview)
 void MainWindow::showToolBar(bool visible)
 {
     m_toolBar->setVisible(visible);
-}
-
-void MainWindow::showHelp()
-{
-    if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(
-            QDir(m_services.paths.resourceFolder()).filePath(QStringLiteral("help/pandolin.html")), this);
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
-}
-
-void MainWindow::enterContextHelp()
-{
-    QWhatsThis::enterWhatsThisMode();
 }
 
 void MainWindow::showPreview(bool visible)

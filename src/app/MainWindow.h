@@ -3,7 +3,6 @@
 #include "ui/AppServices.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 
@@ -15,7 +14,6 @@ class QUndoStack;
 namespace pandolin {
 
 class FormView;
-class HelpWindow;
 class NoticeBar;
 class ReadMePreviewPane;
 class WrittenFileOffer;
@@ -55,8 +53,6 @@ public:
     void setCloseGuard(std::function<bool()> guard);
 
     void showToolBar(bool visible);
-    void showHelp();
-    void enterContextHelp();
     // Shows or hides the preview pane beside the form; the window grows or
     // shrinks by the pane's width, so that the form keeps its size.
     void showPreview(bool visible);
@@ -97,7 +93,6 @@ private:
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;
     NoticeBar* m_noticeBar = nullptr;
-    QPointer<HelpWindow> m_helpWindow;
     std::function<bool()> m_closeGuard;
 };
 

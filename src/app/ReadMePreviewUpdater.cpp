@@ -33,14 +33,21 @@ qsizetype widestLineBytes(std::string_view bytes)
     return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
 }
 
-LineIndexedText generate(const Project& project, const ReadMeRequest& request)
+struct PreviewText {
+    LineIndexedText text;
+    ReadMePlaces places;
+};
+
+PreviewText generate(const Project& project, const ReadMeRequest& request)
 {
-    const Outcome<std::string> bytes = readMeFor(project, request, {});
-    if (!bytes) {
-        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(bytes.problem()));
-        return LineIndexedText(text, 2 * text.size());
+    Outcome<PlacedReadMe> placed = placedReadMeFor(project, request, {});
+    if (!placed) {
+        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(placed.problem()));
+        return {LineIndexedText(text, 2 * text.size()), {}};
     }
-    return LineIndexedText(readMeText(bytes.value(), fileEncoding(request.options)), widestLineBytes(bytes.value()));
+    const std::string& bytes = placed.value().bytes;
+    return {LineIndexedText(readMeText(bytes, fileEncoding(request.options)), widestLineBytes(bytes)),
+            std::move(placed.value().places)};
 }
 
 } // namespace
@@ -49,7 +56,7 @@ LineIndexedText generate(const Project& project, const ReadMeRequest& request)
 // next snapshot can reuse it.
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
-    LineIndexedText text;
+    PreviewText text;
     bool markdown;
     std::unique_ptr<Project> snapshot;
 };
@@ -107,18 +114,20 @@ void ReadMePreviewUpdater::generateIfStale()
         return;
     m_requested = m_revision;
     ++m_generations;
+    ++m_running;
     auto* watcher = new QFutureWatcher<Generated>(this);
     connect(watcher, &QFutureWatcher<Generated>::finished, this, [this, watcher] {
         Generated result = watcher->future().takeResult();
         watcher->deleteLater();
+        --m_running;
         if (!m_spareSnapshot)
             m_spareSnapshot = std::move(result.snapshot);
         if (result.revision == m_requested)
-            m_pane.setText(std::move(result.text), result.markdown);
+            m_pane.setText(std::move(result.text.text), result.markdown, std::move(result.text.places));
     });
     watcher->setFuture(QtConcurrent::run(
         [revision = m_revision, snapshot = takeSnapshot(), request = readMeRequestFrom(m_settings)]() mutable {
-            LineIndexedText text = generate(*snapshot, request);
+            PreviewText text = generate(*snapshot, request);
             const bool markdown = request.options.format == ReadMeFormat::Markdown;
             return Generated{revision, std::move(text), markdown, std::move(snapshot)};
         }));

@@ -29,6 +29,8 @@ public:
 
     // How many ReadMes were started for the pane.
     int generationCount() const { return m_generations; }
+    // No change waits for its timer and no ReadMe is being made.
+    bool isIdle() const { return !m_debounce.isActive() && m_running == 0; }
 
 public slots:
     // The project or the download address changed; the document's changes
@@ -52,6 +54,7 @@ private:
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;
+    int m_running = 0;
     struct WorkingLayout {
         Layout layout;
         LayoutSequence sequence;

@@ -53,7 +53,7 @@ ReadMeTooLarge listingTooLarge(const FileTree& tree, std::size_t limit)
 }
 
 void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                 const NameWidth& nameWidth)
+                 const NameWidth& nameWidth, std::vector<ReadMeSpan>* lines)
 {
     std::vector<Group> groups{{first, groupWidth(tree, first, nameWidth), prefix.size()}};
     while (!groups.empty()) {
@@ -65,7 +65,10 @@ void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first,
         const FileTreeItem& item = tree[group.next];
         const bool hasNext = item.nextSibling != FileTree::kNone;
         prefix.resize(group.prefixLength);
+        const std::size_t lineStart = out.position();
         writeLine(out, prefix, item, group.width, nameWidth);
+        if (lines != nullptr)
+            lines->push_back(byteSpan(lineStart, out.position()));
         group.next = item.nextSibling;
         if (item.firstChild != FileTree::kNone) {
             prefix += hasNext ? kPipe : kGap;
@@ -79,12 +82,12 @@ void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first,
 // Depth first with an explicit stack of sibling groups, so that the depth of
 // the tree never reaches the call stack.
 void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                   const NameWidth& nameWidth)
+                   const NameWidth& nameWidth, std::vector<ReadMeSpan>* lines)
 {
     if (first == FileTree::kNone)
         return;
     try {
-        writeGroups(out, tree, first, std::move(prefix), nameWidth);
+        writeGroups(out, tree, first, std::move(prefix), nameWidth, lines);
     } catch (const ReadMeTooLarge& error) {
         throw listingTooLarge(tree, error.limit());
     }

@@ -2,8 +2,10 @@
 
 #include "model/FileTree.h"
 #include "readme/NameWidth.h"
+#include "readme/ReadMePlaces.h"
 
 #include <string>
+#include <vector>
 
 namespace pandolin {
 
@@ -13,7 +15,9 @@ class ReadMeBuffer;
 // descendants, one line per item: the prefix, a branch, the name and, where
 // the item has a comment, dots up to a column shared by the group and the
 // comment. The group's column is its widest name by the given measure.
+// With lines, the bytes of each item's line are added to it, in the items'
+// order (which is the order of the lines).
 void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                   const NameWidth& nameWidth = byteWidth);
+                   const NameWidth& nameWidth = byteWidth, std::vector<ReadMeSpan>* lines = nullptr);
 
 } // namespace pandolin

@@ -67,6 +67,9 @@ public:
     void lineEnds(std::uint64_t count);
     void lineEnd() { lineEnds(1); }
 
+    // How many bytes were written so far, those given to the sink too.
+    std::size_t position() const { return m_passed + m_bytes.size(); }
+
     // Throws ReadMeTooLarge unless count more bytes still fit.
     void requireRoom(std::uint64_t count) const;
 

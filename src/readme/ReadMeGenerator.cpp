@@ -32,8 +32,9 @@ std::size_t estimatedSize(const Project& project)
 class Generator {
 public:
     Generator(const Project& project, const ReadMeStyle& style, std::size_t sizeLimit, const NameWidth& nameWidth,
-              ReadMeSink sink = {})
-        : m_project(project), m_style(style), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink))
+              ReadMeSink sink = {}, ReadMePlaces* places = nullptr)
+        : m_project(project), m_style(style), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink)),
+          m_places(places)
     {
         m_out.reserve(estimatedSize(project));
     }
@@ -46,6 +47,7 @@ private:
     void writeEntry(int code);
     void writeClosingBlock(std::string_view downloadUrl);
     void writeItem(int item);
+    void writeItemText(int item);
     void writeCompatibleItem(int item);
     void writeHeadingBlock(int item);
     void writeSingleLine(std::string_view value);
@@ -59,6 +61,9 @@ private:
     const ReadMeStyle& m_style;
     const NameWidth& m_nameWidth;
     ReadMeBuffer m_out;
+    // Where the items are written, when asked; the item being written last.
+    ReadMePlaces* m_places;
+    std::vector<ReadMeSpan>* m_parts = nullptr;
 };
 
 void Generator::writeEntry(int code)
@@ -91,6 +96,25 @@ void Generator::writeHeadingBlock(int item)
 }
 
 void Generator::writeItem(int item)
+{
+    if (m_places == nullptr) {
+        writeItemText(item);
+        return;
+    }
+    const std::size_t begin = m_out.position();
+    ReadMeItemPlace& place = m_places->emplace_back();
+    place.item = item;
+    m_parts = &place.parts;
+    writeItemText(item);
+    m_parts = nullptr;
+    // An item left out because it is empty has no place.
+    if (m_out.position() == begin && place.parts.empty())
+        m_places->pop_back();
+    else
+        place.span = byteSpan(begin, m_out.position());
+}
+
+void Generator::writeItemText(int item)
 {
     if (m_style.compatible) {
         writeCompatibleItem(item);
@@ -183,6 +207,7 @@ void Generator::writeMultiLine(std::string_view value, std::uint32_t indent)
 void Generator::writeHistory(std::uint32_t indent)
 {
     for (const auto& row : m_project.history) {
+        const std::size_t begin = m_out.position();
         m_out.spaces(indent);
         m_out.text(row.date);
         m_out.text(kHistoryGap);
@@ -190,6 +215,8 @@ void Generator::writeHistory(std::uint32_t indent)
         m_out.lineEnd();
         writeMultiLine(row.text, indent);
         m_out.lineEnd();
+        if (m_parts != nullptr)
+            m_parts->push_back(byteSpan(begin, m_out.position()));
     }
 }
 
@@ -200,7 +227,8 @@ void Generator::writeFileComposition(std::uint32_t indent)
     if (m_project.files.empty())
         return;
     m_out.requireRoom(indent);
-    writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '), m_nameWidth);
+    writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '), m_nameWidth,
+                  m_parts);
 }
 
 void Generator::writeClosingBlock(std::string_view downloadUrl)
@@ -250,6 +278,17 @@ std::string generateReadMe(const Project& project, std::optional<std::string_vie
     Generator generator(project, style, sizeLimit, nameWidth);
     generator.writeReadMe(downloadUrl);
     return generator.take();
+}
+
+PlacedReadMe generatePlacedReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
+                                  const ReadMeStyle& style, std::size_t sizeLimit, const NameWidth& nameWidth)
+{
+    PlacedReadMe placed;
+    Generator generator(project, style, sizeLimit, nameWidth, {}, &placed.places);
+    generator.writeReadMe(downloadUrl);
+    placed.bytes = generator.take();
+    placeLines(placed.bytes, placed.places);
+    return placed;
 }
 
 void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,

@@ -3,6 +3,7 @@
 #include "model/Project.h"
 #include "readme/NameWidth.h"
 #include "readme/ReadMeBuffer.h"
+#include "readme/ReadMePlaces.h"
 
 #include <cstddef>
 #include <optional>
@@ -52,6 +53,16 @@ bool layoutItemIsEmpty(const Project& project, int item);
 std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
                            const ReadMeStyle& style = {}, std::size_t sizeLimit = kMaxReadMeBytes,
                            const NameWidth& nameWidth = byteWidth);
+
+// The bytes generateReadMe makes, and where each layout item's text lies in
+// them.
+struct PlacedReadMe {
+    std::string bytes;
+    ReadMePlaces places;
+};
+PlacedReadMe generatePlacedReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
+                                  const ReadMeStyle& style = {}, std::size_t sizeLimit = kMaxReadMeBytes,
+                                  const NameWidth& nameWidth = byteWidth);
 
 // The same bytes, given to sink piece by piece as they are made, each piece
 // but the last ending in a line feed; only a piece is held at a time. A

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "readme/ReadMeGenerator.h"
 
 #include <optional>
 #include <string>
@@ -23,5 +24,12 @@ namespace pandolin {
 // credit line alone; std::nullopt leaves it out.
 // Throws ReadMeTooLarge past the ReadMe's size limit.
 std::string markdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
+
+// The same Markdown and where each item's text lies in it (in its UTF-8
+// bytes and lines): the title for the item that names the software, a list
+// line, or a heading with the blocks below it; a history row is its table
+// row or its release's heading and text, a tree item its line of the code
+// block.
+PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
 
 } // namespace pandolin

@@ -8,6 +8,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace pandolin {
 namespace {
 
@@ -36,7 +39,96 @@ ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& s
     };
 }
 
+ClosingBlockUrl closingBlockUrlFor(const ReadMeOutputOptions& options, std::string_view downloadUrl)
+{
+    return writesClosingBlock(options, !downloadUrl.empty()) ? ClosingBlockUrl(downloadUrl) : std::nullopt;
+}
+
+// Appends the Shift-JIS bytes rewritten as the options ask.
+void appendRewritten(std::string_view shiftJis, const ReadMeOutputOptions& options, std::string& out)
+{
+    if (options.encoding == ReadMeEncoding::ShiftJis) {
+        appendWithLineEnds(shiftJis, options.shiftJisLineEnd, out);
+        return;
+    }
+    const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
+    const std::size_t start = out.size();
+    out.resize(start + utf8RoomFor(shiftJis.size(), lineEnd));
+    const char* end = writeShiftJisAsUtf8(shiftJis, lineEnd, out.data() + start);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+// Where the bytes are cut to be rewritten at offset: before the CRs that a
+// line feed after offset ends, as the CRs and the line feed become one line
+// end together.
+std::size_t cutBeforeLineEnd(std::string_view bytes, std::size_t from, std::size_t offset)
+{
+    std::size_t crsStart = offset;
+    while (crsStart > from && bytes[crsStart - 1] == '\r')
+        --crsStart;
+    std::size_t after = offset;
+    while (after < bytes.size() && bytes[after] == '\r')
+        ++after;
+    return after < bytes.size() && bytes[after] == '\n' ? crsStart : offset;
+}
+
+// The generator's ReadMe rewritten as the options ask, every place moved
+// with the bytes it covers.
+PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions& options)
+{
+    std::vector<std::size_t> offsets;
+    for (const ReadMeItemPlace& place : generated.places) {
+        offsets.insert(offsets.end(), {place.span.begin, place.span.end});
+        for (const ReadMeSpan& part : place.parts)
+            offsets.insert(offsets.end(), {part.begin, part.end});
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+
+    PlacedReadMe result{.bytes = {}, .places = generated.places};
+    if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
+        result.bytes = kUtf8ByteOrderMark;
+    const std::string_view bytes = generated.bytes;
+    std::vector<std::size_t> moved;
+    std::size_t done = 0;
+    for (const std::size_t offset : offsets) {
+        const std::size_t cut = cutBeforeLineEnd(bytes, done, offset);
+        appendRewritten(bytes.substr(done, cut - done), options, result.bytes);
+        done = cut;
+        moved.push_back(result.bytes.size());
+    }
+    appendRewritten(bytes.substr(done), options, result.bytes);
+
+    const auto move = [&](std::size_t& offset) {
+        offset =
+            moved[static_cast<std::size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin())];
+    };
+    for (ReadMeItemPlace& place : result.places) {
+        move(place.span.begin);
+        move(place.span.end);
+        for (ReadMeSpan& part : place.parts) {
+            move(part.begin);
+            move(part.end);
+        }
+    }
+    placeLines(result.bytes, result.places);
+    return result;
+}
+
 } // namespace
+
+PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view downloadUrl,
+                                   const ReadMeOutputOptions& options)
+{
+    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
+    if (options.format == ReadMeFormat::Markdown)
+        return placedMarkdownReadMe(project, closingBlockUrl);
+    PlacedReadMe generated = generatePlacedReadMe(project, closingBlockUrl, readMeStyle(options), kMaxReadMeBytes,
+                                                  treeNameWidth(options.encoding));
+    if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf)
+        return generated;
+    return rewritten(generated, options);
+}
 
 NameWidth treeNameWidth(ReadMeEncoding encoding)
 {
@@ -46,8 +138,7 @@ NameWidth treeNameWidth(ReadMeEncoding encoding)
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink)
 {
-    const ClosingBlockUrl closingBlockUrl =
-        writesClosingBlock(options, !downloadUrl.empty()) ? ClosingBlockUrl(downloadUrl) : std::nullopt;
+    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
     if (options.format == ReadMeFormat::Markdown) {
         sink(markdownReadMe(project, closingBlockUrl));
         return;

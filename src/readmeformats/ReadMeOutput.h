@@ -4,6 +4,7 @@
 #include "readmeformats/ReadMeOutputOptions.h"
 #include "readme/NameWidth.h"
 #include "readme/ReadMeBuffer.h"
+#include "readme/ReadMeGenerator.h"
 
 #include <QString>
 
@@ -25,6 +26,10 @@ NameWidth treeNameWidth(ReadMeEncoding encoding);
 // Shift-JIS bytes, empty for none. Throws ReadMeTooLarge as the generator
 // does.
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options);
+// The same bytes and where each layout item's text lies in them, in the
+// file's own bytes and lines.
+PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view downloadUrl,
+                                   const ReadMeOutputOptions& options);
 // The same bytes, given to sink piece by piece as they are made, so that
 // only a piece is held at a time (Markdown comes in one piece). A
 // ReadMeTooLarge is thrown after the pieces before it were given.

@@ -2,7 +2,6 @@
 
 #include "ui/DialogUnits.h"
 #include "system/FileSystemPath.h"
-#include "system/HistoryRowDate.h"
 #include "scan/ScanExclusions.h"
 #include "scan/NameGlob.h"
 #include "system/ScanFilterProfile.h"
@@ -11,18 +10,16 @@
 #include "system/StoredFolderPath.h"
 #include "storage/FieldCatalogue.h"
 #include "usecases/Rescan.h"
-#include "ui/HistoryDialog.h"
-#include "ui/DialogSizeMemory.h"
 #include "ui/FileTreeCommands.h"
 #include "ui/HistoryListCommands.h"
+#include "ui/HistoryRowEditing.h"
 #include "ui/DialogPlacement.h"
 #include "ui/DroppedPath.h"
 #include "ui/FileTreeView.h"
 #include "ui/FormFont.h"
-#include "ui/LayoutEditing.h"
 #include "ui/ShiftJisEdits.h"
-#include "ui/AuthorInfoEditing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -200,11 +197,6 @@ QString folderToStartFrom(const Project& project)
     return start.isEmpty() ? QDir::homePath() : start;
 }
 
-bool isEmptyRow(const HistoryRow& row)
-{
-    return row.date.empty() && row.version.empty() && row.text.empty();
-}
-
 } // namespace
 
 FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_services(services)
@@ -221,8 +213,57 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     new HistoryListCommands(m_historyList, {[this] { addHistoryRow(); }, [this] { editSelectedHistoryRow(); },
                                             [this] { deleteSelectedHistoryRows(); }});
     new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    for (QTreeView* view : {m_historyList, m_fileTree})
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, view] {
+            if (view->hasFocus())
+                followFocus(view);
+        });
     rememberPlaces();
     setMinimumToControls();
+}
+
+namespace {
+
+// The layout item that writes the field's text.
+int layoutItemOf(std::string Project::*field)
+{
+    static const Project project;
+    for (int item = 0; item < kLayoutItemCount; ++item) {
+        if (&layoutItemText(project, item) == &(project.*field))
+            return item;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<ReadMePart> FormView::readMePartOf(const QWidget* control) const
+{
+    if (control == nullptr)
+        return std::nullopt;
+    for (const FormEdit& form : kFormEdits) {
+        if (control->objectName() == QLatin1String(form.objectName))
+            return ReadMePart{layoutItemOf(editedField(form).member)};
+    }
+    if (control == m_historyList) {
+        const QModelIndex current = m_historyList->currentIndex();
+        return ReadMePart{kItemHistory, current.isValid() ? current.row() : ReadMePart::kWhole};
+    }
+    if (control == m_fileTree || control == m_fileCommentEdit) {
+        const QModelIndex current = m_fileTree->currentIndex();
+        const bool item = current.isValid() && !m_fileTreeModel.isCutOff(current);
+        return ReadMePart{kItemFileComposition, item ? m_fileTreeModel.itemIndex(current) : ReadMePart::kWhole};
+    }
+    return std::nullopt;
+}
+
+// The focus moving to a control without a place in the ReadMe leaves the
+// preview as it was.
+void FormView::followFocus(QWidget* focused)
+{
+    if (const auto part = readMePartOf(focused))
+        emit readMePartFocused(*part);
 }
 
 // The form may lose a little of its margin beyond its controls, as a window
@@ -481,49 +522,6 @@ std::string FormView::takeTypedText(QWidget* edit)
     return std::move(stored.bytes);
 }
 
-// The dialogs work on a copy of the parts they show. A dialog left with OK
-// but no change still marks the project modified, without a step to undo.
-void FormView::editAuthorInfo()
-{
-    if (!m_editor)
-        return;
-    const Project& project = m_editor->project();
-    Project shown;
-    shown.author = project.author;
-    shown.layout = project.layout;
-    shown.sequence = project.sequence;
-    if (!pandolin::editAuthorInfo(this, shown, m_services))
-        return;
-    if (shown.sequence != project.sequence)
-        m_editor->setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
-    else if (shown.author == project.author)
-        m_editor->markModified();
-    else
-        m_editor->setAuthor(std::move(shown.author));
-}
-
-void FormView::editLayout()
-{
-    if (!m_editor)
-        return;
-    const Project& project = m_editor->project();
-    Project shown;
-    shown.author = project.author;
-    shown.layout = project.layout;
-    shown.sequence = project.sequence;
-    const bool accepted =
-        pandolin::editLayout(this, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
-            emit layoutPreviewed(layout, sequence);
-        });
-    emit layoutPreviewEnded();
-    if (!accepted)
-        return;
-    if (shown.layout == project.layout && shown.sequence == project.sequence)
-        m_editor->markModified();
-    else
-        m_editor->setLayout(std::move(shown.layout), std::move(shown.sequence));
-}
-
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && m_editor)
@@ -564,29 +562,17 @@ bool FormView::filterFileTreeDrop(QEvent* event)
 
 void FormView::addHistoryRow()
 {
-    if (!m_editor)
-        return;
-    std::optional<HistoryRow> entered = runHistoryDialog({newHistoryRowDate(m_services.clock), {}, {}});
-    if (!entered)
-        return;
-    if (isEmptyRow(*entered))
-        m_editor->markModified();
-    else
-        m_editor->addHistoryRow(std::move(*entered));
+    if (m_editor)
+        pandolin::addHistoryRow(window(), *m_editor, m_services,
+                                [this](const QString& text) { emit statusMessage(text); });
 }
 
 void FormView::editSelectedHistoryRow()
 {
     const int position = selectedHistoryRow();
-    if (position < 0)
-        return;
-    std::optional<HistoryRow> entered = runHistoryDialog(m_historyModel.row(position));
-    if (!entered)
-        return;
-    if (isEmptyRow(*entered))
-        m_editor->markModified();
-    else
-        m_editor->setHistoryRow(position, std::move(*entered));
+    if (position >= 0)
+        editHistoryRow(window(), *m_editor, position, m_services,
+                       [this](const QString& text) { emit statusMessage(text); });
 }
 
 void FormView::deleteFirstSelectedHistoryRow()
@@ -622,21 +608,6 @@ std::vector<int> FormView::selectedHistoryRows() const
         positions.push_back(index.row());
     std::sort(positions.begin(), positions.end());
     return positions;
-}
-
-// The row as the dialog delivers it, or nothing when it is not to be taken.
-std::optional<HistoryRow> FormView::runHistoryDialog(const HistoryRow& shown)
-{
-    HistoryDialog dialog(window());
-    rememberDialogSize(dialog, m_services.settings);
-    connect(&dialog, &HistoryDialog::statusMessage, this, &FormView::statusMessage);
-    dialog.date = shown.date;
-    dialog.version = shown.version;
-    dialog.text = shown.text;
-    dialog.updated = false;
-    if (!dialog.isAccepted(dialog.exec()))
-        return std::nullopt;
-    return HistoryRow{dialog.date, dialog.version, dialog.text};
 }
 
 // A cancelled choice or scan leaves the tree, its comments and the folder

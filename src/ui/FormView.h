@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "readme/ReadMePlaces.h"
 #include "ui/AppServices.h"
 #include "scan/FolderScan.h"
 #include "ui/FileTreeModel.h"
@@ -52,14 +53,12 @@ public:
 
 signals:
     void statusMessage(const QString& text);
-    // The layout dialog's working layout, while it runs, and its end.
-    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
-    void layoutPreviewEnded();
+    // The focus is on a control that shows this part of the ReadMe: a field
+    // its item, the history list its current row, the tree or the comment
+    // box the current tree item.
+    void readMePartFocused(const ReadMePart& part);
 
 public slots:
-    void editAuthorInfo();
-    void editLayout();
-    void addHistoryRow();
     void chooseFolderToScan();
     void rescanFolder();
 
@@ -68,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::optional<ReadMePart> readMePartOf(const QWidget* control) const;
+    void followFocus(QWidget* focused);
     using TextField = ProjectEditor::TextField;
 
     void createEdits();
@@ -81,12 +82,12 @@ private:
     void showFields();
     std::string takeTypedText(QWidget* edit);
 
+    void addHistoryRow();
     void editSelectedHistoryRow();
     void deleteFirstSelectedHistoryRow();
     void deleteSelectedHistoryRows();
     int selectedHistoryRow() const;
     std::vector<int> selectedHistoryRows() const;
-    std::optional<HistoryRow> runHistoryDialog(const HistoryRow& shown);
 
     // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> scanFolder(const QString& folder);

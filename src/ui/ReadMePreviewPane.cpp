@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
+
+#include <climits>
 
 namespace pandolin {
 namespace {
@@ -14,6 +17,14 @@ namespace {
 // Wide enough for the closing block's rule, the ReadMe's widest usual line.
 constexpr int kColumnsInView = 82;
 constexpr int kMargin = 4;
+
+// A light tint of the selection colour, under text that keeps its own.
+QColor markColour()
+{
+    QColor colour = QPalette().color(QPalette::Highlight);
+    colour.setAlpha(60);
+    return colour;
+}
 
 } // namespace
 
@@ -43,10 +54,11 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     updateScrollBars();
 }
 
-void ReadMePreviewPane::setText(LineIndexedText text, bool markdown)
+void ReadMePreviewPane::setText(LineIndexedText text, bool markdown, ReadMePlaces places)
 {
     m_text = std::move(text);
     m_markdown = markdown;
+    m_places = std::move(places);
     m_showSource->setEnabled(markdown);
     updateScrollBars();
     viewport()->update();
@@ -54,6 +66,95 @@ void ReadMePreviewPane::setText(LineIndexedText text, bool markdown)
         render();
     showRenderedOrSource();
     emit textChanged();
+}
+
+void ReadMePreviewPane::markPart(const ReadMePart& part)
+{
+    m_markedPart = part;
+    m_scrollToMark = true;
+    showMark();
+}
+
+ReadMePreviewPane::LineRange ReadMePreviewPane::linesInView() const
+{
+    const qsizetype first = verticalScrollBar()->value();
+    return {first, std::min<qsizetype>(m_text.lineCount(), first + lineCountInView())};
+}
+
+// An item left out of the ReadMe has no place: nothing is marked.
+void ReadMePreviewPane::showMark()
+{
+    const std::vector<ReadMeSpan> spans = m_markedPart ? spansOf(m_places, *m_markedPart) : std::vector<ReadMeSpan>{};
+    m_markedLines.clear();
+    for (const ReadMeSpan& span : spans) {
+        if (span.endLine > span.firstLine)
+            m_markedLines.push_back({static_cast<qsizetype>(span.firstLine), static_cast<qsizetype>(span.endLine)});
+    }
+    viewport()->update();
+    if (m_markdown)
+        markRendered(spans);
+    if (m_scrollToMark && !showsRendered() && !m_markedLines.empty()) {
+        m_scrollToMark = false;
+        scrollTo(m_markedLines.front());
+    }
+}
+
+void ReadMePreviewPane::markRendered(const std::vector<ReadMeSpan>& spans)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    std::optional<RenderedRange> first;
+    for (const ReadMeSpan& span : spans) {
+        RenderedRange range{INT_MAX, -1};
+        for (std::size_t line = span.firstLine; line < span.endLine && line < m_renderedLines.size(); ++line) {
+            const RenderedRange& shown = m_renderedLines[line];
+            if (shown.to > shown.from)
+                range = {std::min(range.from, shown.from), std::max(range.to, shown.to)};
+        }
+        if (range.to < 0)
+            continue;
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(m_rendered->document());
+        selection.cursor.setPosition(range.from);
+        selection.cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+        selection.format.setBackground(markColour());
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selections.append(selection);
+        if (!first)
+            first = range;
+    }
+    m_rendered->setExtraSelections(selections);
+    if (m_scrollToMark && first && showsRendered()) {
+        m_scrollToMark = false;
+        scrollRenderedTo(first->from, first->to);
+    }
+}
+
+// As little as brings the lines into view, their first line at the top
+// when they do not fit.
+void ReadMePreviewPane::scrollTo(const LineRange& lines)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int first = static_cast<int>(std::min<qsizetype>(lines.first, INT_MAX));
+    const int end = static_cast<int>(std::min<qsizetype>(lines.end, INT_MAX));
+    if (first < bar->value() || end - first > lineCountInView())
+        bar->setValue(first);
+    else if (end > bar->value() + lineCountInView())
+        bar->setValue(end - lineCountInView());
+}
+
+void ReadMePreviewPane::scrollRenderedTo(int from, int to)
+{
+    QTextCursor cursor(m_rendered->document());
+    cursor.setPosition(from);
+    const QRect top = m_rendered->cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect bottom = m_rendered->cursorRect(cursor);
+    const int height = m_rendered->viewport()->height();
+    QScrollBar* bar = m_rendered->verticalScrollBar();
+    if (top.top() < 0 || bottom.bottom() - top.top() >= height)
+        bar->setValue(bar->value() + top.top());
+    else if (bottom.bottom() >= height)
+        bar->setValue(bar->value() + bottom.bottom() + 1 - height);
 }
 
 bool ReadMePreviewPane::showsRendered() const
@@ -69,14 +170,19 @@ void ReadMePreviewPane::render()
     const QPoint position(m_rendered->horizontalScrollBar()->value(), m_rendered->verticalScrollBar()->value());
     m_rendered->setMarkdown(withHardBreaksAsLineSeparators(m_text.text()));
     spaceLikeASite(*m_rendered->document(), previewFont());
+    m_renderedLines = renderedLineRanges(m_text.text(), *m_rendered->document());
     m_rendered->horizontalScrollBar()->setValue(position.x());
     m_rendered->verticalScrollBar()->setValue(position.y());
 }
 
+// The mark shows in the view chosen, and is brought into view there.
 void ReadMePreviewPane::showRenderedOrSource()
 {
     m_rendered->setGeometry(rect());
     m_rendered->setVisible(showsRendered());
+    if (sender() == m_showSource)
+        m_scrollToMark = true;
+    showMark();
 }
 
 // The scroll bar and the frame take their size from the style only once
@@ -90,7 +196,7 @@ QSize ReadMePreviewPane::sizeHint() const
     return {width, QAbstractScrollArea::sizeHint().height()};
 }
 
-int ReadMePreviewPane::linesInView() const
+int ReadMePreviewPane::lineCountInView() const
 {
     return std::max(1, viewport()->height() / QFontMetrics(font()).lineSpacing());
 }
@@ -99,8 +205,8 @@ void ReadMePreviewPane::updateScrollBars()
 {
     const QFontMetrics metrics(font());
     const int lines = static_cast<int>(std::min<qsizetype>(m_text.lineCount(), INT_MAX));
-    verticalScrollBar()->setRange(0, std::max(0, lines - linesInView()));
-    verticalScrollBar()->setPageStep(linesInView());
+    verticalScrollBar()->setRange(0, std::max(0, lines - lineCountInView()));
+    verticalScrollBar()->setPageStep(lineCountInView());
     const qsizetype textWidth = m_text.widestColumns() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * kMargin;
     const int overflow = static_cast<int>(std::min<qsizetype>(textWidth - viewport()->width(), INT_MAX));
     horizontalScrollBar()->setRange(0, std::max(0, overflow));
@@ -114,8 +220,15 @@ void ReadMePreviewPane::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Text));
     const QFontMetrics metrics(font());
     const int first = verticalScrollBar()->value();
-    const qsizetype last = std::min<qsizetype>(m_text.lineCount(), first + linesInView() + 1);
+    const qsizetype last = std::min<qsizetype>(m_text.lineCount(), first + lineCountInView() + 1);
     const int left = kMargin - horizontalScrollBar()->value();
+    for (const LineRange& marked : m_markedLines) {
+        const qsizetype from = std::max<qsizetype>(marked.first, first);
+        const qsizetype to = std::min(marked.end, last);
+        if (from < to)
+            painter.fillRect(0, static_cast<int>(from - first) * metrics.lineSpacing(), viewport()->width(),
+                             static_cast<int>(to - from) * metrics.lineSpacing(), markColour());
+    }
     int baseline = metrics.ascent();
     for (qsizetype number = first; number < last; ++number) {
         painter.drawText(left, baseline, m_text.line(number).toString());

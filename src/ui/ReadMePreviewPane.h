@@ -1,8 +1,13 @@
 #pragma once
 
+#include "readme/ReadMePlaces.h"
 #include "ui/LineIndexedText.h"
+#include "ui/SiteLikeMarkdown.h"
 
 #include <QAbstractScrollArea>
+
+#include <optional>
+#include <vector>
 
 class QAction;
 class QTextBrowser;
@@ -12,17 +17,34 @@ namespace pandolin {
 // Shows the ReadMe read-only in a fixed-pitch font. Only the lines in view
 // are drawn, so a new text of a hundred thousand lines costs the window no
 // more than a short one. A Markdown ReadMe is shown rendered, or as its
-// source while the context menu's choice is on.
+// source while the context menu's choice is on. The part of the ReadMe the
+// user is editing is marked wherever it shows, and scrolled into view when
+// it is chosen; it stays marked as the text is renewed.
 class ReadMePreviewPane : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit ReadMePreviewPane(QWidget* parent = nullptr);
 
-    // Keeps the scroll position as far as the new text reaches.
-    void setText(LineIndexedText text, bool markdown = false);
+    // Keeps the scroll position as far as the new text reaches; places say
+    // where each layout item lies in the text's lines.
+    void setText(LineIndexedText text, bool markdown = false, ReadMePlaces places = {});
     const LineIndexedText& text() const { return m_text; }
     bool showsRendered() const;
+
+    // Marks the part wherever the text shows it and scrolls its first place
+    // into view, now or once a text shows it; never takes the focus.
+    void markPart(const ReadMePart& part);
+
+    struct LineRange {
+        qsizetype first = 0;
+        qsizetype end = 0;
+        bool operator==(const LineRange&) const = default;
+    };
+    // The lines marked in the text (or the Markdown's source), and those in
+    // view; the rendered Markdown marks its text edit's extra selections.
+    const std::vector<LineRange>& markedLines() const { return m_markedLines; }
+    LineRange linesInView() const;
 
     QSize sizeHint() const override;
 
@@ -39,10 +61,19 @@ private:
     void updateScrollBars();
     void render();
     void showRenderedOrSource();
-    int linesInView() const;
+    int lineCountInView() const;
+    void showMark();
+    void markRendered(const std::vector<ReadMeSpan>& spans);
+    void scrollTo(const LineRange& lines);
+    void scrollRenderedTo(int from, int to);
 
     LineIndexedText m_text;
     bool m_markdown = false;
+    ReadMePlaces m_places;
+    std::vector<RenderedRange> m_renderedLines;
+    std::optional<ReadMePart> m_markedPart;
+    bool m_scrollToMark = false;
+    std::vector<LineRange> m_markedLines;
     QTextBrowser* m_rendered;
     QAction* m_showSource;
 };

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -62,7 +63,88 @@ QString openingFence(const QString& line)
     return length >= 3 ? line.first(length) : QString();
 }
 
+bool isTableDelimiterRow(const QString& line)
+{
+    static const QRegularExpression delimiterRow(QStringLiteral("^\\|( *:?-+:? *\\|)+ *$"));
+    return delimiterRow.match(line).hasMatch();
+}
+
+// What a line of the Markdown becomes: part of the block the line before it
+// began (after a hard break), nothing, or a block (or table row) of its own.
+enum class LineShows { Continuation, Nothing, Block };
+
+std::vector<LineShows> whatLinesShow(const QStringList& lines)
+{
+    std::vector<LineShows> shows;
+    shows.reserve(static_cast<std::size_t>(lines.size()));
+    QString fence;
+    bool continues = false;
+    for (const QString& line : lines) {
+        if (!fence.isEmpty()) {
+            const bool closes = line == fence;
+            shows.push_back(closes ? LineShows::Nothing : LineShows::Block);
+            if (closes)
+                fence.clear();
+            continue;
+        }
+        if (continues) {
+            shows.push_back(LineShows::Continuation);
+        } else if (fence = openingFence(line); !fence.isEmpty()) {
+            shows.push_back(LineShows::Nothing);
+            continue;
+        } else {
+            const bool nothing = line.trimmed().isEmpty() || isTableDelimiterRow(line);
+            shows.push_back(nothing ? LineShows::Nothing : LineShows::Block);
+        }
+        continues = endsInHardBreak(line);
+    }
+    return shows;
+}
+
+// The document's blocks and table rows in their order; the empty block Qt
+// puts after a table is none of them.
+std::vector<RenderedRange> renderedUnits(const QTextDocument& document)
+{
+    std::vector<RenderedRange> units;
+    bool afterTable = false;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int row = 0; row < table->rows(); ++row)
+                units.push_back(
+                    {table->cellAt(row, 0).firstPosition(), table->cellAt(row, table->columns() - 1).lastPosition()});
+            afterTable = true;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        const bool rule = block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        if (!(afterTable && block.text().isEmpty() && !rule))
+            units.push_back({block.position(), block.position() + block.length() - 1});
+        afterTable = false;
+    }
+    return units;
+}
+
 } // namespace
+
+std::vector<RenderedRange> renderedLineRanges(const QString& markdown, const QTextDocument& document)
+{
+    const std::vector<LineShows> shows = whatLinesShow(markdown.split(QLatin1Char('\n')));
+    const std::vector<RenderedRange> units = renderedUnits(document);
+    std::vector<RenderedRange> ranges;
+    ranges.reserve(shows.size());
+    std::size_t next = 0;
+    for (const LineShows line : shows) {
+        if (line == LineShows::Block && next == units.size())
+            return {};
+        if (line == LineShows::Block)
+            ranges.push_back(units[next++]);
+        else if (line == LineShows::Continuation && !ranges.empty())
+            ranges.push_back(ranges.back());
+        else
+            ranges.push_back({});
+    }
+    return next == units.size() ? ranges : std::vector<RenderedRange>{};
+}
 
 QString withHardBreaksAsLineSeparators(const QString& markdown)
 {

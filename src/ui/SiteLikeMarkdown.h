@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QFont;
 class QTextDocument;
 
@@ -11,6 +13,17 @@ namespace pandolin {
 // outside code blocks) turned into U+2028 on one line: Qt's reader makes a
 // hard break a new block, which spacing would part from its paragraph.
 QString withHardBreaksAsLineSeparators(const QString& markdown);
+
+// Where each line of the Markdown shows in the document Qt's reader made of
+// withHardBreaksAsLineSeparators(markdown): the positions [from, to) of the
+// block, list item or table row the line belongs to; from == to for a line
+// that shows as nothing (blank lines, fences, a table's delimiter row).
+// Empty when the document's blocks are not the ones the lines make.
+struct RenderedRange {
+    int from = 0;
+    int to = 0;
+};
+std::vector<RenderedRange> renderedLineRanges(const QString& markdown, const QTextDocument& document);
 
 // Spaces a document read from Markdown as a site's page is spaced: a gap
 // after every paragraph, list, table and code block and a wider one before

@@ -16,15 +16,31 @@ ReadMeRequest readMeRequestFrom(const Settings& settings)
     return {std::move(address.shiftJis), settings.readMeOutputOptions()};
 }
 
-Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file)
+namespace {
+
+template <typename ReadMe, typename Make> Outcome<ReadMe> madeReadMe(const std::string& file, const Make& make)
 {
-    return withinMemory<std::string>(file, [&]() -> Outcome<std::string> {
+    return withinMemory<ReadMe>(file, [&]() -> Outcome<ReadMe> {
         try {
-            return readMeFileBytes(project, request.downloadUrl, request.options);
+            return make();
         } catch (const ReadMeTooLarge& error) {
             return Problem{file, Problem::ReadMeTooLarge{error.excess()}};
         }
     });
+}
+
+} // namespace
+
+Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file)
+{
+    return madeReadMe<std::string>(file,
+                                   [&] { return readMeFileBytes(project, request.downloadUrl, request.options); });
+}
+
+Outcome<PlacedReadMe> placedReadMeFor(const Project& project, const ReadMeRequest& request, const std::string& file)
+{
+    return madeReadMe<PlacedReadMe>(
+        file, [&] { return placedReadMeFileBytes(project, request.downloadUrl, request.options); });
 }
 
 Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request)

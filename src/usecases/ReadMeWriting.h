@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "readme/ReadMeGenerator.h"
 #include "readmeformats/ReadMeOutputOptions.h"
 #include "usecases/Outcome.h"
 
@@ -27,6 +28,8 @@ ReadMeRequest readMeRequestFrom(const Settings& settings);
 
 // The ReadMe file's bytes; file names the project in a problem.
 Outcome<std::string> readMeFor(const Project& project, const ReadMeRequest& request, const std::string& file);
+// The same bytes and where each layout item's text lies in them.
+Outcome<PlacedReadMe> placedReadMeFor(const Project& project, const ReadMeRequest& request, const std::string& file);
 
 // Writes the project's ReadMe to path as it is made, or leaves the old file as
 // it was.

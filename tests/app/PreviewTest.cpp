@@ -10,6 +10,7 @@
 #include "ui/ReadMePreviewPane.h"
 #include "QtTestRegistry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,6 +57,78 @@ void startWithPreview(AppFixture& fixture)
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), project)});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Tool")));
+}
+
+// A ReadMe longer than the pane: 120 lines of usage after the name, then the
+// summary, the history, the tree and the notes, far below the first screen.
+Project longProject()
+{
+    Project project = sampleProject();
+    std::string usage;
+    for (int line = 1; line <= 120; ++line)
+        usage += "step " + std::to_string(line) + "\r\n";
+    project.usage = usage;
+    project.sequence = LayoutSequence();
+    for (const char* code : {"1", "6", "4", "7", "8", "5"})
+        project.sequence.insert(-1, code, "");
+    return project;
+}
+
+void startWithLongPreview(AppFixture& fixture, ReadMeFormat format)
+{
+    fixture.settings().setReadMeOutputOptions({.format = format});
+    fixture.start({fixture.writeProject(QStringLiteral("long.pdl"), longProject())});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("step 120")));
+    QVERIFY(fixture.activate());
+}
+
+QTextBrowser* rendered(const AppFixture& fixture)
+{
+    return pane(fixture)->findChild<QTextBrowser*>(QStringLiteral("readMeRendered"));
+}
+
+// The text of the lines the pane marks, one after the other.
+QString markedText(const AppFixture& fixture)
+{
+    QStringList lines;
+    for (const ReadMePreviewPane::LineRange& range : pane(fixture)->markedLines()) {
+        for (qsizetype line = range.first; line < range.end; ++line)
+            lines << pane(fixture)->text().line(line).toString();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool markedLinesInView(const AppFixture& fixture)
+{
+    const std::vector<ReadMePreviewPane::LineRange>& marked = pane(fixture)->markedLines();
+    const ReadMePreviewPane::LineRange view = pane(fixture)->linesInView();
+    return !marked.empty() && marked.front().first >= view.first && marked.front().end <= view.end;
+}
+
+// What the rendered Markdown marks, and whether its start is in view.
+QString renderedMark(const AppFixture& fixture)
+{
+    QStringList texts;
+    for (const QTextEdit::ExtraSelection& selection : rendered(fixture)->extraSelections())
+        texts << selection.cursor.selectedText();
+    return texts.join(QLatin1Char('\n'));
+}
+
+bool renderedMarkInView(const AppFixture& fixture)
+{
+    const QList<QTextEdit::ExtraSelection> selections = rendered(fixture)->extraSelections();
+    if (selections.isEmpty())
+        return false;
+    QTextCursor start = selections.front().cursor;
+    start.setPosition(selections.front().cursor.selectionStart());
+    return rendered(fixture)->viewport()->rect().contains(rendered(fixture)->cursorRect(start));
+}
+
+void clickRow(QTreeView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 // Keeps every thread of the pool waiting, so that the ReadMes asked for
@@ -105,6 +178,12 @@ private slots:
     void textIsSplitIntoLines();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack_data();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack();
+    void focusMarksItsPlaceAndBringsItIntoView_data();
+    void focusMarksItsPlaceAndBringsItIntoView();
+    void markStaysOnTheFocusedItemAsThePreviewIsRenewed_data();
+    void markStaysOnTheFocusedItemAsThePreviewIsRenewed();
+    void focusOnAFieldWithoutAPlaceMarksNothing();
+    void markdownHistoryTableRowsAndWhatFollowsAreMarked();
 };
 
 void PreviewTest::menuItemShowsAndHidesThePaneBesideTheForm()
@@ -403,7 +482,8 @@ void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sampleProject())});
     auto* name = fixture.find<QLineEdit>("IDC_NAME");
     appendText(name, QStringLiteral("Ab"));
-    QTest::qWait(600);
+    QVERIFY(!fixture.app().previewUpdater()->isIdle());
+    QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
     QCOMPARE(generations(fixture), 0);
     QVERIFY(paneText(fixture).isEmpty());
 
@@ -413,7 +493,8 @@ void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
 
     fixture.trigger("ID_VIEW_PREVIEW");
     appendText(name, QStringLiteral("Cd"));
-    QTest::qWait(600);
+    QVERIFY(!fixture.app().previewUpdater()->isIdle());
+    QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
     QCOMPARE(generations(fixture), 1);
     QVERIFY(!paneText(fixture).contains(QStringLiteral("ToolAbCd")));
 
@@ -423,7 +504,7 @@ void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
     // Shown again with nothing changed, the pane makes no new ReadMe.
     fixture.trigger("ID_VIEW_PREVIEW");
     fixture.trigger("ID_VIEW_PREVIEW");
-    QTest::qWait(600);
+    QVERIFY(fixture.app().previewUpdater()->isIdle());
     QCOMPARE(generations(fixture), 2);
 }
 
@@ -446,8 +527,8 @@ void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
 
     held.release();
     QThreadPool::globalInstance()->waitForDone();
-    QTRY_COMPARE(shownTexts.size(), 1);
-    QTest::qWait(50);
+    // Both ReadMes have come back once the updater is idle.
+    QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
     QCOMPARE(shownTexts.size(), 1);
     QVERIFY(shownTexts.front().contains(QStringLiteral("ToolXY")));
     QCOMPARE(paneText(fixture), shownTexts.front());
@@ -587,6 +668,169 @@ void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack()
         QTRY_COMPARE(paneText(fixture), before);
         QCOMPARE(fixture.doc().project().layout.bracketLeft, "[");
     }
+}
+
+void PreviewTest::focusMarksItsPlaceAndBringsItIntoView_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QStringList>("notMarked");
+    const struct {
+        const char* gesture;
+        const char* focused;
+        QStringList marked;
+        QStringList notMarked;
+    } gestures[] = {
+        {"Tab from the summary", "IDC_NOTES", {"note"}, {"one", "step"}},
+        {"Shift+Tab from the notes", "IDC_SUMMARY", {"one", "two"}, {"note"}},
+        {"click on the second history row", "historyList", {"2024/02/02", "fixed", "bugs"}, {"2024/01/01"}},
+        {"Down in the opened tree", "fileTree", {"A", "folder"}, {"top", "f.txt"}},
+        {"Tab from the tree to the comment box", "IDC_FILE_COMMENT", {"/Tool", "top"}, {"folder"}},
+    };
+    for (const ReadMeFormat format : {ReadMeFormat::Text, ReadMeFormat::Markdown}) {
+        for (const auto& row : gestures) {
+            const QString name = QStringLiteral("%1, %2").arg(format == ReadMeFormat::Text ? "text" : "Markdown",
+                                                              QString::fromLatin1(row.gesture));
+            QTest::newRow(qPrintable(name)) << int(format) << QString::fromLatin1(row.gesture)
+                                            << QString::fromLatin1(row.focused) << row.marked << row.notMarked;
+        }
+    }
+}
+
+// The user moves the focus with keys and clicks while the pane shows the
+// ReadMe's start; the pane marks the place of what has the focus, exactly
+// that, in view, and the focus stays where the user put it.
+void PreviewTest::focusMarksItsPlaceAndBringsItIntoView()
+{
+    QFETCH(int, format);
+    QFETCH(QString, gesture);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, marked);
+    QFETCH(QStringList, notMarked);
+    const bool markdown = ReadMeFormat(format) == ReadMeFormat::Markdown;
+    AppFixture fixture;
+    startWithLongPreview(fixture, ReadMeFormat(format));
+    QCOMPARE(pane(fixture)->showsRendered(), markdown);
+    auto* history = fixture.find<QTreeView>("historyList");
+    auto* tree = fixture.find<QTreeView>("fileTree");
+    QScrollBar* bar = markdown ? rendered(fixture)->verticalScrollBar() : pane(fixture)->verticalScrollBar();
+    if (gesture.startsWith("Tab from the summary")) {
+        QTest::mouseClick(fixture.find<QPlainTextEdit>("IDC_SUMMARY")->viewport(), Qt::LeftButton);
+        bar->setValue(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (gesture.startsWith("Shift+Tab")) {
+        QTest::mouseClick(fixture.find<QPlainTextEdit>("IDC_NOTES")->viewport(), Qt::LeftButton);
+        bar->setValue(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (gesture.startsWith("click")) {
+        bar->setValue(0);
+        clickRow(history, history->model()->index(1, 0));
+    } else if (gesture.startsWith("Down")) {
+        clickRow(tree, tree->model()->index(0, 0));
+        QTest::keyClick(tree, Qt::Key_Right);
+        bar->setValue(0);
+        QTest::keyClick(tree, Qt::Key_Down);
+    } else {
+        clickRow(tree, tree->model()->index(0, 0));
+        bar->setValue(0);
+        QTest::keyClick(tree, Qt::Key_Tab);
+    }
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QVERIFY(pane(fixture)->text().text().indexOf(QStringLiteral("step 120")) > 0);
+
+    const QString mark = markdown ? renderedMark(fixture) : markedText(fixture);
+    for (const QString& text : marked)
+        QVERIFY2(mark.contains(text), qPrintable(text + " not in: " + mark));
+    for (const QString& text : notMarked)
+        QVERIFY2(!mark.contains(text), qPrintable(text + " in: " + mark));
+    QVERIFY2(bar->value() > 0, "the place lies below the first screen");
+    QVERIFY(markdown ? renderedMarkInView(fixture) : markedLinesInView(fixture));
+    if (gesture.startsWith("Down") && !markdown)
+        QCOMPARE(markedText(fixture).count(QLatin1Char('\n')), 0); // a tree item is one line
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void PreviewTest::markStaysOnTheFocusedItemAsThePreviewIsRenewed_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("text") << int(ReadMeFormat::Text);
+    QTest::newRow("Markdown") << int(ReadMeFormat::Markdown);
+}
+
+// Typing a new line into the focused summary renews the preview; the mark
+// is on the summary still, now with the new line, and the view stays put.
+void PreviewTest::markStaysOnTheFocusedItemAsThePreviewIsRenewed()
+{
+    QFETCH(int, format);
+    const bool markdown = ReadMeFormat(format) == ReadMeFormat::Markdown;
+    AppFixture fixture;
+    startWithLongPreview(fixture, ReadMeFormat(format));
+    auto* summary = fixture.find<QPlainTextEdit>("IDC_SUMMARY");
+    QTest::mouseClick(summary->viewport(), Qt::LeftButton);
+    const auto mark = [&] { return markdown ? renderedMark(fixture) : markedText(fixture); };
+    QVERIFY(mark().contains(QStringLiteral("two")));
+    QScrollBar* bar = markdown ? rendered(fixture)->verticalScrollBar() : pane(fixture)->verticalScrollBar();
+    const int scrolled = bar->value();
+    QSignalSpy renewed(pane(fixture), &ReadMePreviewPane::textChanged);
+
+    appendText(summary, QStringLiteral("\nthree"));
+
+    QTRY_VERIFY(renewed.count() > 0 && paneText(fixture).contains(QStringLiteral("three")));
+    QVERIFY2(mark().contains(QStringLiteral("one")) && mark().contains(QStringLiteral("three")), qPrintable(mark()));
+    QVERIFY(!mark().contains(QStringLiteral("step")));
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(QApplication::focusWidget(), summary);
+}
+
+// A field whose item the layout leaves out, and one left out as empty,
+// have no place: nothing is marked, and the focus goes where it was sent.
+void PreviewTest::focusOnAFieldWithoutAPlaceMarksNothing()
+{
+    AppFixture fixture;
+    Project project = longProject();
+    project.notes.clear();
+    fixture.start({fixture.writeProject(QStringLiteral("long.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("step 120")));
+    QVERIFY(fixture.activate());
+    QTest::mouseClick(fixture.find<QPlainTextEdit>("IDC_SUMMARY")->viewport(), Qt::LeftButton);
+    QVERIFY(!pane(fixture)->markedLines().empty());
+
+    for (const char* field : {"IDC_DATA_NAME", "IDC_NOTES"}) {
+        QWidget* edit = fixture.find<QWidget>(field);
+        auto* plain = qobject_cast<QPlainTextEdit*>(edit);
+        QTest::mouseClick(plain != nullptr ? plain->viewport() : edit, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY2(pane(fixture)->markedLines().empty(), field);
+    }
+}
+
+// Rows of one line make the history a table: a row marks its table row, and
+// the notes after the table and the tree still find their blocks.
+void PreviewTest::markdownHistoryTableRowsAndWhatFollowsAreMarked()
+{
+    AppFixture fixture;
+    Project project = longProject();
+    project.history[1].text = "fixed";
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+    fixture.start({fixture.writeProject(QStringLiteral("long.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("| 2024/02/02 | 1.01 | fixed |")));
+    QVERIFY(fixture.activate());
+    auto* history = fixture.find<QTreeView>("historyList");
+
+    clickRow(history, history->model()->index(1, 0));
+    QVERIFY2(renderedMark(fixture).contains(QStringLiteral("2024/02/02")), qPrintable(renderedMark(fixture)));
+    QVERIFY(renderedMark(fixture).contains(QStringLiteral("fixed")));
+    QVERIFY(!renderedMark(fixture).contains(QStringLiteral("2024/01/01")));
+    QVERIFY(renderedMarkInView(fixture));
+
+    QTest::mouseClick(fixture.find<QPlainTextEdit>("IDC_NOTES")->viewport(), Qt::LeftButton);
+    QCOMPARE(renderedMark(fixture), QStringLiteral("注意事項") + QChar(QChar::ParagraphSeparator) + "note");
+    QVERIFY(renderedMarkInView(fixture));
 }
 
 PANDOLIN_TEST_MAIN(PreviewTest);

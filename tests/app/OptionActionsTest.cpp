@@ -1,6 +1,7 @@
 #include "DialogFixture.h"
 #include "WhenModalRuns.h"
 
+#include "app/OptionActions.h"
 #include "document/ProjectDocument.h"
 #include "model/Project.h"
 #include "ui/FormView.h"
@@ -14,9 +15,9 @@
 
 using namespace pandolin;
 
-// The form's two commands open the dialogs on the shown project and hand the
-// document one step to undo when the dialog is left with OK.
-class ViewCommandsTest : public QObject {
+// The author and layout commands open their dialogs on the project and hand
+// the document one step to undo when the dialog is left with OK.
+class OptionActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,7 +25,7 @@ private slots:
     void commandsReportAChangeOnlyWhenTheDocumentBecomesModified();
 };
 
-void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_data()
+void OptionActionsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_data()
 {
     QTest::addColumn<bool>("authorDialog");
     QTest::addColumn<QString>("button");
@@ -35,7 +36,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified_d
     QTest::newRow("layout Cancel") << false << "IDCANCEL" << 0;
 }
 
-void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
+void OptionActionsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
 {
     QFETCH(bool, authorDialog);
     QFETCH(QString, button);
@@ -45,6 +46,7 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
     FormView view(fixture.services());
     view.setEditor(doc);
     view.showProject();
+    OptionActions options(doc, view, fixture.services(), nullptr);
     auto press = [button](QDialog& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
     };
@@ -54,14 +56,14 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
             typeText(dialog.findChild<QLineEdit*>("authorName"), u("Taro"));
             press(dialog);
         });
-        view.editAuthorInfo();
+        options.editAuthorInfo();
         found = answer.ran();
     } else {
         const WhenModalRuns<LayoutDialog> answer([&](LayoutDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("IDC_ADD_LINE_FEED"), Qt::LeftButton);
             press(dialog);
         });
-        view.editLayout();
+        options.editLayout();
         found = answer.ran();
     }
     QVERIFY(found);
@@ -75,5 +77,5 @@ void ViewCommandsTest::commandsReportAChangeOnlyWhenTheDocumentBecomesModified()
         QCOMPARE(project.sequence.codes().size(), taken ? 1u : 0u);
 }
 
-PANDOLIN_TEST_MAIN(ViewCommandsTest);
-#include "ViewCommandsTest.moc"
+PANDOLIN_TEST_MAIN(OptionActionsTest);
+#include "OptionActionsTest.moc"

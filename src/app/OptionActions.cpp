@@ -1,0 +1,113 @@
+#include "app/OptionActions.h"
+
+#include "document/ProjectEditor.h"
+#include "ui/AuthorInfoEditing.h"
+#include "ui/DownloadUrlDialog.h"
+#include "ui/FormView.h"
+#include "ui/HistoryRowEditing.h"
+#include "ui/LayoutEditing.h"
+#include "ui/ReadMeFormatDialog.h"
+#include "ui/ScanFilterDialog.h"
+#include "usecases/ReadMeWriting.h"
+
+namespace pandolin {
+namespace {
+
+// The dialogs work on a copy of the parts they show.
+Project dialogCopy(const Project& project)
+{
+    Project shown;
+    shown.author = project.author;
+    shown.layout = project.layout;
+    shown.sequence = project.sequence;
+    return shown;
+}
+
+} // namespace
+
+OptionActions::OptionActions(ProjectEditor& editor, FormView& form, AppServices& services, QWidget* dialogParent,
+                             QObject* parent)
+    : QObject(parent), m_editor(editor), m_form(form), m_services(services), m_dialogParent(dialogParent)
+{
+}
+
+void OptionActions::addHistoryRow()
+{
+    pandolin::addHistoryRow(m_dialogParent, m_editor, m_services,
+                            [this](const QString& text) { emit statusMessage(text); });
+}
+
+void OptionActions::editAuthorInfo()
+{
+    const Project& project = m_editor.project();
+    Project shown = dialogCopy(project);
+    if (!pandolin::editAuthorInfo(m_dialogParent, shown, m_services))
+        return;
+    if (shown.sequence != project.sequence)
+        m_editor.setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
+    else if (shown.author == project.author)
+        m_editor.markModified();
+    else
+        m_editor.setAuthor(std::move(shown.author));
+}
+
+void OptionActions::editLayout()
+{
+    const Project& project = m_editor.project();
+    Project shown = dialogCopy(project);
+    const bool accepted = pandolin::editLayout(
+        m_dialogParent, shown, m_services,
+        [this](const Layout& layout, const LayoutSequence& sequence) { emit layoutPreviewed(layout, sequence); });
+    emit layoutPreviewEnded();
+    if (!accepted)
+        return;
+    if (shown.layout == project.layout && shown.sequence == project.sequence)
+        m_editor.markModified();
+    else
+        m_editor.setLayout(std::move(shown.layout), std::move(shown.sequence));
+}
+
+void OptionActions::rescanFolder()
+{
+    m_form.rescanFolder();
+}
+
+void OptionActions::editScanFilter()
+{
+    Settings& settings = m_services.settings;
+    ScanFilterDialog dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), settings.scanMaxDepth(),
+                            m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    settings.setScanExcludePatterns(dialog.patterns());
+    settings.setScanUsesGitIgnore(dialog.useGitIgnore());
+    settings.setScanMaxDepth(dialog.maxDepth());
+}
+
+void OptionActions::editDownloadUrl()
+{
+    DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Settings& settings = m_services.settings;
+    settings.setDownloadUrl(dialog.url());
+    // An address given is written, even where the closing block was switched off.
+    ReadMeOutputOptions options = settings.readMeOutputOptions();
+    if (!dialog.url().isEmpty() && options.closingBlock == false) {
+        options.closingBlock.reset();
+        settings.setReadMeOutputOptions(options);
+    }
+    emit readMeSettingsChanged();
+}
+
+void OptionActions::editReadMeFormat()
+{
+    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_services.settings.setReadMeOutputOptions(dialog.options());
+    emit readMeSettingsChanged();
+}
+
+} // namespace pandolin
