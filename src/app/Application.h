@@ -39,7 +39,6 @@ public:
 
     MainWindow* window() const { return m_window.get(); }
     ProjectDocument* document() const { return m_document.get(); }
-    FileActions* fileActions() const { return m_fileActions.get(); }
     ReadMePreviewUpdater* previewUpdater() const { return m_previewUpdater.get(); }
     ProjectReloadOffer* reloadOffer() const { return m_reloadOffer.get(); }
 

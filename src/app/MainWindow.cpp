@@ -9,7 +9,6 @@
 #include "ui/ReadMePreviewPane.h"
 #include "ui/WrittenFileOffer.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>

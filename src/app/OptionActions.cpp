@@ -13,7 +13,8 @@
 namespace pandolin {
 namespace {
 
-// The dialogs work on a copy of the parts they show.
+// The author and layout dialogs work on a copy of the parts they show; they
+// open with the form as their parent.
 Project dialogCopy(const Project& project)
 {
     Project shown;
@@ -41,7 +42,7 @@ void OptionActions::editAuthorInfo()
 {
     const Project& project = m_editor.project();
     Project shown = dialogCopy(project);
-    if (!pandolin::editAuthorInfo(m_dialogParent, shown, m_services))
+    if (!pandolin::editAuthorInfo(&m_form, shown, m_services))
         return;
     if (shown.sequence != project.sequence)
         m_editor.setAuthorAndSequence(std::move(shown.author), std::move(shown.sequence));
@@ -55,9 +56,10 @@ void OptionActions::editLayout()
 {
     const Project& project = m_editor.project();
     Project shown = dialogCopy(project);
-    const bool accepted = pandolin::editLayout(
-        m_dialogParent, shown, m_services,
-        [this](const Layout& layout, const LayoutSequence& sequence) { emit layoutPreviewed(layout, sequence); });
+    const bool accepted =
+        pandolin::editLayout(&m_form, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
+            emit layoutPreviewed(layout, sequence);
+        });
     emit layoutPreviewEnded();
     if (!accepted)
         return;
@@ -69,7 +71,7 @@ void OptionActions::editLayout()
 
 void OptionActions::rescanFolder()
 {
-    m_form.rescanFolder();
+    m_form.folderScanning().rescan();
 }
 
 void OptionActions::editScanFilter()

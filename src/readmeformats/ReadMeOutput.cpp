@@ -73,44 +73,37 @@ std::size_t cutBeforeLineEnd(std::string_view bytes, std::size_t from, std::size
 }
 
 // The generator's ReadMe rewritten as the options ask, every place moved
-// with the bytes it covers.
+// with the bytes it covers: the text is rewritten piece by piece up to each
+// offset in turn, as the places come in the order of their bytes.
 PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions& options)
 {
-    std::vector<std::size_t> offsets;
-    for (const ReadMeItemPlace& place : generated.places) {
-        offsets.insert(offsets.end(), {place.span.begin, place.span.end});
-        for (const ReadMeSpan& part : place.parts)
-            offsets.insert(offsets.end(), {part.begin, part.end});
-    }
-    std::sort(offsets.begin(), offsets.end());
-    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-
     PlacedReadMe result{.bytes = {}, .places = generated.places};
+    const std::string_view bytes = generated.bytes;
+    result.bytes.reserve(utf8RoomFor(bytes.size(), "\r\n") + kUtf8ByteOrderMark.size());
     if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
         result.bytes = kUtf8ByteOrderMark;
-    const std::string_view bytes = generated.bytes;
-    std::vector<std::size_t> moved;
     std::size_t done = 0;
-    for (const std::size_t offset : offsets) {
-        const std::size_t cut = cutBeforeLineEnd(bytes, done, offset);
-        appendRewritten(bytes.substr(done, cut - done), options, result.bytes);
-        done = cut;
-        moved.push_back(result.bytes.size());
-    }
-    appendRewritten(bytes.substr(done), options, result.bytes);
-
+    std::size_t lastOffset = 0;
+    std::size_t lastMoved = result.bytes.size();
     const auto move = [&](std::size_t& offset) {
-        offset =
-            moved[static_cast<std::size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin())];
+        if (offset != lastOffset) {
+            const std::size_t cut = cutBeforeLineEnd(bytes, done, offset);
+            appendRewritten(bytes.substr(done, cut - done), options, result.bytes);
+            done = cut;
+            lastOffset = offset;
+            lastMoved = result.bytes.size();
+        }
+        offset = lastMoved;
     };
     for (ReadMeItemPlace& place : result.places) {
         move(place.span.begin);
-        move(place.span.end);
         for (ReadMeSpan& part : place.parts) {
             move(part.begin);
             move(part.end);
         }
+        move(place.span.end);
     }
+    appendRewritten(bytes.substr(done), options, result.bytes);
     placeLines(result.bytes, result.places);
     return result;
 }

@@ -1,15 +1,10 @@
 #include "ui/FormView.h"
 
 #include "ui/DialogUnits.h"
-#include "system/FileSystemPath.h"
-#include "scan/ScanExclusions.h"
 #include "scan/NameGlob.h"
-#include "system/ScanFilterProfile.h"
 
 #include "encoding/ShiftJis.h"
-#include "system/StoredFolderPath.h"
 #include "storage/FieldCatalogue.h"
-#include "usecases/Rescan.h"
 #include "ui/FileTreeCommands.h"
 #include "ui/HistoryListCommands.h"
 #include "ui/HistoryRowEditing.h"
@@ -20,7 +15,6 @@
 #include "ui/ShiftJisEdits.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,7 +28,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <new>
 #include <array>
 
 namespace pandolin {
@@ -111,90 +104,18 @@ const std::array<Growth, 11> kGrowths = {{
     {"IDC_FILE_COMPOSITION", 1, 2, 0, 0},
 }};
 
-const char* const kChooseFolderCaption = "フォルダの選択";
 const char* const kFileCompositionTip = "ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)";
-const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
-const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
-const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
-const char* const kChangedNamesMessage =
-    "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
-const char* const kSkippedIgnoreFilesMessage =
-    "%1 個の .gitignore を読みませんでした (通常のﾌｧｲﾙでないか、%2 MiB を超えています)。";
-const char* const kNoFolderPathMessage =
-    "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが記録されていません。\nﾌｧｲﾙ構成ﾎﾞﾀﾝでﾌｫﾙﾀﾞｰを選んでください。";
-const char* const kFolderGoneMessage = "ﾌｧｲﾙ構成を読み込んだﾌｫﾙﾀﾞｰが見つかりません。\n%1";
-const char* const kCommentsCarriedMessage = "ｺﾒﾝﾄを %1 個残し、%2 個削除しました。";
-const char* const kDroppedCommentsMessage = "削除したｺﾒﾝﾄ: %1";
 const char* const kFilesRemovedMessage = "ﾌｧｲﾙ構成から %1 個の項目を削除しました。%2";
 const char* const kRemovedUntilRescanMessage =
     "次にﾌｫﾙﾀﾞｰを読み込むと戻ります。残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。";
 const char* const kNamesExcludedMessage = "「%1」を除外設定に加えたので、次に読み込んでも現れません。";
 const char* const kTopItemNotExcludedMessage = "最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。";
-const char* const kDropCommentsQuestion =
-    "新しいﾌｧｲﾙ構成には、次の %1 個のｺﾒﾝﾄの項目がありません。\n%2\n\n"
-    "これらのｺﾒﾝﾄを削除して読み込みますか?\n(｢いいえ｣か｢ｷｬﾝｾﾙ｣では今のﾌｧｲﾙ構成とｺﾒﾝﾄをそのまま残します)";
-const char* const kMoreDroppedComments = "ほか %1 個";
-const char* const kScanNotTakenMessage = "ﾌｧｲﾙ構成は読み込まず、今のままにしました。";
-constexpr std::size_t kListedDroppedComments = 10;
-const char* const kFolderPathChangedMessage =
-    "ﾌｫﾙﾀﾞｰのﾊﾟｽの Shift-JIS で表せない文字を '?' に置き換えて記録しました。再読み込みではﾌｫﾙﾀﾞｰを選び直してください。";
-const char* const kFolderPathMayDifferMessage =
-    "記録されたﾌｫﾙﾀﾞｰのﾊﾟｽ %1 には '?' があり、Shift-JIS で表せない文字の代わりかもしれません。\n"
-    "別のﾌｫﾙﾀﾞｰを読まないよう、ﾌｫﾙﾀﾞｰを選んでください。";
 const char* const kLevelsNotShownMessage =
     "ﾌｧｲﾙ構成が深いため、%1 階層より下は「…」として表示します。ReadMe にはすべての階層を書きます。";
 
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The folder itself, or the nearest folder above it that still exists.
-QString nearestExistingFolder(QString path)
-{
-    while (!QFileInfo(path).isDir()) {
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            return {};
-        path = parent;
-    }
-    return path;
-}
-
-// "/Tool/a.txt「comment」", in the user's text.
-QString droppedComment(const DroppedComment& comment)
-{
-    return fromShiftJis(comment.path).text + QString::fromUtf8("「") + toWidgetText(comment.comment) +
-           QString::fromUtf8("」");
-}
-
-QString droppedComments(const std::vector<DroppedComment>& dropped)
-{
-    QStringList listed;
-    for (const DroppedComment& comment : dropped)
-        listed << droppedComment(comment);
-    return text(kDroppedCommentsMessage).arg(listed.join(QString::fromUtf8("、")));
-}
-
-// The question before comments are dropped: the first few of them, one a
-// line, and how many more there are.
-QString dropCommentsQuestion(const std::vector<DroppedComment>& dropped)
-{
-    QStringList lines;
-    for (std::size_t i = 0; i < dropped.size() && i < kListedDroppedComments; ++i)
-        lines << droppedComment(dropped[i]);
-    if (dropped.size() > kListedDroppedComments)
-        lines << text(kMoreDroppedComments).arg(dropped.size() - kListedDroppedComments);
-    return text(kDropCommentsQuestion).arg(dropped.size()).arg(lines.join(QLatin1Char('\n')));
-}
-
-// Where the folder chooser opens: the folder the tree was read from, or the
-// nearest folder above it that still exists; the home folder when the
-// project has none.
-QString folderToStartFrom(const Project& project)
-{
-    const QString start = nearestExistingFolder(storedFolderPath(project));
-    return start.isEmpty() ? QDir::homePath() : start;
 }
 
 } // namespace
@@ -213,6 +134,7 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     new HistoryListCommands(m_historyList, {[this] { addHistoryRow(); }, [this] { editSelectedHistoryRow(); },
                                             [this] { deleteSelectedHistoryRows(); }});
     new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
+    connect(&m_scanning, &FolderScanning::statusMessage, this, &FormView::statusMessage);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     for (QTreeView* view : {m_historyList, m_fileTree})
         connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, view] {
@@ -391,7 +313,7 @@ void FormView::createOtherControls()
     m_fileCompositionButton->setToolTip(text(kFileCompositionTip));
     m_fileCompositionButton->setStatusTip(text(kFileCompositionTip));
     place(m_fileCompositionButton, units, kFileCompositionButton);
-    connect(m_fileCompositionButton, &QPushButton::clicked, this, &FormView::chooseFolderToScan);
+    connect(m_fileCompositionButton, &QPushButton::clicked, &m_scanning, &FolderScanning::chooseFolderAndScan);
 
     m_historyList = new QTreeView(this);
     m_historyList->setObjectName(QStringLiteral("historyList"));
@@ -426,6 +348,7 @@ void FormView::setTabOrder()
 void FormView::setEditor(ProjectEditor& editor)
 {
     m_editor = &editor;
+    m_scanning.setEditor(editor);
     connect(m_editor, &ProjectEditor::changed, this, &FormView::showChange);
 }
 
@@ -556,7 +479,7 @@ bool FormView::filterFileTreeDrop(QEvent* event)
     // drop while the dragging program waits for it to end.
     if (type == QEvent::Drop)
         QMetaObject::invokeMethod(
-            this, [this, folder] { composeFileTree(folder); }, Qt::QueuedConnection);
+            this, [this, folder] { m_scanning.scan(folder); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -608,111 +531,6 @@ std::vector<int> FormView::selectedHistoryRows() const
         positions.push_back(index.row());
     std::sort(positions.begin(), positions.end());
     return positions;
-}
-
-// A cancelled choice or scan leaves the tree, its comments and the folder
-// path as they were.
-void FormView::chooseFolderToScan()
-{
-    if (!m_editor)
-        return;
-    const QString folder =
-        m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), folderToStartFrom(m_editor->project()));
-    if (folder.isEmpty())
-        return;
-    composeFileTree(folder);
-}
-
-void FormView::composeFileTree(const QString& folder)
-{
-    scanKeepingComments(folder, false);
-}
-
-// Scans the folder the tree was last read from. No folder, a folder that is
-// gone or a cancelled scan changes nothing. A stored path that may name
-// another folder (its '?' may stand for other characters) has the user
-// choose the folder.
-void FormView::rescanFolder()
-{
-    if (!m_editor)
-        return;
-    const StoredFolder stored = storedFolderToRescan(m_editor->project());
-    QString folder = stored.path;
-    if (stored.state == StoredFolder::State::Missing) {
-        m_services.prompts.showError(window(), text(kNoFolderPathMessage));
-        return;
-    }
-    if (stored.state == StoredFolder::State::MayNameAnother) {
-        m_services.prompts.showError(window(), text(kFolderPathMayDifferMessage).arg(folder));
-        folder = m_services.prompts.chooseFolder(window(), text(kChooseFolderCaption), nearestExistingFolder(folder));
-        if (folder.isEmpty())
-            return;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        m_services.prompts.showError(window(), text(kFolderGoneMessage).arg(folder));
-        return;
-    }
-    scanKeepingComments(folder, true);
-}
-
-// The tree and the folder path from a scan of the folder. Every comment whose
-// item keeps its path below the top item stays; before any other comment is
-// dropped the user is asked, and may keep the tree as it is.
-void FormView::scanKeepingComments(const QString& folder, bool rescan)
-{
-    std::optional<FolderScanResult> scanned = scanFolder(folder);
-    if (!scanned)
-        return;
-    RescannedFiles rescanned = filesKeepingComments(m_editor->project().files, std::move(scanned->tree));
-    if (!rescanned.dropped.empty() &&
-        m_services.prompts.askYesNoCancel(window(), dropCommentsQuestion(rescanned.dropped)) != Prompts::Answer::Yes) {
-        emit statusMessage(text(kScanNotTakenMessage));
-        return;
-    }
-    QString message;
-    if (rescanned.kept > 0 || !rescanned.dropped.empty())
-        message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
-    if (!rescanned.dropped.empty())
-        message += QLatin1Char(' ') + droppedComments(rescanned.dropped);
-    scanned->tree = std::move(rescanned.files);
-    showScannedTree(std::move(*scanned), message, rescan);
-}
-
-void FormView::showScannedTree(FolderScanResult scanned, const QString& message, bool rescan)
-{
-    QStringList messages{text(kScannedItemsMessage).arg(scanned.tree.size())};
-    m_editor->replaceFileTree(std::move(scanned.tree), std::move(scanned.folderPath), rescan);
-    if (!message.isEmpty())
-        messages << message;
-    if (scanned.changedNames > 0)
-        messages << text(kChangedNamesMessage).arg(scanned.changedNames);
-    if (scanned.folderPathChanged)
-        messages << text(kFolderPathChangedMessage);
-    if (scanned.skippedIgnoreFiles > 0)
-        messages << text(kSkippedIgnoreFilesMessage)
-                        .arg(scanned.skippedIgnoreFiles)
-                        .arg(ScanExclusions::kMaxGitIgnoreBytes >> 20);
-    emit statusMessage(messages.join(QLatin1Char(' ')));
-}
-
-std::optional<FolderScanResult> FormView::scanFolder(const QString& folder)
-{
-    const ScanFilter filter = scanFilterFrom(m_services.settings);
-    const QString summary = scanFilterSummary(filter);
-    if (!summary.isEmpty())
-        emit statusMessage(summary);
-    try {
-        return m_scanRunner.run(window(), toFileSystemPath(folder), filter, summary);
-    } catch (const FolderScanError& error) {
-        m_services.prompts.showError(window(),
-                                     text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
-        return std::nullopt;
-    } catch (const std::bad_alloc&) {
-        m_services.prompts.showError(
-            window(),
-            text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") + text(kNotEnoughMemoryMessage)));
-        return std::nullopt;
-    }
 }
 
 std::vector<FileTree::Index> FormView::selectedFileItems() const

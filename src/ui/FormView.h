@@ -3,9 +3,8 @@
 #include "model/Project.h"
 #include "readme/ReadMePlaces.h"
 #include "ui/AppServices.h"
-#include "scan/FolderScan.h"
 #include "ui/FileTreeModel.h"
-#include "ui/FolderScanRunner.h"
+#include "ui/FolderScanning.h"
 #include "ui/HistoryModel.h"
 #include "document/ProjectEditor.h"
 
@@ -43,7 +42,9 @@ public:
     void showProject(ProjectSource source = ProjectSource::New);
 
     // How the file composition button runs its scan.
-    FolderScanRunner& folderScanRunner() { return m_scanRunner; }
+    FolderScanRunner& folderScanRunner() { return m_scanning.runner(); }
+    // The file composition button's scan, a folder dropped on the tree's and the re-scan.
+    FolderScanning& folderScanning() { return m_scanning; }
 
     // The form's size in pixels, as laid out in dialog units.
     QSize formSize() const;
@@ -57,10 +58,6 @@ signals:
     // its item, the history list its current row, the tree or the comment
     // box the current tree item.
     void readMePartFocused(const ReadMePart& part);
-
-public slots:
-    void chooseFolderToScan();
-    void rescanFolder();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,11 +86,6 @@ private:
     int selectedHistoryRow() const;
     std::vector<int> selectedHistoryRows() const;
 
-    // Every scan goes through here: it follows the profile's scan filter.
-    std::optional<FolderScanResult> scanFolder(const QString& folder);
-    void showScannedTree(FolderScanResult scanned, const QString& message, bool rescan);
-    void composeFileTree(const QString& folder);
-    void scanKeepingComments(const QString& folder, bool rescan);
     bool filterFileTreeDrop(QEvent* event);
     void showSelectedItemComment();
     std::vector<FileTree::Index> selectedFileItems() const;
@@ -125,7 +117,7 @@ private:
     QTreeView* m_historyList = nullptr;
     FileTreeModel m_fileTreeModel;
     HistoryModel m_historyModel;
-    FolderScanRunner m_scanRunner;
+    FolderScanning m_scanning{m_services, *this};
 
     // The comment of the selected tree item as the box last showed or took
     // it, and that item's index; -1 while no item's comment is edited.

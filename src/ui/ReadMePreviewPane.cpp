@@ -46,7 +46,11 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     m_showSource->setObjectName(QStringLiteral("previewShowSource"));
     m_showSource->setCheckable(true);
     m_showSource->setEnabled(false);
-    connect(m_showSource, &QAction::toggled, this, &ReadMePreviewPane::showRenderedOrSource);
+    // The mark is brought into view in the view chosen.
+    connect(m_showSource, &QAction::toggled, this, [this] {
+        m_scrollToMark = true;
+        showRenderedOrSource();
+    });
     for (QWidget* widget : std::initializer_list<QWidget*>{this, m_rendered}) {
         widget->addAction(m_showSource);
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -175,13 +179,10 @@ void ReadMePreviewPane::render()
     m_rendered->verticalScrollBar()->setValue(position.y());
 }
 
-// The mark shows in the view chosen, and is brought into view there.
 void ReadMePreviewPane::showRenderedOrSource()
 {
     m_rendered->setGeometry(rect());
     m_rendered->setVisible(showsRendered());
-    if (sender() == m_showSource)
-        m_scrollToMark = true;
     showMark();
 }
 

@@ -831,6 +831,12 @@ void PreviewTest::markdownHistoryTableRowsAndWhatFollowsAreMarked()
     QTest::mouseClick(fixture.find<QPlainTextEdit>("IDC_NOTES")->viewport(), Qt::LeftButton);
     QCOMPARE(renderedMark(fixture), QStringLiteral("注意事項") + QChar(QChar::ParagraphSeparator) + "note");
     QVERIFY(renderedMarkInView(fixture));
+
+    // The source shows the same mark on its own lines, brought into view.
+    pane(fixture)->findChild<QAction*>(QStringLiteral("previewShowSource"))->trigger();
+    QCOMPARE(markedText(fixture), u("## 注意事項\n\nnote"));
+    QVERIFY(markedLinesInView(fixture));
+    QCOMPARE(QApplication::focusWidget(), fixture.find<QWidget>("IDC_NOTES"));
 }
 
 PANDOLIN_TEST_MAIN(PreviewTest);
