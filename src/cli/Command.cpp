@@ -12,7 +12,7 @@
 
 namespace pandolin::cli {
 
-std::string readInputFile(const std::filesystem::path& path, std::size_t limit)
+HugePageBuffer readInputFile(const std::filesystem::path& path, std::size_t limit)
 {
     if (path != kStandardStream)
         return valueOrFailure(readInput(path, limit));

@@ -53,7 +53,7 @@ constexpr std::string_view kStandardStream = "-";
 // into a CommandFailure that names the file. "-" reads standard input or
 // writes standard output.
 Project loadProjectFile(const std::filesystem::path& path);
-std::string readInputFile(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+HugePageBuffer readInputFile(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 void saveProjectFile(const std::filesystem::path& path, const Project& project);
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -97,7 +97,7 @@ std::string valueText(std::string_view argument, std::string_view what, bool esc
     if (argument == std::string_view(&kFileMark, 1))
         throw UsageError(std::string(what) + ": @ needs the name of a file (@@ starts a text with @)");
     if (argument.starts_with(kFileMark) && !argument.starts_with("@@"))
-        return withoutFinalLineEnd(readInputFile(std::string(argument.substr(1))));
+        return withoutFinalLineEnd(std::string(readInputFile(std::string(argument.substr(1))).view()));
     if (argument.starts_with("@@"))
         argument.remove_prefix(1);
     return escapes ? unescaped(argument, what) : std::string(argument);

@@ -22,7 +22,7 @@ FileTree& FileTree::operator=(const FileTree& other)
         bytes += other.recordBytes(index).size();
     RecordStore records;
     records.reserve(bytes);
-    std::vector<Node> nodes = other.m_nodes;
+    Nodes nodes = other.m_nodes;
     for (Node& node : nodes) {
         const char* record = other.m_records.at(node.record);
         const std::size_t size = tree_record::readRecord(record).size;
@@ -59,7 +59,7 @@ FileTree::Index FileTree::appendChild(Index parent, std::string_view text, std::
     return link(parent, level, addRecord(text, level, comment));
 }
 
-std::string_view FileTree::adoptBytes(std::string bytes)
+std::string_view FileTree::adoptBytes(HugePageBuffer bytes)
 {
     if (!m_nodes.empty())
         throw std::logic_error("only an empty tree can adopt bytes");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HugePageAllocator.h"
 #include "model/RecordStore.h"
 #include "model/TreeRecord.h"
 
@@ -58,7 +59,7 @@ public:
     // Makes bytes, such as a whole project file, part of the tree's storage
     // and returns them, so that records in them can be appended without a
     // copy. Only on an empty tree.
-    std::string_view adoptBytes(std::string bytes);
+    std::string_view adoptBytes(HugePageBuffer bytes);
     // Appends the record that starts at offset in the adopted bytes, as
     // appendChild would; its level is rewritten to the one it gets. The
     // record must be in the form appendChild writes.
@@ -100,7 +101,9 @@ private:
     std::int32_t levelBelow(Index parent) const;
     const Node& node(Index index) const { return m_nodes[static_cast<std::size_t>(index)]; }
 
-    std::vector<Node> m_nodes;
+    using Nodes = std::vector<Node, HugePageAllocator<Node>>; // with the records, most of a large tree
+
+    Nodes m_nodes;
     std::vector<Index> m_path; // the last item added and its ancestors, the top level first
     RecordStore m_records;
 };

@@ -12,16 +12,16 @@ constexpr std::uint64_t kAddresses = std::uint64_t{1} << 32;
 
 } // namespace
 
-void RecordStore::adopt(std::string bytes)
+void RecordStore::adopt(HugePageBuffer bytes)
 {
     if (m_next != 0)
         throw std::logic_error("only an empty store can adopt bytes");
     if (bytes.size() >= kAddresses)
         throw std::length_error("the bytes are too many to store");
-    m_adopted = std::make_unique<std::string>(std::move(bytes));
-    mapSlots(m_adopted->data(), m_adopted->size());
-    m_next = m_blockEnd = m_adopted->size();
-    m_stored = m_adopted->size();
+    m_adopted = std::move(bytes);
+    mapSlots(m_adopted.data(), m_adopted.size());
+    m_next = m_blockEnd = m_adopted.size();
+    m_stored = m_adopted.size();
 }
 
 // Each slot of the new block's addresses maps to its part of the block; a
@@ -42,8 +42,8 @@ void RecordStore::addBlock(std::size_t size)
     const std::uint64_t start = std::uint64_t{m_slots.size()} << kSlotBits;
     if (start + size > kAddresses)
         throw std::length_error("the file tree's texts take more room than it can address");
-    m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
-    mapSlots(m_blocks.back().get(), size);
+    m_blocks.emplace_back(size);
+    mapSlots(m_blocks.back().data(), size);
     m_next = start;
     m_blockEnd = start + size;
     m_lastBlockSize = size;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/HugePageBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,15 +13,17 @@ namespace pandolin {
 // 32-bit address, so that whatever refers to a piece costs four bytes. The
 // address space is cut into slots of 4 MiB, each mapped to memory that never
 // moves: a view of a piece stays valid until the store is cleared, assigned
-// to or destroyed. Pieces are never freed one by one.
+// to or destroyed. Pieces are never freed one by one. The blocks, like the
+// bytes adopted, are huge-page buffers: a large tree's records are most of
+// its memory.
 class RecordStore {
 public:
     using Address = std::uint32_t;
 
     // Takes bytes, such as a whole file just read, as the store's first
     // piece: byte i of them has address i. Only on an empty store.
-    void adopt(std::string bytes);
-    std::string_view adopted() const { return m_adopted ? std::string_view(*m_adopted) : std::string_view(); }
+    void adopt(HugePageBuffer bytes);
+    std::string_view adopted() const { return m_adopted.view(); }
 
     // Room for size contiguous bytes, to be written through at(). Throws
     // std::length_error when the addresses run out.
@@ -47,8 +49,8 @@ private:
     void addBlock(std::size_t size);
     void mapSlots(char* memory, std::size_t size);
 
-    std::unique_ptr<std::string> m_adopted; // on the heap, so that moving the store moves no byte
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    HugePageBuffer m_adopted;
+    std::vector<HugePageBuffer> m_blocks;
     std::vector<char*> m_slots;
     std::uint64_t m_next = 0;     // the address the next piece gets
     std::uint64_t m_blockEnd = 0; // the end of the current block's addresses

@@ -4,11 +4,11 @@
 #include "readmeformats/MarkdownReadMe.h"
 #include "encoding/ShiftJis.h"
 #include "readme/ReadMeGenerator.h"
-#include "storage/BackgroundWrite.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace pandolin {
@@ -18,24 +18,30 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 using ClosingBlockUrl = std::optional<std::string_view>;
 
-// Each piece of the generator's Shift-JIS ReadMe, rewritten as the options
-// ask (as UTF-8, or with other line ends), goes to sink; a piece ends in a
-// line feed, so no line end and no character is cut between two.
-ReadMeSink rewritingSink(const ReadMeOutputOptions& options, const ReadMeSink& sink, std::string& rewritten)
+// Each piece of the generator's Shift-JIS ReadMe rewritten as the options
+// ask: as UTF-8 after its mark, or with other line ends; none for the
+// generator's own line ends. A piece ends in a line feed, so no line end and
+// no character is cut between two. The room is kept from piece to piece.
+ByteRewrite rewriting(const ReadMeOutputOptions& options)
 {
     if (options.encoding == ReadMeEncoding::Utf8) {
         const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
-        // The room is kept from piece to piece, so it is cleared only once.
-        return [&sink, &rewritten, lineEnd](std::string_view piece) {
+        return [lineEnd, mark = options.byteOrderMark ? kUtf8ByteOrderMark : std::string_view(),
+                rewritten = std::string()](std::string_view piece, const ByteWrite& write) mutable {
+            if (!mark.empty())
+                write(std::exchange(mark, {}));
             rewritten.resize(std::max(rewritten.size(), utf8RoomFor(piece.size(), lineEnd)));
             const char* end = writeShiftJisAsUtf8(piece, lineEnd, rewritten.data());
-            sink(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
+            write(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
         };
     }
-    return [&sink, &rewritten, lineEnd = options.shiftJisLineEnd](std::string_view piece) {
+    if (options.shiftJisLineEnd == ReadMeLineEnd::CrLf)
+        return {};
+    return [lineEnd = options.shiftJisLineEnd, rewritten = std::string()](std::string_view piece,
+                                                                          const ByteWrite& write) mutable {
         rewritten.clear();
         appendWithLineEnds(piece, lineEnd, rewritten);
-        sink(rewritten);
+        write(rewritten);
     };
 }
 
@@ -128,29 +134,26 @@ NameWidth treeNameWidth(ReadMeEncoding encoding)
     return encoding == ReadMeEncoding::Utf8 ? NameWidth(displayColumns) : byteWidth;
 }
 
+ReadMeFileStream readMeFileStream(const Project& project, std::string_view downloadUrl,
+                                  const ReadMeOutputOptions& options)
+{
+    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
+    if (options.format == ReadMeFormat::Markdown)
+        return {
+            [&project, closingBlockUrl](const ByteWrite& write) { write(markdownReadMe(project, closingBlockUrl)); },
+            {}};
+    return {[&project, closingBlockUrl, style = readMeStyle(options),
+             nameWidth = treeNameWidth(options.encoding)](const ByteWrite& write) {
+                streamReadMe(project, closingBlockUrl, write, style, kMaxReadMeBytes, nameWidth);
+            },
+            rewriting(options)};
+}
+
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink)
 {
-    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
-    if (options.format == ReadMeFormat::Markdown) {
-        sink(markdownReadMe(project, closingBlockUrl));
-        return;
-    }
-    if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
-        sink(kUtf8ByteOrderMark);
-    const NameWidth nameWidth = treeNameWidth(options.encoding);
-    const ReadMeStyle style = readMeStyle(options);
-    if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf) {
-        streamReadMe(project, closingBlockUrl, sink, style, kMaxReadMeBytes, nameWidth);
-        return;
-    }
-    // Rewriting a piece overlaps with making the next.
-    std::string rewritten;
-    BackgroundWrite background(rewritingSink(options, sink, rewritten));
-    streamReadMe(
-        project, closingBlockUrl, [&background](std::string_view piece) { background.write(piece); }, style,
-        kMaxReadMeBytes, nameWidth);
-    background.finish();
+    const ReadMeFileStream stream = readMeFileStream(project, downloadUrl, options);
+    makeRewritten(stream.make, stream.rewrite, sink);
 }
 
 std::string readMeFileBytes(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options)

@@ -5,6 +5,7 @@
 #include "readme/NameWidth.h"
 #include "readme/ReadMeBuffer.h"
 #include "readme/ReadMeGenerator.h"
+#include "storage/ByteSource.h"
 
 #include <QString>
 
@@ -35,6 +36,17 @@ PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view down
 // ReadMeTooLarge is thrown after the pieces before it were given.
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink);
+
+// The same bytes for a file's writing stage: made piece by piece, and each
+// piece rewritten on its way to the file (none where the bytes are made as
+// they go), so that the rewriting can overlap with the making. Both refer
+// to project and downloadUrl, and are used once.
+struct ReadMeFileStream {
+    ByteSource make;
+    ByteRewrite rewrite;
+};
+ReadMeFileStream readMeFileStream(const Project& project, std::string_view downloadUrl,
+                                  const ReadMeOutputOptions& options);
 
 // Every run of CRs directly followed by LF (a multi-line value's lines end in
 // CR CR LF) becomes one line end; a CR followed by anything else stays.

@@ -201,8 +201,8 @@ private:
     std::size_t m_unsynced = 0;
 };
 
-void replaceAtomically(const fs::path& target, const ByteSource& source, const struct stat* existing,
-                       const fs::path& named)
+void replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+                       const struct stat* existing, const fs::path& named)
 {
     const FileDescriptor folder = openFolderOf(target, named);
     const std::string temporary = temporaryName();
@@ -211,14 +211,16 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
     try {
         FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
         WriteBack writeBack(file.get(), named);
-        BackgroundWrite background([&](std::string_view bytes) {
+        const ByteWrite toFile = [&](std::string_view bytes) {
             for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
                 const std::string_view piece = bytes.substr(start, WriteBack::kPiece);
                 writeAll(file.get(), piece, named);
                 writeBack.written(piece.size());
             }
-        });
-        source([&background](std::string_view bytes) { background.write(bytes); });
+        };
+        BackgroundWrite background(rewrite ? ByteWrite([&](std::string_view piece) { rewrite(piece, toFile); })
+                                           : toFile);
+        source([&background](std::string_view piece) { background.write(piece); });
         background.finish();
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
@@ -236,18 +238,22 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const s
 // fails writes nothing there.
 class WholeBytes {
 public:
-    WholeBytes(const ByteSource& source, std::optional<std::string_view> given) : m_source(source), m_given(given) {}
+    WholeBytes(const ByteSource& source, const ByteRewrite& rewrite, std::optional<std::string_view> given)
+        : m_source(source), m_rewrite(rewrite), m_given(given)
+    {
+    }
 
     std::string_view get()
     {
         if (m_given)
             return *m_given;
-        m_source([this](std::string_view piece) { m_gathered.append(piece); });
+        makeRewritten(m_source, m_rewrite, [this](std::string_view piece) { m_gathered.append(piece); });
         return m_gathered;
     }
 
 private:
     const ByteSource& m_source;
+    const ByteRewrite& m_rewrite;
     std::optional<std::string_view> m_given;
     std::string m_gathered;
 };
@@ -269,9 +275,10 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
-void writeFile(const fs::path& path, const ByteSource& source, std::optional<std::string_view> given)
+void writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+               std::optional<std::string_view> given)
 {
-    WholeBytes whole(source, given);
+    WholeBytes whole(source, rewrite, given);
     if (const auto descriptor = descriptorNamed(path)) {
         writeAll(*descriptor, whole.get(), path);
         return;
@@ -281,14 +288,14 @@ void writeFile(const fs::path& path, const ByteSource& source, std::optional<std
     if (stat(path.c_str(), &status) != 0) {
         if (inSystemFolder(path))
             throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-        replaceAtomically(path, source, nullptr, path);
+        replaceAtomically(path, source, rewrite, nullptr, path);
         return;
     }
     if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
         writeInto(path, whole.get());
         return;
     }
-    replaceAtomically(writableTarget(path, status), source, &status, path);
+    replaceAtomically(writableTarget(path, status), source, rewrite, &status, path);
 }
 
 } // namespace
@@ -296,12 +303,12 @@ void writeFile(const fs::path& path, const ByteSource& source, std::optional<std
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
     writeFile(
-        path, [bytes](const ByteWrite& write) { write(bytes); }, bytes);
+        path, [bytes](const ByteWrite& write) { write(bytes); }, {}, bytes);
 }
 
-void writeFileAtomically(const fs::path& path, const ByteSource& source)
+void writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite)
 {
-    writeFile(path, source, std::nullopt);
+    writeFile(path, source, rewrite, std::nullopt);
 }
 
 void writeStandardOutput(std::string_view bytes)

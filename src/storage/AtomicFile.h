@@ -20,11 +20,14 @@ namespace pandolin {
 // and nothing new is made there.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The same with bytes made as they are written: a file that is replaced gets
-// each piece as it comes, so the whole never needs to be in memory, and a
-// source that throws leaves the old file as it was; a descriptor or device
-// gets the bytes only once the source has made them all.
-void writeFileAtomically(const std::filesystem::path& path, const ByteSource& source);
+// The same with bytes made as they are written, each piece rewritten on its
+// way where a rewrite is given: a file that is replaced gets each piece as it
+// comes, so the whole never needs to be in memory, and a source that throws
+// leaves the old file as it was; a descriptor or device gets the bytes only
+// once the source has made them all. The source runs on the calling thread;
+// the rewrite and the writing run on the write's one thread of its own (see
+// BackgroundWrite), which ends before this returns or throws.
+void writeFileAtomically(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite = {});
 
 // Writes every byte to standard output, reporting a failure (a closed or
 // full output) as a FileError naming "standard output".

@@ -4,39 +4,26 @@
 #include <utility>
 
 namespace pandolin {
-namespace {
-
-// Enough for the thread to go on while the next write waits for the disk.
-constexpr int kBuffers = 4;
-
-} // namespace
 
 BackgroundWrite::BackgroundWrite(ByteWrite next) : m_next(std::move(next)) {}
 
 BackgroundWrite::~BackgroundWrite()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_ready.clear();
-    }
+    abandon();
     stop();
 }
 
 void BackgroundWrite::write(std::string_view piece)
 {
+    if (m_abandoned)
+        return;
     if (!m_firstTaken) {
         m_firstTaken = true;
         m_next(piece);
         return;
     }
     if (piece.size() > kLargestCopied || (!m_thread.joinable() && !startThread())) {
-        {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return (m_ready.empty() && !m_taking) || m_failure; });
-            if (m_failure)
-                std::rethrow_exception(m_failure);
-        }
-        m_next(piece);
+        takeOnThisThread(piece);
         return;
     }
     copyForThread(piece);
@@ -51,6 +38,18 @@ bool BackgroundWrite::startThread()
     } catch (const std::system_error&) {
         return false; // no thread to spare: every piece is taken directly
     }
+}
+
+// Once the pieces before it are taken, so that the order holds.
+void BackgroundWrite::takeOnThisThread(std::string_view piece)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return (m_ready.empty() && !m_taking) || m_failure; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+    m_next(piece);
 }
 
 void BackgroundWrite::copyForThread(std::string_view piece)
@@ -102,6 +101,16 @@ void BackgroundWrite::finish()
     stop();
     if (m_failure)
         std::rethrow_exception(m_failure);
+}
+
+void BackgroundWrite::abandon()
+{
+    m_abandoned = true;
+    const std::lock_guard lock(m_mutex);
+    for (std::string& piece : m_ready)
+        m_free.push_back(std::move(piece));
+    m_ready.clear();
+    m_changed.notify_all();
 }
 
 void BackgroundWrite::stop()

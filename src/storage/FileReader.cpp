@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -30,19 +31,27 @@ void requirePlainFile(const fs::path& path, const struct stat& status, std::size
         throw tooLarge(path, limit);
 }
 
+// The first count bytes of bytes in a buffer of size bytes.
+HugePageBuffer grown(const HugePageBuffer& bytes, std::size_t count, std::size_t size)
+{
+    HugePageBuffer larger(size);
+    std::memcpy(larger.data(), bytes.data(), count);
+    return larger;
+}
+
 // Reads to the end straight into one buffer of the expected size plus one
 // byte, so that the end of an unchanged file is seen without growing; a file
 // that grows is read on in doubled buffers, one that shrinks is cut to what
 // was read, and one that grows past the limit is refused.
-std::string readToEnd(int descriptor, std::size_t expected, const fs::path& named, std::size_t limit)
+HugePageBuffer readToEnd(int descriptor, std::size_t expected, const fs::path& named, std::size_t limit)
 {
-    std::string bytes(expected == 0 ? 65536 : expected + 1, '\0');
+    HugePageBuffer bytes(expected == 0 ? 65536 : expected + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > limit)
                 throw tooLarge(named, limit);
-            bytes.resize(std::min(2 * filled, limit + 1));
+            bytes = grown(bytes, filled, std::min(2 * filled, limit + 1));
         }
         const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
@@ -55,7 +64,7 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
     }
     if (filled > limit)
         throw tooLarge(named, limit);
-    bytes.resize(filled);
+    bytes.shrink(filled);
     return bytes;
 }
 
@@ -64,7 +73,7 @@ std::string readToEnd(int descriptor, std::size_t expected, const fs::path& name
 // What the file is, is checked before it is opened, and again on the open
 // descriptor in case it was replaced in between; the open never waits, even
 // on a FIFO without a writer.
-std::string readFileBytes(const fs::path& path, std::size_t limit)
+HugePageBuffer readFileBuffer(const fs::path& path, std::size_t limit)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
@@ -79,6 +88,11 @@ std::string readFileBytes(const fs::path& path, std::size_t limit)
     return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path, limit);
 }
 
+std::string readFileBytes(const fs::path& path, std::size_t limit)
+{
+    return std::string(readFileBuffer(path, limit).view());
+}
+
 std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t limit)
 {
     struct stat status {};
@@ -87,7 +101,7 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t li
     return readFileBytes(path, limit);
 }
 
-std::string readStandardInput(std::size_t limit)
+HugePageBuffer readStandardInput(std::size_t limit)
 {
     return readToEnd(STDIN_FILENO, 0, "standard input", limit);
 }

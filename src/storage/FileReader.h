@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HugePageBuffer.h"
 #include "storage/FileError.h"
 
 #include <cstddef>
@@ -13,8 +14,11 @@ namespace pandolin {
 // larger one is refused before anything is allocated for it.
 constexpr std::size_t kMaxInputFileBytes = std::size_t{256} << 20;
 
-// The bytes of a plain file. A FIFO, socket or device is refused without
-// waiting on it, as is a file larger than the limit.
+// The bytes of a plain file, in a buffer of their own, so that a large one
+// costs few page faults. A FIFO, socket or device is refused without waiting
+// on it, as is a file larger than the limit.
+HugePageBuffer readFileBuffer(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+// The same bytes as a string, for small files.
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // The file's bytes, or nothing when there is no such file.
@@ -22,6 +26,6 @@ std::optional<std::string> readFileIfExists(const std::filesystem::path& path, s
 
 // Everything on standard input up to its end, which may be a pipe or a
 // terminal; more than the limit is refused.
-std::string readStandardInput(std::size_t limit = kMaxInputFileBytes);
+HugePageBuffer readStandardInput(std::size_t limit = kMaxInputFileBytes);
 
 } // namespace pandolin

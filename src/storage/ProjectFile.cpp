@@ -121,7 +121,12 @@ void writeProjectFile(const Project& project, const ByteWrite& write)
     write(writer.bytes());
 }
 
-Project readProjectFile(std::string bytes)
+Project readProjectFile(std::string_view bytes)
+{
+    return readProjectFile(HugePageBuffer(bytes));
+}
+
+Project readProjectFile(HugePageBuffer bytes)
 {
     Project project;
     ByteReader reader(project.files.adoptBytes(std::move(bytes)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HugePageBuffer.h"
 #include "model/Project.h"
 #include "storage/ByteSource.h"
 
@@ -20,6 +21,9 @@ void writeProjectFile(const Project& project, const ByteWrite& write);
 // Parses a project file into a fresh project, whose headings are the
 // standard ones (the file holds none). Throws FormatError, naming what was
 // being read and the byte offset, when the bytes are cut short or damaged.
-Project readProjectFile(std::string bytes);
+// The project's file tree keeps the bytes.
+Project readProjectFile(HugePageBuffer bytes);
+// The same with a copy of the bytes.
+Project readProjectFile(std::string_view bytes);
 
 } // namespace pandolin

@@ -18,7 +18,7 @@ bool beginsAsProjectFile(std::string_view bytes)
 
 } // namespace
 
-Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file)
+Outcome<Project> projectFromFileBytes(HugePageBuffer bytes, const std::string& file)
 {
     if (bytes.empty())
         return Problem{file, Problem::EmptyFile{}};
@@ -35,11 +35,11 @@ Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file
     });
 }
 
-Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit)
+Outcome<HugePageBuffer> readInput(const std::filesystem::path& path, std::size_t limit)
 {
-    return withinMemory<std::string>(path.string(), [&]() -> Outcome<std::string> {
+    return withinMemory<HugePageBuffer>(path.string(), [&]() -> Outcome<HugePageBuffer> {
         try {
-            return readFileBytes(path, limit);
+            return readFileBuffer(path, limit);
         } catch (const FileError& error) {
             return Problem{path.string(), Problem::CannotRead{error.fault()}};
         }
@@ -48,7 +48,7 @@ Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t li
 
 Outcome<Project> loadProject(const std::filesystem::path& path)
 {
-    Outcome<std::string> bytes = readInput(path);
+    Outcome<HugePageBuffer> bytes = readInput(path);
     if (!bytes)
         return bytes.problem();
     return projectFromFileBytes(std::move(bytes.value()), path.string());
@@ -64,10 +64,10 @@ Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view by
     return writeOutput(path, [bytes](const ByteWrite& write) { write(bytes); });
 }
 
-Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source)
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite)
 {
     try {
-        writeFileAtomically(path, source);
+        writeFileAtomically(path, source, rewrite);
         return Done{};
     } catch (const FileError& error) {
         return Problem{error.path().string(), Problem::CannotWrite{error.fault()}};

@@ -14,10 +14,10 @@ namespace pandolin {
 
 // The project a project file's bytes hold; file names them in a problem.
 // The project keeps the bytes for its file tree.
-Outcome<Project> projectFromFileBytes(std::string bytes, const std::string& file);
+Outcome<Project> projectFromFileBytes(HugePageBuffer bytes, const std::string& file);
 
 // The bytes of a file the user named, refused past the limit.
-Outcome<std::string> readInput(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+Outcome<HugePageBuffer> readInput(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);
@@ -27,8 +27,9 @@ Outcome<Done> saveProject(const std::filesystem::path& path, const Project& proj
 
 // Writes any output file whole, or leaves the old one as it was.
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes);
-// The same with bytes made as they are written (see writeFileAtomically);
-// an exception of the source other than running out of memory passes on.
-Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source);
+// The same with bytes made as they are written and rewritten on their way
+// where asked (see writeFileAtomically); an exception of the source other
+// than running out of memory passes on.
+Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite = {});
 
 } // namespace pandolin

@@ -56,7 +56,7 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
 
 Outcome<Project> importProject(const std::filesystem::path& path)
 {
-    const Outcome<std::string> json = readInput(path, kMaxProjectJsonBytes);
+    const Outcome<HugePageBuffer> json = readInput(path, kMaxProjectJsonBytes);
     if (!json)
         return json.problem();
     return projectFromJson(json.value(), path.string());

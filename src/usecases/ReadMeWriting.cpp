@@ -46,9 +46,8 @@ Outcome<PlacedReadMe> placedReadMeFor(const Project& project, const ReadMeReques
 Outcome<Done> writeReadMe(const std::filesystem::path& path, const Project& project, const ReadMeRequest& request)
 {
     try {
-        return writeOutput(path, [&](const ByteWrite& write) {
-            streamReadMeFile(project, request.downloadUrl, request.options, write);
-        });
+        const ReadMeFileStream stream = readMeFileStream(project, request.downloadUrl, request.options);
+        return writeOutput(path, stream.make, stream.rewrite);
     } catch (const ReadMeTooLarge& error) {
         return Problem{path.string(), Problem::ReadMeTooLarge{error.excess()}};
     }

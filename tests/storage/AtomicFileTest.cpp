@@ -17,12 +17,16 @@
 
 #include <csignal>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace pandolin {
 namespace {
 
 namespace fs = std::filesystem;
+using Pieces = std::vector<std::string>;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -139,6 +143,52 @@ TEST_F(AtomicFileTest, PiecesOfASourceMakeTheFileAndASourceThatFailsLeavesEveryt
     ::close(descriptor);
     EXPECT_EQ(readFileBytes(file), "a" + big + "c");
     EXPECT_EQ(readFileBytes(log), "old");
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
+// A rewrite gets every piece once and in order, whatever the target: a file
+// made or replaced rewrites them on the write's own thread (a piece too large
+// to copy on the caller's), a descriptor gets them gathered first. A rewrite
+// failing on the write's thread stops the write and reaches the caller.
+TEST_F(AtomicFileTest, EveryPieceIsRewrittenInOrderOnItsWayAndAFailingRewriteStopsTheWrite)
+{
+    Pieces pieces;
+    for (int i = 0; i < 200; ++i)
+        pieces.push_back(std::string(static_cast<std::size_t>(1000 + i), static_cast<char>('a' + i % 26)));
+    pieces.insert(pieces.begin() + 150, std::string(5 << 20, 'B'));
+    const ByteSource source = [&pieces](const ByteWrite& write) {
+        for (const std::string& piece : pieces)
+            write(piece);
+    };
+    std::string numbered;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        numbered += std::to_string(i) + "|" + pieces[i];
+    const auto numbering = [](std::size_t failAt) {
+        return ByteRewrite([failAt, count = std::size_t{0}](std::string_view piece, const ByteWrite& write) mutable {
+            if (count++ == failAt)
+                throw std::runtime_error("cannot rewrite");
+            write(std::to_string(count - 1) + "|");
+            write(piece);
+        });
+    };
+    constexpr std::size_t kNever = std::size_t(-1);
+
+    const fs::path file = m_folder / "ReadMe.txt";
+    for (int made = 0; made < 2; ++made) {
+        writeFileAtomically(file, source, numbering(kNever));
+        EXPECT_TRUE(readFileBytes(file) == numbered) << (made == 0 ? "made" : "replaced");
+    }
+    const fs::path log = m_folder / "log.txt";
+    writeFileAtomically(log, "old");
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    writeFileAtomically("/dev/fd/" + std::to_string(descriptor), source, numbering(kNever));
+    ::close(descriptor);
+    EXPECT_TRUE(readFileBytes(log) == "old" + numbered);
+
+    writeFileAtomically(file, "kept");
+    EXPECT_THROW(writeFileAtomically(file, source, numbering(100)), std::runtime_error);
+    EXPECT_EQ(readFileBytes(file), "kept");
     EXPECT_EQ(filesInFolder(), 2u);
 }
 
@@ -463,12 +513,12 @@ TEST_F(AtomicFileTest, StandardInputIsReadWholeWhateverItsLength)
     ASSERT_GE(saved, 0);
     ASSERT_GE(input, 0);
     ::dup2(input, STDIN_FILENO);
-    const std::string read = readStandardInput();
+    const HugePageBuffer read = readStandardInput();
     ::dup2(saved, STDIN_FILENO);
     ::close(input);
     ::close(saved);
     EXPECT_EQ(read.size(), content.size());
-    EXPECT_TRUE(read == content);
+    EXPECT_TRUE(read.view() == content);
 }
 
 } // namespace

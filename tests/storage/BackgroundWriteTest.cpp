@@ -7,7 +7,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pandolin {
@@ -87,35 +86,39 @@ TEST(BackgroundWriteTest, AFailureIsThrownToTheMakerAndNoLaterPieceIsTaken)
     EXPECT_EQ(taken, (Pieces{"one", "two"}));
 }
 
+// A maker that fails leaves through the destructor, which abandons: the
+// pieces not yet taken are dropped, the one with the next write is finished,
+// and the thread has ended once the object is gone.
 TEST(BackgroundWriteTest, AMakerThatFailsLeavesWithoutTheWritesOfPiecesNotYetTaken)
 {
     std::mutex mutex;
     std::condition_variable changed;
     bool released = false;
+    bool twoWaited = false;
     Pieces taken;
-    std::thread release;
     {
         BackgroundWrite background([&](std::string_view piece) {
             std::unique_lock lock(mutex);
             if (piece == "two")
-                changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+                twoWaited = changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
             taken.emplace_back(piece);
         });
         background.write("one");
-        // Lets "two" be taken only well after the maker has given up.
-        release = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            const std::lock_guard lock(mutex);
-            released = true;
-            changed.notify_all();
-        });
         background.write("two");
         background.write("three");
         background.write("four");
+        background.abandon();
+        background.write("five");
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
         // Destroyed without finish(), as when the maker throws.
     }
-    release.join();
-    // "two" may have been with the write already; "three" and "four" were not.
+    // "two" may have been with the write already; no later piece was.
+    const std::lock_guard lock(mutex);
+    EXPECT_TRUE(taken.size() < 2 || twoWaited) << "two was let go by the time limit, not by the test";
     EXPECT_TRUE(taken == Pieces({"one"}) || taken == Pieces({"one", "two"})) << taken.size();
 }
 
