@@ -1,4 +1,5 @@
 #include "readme/ReadMeGenerator.h"
+#include "storage/FieldCatalogue.h"
 #include "wording/EnglishFaultText.h"
 #include "wording/JapaneseFaultText.h"
 
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -15,12 +17,20 @@ namespace {
 
 const std::string kFile = "my projects/P.pdl";
 
+// How a reader names the project's name field.
+FieldName nameField()
+{
+    return std::find_if(kProjectTextFields.begin(), kProjectTextFields.end(),
+                        [](const ProjectTextField& field) { return field.member == &Project::name; })
+        ->nameAt();
+}
+
 // At least one problem of every kind, with the parts a use case gives it.
 const std::vector<Problem::Detail> kDetails = {
     Problem::CannotRead{FileFault::system(ENOENT)},
     Problem::EmptyFile{},
     Problem::NotAProjectFile{},
-    Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+    Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, nameField(), 12, 4, 1}},
     Problem::NotADefaultsFile{FormatProblem{FormatProblem::Fault::NegativeCount, {RecordField::TreeItemCount}, 8, -2}},
     Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
     Problem::CannotWrite{FileFault(FileFault::Kind::ReadOnly)},
@@ -69,7 +79,7 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
         std::string english;
         QString japanese;
     } cases[] = {
-        {Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+        {Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, nameField(), 12, 4, 1}},
          "my projects/P.pdl: not a valid project file: the file ends early while reading the name (4 bytes needed, 1 "
          "left) at byte 12",
          QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 12: 名称 を読む途中でﾌｧｲﾙが終わっています (4 "
