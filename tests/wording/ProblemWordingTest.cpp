@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -97,6 +98,39 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
         EXPECT_EQ(englishText(problem), c.english);
         EXPECT_EQ(japaneseText(problem), c.japanese);
     }
+}
+
+// Every kind of folder that cannot be scanned: the English the command-line
+// tool prints after "cannot scan ", and the Japanese the desktop shows below
+// the line that names the folder.
+TEST(ProblemWording, everyFolderScanFaultIsWordedInBothLanguages)
+{
+    const std::filesystem::path folder = "/home/me/Tool";
+    const struct {
+        FolderScanFault::Detail detail;
+        std::string english;
+        QString japanese;
+    } cases[] = {
+        {FolderScanFault::CannotReach{ENOENT}, "/home/me/Tool: No such file or directory",
+         QString::fromUtf8("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。")},
+        {FolderScanFault::NotAFolder{}, "/home/me/Tool: not a folder", QString::fromUtf8("ﾌｫﾙﾀﾞｰではありません。")},
+        {FolderScanFault::CannotRead{EACCES}, "/home/me/Tool: Permission denied",
+         QString::fromUtf8("ｱｸｾｽ権がありません。")},
+        {FolderScanFault::CannotRead{0}, "/home/me/Tool: the folder cannot be read",
+         QString::fromUtf8("ﾌｫﾙﾀﾞｰの中身を読めません。")},
+        {FolderScanFault::TooManyEntries{1'000'000},
+         "/home/me/Tool: more than 1000000 files and folders, more than a scan takes",
+         QString::fromUtf8("ﾌｧｲﾙとﾌｫﾙﾀﾞｰが 1000000 個を超えています。一度に読み込める数を超えています。")},
+    };
+    std::set<std::size_t> kinds;
+    for (const auto& c : cases) {
+        const FolderScanError error(folder, c.detail);
+        EXPECT_EQ(englishText(error), c.english);
+        EXPECT_EQ(japaneseText(error.fault()), c.japanese);
+        EXPECT_FALSE(holdsEnglishBeside(japaneseText(error.fault()), {}));
+        kinds.insert(c.detail.index());
+    }
+    EXPECT_EQ(kinds.size(), std::variant_size_v<FolderScanFault::Detail>) << "a kind without a case here";
 }
 
 } // namespace
