@@ -33,7 +33,7 @@ const std::vector<Problem::Detail> kDetails = {
     Problem::NotAProjectFile{},
     Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, nameField(), 12, 4, 1}},
     Problem::NotADefaultsFile{FormatProblem{FormatProblem::Fault::NegativeCount, {RecordField::TreeItemCount}, 8, -2}},
-    Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+    Problem::NotProjectJson{JsonError(3, 7, JsonFault{JsonFault::KeyNotQuoted{}})},
     Problem::CannotWrite{FileFault(FileFault::Kind::ReadOnly)},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, std::nullopt}},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, TreeListingSize{1200, 1199}}},
@@ -85,7 +85,7 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
          "left) at byte 12",
          QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 12: 名称 を読む途中でﾌｧｲﾙが終わっています (4 "
                            "ﾊﾞｲﾄ必要ですが、残りは 1 ﾊﾞｲﾄです)。")},
-        {Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+        {Problem::NotProjectJson{JsonError(3, 7, JsonFault{JsonFault::KeyNotQuoted{}})},
          "my projects/P.pdl: line 3, column 7: expected a key in double quotes",
          QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。3 行 7 桁目: 二重引用符で囲んだｷｰが必要です。")},
         {Problem::ReadMeTooLarge{{std::size_t{1} << 20, TreeListingSize{1200, 1199}}},
