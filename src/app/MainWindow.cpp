@@ -217,6 +217,7 @@ void MainWindow::createView()
     m_noticeBar = new NoticeBar(central);
     m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
     grid->addWidget(m_noticeBar, 0, 0, 1, 2);
+    connect(m_noticeBar, &NoticeBar::visibilityChanged, this, &MainWindow::followNoticeBar);
     grid->addWidget(scroller, 1, 0);
     grid->addWidget(m_preview, 1, 1);
     grid->setColumnStretch(1, previewVisible ? 1 : 0);
@@ -350,7 +351,7 @@ void MainWindow::offerToOpen(const QString& path, const QString& message)
 void MainWindow::fitToForm()
 {
     layout()->activate();
-    const QSize chrome = size() - centralWidget()->size();
+    const QSize chrome = size() - centralWidget()->size() + QSize(0, noticeBarHeight());
     const QSize room = screenRoom();
     m_view->shrinkToFit(room - chrome);
     setFormMinimumWidth(m_preview->isVisibleTo(this));
@@ -360,6 +361,46 @@ void MainWindow::fitToForm()
                std::min(height(), fitted.height()));
     else
         resize(size().boundedTo(fitted));
+}
+
+// The bar takes its height from the form unless the window grows by it; on a
+// screen without that room the form shrinks as it does to fit the screen.
+void MainWindow::followNoticeBar(bool visible)
+{
+    giveBackNoticeRoom();
+    if (visible)
+        makeRoomForNotice();
+}
+
+void MainWindow::makeRoomForNotice()
+{
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    const int before = height();
+    const int roomHeight = screenRoom().height();
+    if (before + noticeBarHeight() <= roomHeight) {
+        resize(width(), before + noticeBarHeight());
+    } else {
+        resize(width(), roomHeight);
+        fitToForm();
+    }
+    m_noticeRoom = height() - before;
+}
+
+void MainWindow::giveBackNoticeRoom()
+{
+    if (m_noticeRoom > 0 && !isMaximized() && !isFullScreen())
+        resize(width(), height() - m_noticeRoom);
+    m_noticeRoom = 0;
+}
+
+// The bar's text wraps, so its height follows the window's width.
+int MainWindow::noticeBarHeight() const
+{
+    if (!m_noticeBar->isVisibleTo(this))
+        return 0;
+    const int wrapped = m_noticeBar->heightForWidth(centralWidget()->width());
+    return wrapped >= 0 ? wrapped : m_noticeBar->sizeHint().height();
 }
 
 // The room the screen has for the window without its frame. Before the window

@@ -32,7 +32,8 @@ public:
     QAction* action(const QString& commandId) const;
     FormView* view() const { return m_view; }
     ReadMePreviewPane* previewPane() const { return m_preview; }
-    // The bar above the form and the preview, hidden until it has something to say.
+    // The bar above the form and the preview, hidden until it has something to
+    // say; the window grows by its height while it shows.
     NoticeBar* noticeBar() const { return m_noticeBar; }
 
     // Replaces the greyed "最新のﾌｧｲﾙ" item by the recent files, or restores it.
@@ -78,6 +79,10 @@ private:
     QAction* recentFileAction(int number, const QString& path);
     void setFormMinimumWidth(bool besidePreview);
     QSize screenRoom() const;
+    void followNoticeBar(bool visible);
+    void makeRoomForNotice();
+    void giveBackNoticeRoom();
+    int noticeBarHeight() const;
     void routeUndoKeysToStack();
     bool isUndoOrRedoKey(const QKeyEvent& key) const;
 
@@ -93,6 +98,8 @@ private:
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;
     NoticeBar* m_noticeBar = nullptr;
+    // What the window grew by when the bar came, given back when it goes.
+    int m_noticeRoom = 0;
     std::function<bool()> m_closeGuard;
 };
 

@@ -30,11 +30,11 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent)
     row->addWidget(m_accept);
     row->addWidget(m_dismiss);
     connect(m_accept, &QPushButton::clicked, this, [this] {
-        hide();
+        hideBar();
         emit accepted();
     });
     connect(m_dismiss, &QPushButton::clicked, this, [this] {
-        hide();
+        hideBar();
         emit dismissed();
     });
     hide();
@@ -57,13 +57,22 @@ void NoticeBar::tell(const QString& text)
 
 void NoticeBar::dismiss()
 {
-    hide();
+    hideBar();
 }
 
 void NoticeBar::showText(const QString& text)
 {
     m_text->setText(text);
     QFrame::show();
+    emit visibilityChanged(true);
+}
+
+void NoticeBar::hideBar()
+{
+    if (isHidden())
+        return;
+    hide();
+    emit visibilityChanged(false);
 }
 
 } // namespace pandolin

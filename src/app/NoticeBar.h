@@ -24,9 +24,12 @@ public:
 signals:
     void accepted();
     void dismissed();
+    // The bar came into view (again, with another text) or went.
+    void visibilityChanged(bool visible);
 
 private:
     void showText(const QString& text);
+    void hideBar();
 
     QLabel* m_text = nullptr;
     QPushButton* m_accept = nullptr;

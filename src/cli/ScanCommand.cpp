@@ -8,6 +8,7 @@
 #include "scan/ScanExclusions.h"
 #include "encoding/ShiftJis.h"
 #include "usecases/Rescan.h"
+#include "wording/EnglishFaultText.h"
 
 #include <charconv>
 #include <limits>
@@ -25,7 +26,7 @@ FolderScanResult scanFolder(const std::filesystem::path& folder, const ScanFilte
             throw CommandFailure(folder.string() + ": the scan was cancelled");
         return std::move(*result);
     } catch (const FolderScanError& error) {
-        throw CommandFailure(std::string("cannot scan ") + error.what());
+        throw CommandFailure("cannot scan " + englishText(error));
     }
 }
 

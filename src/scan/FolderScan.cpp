@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <compare>
-#include <cstring>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -106,7 +105,7 @@ public:
         m_fullPath = fullPath;
         enter(top, fullPath);
         if (m_frames.empty())
-            throw FolderScanError(fullPath, m_topError ? std::strerror(m_topError) : "the folder cannot be read");
+            throw FolderScanError(fullPath, FolderScanFault::CannotRead{m_topError});
         while (!m_frames.empty()) {
             if (m_cancelled.load(std::memory_order_relaxed))
                 return false;
@@ -124,8 +123,7 @@ private:
     void addEntry(FileTree::Index parent, const ListedEntry& entry)
     {
         if (m_entriesFound == m_maxEntries)
-            throw FolderScanError(m_fullPath, "more than " + std::to_string(m_maxEntries) +
-                                                  " files and folders, more than a scan takes");
+            throw FolderScanError(m_fullPath, FolderScanFault::TooManyEntries{m_maxEntries});
         const auto item = m_result.tree.appendChild(parent, entry.text);
         if (entry.changed)
             ++m_result.changedNames;
@@ -256,7 +254,7 @@ std::filesystem::path fullPathOf(const std::filesystem::path& folder)
     std::error_code error;
     std::filesystem::path full = std::filesystem::absolute(folder, error);
     if (error)
-        throw FolderScanError(folder, error.message());
+        throw FolderScanError(folder, FolderScanFault::CannotReach{error.value()});
     full = full.lexically_normal();
     if (!full.has_filename() && full.has_relative_path())
         full = full.parent_path();
@@ -267,17 +265,12 @@ void requireFolder(const std::filesystem::path& full)
 {
     struct stat status {};
     if (stat(full.c_str(), &status) != 0)
-        throw FolderScanError(full, std::strerror(errno));
+        throw FolderScanError(full, FolderScanFault::CannotReach{errno});
     if (!S_ISDIR(status.st_mode))
-        throw FolderScanError(full, "not a folder");
+        throw FolderScanError(full, FolderScanFault::NotAFolder{});
 }
 
 } // namespace
-
-FolderScanError::FolderScanError(const std::filesystem::path& folder, const std::string& reason)
-    : std::runtime_error(folder.string() + ": " + reason)
-{
-}
 
 FolderScan::FolderScan(Progress progress, ScanFilter filter, std::size_t maxEntries)
     : m_progress(std::move(progress)), m_filter(std::move(filter)), m_maxEntries(maxEntries)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileTree.h"
+#include "scan/FolderScanError.h"
 #include "scan/ScanFilter.h"
 
 #include <atomic>
@@ -8,17 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace pandolin {
-
-// A folder that cannot be scanned at all: it does not exist, is no folder or
-// cannot be read, or it holds more entries than a scan takes.
-class FolderScanError : public std::runtime_error {
-public:
-    FolderScanError(const std::filesystem::path& folder, const std::string& reason);
-};
 
 struct FolderScanResult {
     // One top item, "/" and the folder's name ("/" alone for the root folder),

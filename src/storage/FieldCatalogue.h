@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace pandolin {
 
@@ -19,15 +20,9 @@ namespace pandolin {
 // texts, per layout item its numbers (and, in the defaults file, its
 // heading), the layout sequence, the layout texts, the layout numbers.
 
-// How the fault texts name a field: "the registered name", "登録名". A field
-// of a numbered record gets the record's number from the wording: "the line
-// count of layout item 3", "ﾚｲｱｳﾄ項目 3 の改行数". English names an author
-// field by its place alone ("the text of author field 3"), so author fields
-// have no English name.
-struct FieldNames {
-    std::string_view english;
-    std::string_view japanese;
-};
+// Whether a value holds one entry per layout item.
+template <typename Value> inline constexpr bool kPerLayoutItem = false;
+template <typename Entry> inline constexpr bool kPerLayoutItem<std::array<Entry, kLayoutItemCount>> = true;
 
 template <typename Owner, typename Value> struct CataloguedField {
     using OwnerType = Owner;
@@ -42,7 +37,18 @@ template <typename Owner, typename Value> struct CataloguedField {
     // The object name of the control that edits the field in the form or a
     // dialog; empty when none does.
     std::string_view control;
-    RecordField record;
+
+    // How a reader names the field when it fails on it: an author field by
+    // its place, from 1, a value of a layout item by the item.
+    FieldName nameAt(std::int64_t number = 0) const
+    {
+        if constexpr (std::is_same_v<Owner, AuthorInfo>)
+            return {RecordField::AuthorText, names, number};
+        else if constexpr (kPerLayoutItem<Value>)
+            return {RecordField::ItemValue, names, number};
+        else
+            return {RecordField::SingleValue, names, 0};
+    }
 };
 
 using AuthorField = CataloguedField<AuthorInfo, std::string>;
@@ -56,80 +62,59 @@ using LayoutNumberField = CataloguedField<Layout, std::uint32_t>;
 inline constexpr std::string_view kAuthorKey = "author";
 
 inline constexpr auto kAuthorFields = std::to_array<AuthorField>({
-    {&AuthorInfo::runCondition, "run_conditions", {"", "動作条件"}, "runCondition", RecordField::AuthorText},
-    {&AuthorInfo::disclaimer, "disclaimer", {"", "免責"}, "disclaimer", RecordField::AuthorText},
-    {&AuthorInfo::mail, "mail", {"", "Mail"}, "mail", RecordField::AuthorText},
-    {&AuthorInfo::devEnvironment,
-     "development_environment",
-     {"", "制作環境"},
-     "devEnvironment",
-     RecordField::AuthorText},
-    {&AuthorInfo::testedEnvironment, "tested_on", {"", "動作確認"}, "testedEnvironment", RecordField::AuthorText},
-    {&AuthorInfo::authorName, "author", {"", "制作者名"}, "authorName", RecordField::AuthorText},
-    {&AuthorInfo::reprint, "reprint", {"", "転載条件"}, "reprint", RecordField::AuthorText},
-    {&AuthorInfo::softwareType, "software_type", {"", "ソフト種別"}, "softwareType", RecordField::AuthorText},
-    {&AuthorInfo::url, "url", {"", "URL"}, "url", RecordField::AuthorText},
-    {&AuthorInfo::runEnvironment, "run_environment", {"", "動作環境"}, "runEnvironment", RecordField::AuthorText},
-    {&AuthorInfo::userItem1, "user_item1", {"", "ユーザー項目名1"}, "userItem1", RecordField::AuthorText},
-    {&AuthorInfo::userItem2, "user_item2", {"", "ユーザー項目名2"}, "userItem2", RecordField::AuthorText},
-    {&AuthorInfo::userItem3, "user_item3", {"", "ユーザー項目名3"}, "userItem3", RecordField::AuthorText},
-    {&AuthorInfo::userText1, "user_text1", {"", "ユーザー項目1の内容"}, "userText1", RecordField::AuthorText},
-    {&AuthorInfo::userText2, "user_text2", {"", "ユーザー項目2の内容"}, "userText2", RecordField::AuthorText},
-    {&AuthorInfo::userText3, "user_text3", {"", "ユーザー項目3の内容"}, "userText3", RecordField::AuthorText},
-    {&AuthorInfo::copyright, "copyright", {"", "著作権"}, "copyright", RecordField::AuthorText},
+    {&AuthorInfo::runCondition, "run_conditions", {"", "動作条件"}, "runCondition"},
+    {&AuthorInfo::disclaimer, "disclaimer", {"", "免責"}, "disclaimer"},
+    {&AuthorInfo::mail, "mail", {"", "Mail"}, "mail"},
+    {&AuthorInfo::devEnvironment, "development_environment", {"", "制作環境"}, "devEnvironment"},
+    {&AuthorInfo::testedEnvironment, "tested_on", {"", "動作確認"}, "testedEnvironment"},
+    {&AuthorInfo::authorName, "author", {"", "制作者名"}, "authorName"},
+    {&AuthorInfo::reprint, "reprint", {"", "転載条件"}, "reprint"},
+    {&AuthorInfo::softwareType, "software_type", {"", "ソフト種別"}, "softwareType"},
+    {&AuthorInfo::url, "url", {"", "URL"}, "url"},
+    {&AuthorInfo::runEnvironment, "run_environment", {"", "動作環境"}, "runEnvironment"},
+    {&AuthorInfo::userItem1, "user_item1", {"", "ユーザー項目名1"}, "userItem1"},
+    {&AuthorInfo::userItem2, "user_item2", {"", "ユーザー項目名2"}, "userItem2"},
+    {&AuthorInfo::userItem3, "user_item3", {"", "ユーザー項目名3"}, "userItem3"},
+    {&AuthorInfo::userText1, "user_text1", {"", "ユーザー項目1の内容"}, "userText1"},
+    {&AuthorInfo::userText2, "user_text2", {"", "ユーザー項目2の内容"}, "userText2"},
+    {&AuthorInfo::userText3, "user_text3", {"", "ユーザー項目3の内容"}, "userText3"},
+    {&AuthorInfo::copyright, "copyright", {"", "著作権"}, "copyright"},
 });
 
 // The form's fields and the folder of the file tree, which a scan sets.
 inline constexpr auto kProjectTextFields = std::to_array<ProjectTextField>({
-    {&Project::notes, "notes", {"the notes", "注意事項"}, "IDC_NOTES", RecordField::Notes},
-    {&Project::dataName, "data_name", {"the data name", "データ名"}, "IDC_DATA_NAME", RecordField::DataName},
-    {&Project::date, "date", {"the publication date", "掲載日"}, "IDC_DATE", RecordField::Date},
-    {&Project::usage, "usage", {"the usage", "使用方法"}, "IDC_USAGE", RecordField::Usage},
-    {&Project::name, "name", {"the name", "名称"}, "IDC_NAME", RecordField::Name},
-    {&Project::summary, "summary", {"the summary", "概要"}, "IDC_SUMMARY", RecordField::Summary},
-    {&Project::regName, "registered_name", {"the registered name", "登録名"}, "IDC_REG_NAME", RecordField::RegName},
-    {&Project::folderPath, "folder_path", {"the folder path", "ﾌｧｲﾙ構成のﾌｫﾙﾀﾞｰ"}, "", RecordField::FolderPath},
+    {&Project::notes, "notes", {"the notes", "注意事項"}, "IDC_NOTES"},
+    {&Project::dataName, "data_name", {"the data name", "データ名"}, "IDC_DATA_NAME"},
+    {&Project::date, "date", {"the publication date", "掲載日"}, "IDC_DATE"},
+    {&Project::usage, "usage", {"the usage", "使用方法"}, "IDC_USAGE"},
+    {&Project::name, "name", {"the name", "名称"}, "IDC_NAME"},
+    {&Project::summary, "summary", {"the summary", "概要"}, "IDC_SUMMARY"},
+    {&Project::regName, "registered_name", {"the registered name", "登録名"}, "IDC_REG_NAME"},
+    {&Project::folderPath, "folder_path", {"the folder path", "ﾌｧｲﾙ構成のﾌｫﾙﾀﾞｰ"}, ""},
 });
 
 // Per layout item, numbered by the item; the controls are the item setting
 // dialog's, which the layout dialog opens for the selected item.
 inline constexpr auto kItemNumberFields = std::to_array<ItemNumbersField>({
-    {&Layout::itemLines, "item_lines", {"the line count", "改行数"}, "inputLines", RecordField::ItemLineCount},
-    {&Layout::itemIndent, "item_indents", {"the indent", "ｲﾝﾃﾞﾝﾄ"}, "inputIndent", RecordField::ItemIndent},
-    {&Layout::itemReserved, "item_reserved", {"the reserved number", "予備の数値"}, "", RecordField::ItemReserved},
+    {&Layout::itemLines, "item_lines", {"the line count", "改行数"}, "inputLines"},
+    {&Layout::itemIndent, "item_indents", {"the indent", "ｲﾝﾃﾞﾝﾄ"}, "inputIndent"},
+    {&Layout::itemReserved, "item_reserved", {"the reserved number", "予備の数値"}, ""},
 });
 
 // Only the defaults file holds the headings, each after its item's numbers:
 // a project's headings follow the standard table and the user item names.
-inline constexpr ItemTextsField kItemHeadingField = {
-    &Layout::itemNames, "", {"the heading", "見出し"}, "", RecordField::ItemHeading};
+inline constexpr ItemTextsField kItemHeadingField = {&Layout::itemNames, "", {"the heading", "見出し"}, ""};
 
 inline constexpr auto kLayoutTextFields = std::to_array<LayoutTextField>({
-    {&Layout::bracketLeft, "bracket_left", {"the left bracket", "左ｶｯｺ"}, "bracketLeft", RecordField::BracketLeft},
-    {&Layout::bracketRight, "bracket_right", {"the right bracket", "右ｶｯｺ"}, "bracketRight", RecordField::BracketRight},
-    {&Layout::line1,
-     "line1_text",
-     {"the text of horizontal line 1", "水平線１の文字列"},
-     "line1",
-     RecordField::Line1Text},
-    {&Layout::line2,
-     "line2_text",
-     {"the text of horizontal line 2", "水平線２の文字列"},
-     "line2",
-     RecordField::Line2Text},
+    {&Layout::bracketLeft, "bracket_left", {"the left bracket", "左ｶｯｺ"}, "bracketLeft"},
+    {&Layout::bracketRight, "bracket_right", {"the right bracket", "右ｶｯｺ"}, "bracketRight"},
+    {&Layout::line1, "line1_text", {"the text of horizontal line 1", "水平線１の文字列"}, "line1"},
+    {&Layout::line2, "line2_text", {"the text of horizontal line 2", "水平線２の文字列"}, "line2"},
 });
 
 inline constexpr auto kLayoutNumberFields = std::to_array<LayoutNumberField>({
-    {&Layout::line1Count,
-     "line1_count",
-     {"the count of horizontal line 1", "水平線１の回数"},
-     "line1Count",
-     RecordField::Line1Count},
-    {&Layout::line2Count,
-     "line2_count",
-     {"the count of horizontal line 2", "水平線２の回数"},
-     "line2Count",
-     RecordField::Line2Count},
+    {&Layout::line1Count, "line1_count", {"the count of horizontal line 1", "水平線１の回数"}, "line1Count"},
+    {&Layout::line2Count, "line2_count", {"the count of horizontal line 2", "水平線２の回数"}, "line2Count"},
 });
 
 // The field of a part that the control of this object name edits; throws

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace pandolin {
 
@@ -22,55 +24,112 @@ struct JsonOwner {
     std::int64_t number = 0; // counts from 1 for a history row or a file
 };
 
+// A value's place: the key it is held under, as the file has it (characters
+// outside ASCII shown as '?'), and the object that holds it; no owner for a
+// top-level key named alone ("format", "history", "files").
+struct JsonField {
+    std::string key;
+    std::optional<JsonOwner> owner;
+};
+
 // What is wrong with JSON text, in parts, so that each program can word it
-// for its user.
+// for its user: one detail per kind, holding what that kind is worded from.
 struct JsonFault {
-    enum class Kind {
-        WrongValue,        // expected, found
-        MissingCharacter,  // character: ',' after an element of an object ('}') or array (']'), or ':'
-        KeyNotQuoted,      // a key must be a string
-        EndInsideEscape,   //
-        BadHexEscape,      // \u without four hexadecimal digits
-        BadEscape,         // text: the character after the backslash, or "?"
-        InvalidUtf8,       //
-        EndInsideString,   //
-        ControlCharacter,  // an unescaped control character in a string
-        DigitAfterMinus,   //
-        LeadingZero,       //
-        NotWholeNumber,    // a fraction or exponent
-        TextAfterEnd,      //
-        UnknownKey,        // key, owner
-        DuplicateKey,      // key, owner
-        MissingKey,        // key, owner
-        ObjectOfWrongKind, // owner, expected, found: the owner itself is not an object
-        ValueOfWrongKind,  // key, owner, expected, found; no owner for a top-level key named alone
-        LineOfWrongKind,   // key, owner, found: a line of a text is not a string
-        TextOfWrongKind,   // key, owner, found: a text is neither a string nor an array of lines
-        WrongFormat,       // text: the format name the value must be
-        UnknownVersion,    // number: the version; limit: the version this program reads
-        NumberOutOfRange,  // key, owner, text: the number as written; number, limit: the range
-        Unencodable,       // key, owner, unencodable: which character
-        TooManyNumbers,    // key, owner, limit: how many there must be
-        WrongNumberCount,  // key, owner, number: how many there are; limit: how many there must be
-        EmptyEntry,        // key, owner: an entry of a list, which the project file cannot hold empty
-        EntryWithLineFeed, // key, owner: an entry of a list, which the project file cannot hold with a line feed
+    // The text's own grammar.
+    struct WrongValue {
+        JsonValueKind expected;
+        JsonValueKind found;
+    };
+    struct MissingCharacter {
+        char character; // ',' after an element of an object ('}') or array (']'), or ':'
+        JsonValueKind found;
+    };
+    struct KeyNotQuoted {};
+    struct EndInsideEscape {};
+    struct BadHexEscape {}; // \u without four hexadecimal digits
+    struct BadEscape {
+        std::string character; // the character after the backslash, or "?"
+    };
+    struct InvalidUtf8 {};
+    struct EndInsideString {};
+    struct ControlCharacter {}; // an unescaped control character in a string
+    struct DigitAfterMinus {};
+    struct LeadingZero {};
+    struct NotWholeNumber {}; // a fraction or exponent
+    struct TextAfterEnd {};
+
+    // The project's keys and values.
+    struct UnknownKey {
+        std::string key;
+        JsonOwner owner;
+    };
+    struct DuplicateKey {
+        std::string key;
+        JsonOwner owner;
+    };
+    struct MissingKey {
+        std::string key;
+        JsonOwner owner;
+    };
+    struct ObjectOfWrongKind { // the owner itself is not an object
+        JsonOwner owner;
+        JsonValueKind expected;
+        JsonValueKind found;
+    };
+    struct ValueOfWrongKind {
+        JsonField field;
+        JsonValueKind expected;
+        JsonValueKind found;
+    };
+    struct LineOfWrongKind { // a line of a text is not a string
+        JsonField field;
+        JsonValueKind found;
+    };
+    struct TextOfWrongKind { // a text is neither a string nor an array of lines
+        JsonField field;
+        JsonValueKind found;
+    };
+    struct WrongFormat {
+        std::string format; // the format name the value must be
+    };
+    struct UnknownVersion {
+        std::int64_t version;
+        std::int64_t readable; // the version this program reads
+    };
+    struct NumberOutOfRange {
+        JsonField field;
+        std::string written; // the number as the file has it
+        std::int64_t min;
+        std::int64_t max;
+    };
+    struct Unencodable {
+        JsonField field;
+        UnencodableCharacter character;
+    };
+    struct TooManyNumbers {
+        JsonField field;
+        std::int64_t needed;
+    };
+    struct WrongNumberCount {
+        JsonField field;
+        std::int64_t count;
+        std::int64_t needed;
+    };
+    struct EmptyEntry { // an entry of a list, which the project file cannot hold empty
+        JsonField field;
+    };
+    struct EntryWithLineFeed { // an entry of a list, which the project file cannot hold with a line feed
+        JsonField field;
     };
 
-    JsonFault(Kind kind) : kind(kind) {}
-    // A fault of a value that owner holds under key.
-    JsonFault(Kind kind, std::string key, const JsonOwner& owner) : kind(kind), key(std::move(key)), owner(owner) {}
+    using Detail =
+        std::variant<WrongValue, MissingCharacter, KeyNotQuoted, EndInsideEscape, BadHexEscape, BadEscape, InvalidUtf8,
+                     EndInsideString, ControlCharacter, DigitAfterMinus, LeadingZero, NotWholeNumber, TextAfterEnd,
+                     UnknownKey, DuplicateKey, MissingKey, ObjectOfWrongKind, ValueOfWrongKind, LineOfWrongKind,
+                     TextOfWrongKind, WrongFormat, UnknownVersion, NumberOutOfRange, Unencodable, TooManyNumbers,
+                     WrongNumberCount, EmptyEntry, EntryWithLineFeed>;
 
-    Kind kind;
-    std::string key;  // as the file has it, characters outside ASCII shown as '?'
-    std::string text; // see the kind
-    JsonOwner owner{JsonOwner::Kind::Project};
-    bool ownerNamed = true; // false for a top-level key named alone ("format", "history", "files")
-    JsonValueKind expected = JsonValueKind::Other;
-    JsonValueKind found = JsonValueKind::Other;
-    char character = 0;
-    std::int64_t number = 0;
-    std::int64_t limit = 0;
-    UnencodableCharacter unencodable;
+    Detail detail;
 };
 
 // JSON text that cannot be read: where, and what is wrong there. Lines and

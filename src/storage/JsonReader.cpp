@@ -33,18 +33,12 @@ void appendUtf16(std::u16string& text, char32_t character)
 
 JsonFault wrongValue(JsonValueKind expected, JsonValueKind found)
 {
-    JsonFault fault(JsonFault::Kind::WrongValue);
-    fault.expected = expected;
-    fault.found = found;
-    return fault;
+    return {JsonFault::WrongValue{expected, found}};
 }
 
 JsonFault missingCharacter(char expectedMark, JsonValueKind found)
 {
-    JsonFault fault(JsonFault::Kind::MissingCharacter);
-    fault.character = expectedMark;
-    fault.found = found;
-    return fault;
+    return {JsonFault::MissingCharacter{expectedMark, found}};
 }
 
 } // namespace
@@ -145,7 +139,7 @@ bool JsonReader::nextKey(std::u16string& key)
         expectCharacter(',', '}');
     m_firstInContainer.back() = false;
     if (peek() != Kind::String)
-        failHere({JsonFault::Kind::KeyNotQuoted});
+        failHere({JsonFault::KeyNotQuoted{}});
     m_keyOffset = m_position;
     if (const auto plain = readPlainString())
         key.assign(plain->begin(), plain->end());
@@ -181,7 +175,7 @@ unsigned JsonReader::readHexDigits()
     unsigned value = 0;
     for (int i = 0; i < 4; ++i, ++m_position) {
         if (m_position >= m_text.size())
-            fail({JsonFault::Kind::EndInsideEscape}, m_position);
+            fail({JsonFault::EndInsideEscape{}}, m_position);
         const char c = m_text[m_position];
         unsigned digit = 0;
         if (isDigit(c))
@@ -191,7 +185,7 @@ unsigned JsonReader::readHexDigits()
         else if (c >= 'A' && c <= 'F')
             digit = static_cast<unsigned>(c - 'A' + 10);
         else
-            fail({JsonFault::Kind::BadHexEscape}, m_position);
+            fail({JsonFault::BadHexEscape{}}, m_position);
         value = value * 16 + digit;
     }
     return value;
@@ -203,7 +197,7 @@ char32_t JsonReader::readEscape()
 {
     const std::size_t start = m_position++;
     if (m_position >= m_text.size())
-        fail({JsonFault::Kind::EndInsideEscape}, start);
+        fail({JsonFault::EndInsideEscape{}}, start);
     const char c = m_text[m_position++];
     switch (c) {
     case '"':
@@ -228,9 +222,7 @@ char32_t JsonReader::readEscape()
         break;
     }
     const auto shown = static_cast<unsigned char>(c) < 0x80 && c >= 0x20 ? std::string(1, c) : std::string("?");
-    JsonFault fault(JsonFault::Kind::BadEscape);
-    fault.text = shown;
-    fail(fault, start);
+    fail({JsonFault::BadEscape{shown}}, start);
 }
 
 char32_t JsonReader::readUtf8Character()
@@ -247,15 +239,15 @@ char32_t JsonReader::readUtf8Character()
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4, character = lead & 0x07, smallest = 0x10000;
     } else {
-        fail({JsonFault::Kind::InvalidUtf8}, start);
+        fail({JsonFault::InvalidUtf8{}}, start);
     }
     for (std::size_t i = 1; i < length; ++i, ++m_position) {
         if (m_position >= m_text.size() || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
-            fail({JsonFault::Kind::InvalidUtf8}, start);
+            fail({JsonFault::InvalidUtf8{}}, start);
         character = (character << 6) | (static_cast<unsigned char>(m_text[m_position]) & 0x3F);
     }
     if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
-        fail({JsonFault::Kind::InvalidUtf8}, start);
+        fail({JsonFault::InvalidUtf8{}}, start);
     return character;
 }
 
@@ -284,7 +276,7 @@ std::u16string JsonReader::readString()
     std::u16string text;
     for (;;) {
         if (m_position >= m_text.size())
-            fail({JsonFault::Kind::EndInsideString}, start);
+            fail({JsonFault::EndInsideString{}}, start);
         const auto byte = static_cast<unsigned char>(m_text[m_position]);
         if (byte == '"') {
             ++m_position;
@@ -293,7 +285,7 @@ std::u16string JsonReader::readString()
         if (byte == '\\') {
             text += static_cast<char16_t>(readEscape());
         } else if (byte < 0x20) {
-            fail({JsonFault::Kind::ControlCharacter}, m_position);
+            fail({JsonFault::ControlCharacter{}}, m_position);
         } else if (byte < 0x80) {
             appendAsciiRun(text);
         } else {
@@ -328,15 +320,15 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
     if (negative)
         ++m_position;
     if (m_position >= m_text.size() || !isDigit(m_text[m_position]))
-        fail({JsonFault::Kind::DigitAfterMinus}, m_position);
+        fail({JsonFault::DigitAfterMinus{}}, m_position);
     if (m_text[m_position] == '0' && m_position + 1 < m_text.size() && isDigit(m_text[m_position + 1]))
-        fail({JsonFault::Kind::LeadingZero}, start);
+        fail({JsonFault::LeadingZero{}}, start);
     std::uint64_t magnitude = 0;
     for (; m_position < m_text.size() && isDigit(m_text[m_position]); ++m_position)
         magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(m_text[m_position] - '0'), kMagnitudeLimit);
     const char next = m_position < m_text.size() ? m_text[m_position] : '\0';
     if (next == '.' || next == 'e' || next == 'E')
-        fail({JsonFault::Kind::NotWholeNumber}, start);
+        fail({JsonFault::NotWholeNumber{}}, start);
     const auto value = static_cast<std::int64_t>(magnitude);
     return {negative ? -value : value, m_text.substr(start, m_position - start)};
 }
@@ -353,7 +345,7 @@ bool JsonReader::skipLiteral(std::string_view literal)
 void JsonReader::expectEnd()
 {
     if (peek() != Kind::End)
-        failHere({JsonFault::Kind::TextAfterEnd});
+        failHere({JsonFault::TextAfterEnd{}});
 }
 
 } // namespace pandolin

@@ -133,7 +133,7 @@ Project readProjectFile(HugePageBuffer bytes)
     reader.readInt32(RecordField::FormatNumber); // any value is accepted
     readAuthorPart(reader, project.author);
     for (const ProjectTextField& field : kProjectTextFields)
-        project.*field.member = reader.readString(field.record);
+        project.*field.member = reader.readString(field.nameAt());
     readItemValues(reader, project.layout, ItemHeadings::Omitted);
     const auto codes = reader.readString(RecordField::SequenceCodes);
     const auto names = reader.readString(RecordField::SequenceNames);

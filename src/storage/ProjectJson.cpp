@@ -187,17 +187,9 @@ std::string shownKey(std::u16string_view key)
     return shown;
 }
 
-JsonFault fieldFault(JsonFault::Kind kind, std::string_view key, const Owner& owner)
+JsonField fieldOf(std::string_view key, const Owner& owner)
 {
-    return JsonFault(kind, std::string(key), owner);
-}
-
-// A top-level value named by its key alone: "format", "history", "files".
-JsonFault topLevelFault(std::string_view key)
-{
-    JsonFault fault = fieldFault(JsonFault::Kind::ValueOfWrongKind, key, kProject);
-    fault.ownerNamed = false;
-    return fault;
+    return {std::string(key), owner};
 }
 
 std::string shortened(std::string_view number)
@@ -301,7 +293,9 @@ private:
     template <typename ReadValue>
     void readObject(std::span<const std::string_view> keys, const Owner& owner, ReadValue&& readValue)
     {
-        requireKind(JsonReader::Kind::Object, [&] { return JsonFault(JsonFault::Kind::ObjectOfWrongKind, {}, owner); });
+        requireKind(JsonReader::Kind::Object, [&](JsonValueKind found) {
+            return JsonFault{JsonFault::ObjectOfWrongKind{owner, JsonReader::Kind::Object, found}};
+        });
         m_reader.beginObject();
         std::bitset<kMaxKeys> seen;
         std::u16string key;
@@ -309,40 +303,43 @@ private:
         while (m_reader.nextKey(key)) {
             const auto found = std::find_if(keys.begin(), keys.end(), [&](auto name) { return keyIs(key, name); });
             if (found == keys.end())
-                m_reader.fail({JsonFault::Kind::UnknownKey, shownKey(key), owner}, m_reader.keyOffset());
+                m_reader.fail({JsonFault::UnknownKey{shownKey(key), owner}}, m_reader.keyOffset());
             const auto index = static_cast<std::size_t>(found - keys.begin());
             if (seen[index])
-                m_reader.fail({JsonFault::Kind::DuplicateKey, shownKey(key), owner}, m_reader.keyOffset());
+                m_reader.fail({JsonFault::DuplicateKey{shownKey(key), owner}}, m_reader.keyOffset());
             seen.set(index);
             readValue(index);
             end = m_reader.offset();
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!seen[i])
-                m_reader.fail(fieldFault(JsonFault::Kind::MissingKey, keys[i], owner), end);
+                m_reader.fail({JsonFault::MissingKey{std::string(keys[i]), owner}}, end);
         }
     }
 
-    // makeFault gives the fault, without the kinds, only when it is needed.
+    // makeFault gives the fault from the kind found, only when it is needed.
     template <typename MakeFault> void requireKind(JsonReader::Kind kind, MakeFault&& makeFault)
     {
         const auto found = m_reader.peek();
-        if (found != kind) {
-            JsonFault fault = makeFault();
-            fault.expected = kind;
-            fault.found = found;
-            m_reader.failHere(fault);
-        }
+        if (found != kind)
+            m_reader.failHere(makeFault(found));
+    }
+
+    // The value under key must be of the given kind; no owner for a
+    // top-level value named by its key alone ("format", "history", "files").
+    void requireValueKind(JsonReader::Kind kind, std::string_view key, std::optional<Owner> owner)
+    {
+        requireKind(kind, [&](JsonValueKind found) {
+            return JsonFault{JsonFault::ValueOfWrongKind{{std::string(key), owner}, kind, found}};
+        });
     }
 
     void readFormat()
     {
-        requireKind(JsonReader::Kind::String, [] { return topLevelFault("format"); });
+        requireValueKind(JsonReader::Kind::String, "format", std::nullopt);
         const auto offset = m_reader.offset();
         if (!keyIs(m_reader.readString(), kFormat)) {
-            JsonFault fault(JsonFault::Kind::WrongFormat);
-            fault.text = kFormat;
-            m_reader.fail(fault, offset);
+            m_reader.fail({JsonFault::WrongFormat{std::string(kFormat)}}, offset);
         }
     }
 
@@ -351,10 +348,7 @@ private:
         const auto offset = m_reader.offset();
         const auto version = readNumber("version", kProject, 0, kMaxUInt32);
         if (version != kVersion) {
-            JsonFault fault(JsonFault::Kind::UnknownVersion);
-            fault.number = version;
-            fault.limit = kVersion;
-            m_reader.fail(fault, offset);
+            m_reader.fail({JsonFault::UnknownVersion{version, kVersion}}, offset);
         }
     }
 
@@ -369,23 +363,20 @@ private:
 
     std::int64_t readNumber(std::string_view key, const Owner& owner, std::int64_t min, std::int64_t max)
     {
-        requireKind(JsonReader::Kind::Number,
-                    [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
+        requireValueKind(JsonReader::Kind::Number, key, owner);
         const auto offset = m_reader.offset();
         const auto number = m_reader.readWholeNumber();
         if (number.value < min || number.value > max) {
-            JsonFault fault = fieldFault(JsonFault::Kind::NumberOutOfRange, key, owner);
-            fault.text = shortened(number.text);
-            fault.number = min;
-            fault.limit = max;
-            m_reader.fail(fault, offset);
+            m_reader.fail({JsonFault::NumberOutOfRange{fieldOf(key, owner), shortened(number.text), min, max}}, offset);
         }
         return number.value;
     }
 
     std::string readLine(std::string_view key, const Owner& owner)
     {
-        requireKind(JsonReader::Kind::String, [&] { return fieldFault(JsonFault::Kind::LineOfWrongKind, key, owner); });
+        requireKind(JsonReader::Kind::String, [&](JsonValueKind found) {
+            return JsonFault{JsonFault::LineOfWrongKind{fieldOf(key, owner), found}};
+        });
         // Printable ASCII is itself in the project's encoding.
         if (const auto plain = m_reader.readPlainString())
             return std::string(*plain);
@@ -394,9 +385,7 @@ private:
         try {
             return unescapeText(m_codec, line);
         } catch (const UnencodableText& error) {
-            JsonFault fault = fieldFault(JsonFault::Kind::Unencodable, key, owner);
-            fault.unencodable = error.character();
-            m_reader.fail(fault, offset);
+            m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character()}}, offset);
         }
     }
 
@@ -407,9 +396,7 @@ private:
         if (kind == JsonReader::Kind::String)
             return readLine(key, owner);
         if (kind != JsonReader::Kind::Array) {
-            JsonFault fault = fieldFault(JsonFault::Kind::TextOfWrongKind, key, owner);
-            fault.found = kind;
-            m_reader.failHere(fault);
+            m_reader.failHere({JsonFault::TextOfWrongKind{fieldOf(key, owner), kind}});
         }
         m_reader.beginArray();
         std::string text;
@@ -424,22 +411,19 @@ private:
     void readItemNumbers(std::string_view key, std::array<std::uint32_t, kLayoutItemCount>& numbers)
     {
         const Owner owner = kProject;
-        requireKind(JsonReader::Kind::Array, [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
+        requireValueKind(JsonReader::Kind::Array, key, owner);
         m_reader.beginArray();
         std::size_t count = 0;
         while (m_reader.nextElement()) {
             if (count == numbers.size()) {
-                JsonFault fault = fieldFault(JsonFault::Kind::TooManyNumbers, key, owner);
-                fault.limit = static_cast<std::int64_t>(numbers.size());
-                m_reader.failHere(fault);
+                m_reader.failHere(
+                    {JsonFault::TooManyNumbers{fieldOf(key, owner), static_cast<std::int64_t>(numbers.size())}});
             }
             numbers[count++] = static_cast<std::uint32_t>(readNumber(key, owner, 0, kMaxUInt32));
         }
         if (count != numbers.size()) {
-            JsonFault fault = fieldFault(JsonFault::Kind::WrongNumberCount, key, owner);
-            fault.number = static_cast<std::int64_t>(count);
-            fault.limit = static_cast<std::int64_t>(numbers.size());
-            m_reader.failHere(fault);
+            m_reader.failHere({JsonFault::WrongNumberCount{fieldOf(key, owner), static_cast<std::int64_t>(count),
+                                                           static_cast<std::int64_t>(numbers.size())}});
         }
     }
 
@@ -451,16 +435,16 @@ private:
         const auto offset = m_reader.offset();
         std::string entry = readLine(key, owner);
         if (entry.empty())
-            m_reader.fail(fieldFault(JsonFault::Kind::EmptyEntry, key, owner), offset);
+            m_reader.fail({JsonFault::EmptyEntry{fieldOf(key, owner)}}, offset);
         if (entry.find('\n') != std::string::npos)
-            m_reader.fail(fieldFault(JsonFault::Kind::EntryWithLineFeed, key, owner), offset);
+            m_reader.fail({JsonFault::EntryWithLineFeed{fieldOf(key, owner)}}, offset);
         return entry;
     }
 
     void readSequence(std::string_view key, LayoutSequence& sequence)
     {
         const Owner owner = kProject;
-        requireKind(JsonReader::Kind::Array, [&] { return fieldFault(JsonFault::Kind::ValueOfWrongKind, key, owner); });
+        requireValueKind(JsonReader::Kind::Array, key, owner);
         m_reader.beginArray();
         std::vector<std::string> entries;
         while (m_reader.nextElement())
@@ -472,7 +456,7 @@ private:
 
     void readHistory(std::vector<HistoryRow>& history)
     {
-        requireKind(JsonReader::Kind::Array, [] { return topLevelFault(kHistory); });
+        requireValueKind(JsonReader::Kind::Array, kHistory, std::nullopt);
         m_reader.beginArray();
         while (m_reader.nextElement()) {
             const Owner owner{Owner::Kind::HistoryRow, static_cast<std::int64_t>(history.size()) + 1};
@@ -489,7 +473,7 @@ private:
     // next one at most one level below the one before it.
     void readFiles(FileTree& files)
     {
-        requireKind(JsonReader::Kind::Array, [] { return topLevelFault(kFiles); });
+        requireValueKind(JsonReader::Kind::Array, kFiles, std::nullopt);
         m_reader.beginArray();
         // At most one file per shortest file line, so that the tree never
         // moves while it grows; room never used costs no memory.

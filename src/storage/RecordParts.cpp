@@ -16,7 +16,7 @@ void readAuthorPart(ByteReader& reader, AuthorInfo& author)
 {
     int place = 1;
     for (const AuthorField& field : kAuthorFields)
-        author.*field.member = reader.readString({field.record, place++});
+        author.*field.member = reader.readString(field.nameAt(place++));
 }
 
 void writeItemValues(ByteWriter& writer, const Layout& layout, ItemHeadings headings)
@@ -34,9 +34,9 @@ void readItemValues(ByteReader& reader, Layout& layout, ItemHeadings headings)
     for (int item = 0; item < kLayoutItemCount; ++item) {
         const auto i = static_cast<std::size_t>(item);
         for (const ItemNumbersField& field : kItemNumberFields)
-            (layout.*field.member)[i] = reader.readUInt32({field.record, item});
+            (layout.*field.member)[i] = reader.readUInt32(field.nameAt(item));
         if (headings == ItemHeadings::Included)
-            (layout.*kItemHeadingField.member)[i] = reader.readString({kItemHeadingField.record, item});
+            (layout.*kItemHeadingField.member)[i] = reader.readString(kItemHeadingField.nameAt(item));
     }
 }
 
@@ -51,9 +51,9 @@ void writeBracketsAndLines(ByteWriter& writer, const Layout& layout)
 void readBracketsAndLines(ByteReader& reader, Layout& layout)
 {
     for (const LayoutTextField& field : kLayoutTextFields)
-        layout.*field.member = reader.readString(field.record);
+        layout.*field.member = reader.readString(field.nameAt());
     for (const LayoutNumberField& field : kLayoutNumberFields)
-        layout.*field.member = reader.readUInt32(field.record);
+        layout.*field.member = reader.readUInt32(field.nameAt());
 }
 
 } // namespace pandolin

@@ -8,6 +8,7 @@
 #include "system/StoredFolderPath.h"
 #include "ui/AppServices.h"
 #include "usecases/Rescan.h"
+#include "wording/JapaneseFaultText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ namespace pandolin {
 namespace {
 
 const char* const kChooseFolderCaption = "フォルダの選択";
-const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰを読めませんでした。\n%1";
+const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰ %1 を読めませんでした。\n%2";
 const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
 const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
 const char* const kChangedNamesMessage =
@@ -193,13 +194,13 @@ std::optional<FolderScanResult> FolderScanning::scanFolder(const QString& folder
     try {
         return m_runner.run(dialogParent(), toFileSystemPath(folder), filter, summary);
     } catch (const FolderScanError& error) {
-        m_services.prompts.showError(dialogParent(),
-                                     text(kFolderUnreadableMessage).arg(QString::fromLocal8Bit(error.what())));
-        return std::nullopt;
-    } catch (const std::bad_alloc&) {
         m_services.prompts.showError(
             dialogParent(),
-            text(kFolderUnreadableMessage).arg(folder + QStringLiteral(": ") + text(kNotEnoughMemoryMessage)));
+            text(kFolderUnreadableMessage).arg(fromFileSystemPath(error.folder()), japaneseText(error.fault())));
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        m_services.prompts.showError(dialogParent(),
+                                     text(kFolderUnreadableMessage).arg(folder, text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
 }

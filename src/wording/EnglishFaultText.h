@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/FolderScanError.h"
 #include "usecases/Outcome.h"
 
 #include <string>
@@ -24,6 +25,12 @@ std::string englishText(const FormatProblem& problem);
 
 // "line L, column C: what is wrong".
 std::string englishText(const JsonError& error);
+
+// "FOLDER: reason".
+std::string englishText(const FolderScanError& error);
+
+// Why the folder cannot be scanned, alone.
+std::string englishText(const FolderScanFault& fault);
 
 // "the ReadMe would be larger than N MiB; why".
 std::string englishText(const ReadMeExcess& excess);

@@ -1,4 +1,5 @@
 #include "wording/EnglishFaultText.h"
+#include "wording/Overloaded.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ std::string unencodableText(const UnencodableCharacter& unencodable)
     return {};
 }
 
-const char* valueKindText(JsonValueKind kind)
+std::string valueKindText(JsonValueKind kind)
 {
     switch (kind) {
     case JsonValueKind::Object:
@@ -54,7 +55,7 @@ const char* valueKindText(JsonValueKind kind)
     case JsonValueKind::End:
         return "the end of the text";
     }
-    return "";
+    return {};
 }
 
 std::string ownerText(const JsonOwner& owner)
@@ -72,74 +73,82 @@ std::string ownerText(const JsonOwner& owner)
     return {};
 }
 
+std::string fieldText(const JsonField& field)
+{
+    return field.owner ? quoted(field.key) + " of " + ownerText(*field.owner) : quoted(field.key);
+}
+
 std::string faultText(const JsonFault& fault)
 {
-    using Kind = JsonFault::Kind;
-    const std::string field =
-        fault.ownerNamed ? quoted(fault.key) + " of " + ownerText(fault.owner) : quoted(fault.key);
-    const std::string range = " (" + std::to_string(fault.number) + " to " + std::to_string(fault.limit) + ")";
-    switch (fault.kind) {
-    case Kind::WrongValue:
-        return std::string("expected ") + valueKindText(fault.expected) + ", found " + valueKindText(fault.found);
-    case Kind::MissingCharacter:
-        return "expected " + expectedCharacter(fault.character) +
-               (fault.found == JsonValueKind::End ? ", found the end of the text" : "");
-    case Kind::KeyNotQuoted:
-        return "expected a key in double quotes";
-    case Kind::EndInsideEscape:
-        return "the text ends inside an escape";
-    case Kind::BadHexEscape:
-        return "\\u must be followed by four hexadecimal digits";
-    case Kind::BadEscape:
-        return "bad escape \"\\" + fault.text + "\" in a string";
-    case Kind::InvalidUtf8:
-        return "invalid UTF-8";
-    case Kind::EndInsideString:
-        return "the text ends inside a string";
-    case Kind::ControlCharacter:
-        return "a control character inside a string must be written as an escape";
-    case Kind::DigitAfterMinus:
-        return "expected a digit after '-'";
-    case Kind::LeadingZero:
-        return "a number may not start with 0";
-    case Kind::NotWholeNumber:
-        return "expected a whole number, without fraction or exponent";
-    case Kind::TextAfterEnd:
-        return "unexpected text after the end of the project";
-    case Kind::UnknownKey:
-        return "unknown key " + quoted(fault.key) + " in " + ownerText(fault.owner);
-    case Kind::DuplicateKey:
-        return "the key " + quoted(fault.key) + " appears twice in " + ownerText(fault.owner);
-    case Kind::MissingKey:
-        return "the key " + quoted(fault.key) + " is missing from " + ownerText(fault.owner);
-    case Kind::ObjectOfWrongKind:
-        return ownerText(fault.owner) + " must be " + valueKindText(fault.expected) + ", not " +
-               valueKindText(fault.found);
-    case Kind::ValueOfWrongKind:
-        return field + " must be " + valueKindText(fault.expected) + ", not " + valueKindText(fault.found);
-    case Kind::LineOfWrongKind:
-        return "a line of " + field + " must be a string, not " + valueKindText(fault.found);
-    case Kind::TextOfWrongKind:
-        return field + " must be a string or an array of lines, not " + valueKindText(fault.found);
-    case Kind::WrongFormat:
-        return "\"format\" must be " + quoted(fault.text);
-    case Kind::UnknownVersion:
-        return "version " + std::to_string(fault.number) + " is not known; this program reads version " +
-               std::to_string(fault.limit);
-    case Kind::NumberOutOfRange:
-        return "the number " + fault.text + " is out of range for " + field + range;
-    case Kind::Unencodable:
-        return field + " " + unencodableText(fault.unencodable);
-    case Kind::TooManyNumbers:
-        return field + " holds more than " + std::to_string(fault.limit) + " numbers";
-    case Kind::WrongNumberCount:
-        return field + " holds " + std::to_string(fault.number) + " numbers instead of " + std::to_string(fault.limit);
-    case Kind::EmptyEntry:
-        return "an entry of " + field + " is empty, which the project file cannot hold";
-    case Kind::EntryWithLineFeed:
-        return "an entry of " + field + " holds a line feed, which the project file cannot hold";
-    }
-    return {};
+    using F = JsonFault;
+    return std::visit(
+        Overloaded{
+            [](const F::WrongValue& d) {
+                return "expected " + valueKindText(d.expected) + ", found " + valueKindText(d.found);
+            },
+            [](const F::MissingCharacter& d) {
+                return "expected " + expectedCharacter(d.character) +
+                       (d.found == JsonValueKind::End ? ", found the end of the text" : "");
+            },
+            [](const F::KeyNotQuoted&) { return std::string("expected a key in double quotes"); },
+            [](const F::EndInsideEscape&) { return std::string("the text ends inside an escape"); },
+            [](const F::BadHexEscape&) { return std::string("\\u must be followed by four hexadecimal digits"); },
+            [](const F::BadEscape& d) { return "bad escape \"\\" + d.character + "\" in a string"; },
+            [](const F::InvalidUtf8&) { return std::string("invalid UTF-8"); },
+            [](const F::EndInsideString&) { return std::string("the text ends inside a string"); },
+            [](const F::ControlCharacter&) {
+                return std::string("a control character inside a string must be written as an escape");
+            },
+            [](const F::DigitAfterMinus&) { return std::string("expected a digit after '-'"); },
+            [](const F::LeadingZero&) { return std::string("a number may not start with 0"); },
+            [](const F::NotWholeNumber&) {
+                return std::string("expected a whole number, without fraction or exponent");
+            },
+            [](const F::TextAfterEnd&) { return std::string("unexpected text after the end of the project"); },
+            [](const F::UnknownKey& d) { return "unknown key " + quoted(d.key) + " in " + ownerText(d.owner); },
+            [](const F::DuplicateKey& d) {
+                return "the key " + quoted(d.key) + " appears twice in " + ownerText(d.owner);
+            },
+            [](const F::MissingKey& d) {
+                return "the key " + quoted(d.key) + " is missing from " + ownerText(d.owner);
+            },
+            [](const F::ObjectOfWrongKind& d) {
+                return ownerText(d.owner) + " must be " + valueKindText(d.expected) + ", not " + valueKindText(d.found);
+            },
+            [](const F::ValueOfWrongKind& d) {
+                return fieldText(d.field) + " must be " + valueKindText(d.expected) + ", not " + valueKindText(d.found);
+            },
+            [](const F::LineOfWrongKind& d) {
+                return "a line of " + fieldText(d.field) + " must be a string, not " + valueKindText(d.found);
+            },
+            [](const F::TextOfWrongKind& d) {
+                return fieldText(d.field) + " must be a string or an array of lines, not " + valueKindText(d.found);
+            },
+            [](const F::WrongFormat& d) { return "\"format\" must be " + quoted(d.format); },
+            [](const F::UnknownVersion& d) {
+                return "version " + std::to_string(d.version) + " is not known; this program reads version " +
+                       std::to_string(d.readable);
+            },
+            [](const F::NumberOutOfRange& d) {
+                return "the number " + d.written + " is out of range for " + fieldText(d.field) + " (" +
+                       std::to_string(d.min) + " to " + std::to_string(d.max) + ")";
+            },
+            [](const F::Unencodable& d) { return fieldText(d.field) + " " + unencodableText(d.character); },
+            [](const F::TooManyNumbers& d) {
+                return fieldText(d.field) + " holds more than " + std::to_string(d.needed) + " numbers";
+            },
+            [](const F::WrongNumberCount& d) {
+                return fieldText(d.field) + " holds " + std::to_string(d.count) + " numbers instead of " +
+                       std::to_string(d.needed);
+            },
+            [](const F::EmptyEntry& d) {
+                return "an entry of " + fieldText(d.field) + " is empty, which the project file cannot hold";
+            },
+            [](const F::EntryWithLineFeed& d) {
+                return "an entry of " + fieldText(d.field) + " holds a line feed, which the project file cannot hold";
+            },
+        },
+        fault.detail);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scan/FolderScanError.h"
 #include "usecases/Outcome.h"
 
 #include <QString>
@@ -24,5 +25,9 @@ QString japaneseText(const FormatProblem& problem);
 // What is wrong with JSON text: the line, the column and the fault, naming
 // the key or field as the file has it.
 QString japaneseText(const JsonError& error);
+
+// Why a folder cannot be scanned, to follow the message that names the
+// folder.
+QString japaneseText(const FolderScanFault& fault);
 
 } // namespace pandolin

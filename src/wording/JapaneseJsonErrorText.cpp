@@ -1,4 +1,5 @@
 #include "wording/JapaneseFaultText.h"
+#include "wording/Overloaded.h"
 
 namespace pandolin {
 namespace {
@@ -54,18 +55,18 @@ QString keyText(const std::string& key)
     return utf8("「%1」").arg(fromFile(key));
 }
 
-QString fieldText(const JsonFault& fault)
+QString fieldText(const JsonField& field)
 {
-    const QString key = keyText(fault.key);
-    return fault.ownerNamed ? utf8("%1の%2").arg(ownerText(fault.owner), key) : key;
+    const QString key = keyText(field.key);
+    return field.owner ? utf8("%1の%2").arg(ownerText(*field.owner), key) : key;
 }
 
-QString kindsText(const char* text, const QString& subject, const JsonFault& fault)
+QString kindsText(const char* text, const QString& subject, JsonValueKind expected, JsonValueKind found)
 {
-    return utf8(text).arg(subject, valueKindText(fault.expected), valueKindText(fault.found));
+    return utf8(text).arg(subject, valueKindText(expected), valueKindText(found));
 }
 
-QString missingCharacterText(const JsonFault& fault)
+QString missingCharacterText(const JsonFault::MissingCharacter& fault)
 {
     const QString needed = fault.character == ':' ? utf8("ｷｰの後にｺﾛﾝ (:) が必要です")
                                                   : utf8("ｶﾝﾏ (,) か %1 が必要です").arg(QLatin1Char(fault.character));
@@ -74,70 +75,81 @@ QString missingCharacterText(const JsonFault& fault)
 
 QString faultText(const JsonFault& fault)
 {
-    using Kind = JsonFault::Kind;
-    switch (fault.kind) {
-    case Kind::WrongValue:
-        return utf8("%1が必要ですが、%2があります").arg(valueKindText(fault.expected), valueKindText(fault.found));
-    case Kind::MissingCharacter:
-        return missingCharacterText(fault);
-    case Kind::KeyNotQuoted:
-        return utf8("二重引用符で囲んだｷｰが必要です");
-    case Kind::EndInsideEscape:
-        return utf8("ｴｽｹｰﾌﾟの途中でﾃｷｽﾄが終わっています");
-    case Kind::BadHexEscape:
-        return utf8("文字番号のｴｽｹｰﾌﾟには 16 進数 4 桁が必要です");
-    case Kind::BadEscape:
-        return utf8("文字列の中に正しくないｴｽｹｰﾌﾟ「\\%1」があります").arg(fromFile(fault.text));
-    case Kind::InvalidUtf8:
-        return utf8("文字ｺｰﾄﾞとして正しくないﾊﾞｲﾄの並びがあります");
-    case Kind::EndInsideString:
-        return utf8("文字列の途中でﾃｷｽﾄが終わっています");
-    case Kind::ControlCharacter:
-        return utf8("文字列の中の制御文字はｴｽｹｰﾌﾟで書く必要があります");
-    case Kind::DigitAfterMinus:
-        return utf8("ﾏｲﾅｽ記号 (-) の後に数字が必要です");
-    case Kind::LeadingZero:
-        return utf8("数値を 0 で始めることはできません");
-    case Kind::NotWholeNumber:
-        return utf8("小数部や指数のない整数が必要です");
-    case Kind::TextAfterEnd:
-        return utf8("ﾌﾟﾛｼﾞｪｸﾄの終わりの後に余分なﾃｷｽﾄがあります");
-    case Kind::UnknownKey:
-        return utf8("%1に未知のｷｰ%2があります").arg(ownerText(fault.owner), keyText(fault.key));
-    case Kind::DuplicateKey:
-        return utf8("%1にｷｰ%2が 2 度あります").arg(ownerText(fault.owner), keyText(fault.key));
-    case Kind::MissingKey:
-        return utf8("%1にｷｰ%2がありません").arg(ownerText(fault.owner), keyText(fault.key));
-    case Kind::ObjectOfWrongKind:
-        return kindsText("%1は%2でなければなりませんが、%3です", ownerText(fault.owner), fault);
-    case Kind::ValueOfWrongKind:
-        return kindsText("%1は%2でなければなりませんが、%3です", fieldText(fault), fault);
-    case Kind::LineOfWrongKind:
-        return kindsText("%1の行は%2でなければなりませんが、%3です", fieldText(fault), fault);
-    case Kind::TextOfWrongKind:
-        return utf8("%1は文字列か行の配列でなければなりませんが、%2です")
-            .arg(fieldText(fault), valueKindText(fault.found));
-    case Kind::WrongFormat:
-        return utf8("%1は%2でなければなりません").arg(keyText("format"), keyText(fault.text));
-    case Kind::UnknownVersion:
-        return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です").arg(fault.number).arg(fault.limit);
-    case Kind::NumberOutOfRange:
-        return utf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
-            .arg(fromFile(fault.text), fieldText(fault))
-            .arg(fault.number)
-            .arg(fault.limit);
-    case Kind::Unencodable:
-        return utf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(fault));
-    case Kind::TooManyNumbers:
-        return utf8("%1の数値が %2 個を超えています").arg(fieldText(fault)).arg(fault.limit);
-    case Kind::WrongNumberCount:
-        return utf8("%1の数値が %2 個あります。%3 個必要です").arg(fieldText(fault)).arg(fault.number).arg(fault.limit);
-    case Kind::EmptyEntry:
-        return utf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
-    case Kind::EntryWithLineFeed:
-        return utf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(fault));
-    }
-    return {};
+    using F = JsonFault;
+    return std::visit(
+        Overloaded{
+            [](const F::WrongValue& d) {
+                return utf8("%1が必要ですが、%2があります").arg(valueKindText(d.expected), valueKindText(d.found));
+            },
+            [](const F::MissingCharacter& d) { return missingCharacterText(d); },
+            [](const F::KeyNotQuoted&) { return utf8("二重引用符で囲んだｷｰが必要です"); },
+            [](const F::EndInsideEscape&) { return utf8("ｴｽｹｰﾌﾟの途中でﾃｷｽﾄが終わっています"); },
+            [](const F::BadHexEscape&) { return utf8("文字番号のｴｽｹｰﾌﾟには 16 進数 4 桁が必要です"); },
+            [](const F::BadEscape& d) {
+                return utf8("文字列の中に正しくないｴｽｹｰﾌﾟ「\\%1」があります").arg(fromFile(d.character));
+            },
+            [](const F::InvalidUtf8&) { return utf8("文字ｺｰﾄﾞとして正しくないﾊﾞｲﾄの並びがあります"); },
+            [](const F::EndInsideString&) { return utf8("文字列の途中でﾃｷｽﾄが終わっています"); },
+            [](const F::ControlCharacter&) { return utf8("文字列の中の制御文字はｴｽｹｰﾌﾟで書く必要があります"); },
+            [](const F::DigitAfterMinus&) { return utf8("ﾏｲﾅｽ記号 (-) の後に数字が必要です"); },
+            [](const F::LeadingZero&) { return utf8("数値を 0 で始めることはできません"); },
+            [](const F::NotWholeNumber&) { return utf8("小数部や指数のない整数が必要です"); },
+            [](const F::TextAfterEnd&) { return utf8("ﾌﾟﾛｼﾞｪｸﾄの終わりの後に余分なﾃｷｽﾄがあります"); },
+            [](const F::UnknownKey& d) {
+                return utf8("%1に未知のｷｰ%2があります").arg(ownerText(d.owner), keyText(d.key));
+            },
+            [](const F::DuplicateKey& d) {
+                return utf8("%1にｷｰ%2が 2 度あります").arg(ownerText(d.owner), keyText(d.key));
+            },
+            [](const F::MissingKey& d) { return utf8("%1にｷｰ%2がありません").arg(ownerText(d.owner), keyText(d.key)); },
+            [](const F::ObjectOfWrongKind& d) {
+                return kindsText("%1は%2でなければなりませんが、%3です", ownerText(d.owner), d.expected, d.found);
+            },
+            [](const F::ValueOfWrongKind& d) {
+                return kindsText("%1は%2でなければなりませんが、%3です", fieldText(d.field), d.expected, d.found);
+            },
+            [](const F::LineOfWrongKind& d) {
+                return kindsText("%1の行は%2でなければなりませんが、%3です", fieldText(d.field), JsonValueKind::String,
+                                 d.found);
+            },
+            [](const F::TextOfWrongKind& d) {
+                return utf8("%1は文字列か行の配列でなければなりませんが、%2です")
+                    .arg(fieldText(d.field), valueKindText(d.found));
+            },
+            [](const F::WrongFormat& d) {
+                return utf8("%1は%2でなければなりません").arg(keyText("format"), keyText(d.format));
+            },
+            [](const F::UnknownVersion& d) {
+                return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です")
+                    .arg(d.version)
+                    .arg(d.readable);
+            },
+            [](const F::NumberOutOfRange& d) {
+                return utf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
+                    .arg(fromFile(d.written), fieldText(d.field))
+                    .arg(d.min)
+                    .arg(d.max);
+            },
+            [](const F::Unencodable& d) {
+                return utf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(d.field));
+            },
+            [](const F::TooManyNumbers& d) {
+                return utf8("%1の数値が %2 個を超えています").arg(fieldText(d.field)).arg(d.needed);
+            },
+            [](const F::WrongNumberCount& d) {
+                return utf8("%1の数値が %2 個あります。%3 個必要です")
+                    .arg(fieldText(d.field))
+                    .arg(d.count)
+                    .arg(d.needed);
+            },
+            [](const F::EmptyEntry& d) {
+                return utf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(d.field));
+            },
+            [](const F::EntryWithLineFeed& d) {
+                return utf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(d.field));
+            },
+        },
+        fault.detail);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "EnglishLeft.h"
 #include "HeldScan.h"
 #include "WhenModalRuns.h"
 
@@ -97,6 +98,7 @@ class FileCompositionTest : public QObject {
 private slots:
     void scanThroughTheButtonBuildsTheTreeWithEmptyComments();
     void cancellingTheFolderChoiceChangesNothing();
+    void folderThatCannotBeScannedIsToldAndChangesNothing_data();
     void folderThatCannotBeScannedIsToldAndChangesNothing();
     void selectingAnItemShowsItsCommentAndTypingChangesOnlyThatComment();
     void typingWhileNoItemIsSelectedStoresNoComment();
@@ -160,19 +162,34 @@ void FileCompositionTest::cancellingTheFolderChoiceChangesNothing()
     QVERIFY(!fixture.doc().isModified());
 }
 
+void FileCompositionTest::folderThatCannotBeScannedIsToldAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QStringLiteral("gone") << u("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。");
+    QTest::newRow("a file") << QStringLiteral("plain.txt") << u("ﾌｫﾙﾀﾞｰではありません。");
+    QTest::newRow("below a file") << QStringLiteral("plain.txt/below") << u("途中の名前がﾌｫﾙﾀﾞｰではありません。");
+}
+
+// The message names the folder and says why in Japanese, without a word of
+// the system's English.
 void FileCompositionTest::folderThatCannotBeScannedIsToldAndChangesNothing()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     AppFixture fixture;
     const Project sample = sampleProject();
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), sample)});
-    const QString gone = fixture.path(QStringLiteral("gone"));
-    fixture.prompts.queueFile(gone);
+    makeFile(fixture.path(QStringLiteral("plain.txt")));
+    const QString folder = fixture.path(name);
+    fixture.prompts.queueFile(folder);
 
     clickFileCompositionButton(fixture);
 
     const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.front().contains(gone), qPrintable(errors.front()));
+    QCOMPARE(errors.front(), u("ﾌｫﾙﾀﾞｰ %1 を読めませんでした。\n%2").arg(folder, reason));
+    QVERIFY2(!holdsEnglishBeside(errors.front(), {folder}), qPrintable(errors.front()));
     QCOMPARE(fixture.doc().project().files, sample.files);
     QVERIFY(!fixture.doc().isModified());
 }

@@ -79,6 +79,7 @@ private slots:
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
     void firstWindowShowsTheWholeFormOnTheScreen();
+    void noticeBarLeavesTheWholeFormInView();
     void buttonsWithoutASelfExplainingCaptionExplainThemselves_data();
     void buttonsWithoutASelfExplainingCaptionExplainThemselves();
 };
@@ -492,6 +493,34 @@ void MainWindowTest::windowFitsTheForm()
     QCOMPARE(area->size(), form->size());
 }
 
+namespace {
+
+// The window lies on the screen and its form shows whole, without scroll bars:
+// the names of the controls out of view, or a line on what is wrong.
+QStringList outOfView(AppFixture& fixture)
+{
+    const QRect screen = fixture.window().screen()->availableGeometry();
+    const QRect frame = fixture.window().frameGeometry();
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        return {QStringLiteral("window %1 × %2 on %3 × %4")
+                    .arg(frame.width())
+                    .arg(frame.height())
+                    .arg(screen.width())
+                    .arg(screen.height())};
+    auto* area = fixture.find<QScrollArea>("formScroller");
+    if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+        return {QStringLiteral("scroll bars")};
+    QStringList hidden;
+    const QRect shown = area->viewport()->rect();
+    for (const QWidget* control : fixture.view().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible() && !shown.contains(QRect(control->mapTo(area->viewport(), QPoint()), control->size())))
+            hidden << control->objectName();
+    }
+    return hidden;
+}
+
+} // namespace
+
 // Run also on a screen of 1280 × 1024 scaled by 1.5 and by 2, where the form
 // at its own size does not fit beside the menus and bars: the window stays on
 // the screen and shows every control, without scroll bars.
@@ -500,23 +529,37 @@ void MainWindowTest::firstWindowShowsTheWholeFormOnTheScreen()
     AppFixture fixture;
     fixture.start();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
-    const QRect screen = fixture.window().screen()->availableGeometry();
-    QVERIFY2(fixture.window().frameGeometry().width() <= screen.width() &&
-                 fixture.window().frameGeometry().height() <= screen.height(),
-             qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
-                            .arg(fixture.window().frameGeometry().width())
-                            .arg(fixture.window().frameGeometry().height())
-                            .arg(screen.width())
-                            .arg(screen.height())));
-    auto* area = fixture.find<QScrollArea>("formScroller");
-    QVERIFY(!area->horizontalScrollBar()->isVisible());
-    QVERIFY(!area->verticalScrollBar()->isVisible());
-    const QRect shown = area->viewport()->rect();
-    for (const QWidget* control : fixture.view().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isVisible())
-            QVERIFY2(shown.contains(QRect(control->mapTo(area->viewport(), QPoint()), control->size())),
-                     qPrintable(control->objectName()));
-    }
+    QCOMPARE(outOfView(fixture), QStringList());
+}
+
+// Run also at the scales above; at 2 the screen has no room to grow into and
+// the form shrinks instead.
+void MainWindowTest::noticeBarLeavesTheWholeFormInView()
+{
+    AppFixture fixture;
+    Project project = sampleProject();
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), project);
+    fixture.start({file});
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
+    const QSize before = fixture.window().size();
+    QCOMPARE(outOfView(fixture), QStringList());
+    auto* bar = fixture.find<QWidget>("noticeBar");
+    const int roomBelow =
+        fixture.window().screen()->availableGeometry().height() - fixture.window().frameGeometry().height();
+
+    project.name = "Changed";
+    fixture.writeProject(QStringLiteral("tool.pdl"), project);
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_COMPARE(outOfView(fixture), QStringList());
+    const bool grew = bar->height() <= roomBelow;
+    if (grew)
+        QCOMPARE(fixture.window().size(), before + QSize(0, bar->height()));
+
+    QTest::mouseClick(bar->findChild<QWidget*>(QStringLiteral("noticeDismiss")), Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QTRY_COMPARE(outOfView(fixture), QStringList());
+    if (grew)
+        QCOMPARE(fixture.window().size(), before);
 }
 
 void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data()

@@ -8,6 +8,8 @@
 #include "storage/FormatError.h"
 #include "storage/ProjectFile.h"
 #include "storage/ProjectJson.h"
+#include "wording/EnglishFieldName.h"
+#include "wording/JapaneseFieldName.h"
 
 #include <gtest/gtest.h>
 
@@ -75,22 +77,21 @@ std::vector<FieldCase> fieldCases()
     std::vector<FieldCase> cases;
     int place = 1;
     for (const AuthorField& field : kAuthorFields) {
-        cases.push_back(textCase(field, std::string(kAuthorKey) + "." + std::string(field.key),
-                                 FieldName(field.record, place++)));
+        cases.push_back(textCase(field, std::string(kAuthorKey) + "." + std::string(field.key), field.nameAt(place++)));
     }
     for (const ProjectTextField& field : kProjectTextFields) {
-        FieldCase fieldCase = textCase(field, std::string(field.key), FieldName(field.record));
+        FieldCase fieldCase = textCase(field, std::string(field.key), field.nameAt());
         fieldCase.inDefaultsFile = false;
         cases.push_back(fieldCase);
     }
     for (const ItemNumbersField& field : kItemNumberFields) {
-        FieldCase fieldCase(std::string(field.key), FieldName(field.record, kItem));
+        FieldCase fieldCase(std::string(field.key), field.nameAt(kItem));
         fieldCase.give = [&field](Project& project) { (project.layout.*field.member)[kItem] = 0x01020304; };
         fieldCase.onCommandLine = false;
         cases.push_back(fieldCase);
     }
     {
-        FieldCase heading("item heading", FieldName(kItemHeadingField.record, kItem));
+        FieldCase heading("item heading", kItemHeadingField.nameAt(kItem));
         heading.inProjectFile = false;
         heading.inJson = false;
         heading.onCommandLine = false;
@@ -98,10 +99,10 @@ std::vector<FieldCase> fieldCases()
         cases.push_back(heading);
     }
     for (const LayoutTextField& field : kLayoutTextFields)
-        cases.push_back(textCase(field, std::string(field.key), FieldName(field.record)));
+        cases.push_back(textCase(field, std::string(field.key), field.nameAt()));
     std::uint32_t number = 4660; // 0x1234: its first byte differs from a zero's
     for (const LayoutNumberField& field : kLayoutNumberFields) {
-        FieldCase fieldCase(std::string(field.key), FieldName(field.record));
+        FieldCase fieldCase(std::string(field.key), field.nameAt());
         fieldCase.give = [&field, number](Project& project) { project.layout.*field.member = number; };
         fieldCase.cliKey = field.key;
         fieldCase.cliValue = std::to_string(number);
@@ -180,18 +181,28 @@ TEST_P(DefaultsFileFieldTest, TravelsThroughTheDefaultsFile)
     EXPECT_EQ(readDefaultsRecord(writeDefaultsRecord(given)), given);
 }
 
+FieldName nameWhereTheProjectFileIsCut(const FieldCase& fieldCase)
+{
+    const std::string cut =
+        cutWhereTheyDiffer(writeProjectFile(blankProject()), writeProjectFile(givenProject(fieldCase)));
+    return nameOfTheFieldCut([&] { readProjectFile(cut); });
+}
+
+FieldName nameWhereTheDefaultsFileIsCut(const FieldCase& fieldCase)
+{
+    const std::string cut = cutWhereTheyDiffer(writeDefaultsRecord(defaultsOf(blankProject())),
+                                               writeDefaultsRecord(defaultsOf(givenProject(fieldCase))));
+    return nameOfTheFieldCut([&] { readDefaultsRecord(cut); });
+}
+
 TEST_P(AnyFileFieldTest, AFileThatEndsInsideTheFieldIsReportedAsEndingThere)
 {
     const FieldCase& fieldCase = GetParam();
-    const Project given = givenProject(fieldCase);
     if (fieldCase.inProjectFile) {
-        const std::string cut = cutWhereTheyDiffer(writeProjectFile(blankProject()), writeProjectFile(given));
-        EXPECT_EQ(nameOfTheFieldCut([&] { readProjectFile(cut); }), fieldCase.nameWhenCut) << "project file";
+        EXPECT_EQ(nameWhereTheProjectFileIsCut(fieldCase), fieldCase.nameWhenCut) << "project file";
     }
     if (fieldCase.inDefaultsFile) {
-        const std::string cut = cutWhereTheyDiffer(writeDefaultsRecord(defaultsOf(blankProject())),
-                                                   writeDefaultsRecord(defaultsOf(given)));
-        EXPECT_EQ(nameOfTheFieldCut([&] { readDefaultsRecord(cut); }), fieldCase.nameWhenCut) << "defaults file";
+        EXPECT_EQ(nameWhereTheDefaultsFileIsCut(fieldCase), fieldCase.nameWhenCut) << "defaults file";
     }
 }
 
@@ -250,12 +261,53 @@ std::string caseName(const ::testing::TestParamInfo<FieldCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(EveryField, ProjectFileFieldTest, ::testing::ValuesIn(casesWhere(&FieldCase::inProjectFile)),
                          caseName);
-INSTANTIATE_TEST_SUITE_P(EveryField, DefaultsFileFieldTest,
-                         ::testing::ValuesIn(casesWhere(&FieldCase::inDefaultsFile)), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryField, DefaultsFileFieldTest, ::testing::ValuesIn(casesWhere(&FieldCase::inDefaultsFile)),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(EveryField, AnyFileFieldTest, ::testing::ValuesIn(fieldCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(EveryField, JsonFieldTest, ::testing::ValuesIn(casesWhere(&FieldCase::inJson)), caseName);
 INSTANTIATE_TEST_SUITE_P(EveryField, CommandLineFieldTest, ::testing::ValuesIn(casesWhere(&FieldCase::onCommandLine)),
                          caseName);
+
+// The names the catalogue gives reach the fault texts as they always read,
+// with the author field's place and the layout item's number.
+TEST(FieldCatalogueWordingTest, AFileCutInsideAFieldNamesItInBothLanguages)
+{
+    const struct {
+        const char* label;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"author.mail", "the text of author field 3", "作者情報の 3 番目の項目 (Mail)"},
+        {"registered_name", "the registered name", "登録名"},
+        {"item_indents", "the indent of layout item 7", "ﾚｲｱｳﾄ項目 7 のｲﾝﾃﾞﾝﾄ"},
+        {"item heading", "the heading of layout item 7", "ﾚｲｱｳﾄ項目 7 の見出し"},
+        {"line2_count", "the count of horizontal line 2", "水平線２の回数"},
+    };
+    const std::vector<FieldCase> fields = fieldCases();
+    for (const auto& c : cases) {
+        const auto found = std::find_if(fields.begin(), fields.end(),
+                                        [&](const FieldCase& fieldCase) { return fieldCase.label == c.label; });
+        ASSERT_NE(found, fields.end()) << c.label;
+        const FieldName name =
+            found->inProjectFile ? nameWhereTheProjectFileIsCut(*found) : nameWhereTheDefaultsFileIsCut(*found);
+        EXPECT_EQ(englishFieldName(name), c.english);
+        EXPECT_EQ(japaneseFieldName(name), QString::fromUtf8(c.japanese));
+    }
+}
+
+TEST(FieldCatalogueWordingTest, NoTwoFieldsAreWordedAlike)
+{
+    std::multiset<std::string> english;
+    std::multiset<QString> japanese;
+    for (const FieldCase& fieldCase : fieldCases()) {
+        english.insert(englishFieldName(fieldCase.nameWhenCut));
+        japanese.insert(japaneseFieldName(fieldCase.nameWhenCut));
+    }
+    for (const std::string& name : english)
+        EXPECT_EQ(english.count(name), 1u) << name;
+    for (const QString& name : japanese)
+        EXPECT_EQ(japanese.count(name), 1u) << name.toStdString();
+}
 
 // Keys name one field each within their object, and the names and controls
 // tell the fields apart.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -258,14 +259,18 @@ TEST(FolderScanTest, MissingFolderOrFileIsAnErrorNamingIt)
 {
     TemporaryFolder temporary;
     const auto file = temporary.file("plain.txt");
-    for (const auto& [path, reason] :
-         {std::pair{temporary.path() / "missing", "No such file"}, std::pair{file, "not a folder"}}) {
+    const std::vector<std::pair<std::filesystem::path, FolderScanFault::Detail>> cases{
+        {temporary.path() / "missing", FolderScanFault::CannotReach{ENOENT}},
+        {file, FolderScanFault::NotAFolder{}},
+        {file / "below", FolderScanFault::CannotReach{ENOTDIR}},
+    };
+    for (const auto& [path, detail] : cases) {
         try {
             FolderScan().run(path);
             ADD_FAILURE() << "no error for " << path;
         } catch (const FolderScanError& error) {
-            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+            EXPECT_EQ(error.folder(), path);
+            EXPECT_EQ(error.fault().detail, detail) << path;
         }
     }
 }
@@ -282,10 +287,10 @@ bool unreadableTopFolderIsAnError()
         std::cerr << "the scan of an unreadable folder was reported as done\n";
         return false;
     } catch (const FolderScanError& error) {
-        const std::string message = error.what();
-        if (message == tool.string() + ": Permission denied")
+        if (error.folder() == tool &&
+            error.fault().detail == FolderScanFault::Detail{FolderScanFault::CannotRead{EACCES}})
             return true;
-        std::cerr << message << '\n';
+        std::cerr << error.folder() << ": fault " << error.fault().detail.index() << '\n';
         return false;
     }
 }
@@ -346,9 +351,8 @@ TEST(FolderScanTest, AScanPastItsLimitOfEntriesIsAnError)
             FolderScan({}, filter, limit).run(temporary.path() / "Tool");
             ADD_FAILURE() << "a scan of more than " << limit << " entries was done";
         } catch (const FolderScanError& error) {
-            EXPECT_EQ(std::string(error.what()), (temporary.path() / "Tool").string() + ": more than " +
-                                                     std::to_string(limit) +
-                                                     " files and folders, more than a scan takes");
+            EXPECT_EQ(error.folder(), temporary.path() / "Tool");
+            EXPECT_EQ(error.fault().detail, FolderScanFault::Detail{FolderScanFault::TooManyEntries{limit}});
         }
     }
 }

@@ -22,7 +22,7 @@ TEST(ByteEncodingTest, NumbersAreFourBytesLittleEndian)
     ByteReader reader(writer.bytes());
     EXPECT_EQ(reader.readInt32(RecordField::FormatNumber), 111);
     EXPECT_EQ(reader.readInt32(RecordField::HistoryRowCount), -2);
-    EXPECT_EQ(reader.readUInt32(RecordField::Line1Count), 0x01020304u);
+    EXPECT_EQ(reader.readUInt32(RecordField::TreeItemCount), 0x01020304u);
 }
 
 TEST(ByteEncodingTest, StringPrefixesGrowWithTheLength)
@@ -46,7 +46,7 @@ TEST(ByteEncodingTest, StringPrefixesGrowWithTheLength)
         EXPECT_EQ(writer.bytes().size(), c.prefix.size() + c.length) << c.length;
 
         ByteReader reader(writer.bytes());
-        EXPECT_EQ(reader.readString(RecordField::Notes), text) << c.length;
+        EXPECT_EQ(reader.readString(RecordField::SequenceCodes), text) << c.length;
         EXPECT_EQ(reader.remaining(), 0u);
     }
 }
@@ -56,7 +56,7 @@ TEST(ByteEncodingTest, SixteenBitStringMarkerIsRefused)
     const std::string file = bytes({0xFF, 0xFE, 0xFF, 0x01, 0x41, 0x00});
     ByteReader reader(file);
     try {
-        reader.readString(RecordField::Name);
+        reader.readString(RecordField::SequenceNames);
         FAIL() << "no error";
     } catch (const FormatError& error) {
         EXPECT_EQ(error.offset(), 0u);
@@ -68,16 +68,16 @@ TEST(ByteEncodingTest, ALengthBeyondTheEndIsAnErrorNamingWhatAndWhere)
 {
     const std::string file = bytes({0x00, 0x05, 0x41, 0x42});
     ByteReader reader(file);
-    reader.readString(RecordField::DataName);
+    reader.readString(RecordField::SequenceCodes);
     try {
-        reader.readString(RecordField::Summary);
+        reader.readString(RecordField::SequenceNames);
         FAIL() << "no error";
     } catch (const FormatError& error) {
         EXPECT_EQ(error.offset(), 1u);
         EXPECT_EQ(error.problem(),
-                  (FormatProblem{FormatProblem::Fault::LengthBeyondEnd, RecordField::Summary, 1, 5, 2}));
+                  (FormatProblem{FormatProblem::Fault::LengthBeyondEnd, RecordField::SequenceNames, 1, 5, 2}));
         const std::string message = englishText(error.problem());
-        EXPECT_NE(message.find("the summary"), std::string::npos) << message;
+        EXPECT_NE(message.find("the sequence names"), std::string::npos) << message;
         EXPECT_NE(message.find("at byte 1"), std::string::npos) << message;
     }
 }
@@ -86,7 +86,7 @@ TEST(ByteEncodingTest, AFourByteLengthOfFourGigabytesIsRejectedWithoutAllocating
 {
     const std::string file = bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     ByteReader reader(file);
-    EXPECT_THROW(reader.readString(RecordField::Notes), FormatError);
+    EXPECT_THROW(reader.readString(RecordField::SequenceCodes), FormatError);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "system/StarterDefaults.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/AtomicFile.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/NewProject.h"
 #include "usecases/NewProjects.h"
 
@@ -139,7 +140,7 @@ TEST(NewProjectsTest, ADamagedDefaultsFileGivesTheStarterAndSaysWhereItIsDamaged
     const auto* damaged = std::get_if<Problem::NotADefaultsFile>(&problem.detail);
     ASSERT_TRUE(damaged);
     // Five empty author fields, then the file ends.
-    EXPECT_EQ(damaged->format, (FormatProblem{FormatProblem::Fault::EndsEarly, {RecordField::AuthorText, 6}, 5, 1, 0}));
+    EXPECT_EQ(damaged->format, (FormatProblem{FormatProblem::Fault::EndsEarly, kAuthorFields[5].nameAt(6), 5, 1, 0}));
 }
 
 TEST(NewProjectsTest, AnUnreadableDefaultsFileGivesTheStarterAndTheReason)

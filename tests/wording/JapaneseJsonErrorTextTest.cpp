@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <variant>
 
 namespace pandolin {
 namespace {
@@ -77,7 +78,7 @@ const std::vector<BadJson> kBadJson = {
 
 TEST(JapaneseJsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
 {
-    std::set<JsonFault::Kind> kinds;
+    std::set<std::size_t> kinds;
     for (const BadJson& bad : kBadJson) {
         const JsonError error = errorReading(bad.json);
         const QString text = japaneseText(error);
@@ -86,11 +87,11 @@ TEST(JapaneseJsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
         for (const QString& name : bad.names)
             EXPECT_TRUE(text.contains(name));
         EXPECT_FALSE(holdsEnglishBeside(text, bad.names));
-        kinds.insert(error.fault().kind);
+        kinds.insert(error.fault().detail.index());
     }
     // All but WrongValue, which the project reader forestalls by checking
     // each value's kind itself.
-    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(JsonFault::Kind::EntryWithLineFeed));
+    EXPECT_EQ(kinds.size(), std::variant_size_v<JsonFault::Detail> - 1);
 }
 
 TEST(JapaneseJsonErrorText, namesTheOwnerOfTheField)
@@ -103,9 +104,7 @@ TEST(JapaneseJsonErrorText, namesTheOwnerOfTheField)
 
 TEST(JapaneseJsonErrorText, wrongValueNamesBothKinds)
 {
-    JsonFault fault(JsonFault::Kind::WrongValue);
-    fault.expected = JsonValueKind::String;
-    fault.found = JsonValueKind::Number;
+    const JsonFault fault{JsonFault::WrongValue{JsonValueKind::String, JsonValueKind::Number}};
     const QString text = japaneseText(JsonError(4, 2, fault));
     EXPECT_EQ(text, QString::fromUtf8("4 行 2 桁目: 文字列が必要ですが、数値があります。"));
     EXPECT_EQ(englishText(JsonError(4, 2, fault)), "line 4, column 2: expected a string, found a number");

@@ -1,4 +1,5 @@
 #include "readme/ReadMeGenerator.h"
+#include "storage/FieldCatalogue.h"
 #include "wording/EnglishFaultText.h"
 #include "wording/JapaneseFaultText.h"
 
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -15,14 +18,22 @@ namespace {
 
 const std::string kFile = "my projects/P.pdl";
 
+// How a reader names the project's name field.
+FieldName nameField()
+{
+    return std::find_if(kProjectTextFields.begin(), kProjectTextFields.end(),
+                        [](const ProjectTextField& field) { return field.member == &Project::name; })
+        ->nameAt();
+}
+
 // At least one problem of every kind, with the parts a use case gives it.
 const std::vector<Problem::Detail> kDetails = {
     Problem::CannotRead{FileFault::system(ENOENT)},
     Problem::EmptyFile{},
     Problem::NotAProjectFile{},
-    Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+    Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, nameField(), 12, 4, 1}},
     Problem::NotADefaultsFile{FormatProblem{FormatProblem::Fault::NegativeCount, {RecordField::TreeItemCount}, 8, -2}},
-    Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+    Problem::NotProjectJson{JsonError(3, 7, JsonFault{JsonFault::KeyNotQuoted{}})},
     Problem::CannotWrite{FileFault(FileFault::Kind::ReadOnly)},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, std::nullopt}},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, TreeListingSize{1200, 1199}}},
@@ -69,12 +80,12 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
         std::string english;
         QString japanese;
     } cases[] = {
-        {Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, RecordField::Name, 12, 4, 1}},
+        {Problem::NotAProjectFile{FormatProblem{FormatProblem::Fault::EndsEarly, nameField(), 12, 4, 1}},
          "my projects/P.pdl: not a valid project file: the file ends early while reading the name (4 bytes needed, 1 "
          "left) at byte 12",
          QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。ﾊﾞｲﾄ位置 12: 名称 を読む途中でﾌｧｲﾙが終わっています (4 "
                            "ﾊﾞｲﾄ必要ですが、残りは 1 ﾊﾞｲﾄです)。")},
-        {Problem::NotProjectJson{JsonError(3, 7, JsonFault(JsonFault::Kind::KeyNotQuoted))},
+        {Problem::NotProjectJson{JsonError(3, 7, JsonFault{JsonFault::KeyNotQuoted{}})},
          "my projects/P.pdl: line 3, column 7: expected a key in double quotes",
          QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。3 行 7 桁目: 二重引用符で囲んだｷｰが必要です。")},
         {Problem::ReadMeTooLarge{{std::size_t{1} << 20, TreeListingSize{1200, 1199}}},
@@ -87,6 +98,39 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
         EXPECT_EQ(englishText(problem), c.english);
         EXPECT_EQ(japaneseText(problem), c.japanese);
     }
+}
+
+// Every kind of folder that cannot be scanned: the English the command-line
+// tool prints after "cannot scan ", and the Japanese the desktop shows below
+// the line that names the folder.
+TEST(ProblemWording, everyFolderScanFaultIsWordedInBothLanguages)
+{
+    const std::filesystem::path folder = "/home/me/Tool";
+    const struct {
+        FolderScanFault::Detail detail;
+        std::string english;
+        QString japanese;
+    } cases[] = {
+        {FolderScanFault::CannotReach{ENOENT}, "/home/me/Tool: No such file or directory",
+         QString::fromUtf8("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。")},
+        {FolderScanFault::NotAFolder{}, "/home/me/Tool: not a folder", QString::fromUtf8("ﾌｫﾙﾀﾞｰではありません。")},
+        {FolderScanFault::CannotRead{EACCES}, "/home/me/Tool: Permission denied",
+         QString::fromUtf8("ｱｸｾｽ権がありません。")},
+        {FolderScanFault::CannotRead{0}, "/home/me/Tool: the folder cannot be read",
+         QString::fromUtf8("ﾌｫﾙﾀﾞｰの中身を読めません。")},
+        {FolderScanFault::TooManyEntries{1'000'000},
+         "/home/me/Tool: more than 1000000 files and folders, more than a scan takes",
+         QString::fromUtf8("ﾌｧｲﾙとﾌｫﾙﾀﾞｰが 1000000 個を超えています。一度に読み込める数を超えています。")},
+    };
+    std::set<std::size_t> kinds;
+    for (const auto& c : cases) {
+        const FolderScanError error(folder, c.detail);
+        EXPECT_EQ(englishText(error), c.english);
+        EXPECT_EQ(japaneseText(error.fault()), c.japanese);
+        EXPECT_FALSE(holdsEnglishBeside(japaneseText(error.fault()), {}));
+        kinds.insert(c.detail.index());
+    }
+    EXPECT_EQ(kinds.size(), std::variant_size_v<FolderScanFault::Detail>) << "a kind without a case here";
 }
 
 } // namespace
