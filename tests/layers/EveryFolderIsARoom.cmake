@@ -1,0 +1,16 @@
+# Fails when a folder of src is not a room of tests/layers' table.
+# Run as: cmake -DROOMS=<a,b,...> -DSOURCE_DIR=<src> -DGUI=<ON|OFF> -P EveryFolderIsARoom.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" rooms "${ROOMS}")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+set(strangers "")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${folder}" AND NOT folder IN_LIST rooms)
+    if(GUI OR NOT folder MATCHES "^(document|ui|app)$")
+      list(APPEND strangers ${folder})
+    endif()
+  endif()
+endforeach()
+if(strangers)
+  message(FATAL_ERROR "Folders of src that no row of tests/layers/CMakeLists.txt names: ${strangers}")
+endif()
