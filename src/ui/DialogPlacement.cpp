@@ -61,6 +61,16 @@ void GrowingControls::follow(const QSize& size) const
     }
 }
 
+void explainButtons(QWidget* dialog, std::span<const ButtonTip> tips)
+{
+    for (const ButtonTip& tip : tips) {
+        auto* button = dialog->findChild<QWidget*>(QString::fromLatin1(tip.objectName));
+        Q_ASSERT(button);
+        button->setToolTip(QString::fromUtf8(tip.tip));
+        button->setStatusTip(button->toolTip());
+    }
+}
+
 void chainTabOrder(const std::vector<QWidget*>& widgets)
 {
     QWidget* previous = nullptr;

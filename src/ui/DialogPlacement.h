@@ -74,6 +74,15 @@ private:
     std::vector<Place> m_places;
 };
 
+struct ButtonTip {
+    const char* objectName;
+    const char* tip;
+};
+
+// Gives each named control of the dialog its tip, as the tool tip and as the
+// status-bar prompt.
+void explainButtons(QWidget* dialog, std::span<const ButtonTip> tips);
+
 // Chains the tab order through the widgets in the order given.
 void chainTabOrder(const std::vector<QWidget*>& widgets);
 

@@ -12,6 +12,7 @@
 #include "ui/DialogPlacement.h"
 #include "ui/FormFont.h"
 #include "ui/SequenceEntryNames.h"
+#include "ui/StatusBarText.h"
 #include "ui/SequenceListView.h"
 #include "ui/ShiftJisEdits.h"
 
@@ -47,6 +48,22 @@ constexpr Placement kAddItemsButton = {104, 74, 36, 14};
 constexpr Placement kRemoveEntriesButton = {222, 19, 42, 14};
 constexpr Placement kMoveUpButton = {222, 44, 42, 14};
 constexpr Placement kMoveDownButton = {222, 62, 42, 14};
+
+const std::array<ButtonTip, 13> kButtonTips = {{
+    {"IDC_ADD_LINE1", "水平線１をReadMe.txtﾌｫｰﾏｯﾄの選んだ項目の下に追加"},
+    {"IDC_ADD_LINE2", "水平線２をReadMe.txtﾌｫｰﾏｯﾄの選んだ項目の下に追加"},
+    {"IDC_ADD_LINE_FEED", "改行をReadMe.txtﾌｫｰﾏｯﾄの選んだ項目の下に追加"},
+    {"IDC_ITEM_SETTING", "選んだ項目の項目名、改行数、ｲﾝﾃﾞﾝﾄを設定"},
+    {"IDC_ADD_ITEMS", "選んだ項目をReadMe.txtﾌｫｰﾏｯﾄの選んだ項目の下に追加"},
+    {"IDC_REMOVE_ENTRIES", "選んだ項目をReadMe.txtﾌｫｰﾏｯﾄから削除"},
+    {"IDC_MOVE_UP", "選んだ項目をひとつ上へ移動"},
+    {"IDC_MOVE_DOWN", "選んだ項目をひとつ下へ移動"},
+    {"IDOK", "設定を確定してﾀﾞｲｱﾛｸﾞを閉じる"},
+    {"IDCANCEL", "設定を変えずにﾀﾞｲｱﾛｸﾞを閉じる"},
+    {"m_btnSave", "この設定を既定値ﾌｧｲﾙに保存 (新規作成のときに使われます)"},
+    {"IDC_DEFAULT", "既定値ﾌｧｲﾙに保存した設定を読み込む"},
+    {"IDC_CLEAR", "ReadMe.txtﾌｫｰﾏｯﾄを空にする"},
+}};
 
 // The lists share the extra room; the format list's label and commands and
 // the buttons below the lists go with them.
@@ -139,6 +156,8 @@ LayoutDialog::LayoutDialog(const DefaultsFileStore& store, Prompts& prompts, QWi
     createCommands();
     setTabOrder();
     createEmptyItemsChoice();
+    explainButtons(this, kButtonTips);
+    forwardStatusTips(this);
     m_growing.remember(this, kGrowths);
 }
 

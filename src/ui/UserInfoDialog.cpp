@@ -9,6 +9,7 @@
 #include "ui/FormFont.h"
 #include "encoding/ShiftJis.h"
 #include "ui/SequenceEntryNames.h"
+#include "ui/StatusBarText.h"
 #include "ui/ShiftJisEdits.h"
 
 #include <QLineEdit>
@@ -55,6 +56,13 @@ constexpr Placement kOKButton = {45, 176, 33, 14};
 constexpr Placement kCancelButton = {82, 176, 33, 14};
 constexpr Placement kSaveButton = {118, 176, 33, 14};
 constexpr Placement kDefaultButton = {155, 176, 33, 14};
+
+const std::array<ButtonTip, 4> kButtonTips = {{
+    {"IDOK", "入力を確定してﾀﾞｲｱﾛｸﾞを閉じる"},
+    {"IDCANCEL", "入力を捨ててﾀﾞｲｱﾛｸﾞを閉じる"},
+    {"m_btnSave", "このﾕｰｻﾞｰ情報を既定値ﾌｧｲﾙに保存 (新規作成のときに使われます)"},
+    {"IDC_DEFAULT", "既定値ﾌｧｲﾙに保存したﾕｰｻﾞｰ情報を読み込む"},
+}};
 
 // The twelfths of the extra room: the two columns share the width, and each
 // column's multi-line boxes share its height, each box moving down by the
@@ -179,6 +187,8 @@ void UserInfoDialog::createButtons()
     connect(m_cancelButton, &QPushButton::clicked, this, &UserInfoDialog::reject);
     connect(m_saveButton, &QPushButton::clicked, this, &UserInfoDialog::saveAsDefaults);
     connect(m_defaultButton, &QPushButton::clicked, this, &UserInfoDialog::showDefaults);
+    explainButtons(this, kButtonTips);
+    forwardStatusTips(this);
 }
 
 void UserInfoDialog::setTabOrder()

@@ -564,21 +564,27 @@ void MainWindowTest::noticeBarLeavesTheWholeFormInView()
 
 void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves_data()
 {
-    QTest::addColumn<bool>("inHistoryDialog");
+    // The command that opens the dialog holding the button; none for the form's.
+    QTest::addColumn<QString>("dialogCommand");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("explanation");
     QTest::newRow("file composition")
-        << false << "IDC_FILE_COMPOSITION"
+        << QString() << "IDC_FILE_COMPOSITION"
         << u("ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)");
-    QTest::newRow("history update") << true << "updateButton"
+    QTest::newRow("history update") << "ID_HISTORY_ADD"
+                                    << "updateButton"
                                     << u("入力を確定します。このあとｷｬﾝｾﾙしても確定した内容は残ります");
+    QTest::newRow("layout save") << "ID_README_SETTING"
+                                 << "m_btnSave" << u("この設定を既定値ﾌｧｲﾙに保存 (新規作成のときに使われます)");
+    QTest::newRow("author default") << "ID_USER_INFO"
+                                    << "IDC_DEFAULT" << u("既定値ﾌｧｲﾙに保存したﾕｰｻﾞｰ情報を読み込む");
 }
 
 // The pointer on the button shows the explanation in the main window's status
 // bar, from a dialog too; resting there shows it as the tool tip.
 void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
 {
-    QFETCH(bool, inHistoryDialog);
+    QFETCH(QString, dialogCommand);
     QFETCH(QString, button);
     QFETCH(QString, explanation);
     AppFixture fixture;
@@ -596,12 +602,12 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
         QApplication::sendEvent(widget, &enter);
         QTRY_COMPARE(fixture.window().statusBar()->currentMessage(), explanation);
     };
-    if (inHistoryDialog) {
-        WhenModalRuns<QDialog> dialog([&](QDialog& history) {
-            hover(&history);
-            history.reject();
+    if (!dialogCommand.isEmpty()) {
+        WhenModalRuns<QDialog> dialog([&](QDialog& shown) {
+            hover(&shown);
+            shown.reject();
         });
-        fixture.trigger("ID_HISTORY_ADD");
+        fixture.trigger(dialogCommand.toLatin1().constData());
         QVERIFY(dialog.ran());
     } else {
         hover(&fixture.window());
