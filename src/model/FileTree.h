@@ -15,7 +15,7 @@ namespace pandolin {
 
 // One file or folder of the file composition tree with its comment, as seen
 // through the tree: the texts are views into the tree's storage, valid until
-// the tree is changed by clear(), assigned to or destroyed.
+// the tree is changed by clear() or setComment(), assigned to or destroyed.
 struct FileTreeItem {
     static constexpr std::int32_t kNone = -1;
 
@@ -42,6 +42,10 @@ class FileTree {
 public:
     using Index = std::int32_t;
     static constexpr Index kNone = FileTreeItem::kNone;
+    // Records no item uses any more are kept up to this much, or up to the
+    // bytes of those in use when they are more, so that editing the comments
+    // of a small tree does not copy it at every keystroke.
+    static constexpr std::size_t kGarbageAlwaysKept = std::size_t{64} << 10;
 
     class Items;
 
@@ -85,6 +89,10 @@ public:
     Index firstTopLevel() const { return m_nodes.empty() ? kNone : 0; }
     Index lastItem() const { return static_cast<Index>(m_nodes.size()) - 1; }
 
+    // Replaces the item's comment, which may be a view into this tree. The
+    // records an item no longer uses are reclaimed once they take more room
+    // than the ones in use, so that editing a comment over and over keeps
+    // the tree within twice its size; indexes stay as they are.
     void setComment(Index index, std::string_view comment);
 
     bool operator==(const FileTree& other) const;
@@ -96,16 +104,19 @@ private:
         Index nextSibling;
     };
 
+    using Nodes = std::vector<Node, HugePageAllocator<Node>>; // with the records, most of a large tree
+
+    static RecordStore copiedRecords(const RecordStore& from, Nodes& nodes, std::size_t bytes, Index skipped);
     Index link(Index parent, std::int32_t level, RecordStore::Address record);
-    RecordStore::Address addRecord(std::string_view text, std::int32_t level, std::string_view comment);
     std::int32_t levelBelow(Index parent) const;
     const Node& node(Index index) const { return m_nodes[static_cast<std::size_t>(index)]; }
-
-    using Nodes = std::vector<Node, HugePageAllocator<Node>>; // with the records, most of a large tree
+    void compactReplacing(Index index, const tree_record::Fields& fields, std::string_view comment,
+                          std::size_t liveBytes);
 
     Nodes m_nodes;
     std::vector<Index> m_path; // the last item added and its ancestors, the top level first
     RecordStore m_records;
+    std::size_t m_liveBytes = 0; // of the records the items use; the rest of the store is garbage
 };
 
 class FileTree::Items {

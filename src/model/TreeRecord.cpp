@@ -21,11 +21,14 @@ void writeRecord(char* out, std::string_view text, std::int32_t level, std::stri
         std::memcpy(out, comment.data(), comment.size());
 }
 
-void rewriteLevel(char* record, std::int32_t level)
+std::size_t rewriteLevel(char* record, std::int32_t level)
 {
     const char* in = record;
     detail::readText(in);
     writeLittleEndian(record + (in - record), static_cast<std::uint32_t>(level), kLevelBytes);
+    in += kLevelBytes;
+    detail::readText(in);
+    return static_cast<std::size_t>(in - record);
 }
 
 } // namespace pandolin::tree_record

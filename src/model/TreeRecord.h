@@ -72,7 +72,8 @@ inline std::string_view readRecordText(const char* record)
     return detail::readText(record);
 }
 
-void rewriteLevel(char* record, std::int32_t level);
+// Gives the record another level; returns the record's size.
+std::size_t rewriteLevel(char* record, std::int32_t level);
 
 } // namespace tree_record
 } // namespace pandolin

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pandolin {
@@ -75,6 +76,93 @@ TEST(FileTreeTest, ATextOfTheTreeCanBeStoredAgain)
     EXPECT_EQ(tree[top].comment, "keep me");
     EXPECT_EQ(tree[child].text, "keep me");
     EXPECT_EQ(tree[child].comment, "/Tool");
+}
+
+// The bytes of the records in use.
+std::size_t liveBytes(const FileTree& tree)
+{
+    std::size_t bytes = 0;
+    for (FileTree::Index index = 0; index <= tree.lastItem(); ++index)
+        bytes += tree.recordBytes(index).size();
+    return bytes;
+}
+
+// A tree of folders and files with comments, built item by item.
+FileTree builtTree()
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "/Tool", "top");
+    for (int folder = 0; folder < 40; ++folder) {
+        const auto inside = tree.appendChild(top, "folder" + std::to_string(folder));
+        for (int file = 0; file < 50; ++file)
+            tree.appendChild(inside, "file" + std::to_string(file) + ".txt", file % 3 == 0 ? "a comment" : "");
+    }
+    return tree;
+}
+
+// The same tree lending its records from bytes as a project file would:
+// after other bytes, which no item uses.
+FileTree adoptedTree()
+{
+    const FileTree built = builtTree();
+    std::string bytes(100'000, 'h');
+    std::vector<std::size_t> offsets;
+    for (FileTree::Index index = 0; index <= built.lastItem(); ++index) {
+        offsets.push_back(bytes.size());
+        bytes += built.recordBytes(index);
+    }
+    FileTree tree;
+    tree.adoptBytes(HugePageBuffer(std::string_view(bytes)));
+    for (FileTree::Index index = 0; index <= built.lastItem(); ++index)
+        tree.appendAdoptedRecord(built.parent(index), offsets[static_cast<std::size_t>(index)]);
+    return tree;
+}
+
+// Each comment edit stores a new record; the old ones are reclaimed once they
+// pass the records in use, so the store stays within twice those (and the
+// garbage always kept), and after every reclaim each item reads as it should,
+// also when the new comment was a view into the tree.
+TEST(FileTreeTest, EditingCommentsOverAndOverKeepsTheStoreBoundedAndEveryItemAsItShouldBe)
+{
+    const std::pair<const char*, FileTree (*)()> trees[] = {{"built", builtTree}, {"adopted", adoptedTree}};
+    for (const auto& [made, make] : trees) {
+        const FileTree original = make();
+        FileTree tree = make();
+        std::vector<std::string> comments;
+        for (const FileTreeItem item : original.items())
+            comments.emplace_back(item.comment);
+        int reclaims = 0;
+        std::size_t storedBefore = original.textBytes();
+        // Reclaiming copies the records in use: in all no more bytes than
+        // the garbage made, so that an edit costs the same on average.
+        std::size_t copied = 0;
+        std::size_t garbageMade = original.textBytes() - liveBytes(original);
+        for (int edit = 0; edit < 20'000; ++edit) {
+            const auto item = static_cast<FileTree::Index>(edit % 7 == 0 ? edit % tree.size() : 5);
+            const auto other = static_cast<FileTree::Index>((edit * 31) % tree.size());
+            const std::string_view comment =
+                edit % 5 == 0 ? tree[other].text : std::string_view(comments[0]).substr(0, edit % 4);
+            comments[static_cast<std::size_t>(item)] = std::string(comment);
+            garbageMade += tree.recordBytes(item).size();
+            tree.setComment(item, comment);
+            ASSERT_LE(tree.textBytes(), 2 * liveBytes(tree) + FileTree::kGarbageAlwaysKept) << made << edit;
+            if (tree.textBytes() >= storedBefore) {
+                storedBefore = tree.textBytes();
+                continue;
+            }
+            ++reclaims;
+            copied += liveBytes(tree);
+            storedBefore = tree.textBytes();
+            ASSERT_EQ(tree.size(), original.size());
+            for (FileTree::Index index = 0; index <= tree.lastItem(); ++index) {
+                FileTreeItem expected = original[index];
+                expected.comment = comments[static_cast<std::size_t>(index)];
+                ASSERT_EQ(tree[index], expected) << made << " item " << index << " after edit " << edit;
+            }
+        }
+        EXPECT_GT(reclaims, 1) << made;
+        EXPECT_LE(copied, garbageMade) << made;
+    }
 }
 
 TEST(FileTreeTest, ACopyOwnsItsTextsAndOutlivesTheOriginal)
