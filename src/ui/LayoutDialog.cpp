@@ -35,12 +35,12 @@ constexpr Placement kDialogSize = {0, 0, 270, 245};
 constexpr Placement kAddLine1Button = {39, 40, 28, 14};
 constexpr Placement kAddLine2Button = {39, 56, 28, 14};
 constexpr Placement kAddLineFeedButton = {39, 74, 28, 14};
-constexpr Placement kLeaveOutEmptyCheck = {75, 76, 70, 10};
+constexpr Placement kLeaveOutEmptyCheck = {7, 206, 133, 10};
 constexpr Placement kOKButton = {7, 224, 37, 14};
 constexpr Placement kCancelButton = {50, 224, 36, 14};
 constexpr Placement kClearButton = {178, 224, 37, 14};
 constexpr Placement kNameList = {151, 19, 65, 197};
-constexpr Placement kItemList = {7, 93, 133, 123};
+constexpr Placement kItemList = {7, 93, 133, 110};
 constexpr Placement kSaveButton = {92, 224, 36, 14};
 constexpr Placement kDefaultButton = {133, 224, 36, 14};
 constexpr Placement kItemSettingButton = {72, 74, 30, 14};
@@ -67,8 +67,9 @@ const std::array<ButtonTip, 13> kButtonTips = {{
 
 // The lists share the extra room; the format list's label and commands and
 // the buttons below the lists go with them.
-const std::array<ControlGrowth, 13> kGrowths = {{
+const std::array<ControlGrowth, 14> kGrowths = {{
     {"m_listItems", 0, 0, 6, 12},
+    {"IDC_LEAVE_OUT_EMPTY", 0, 12, 6, 0},
     {"m_lbNames", 6, 0, 6, 12},
     {"IDC_STATIC_FORMAT", 6, 0, 0, 0},
     {"IDC_REMOVE_ENTRIES", 12, 0, 0, 0},

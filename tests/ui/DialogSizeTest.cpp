@@ -68,7 +68,8 @@ void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes_data()
     QTest::newRow("history") << "HistoryDialog" << QStringList{"text"} << "updateButton";
 }
 
-// Every control keeps clear of every other and of the dialog's edges, and
+// Every control keeps clear of every other, at the first size and grown, and
+// of the dialog's edges, and
 // the buttons stay below the lists and boxes, at the same distance.
 void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes()
 {
@@ -84,6 +85,11 @@ void DialogSizeTest::grownDialogsGiveTheRoomToTheirListsAndBoxes()
     QMap<QString, QRect> first;
     for (QWidget* control : shownControls(*shown))
         first[control->objectName()] = control->geometry();
+    for (auto control = first.cbegin(); control != first.cend(); ++control) {
+        for (auto other = std::next(control); other != first.cend(); ++other)
+            QVERIFY2(!control.value().intersects(other.value()),
+                     qPrintable(control.key() + " lies over " + other.key() + " at the first size"));
+    }
     auto* button = shown->findChild<QWidget*>(bottomButton);
     const int buttonGap = shown->height() - button->geometry().bottom();
 
