@@ -57,9 +57,10 @@ void OptionActions::editLayout()
     const Project& project = m_editor.project();
     Project shown = dialogCopy(project);
     const bool accepted =
-        pandolin::editLayout(&m_form, shown, m_services, [this](const Layout& layout, const LayoutSequence& sequence) {
-            emit layoutPreviewed(layout, sequence);
-        });
+        pandolin::editLayout(&m_form, shown, m_services,
+                             [this](const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems) {
+                                 emit layoutPreviewed(layout, sequence, leaveOutEmptyItems);
+                             });
     emit layoutPreviewEnded();
     if (!accepted)
         return;

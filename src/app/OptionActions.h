@@ -41,7 +41,7 @@ signals:
     // The profile now asks for another ReadMe than before.
     void readMeSettingsChanged();
     // The layout dialog's working layout, while it runs, and its end.
-    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence);
+    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
     void layoutPreviewEnded();
 
 private:

@@ -80,9 +80,10 @@ void ReadMePreviewUpdater::onSourceChanged()
     m_debounce.start();
 }
 
-void ReadMePreviewUpdater::showWorkingLayout(const Layout& layout, const LayoutSequence& sequence)
+void ReadMePreviewUpdater::showWorkingLayout(const Layout& layout, const LayoutSequence& sequence,
+                                             bool leaveOutEmptyItems)
 {
-    m_workingLayout = WorkingLayout{layout, sequence};
+    m_workingLayout = WorkingLayout{layout, sequence, leaveOutEmptyItems};
     onSourceChanged();
 }
 
@@ -108,6 +109,14 @@ std::unique_ptr<Project> ReadMePreviewUpdater::takeSnapshot()
     return snapshot;
 }
 
+ReadMeRequest ReadMePreviewUpdater::takeRequest() const
+{
+    ReadMeRequest request = readMeRequestFrom(m_settings);
+    if (m_workingLayout)
+        request.options.leaveOutEmptyItems = m_workingLayout->leaveOutEmptyItems;
+    return request;
+}
+
 void ReadMePreviewUpdater::generateIfStale()
 {
     if (!m_pane.isVisible() || m_requested == m_revision)
@@ -125,8 +134,8 @@ void ReadMePreviewUpdater::generateIfStale()
         if (result.revision == m_requested)
             m_pane.setText(std::move(result.text.text), result.markdown, std::move(result.text.places));
     });
-    watcher->setFuture(QtConcurrent::run(
-        [revision = m_revision, snapshot = takeSnapshot(), request = readMeRequestFrom(m_settings)]() mutable {
+    watcher->setFuture(
+        QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), request = takeRequest()]() mutable {
             PreviewText text = generate(*snapshot, request);
             const bool markdown = request.options.format == ReadMeFormat::Markdown;
             return Generated{revision, std::move(text), markdown, std::move(snapshot)};

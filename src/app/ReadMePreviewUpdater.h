@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "system/Settings.h"
+#include "usecases/ReadMeWriting.h"
 
 #include <QObject>
 #include <QTimer>
@@ -36,9 +37,10 @@ public slots:
     // The project or the download address changed; the document's changes
     // arrive by themselves.
     void onSourceChanged();
-    // While the layout dialog runs, the pane shows its working layout in
-    // place of the project's; at its end, the project's again.
-    void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence);
+    // While the layout dialog runs, the pane shows its working layout and its
+    // choice of leaving out empty items in place of the project's and the
+    // profile's; at its end, those again.
+    void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
     void endWorkingLayout();
 
 private:
@@ -46,6 +48,7 @@ private:
 
     void generateIfStale();
     std::unique_ptr<Project> takeSnapshot();
+    ReadMeRequest takeRequest() const;
 
     ProjectDocument& m_doc;
     Settings& m_settings;
@@ -58,6 +61,7 @@ private:
     struct WorkingLayout {
         Layout layout;
         LayoutSequence sequence;
+        bool leaveOutEmptyItems;
     };
     std::optional<WorkingLayout> m_workingLayout;
     // A project copy no worker holds any more, to copy the next snapshot over.

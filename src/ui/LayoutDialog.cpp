@@ -175,7 +175,7 @@ void LayoutDialog::createEmptyItemsChoice()
     m_leaveOutEmptyCheck->setToolTip(
         QString::fromUtf8("内容が空の項目は見出しも書きません (互換ﾓｰﾄﾞと Markdown では使いません)"));
     QWidget::setTabOrder(m_addLineEndButton, m_leaveOutEmptyCheck);
-    // So that the preview is made again once the choice reaches the profile.
+    // The preview follows the choice while the dialog runs.
     connect(m_leaveOutEmptyCheck, &QCheckBox::toggled, this, &LayoutDialog::workingLayoutChanged);
 }
 
@@ -647,6 +647,11 @@ void LayoutDialog::accept()
     }
     leaveOutEmptyItems = m_leaveOutEmptyCheck->isChecked();
     QDialog::accept();
+}
+
+bool LayoutDialog::workingLeaveOutEmptyItems() const
+{
+    return m_leaveOutEmptyCheck->isChecked();
 }
 
 Layout LayoutDialog::workingLayout(Layout base) const

@@ -63,6 +63,7 @@ public:
     // dialog's own value.
     Layout workingLayout(Layout base) const;
     const LayoutSequence& workingSequence() const { return m_entries.sequence(); }
+    bool workingLeaveOutEmptyItems() const;
 
 signals:
     // Anything that workingLayout() or workingSequence() shows changed.

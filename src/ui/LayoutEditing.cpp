@@ -21,8 +21,9 @@ bool editLayout(QWidget* parent, Project& project, AppServices& services, const 
     ReadMeOutputOptions options = services.settings.readMeOutputOptions();
     dialog.leaveOutEmptyItems = options.leaveOutEmptyItems;
     if (preview) {
-        QObject::connect(&dialog, &LayoutDialog::workingLayoutChanged, &dialog,
-                         [&] { preview(dialog.workingLayout(project.layout), dialog.workingSequence()); });
+        QObject::connect(&dialog, &LayoutDialog::workingLayoutChanged, &dialog, [&] {
+            preview(dialog.workingLayout(project.layout), dialog.workingSequence(), dialog.workingLeaveOutEmptyItems());
+        });
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -11,8 +11,9 @@ struct Layout;
 class LayoutSequence;
 struct Project;
 
-// Shown the dialog's working layout at each of its changes.
-using LayoutPreview = std::function<void(const Layout&, const LayoutSequence&)>;
+// Shown the dialog's working layout, and its choice of leaving out empty
+// items, at each of their changes.
+using LayoutPreview = std::function<void(const Layout&, const LayoutSequence&, bool leaveOutEmptyItems)>;
 
 // Runs the layout dialog on a copy of the project's
 // layout, its headings as layoutItemHeadings() gives them, and takes the

@@ -27,6 +27,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QThreadPool>
+#include <QCheckBox>
 #include <QTreeView>
 
 using namespace pandolin;
@@ -178,6 +179,7 @@ private slots:
     void textIsSplitIntoLines();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack_data();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack();
+    void paneFollowsTheEmptyItemsChoiceWhileTheLayoutDialogIsOpen();
     void focusMarksItsPlaceAndBringsItIntoView_data();
     void focusMarksItsPlaceAndBringsItIntoView();
     void markStaysOnTheFocusedItemAsThePreviewIsRenewed_data();
@@ -668,6 +670,38 @@ void PreviewTest::paneFollowsTheLayoutDialogAndCancelPutsItBack()
         QTRY_COMPARE(paneText(fixture), before);
         QCOMPARE(fixture.doc().project().layout.bracketLeft, "[");
     }
+}
+
+// The mail address is empty: its heading shows while the box is cleared, and
+// Cancel puts the profile's choice back.
+void PreviewTest::paneFollowsTheEmptyItemsChoiceWhileTheLayoutDialogIsOpen()
+{
+    AppFixture fixture;
+    ReadMeOutputOptions options = fixture.settings().readMeOutputOptions();
+    options.leaveOutEmptyItems = true;
+    fixture.settings().setReadMeOutputOptions(options);
+    Project project = sampleProject();
+    project.sequence.insert(-1, "11", "mail");
+    fixture.start({fixture.writeProject(QStringLiteral("mail.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Tool")));
+    const QString mailHeading = u("[Ｍａｉｌ]");
+    QVERIFY(!paneText(fixture).contains(mailHeading));
+    WhenModalRuns<LayoutDialog> dialog([&](LayoutDialog& layout) {
+        auto* box = layout.findChild<QCheckBox*>("IDC_LEAVE_OUT_EMPTY");
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(paneText(fixture).contains(mailHeading));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(!paneText(fixture).contains(mailHeading));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(paneText(fixture).contains(mailHeading));
+        QTest::mouseClick(layout.findChild<QPushButton*>("IDCANCEL"), Qt::LeftButton);
+    });
+    fixture.trigger("ID_README_SETTING");
+    QVERIFY(dialog.ran());
+    QTRY_VERIFY(!paneText(fixture).contains(mailHeading));
+    QVERIFY(fixture.settings().readMeOutputOptions().leaveOutEmptyItems);
 }
 
 void PreviewTest::focusMarksItsPlaceAndBringsItIntoView_data()
