@@ -34,7 +34,9 @@ private slots:
         QTest::newRow("not a project file at all") << 1 << QString::fromUtf8("Pandolin ﾌｧｲﾙではありません。");
         QTest::newRow("no memory") << 2 << QString::fromUtf8("ﾒﾓﾘｰが足りません。");
         QTest::newRow("ReadMe too large")
-            << 3 << QString::fromUtf8("ReadMe が上限の 256 MiB を超えるため書き出せません。");
+            << 3
+            << QString::fromUtf8(
+                   "ReadMe が上限の 256 MiB を超えるため書き出せません。ﾚｲｱｳﾄの改行数か水平線の回数が大きすぎます。");
     }
 
     void problemWithoutPartsIsJapanese()

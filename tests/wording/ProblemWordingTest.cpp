@@ -91,7 +91,8 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
         {Problem::ReadMeTooLarge{{std::size_t{1} << 20, TreeListingSize{1200, 1199}}},
          "my projects/P.pdl: the ReadMe would be larger than 1 MiB; the file tree's listing makes it too large: 1200 "
          "items, down to 1199 levels deep, each level widening every line below it",
-         QString::fromUtf8("ReadMe が上限の 1 MiB を超えるため書き出せません。")},
+         QString::fromUtf8("ReadMe が上限の 1 MiB を超えるため書き出せません。ﾌｧｲﾙ構成の一覧が大きすぎます: 1200 "
+                           "個の項目が 1199 階層の深さまであり、階層ごとにその下のすべての行が長くなります。")},
     };
     for (const auto& c : cases) {
         const Problem problem{kFile, c.detail};
