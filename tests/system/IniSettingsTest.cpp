@@ -1,116 +1,26 @@
-#include "ui/DialogUnits.h"
+#include "readmeformats/ReadMeOutputOptions.h"
 #include "system/IniSettings.h"
-#include "system/ProgramPaths.h"
-#include "readme/ReadMeGenerator.h"
 #include "QtTestRegistry.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace pandolin;
 
-class PlatformTest : public QObject {
+class IniSettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-    void defaultsFileLivesInTheConfigurationFolder();
-    void defaultsFileBesideTheExecutableMakesAPortableInstallation();
-    void environmentVariableOverridesTheDefaultsFile();
-    void resourcesAreFoundFromTheInstalledExecutable();
-    void resourcesOfAProgramRunFromItsBuildFolderAreTheSourceTrees();
-    void dialogUnitsScaleByTheFontsAverageCharacter_data();
-    void dialogUnitsScaleByTheFontsAverageCharacter();
     void settingsKeepFourRecentFilesAndTheDownloadAddress();
     void settingsKeepTheReadMeOutputOptions();
     void anOlderProfileReadsAsTheCleanText();
     void unknownReadMeOutputValuesReadAsTheDefaults();
     void settingsKeepTheScanFilters();
-
-private:
-    QByteArray m_previousDefaults;
 };
 
-void PlatformTest::init()
-{
-    m_previousDefaults = qgetenv("PANDOLIN_DEFAULTS_FILE");
-    qunsetenv("PANDOLIN_DEFAULTS_FILE");
-}
-
-void PlatformTest::cleanup()
-{
-    if (!m_previousDefaults.isNull())
-        qputenv("PANDOLIN_DEFAULTS_FILE", m_previousDefaults);
-}
-
-void PlatformTest::defaultsFileLivesInTheConfigurationFolder()
-{
-    QTemporaryDir folder;
-    const ProgramPaths paths(folder.filePath(QStringLiteral("bin/pandolin")), folder.filePath(QStringLiteral("cfg")));
-    QCOMPARE(paths.programFolder(), folder.filePath(QStringLiteral("bin")));
-    QCOMPARE(paths.defaultsFile(), folder.filePath(QStringLiteral("cfg/pandolin.dat")));
-    QCOMPARE(paths.settingsFile(), folder.filePath(QStringLiteral("cfg/pandolin.ini")));
-}
-
-void PlatformTest::defaultsFileBesideTheExecutableMakesAPortableInstallation()
-{
-    QTemporaryDir folder;
-    const QString beside = folder.filePath(QStringLiteral("Pandolin.dat"));
-    QFile existing(beside);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.close();
-    const ProgramPaths paths(folder.filePath(QStringLiteral("Pandolin.exe")), folder.filePath(QStringLiteral("cfg")));
-    QCOMPARE(paths.defaultsFile(), beside);
-}
-
-void PlatformTest::environmentVariableOverridesTheDefaultsFile()
-{
-    QTemporaryDir folder;
-    const QString overridden = folder.filePath(QStringLiteral("elsewhere/my.dat"));
-    qputenv("PANDOLIN_DEFAULTS_FILE", overridden.toLocal8Bit());
-    const ProgramPaths paths(folder.filePath(QStringLiteral("pandolin")), folder.filePath(QStringLiteral("cfg")));
-    QCOMPARE(paths.defaultsFile(), overridden);
-}
-
-void PlatformTest::resourcesAreFoundFromTheInstalledExecutable()
-{
-    QTemporaryDir prefix;
-    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
-    QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/pandolin"))));
-    const ProgramPaths paths(prefix.filePath(QStringLiteral("bin/pandolin")), prefix.filePath(QStringLiteral("cfg")));
-    QCOMPARE(paths.resourceFolder(), prefix.filePath(QStringLiteral("share/pandolin")));
-}
-
-void PlatformTest::resourcesOfAProgramRunFromItsBuildFolderAreTheSourceTrees()
-{
-    QTemporaryDir build;
-    const ProgramPaths paths(build.filePath(QStringLiteral("src/app/pandolin")), build.filePath(QStringLiteral("cfg")));
-    QVERIFY(QFile::exists(paths.resourceFolder() + QStringLiteral("/help/pandolin.html")));
-}
-
-void PlatformTest::dialogUnitsScaleByTheFontsAverageCharacter_data()
-{
-    QTest::addColumn<QRect>("units");
-    QTest::addColumn<QRect>("pixels");
-    // An average character of 6 x 13 pixels: 4 units across, 8 down.
-    QTest::newRow("form edit") << QRect(48, 10, 107, 12) << QRect(72, 16, 161, 20);
-    QTest::newRow("whole form") << QRect(0, 0, 377, 259) << QRect(0, 0, 566, 421);
-    QTest::newRow("one unit rounds") << QRect(1, 1, 2, 3) << QRect(2, 2, 3, 5);
-}
-
-void PlatformTest::dialogUnitsScaleByTheFontsAverageCharacter()
-{
-    QFETCH(QRect, units);
-    QFETCH(QRect, pixels);
-    const DialogUnits converter(6, 13);
-    QCOMPARE(converter.rect(units.x(), units.y(), units.width(), units.height()), pixels);
-}
-
-void PlatformTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
+void IniSettingsTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("cfg/pandolin.ini"));
@@ -130,7 +40,7 @@ void PlatformTest::settingsKeepFourRecentFilesAndTheDownloadAddress()
     QCOMPARE(IniSettings(file).recentFiles(), QStringList{"/b.pdl"});
 }
 
-void PlatformTest::settingsKeepTheReadMeOutputOptions()
+void IniSettingsTest::settingsKeepTheReadMeOutputOptions()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
@@ -161,7 +71,7 @@ void PlatformTest::settingsKeepTheReadMeOutputOptions()
 // A profile of the version before: its empty Shift-JIS line end ("as
 // written", the default it stored) reads as the clean text's CR LF, and a
 // line end the user chose stays.
-void PlatformTest::anOlderProfileReadsAsTheCleanText()
+void IniSettingsTest::anOlderProfileReadsAsTheCleanText()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
@@ -179,7 +89,7 @@ void PlatformTest::anOlderProfileReadsAsTheCleanText()
     QVERIFY(IniSettings(file).readMeOutputOptions() == expected);
 }
 
-void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
+void IniSettingsTest::unknownReadMeOutputValuesReadAsTheDefaults()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
@@ -199,7 +109,7 @@ void PlatformTest::unknownReadMeOutputValuesReadAsTheDefaults()
 
 // One pattern alone, a comma inside a pattern and an emptied list each come
 // back as they were stored.
-void PlatformTest::settingsKeepTheScanFilters()
+void IniSettingsTest::settingsKeepTheScanFilters()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("cfg/pandolin.ini"));
@@ -220,5 +130,5 @@ void PlatformTest::settingsKeepTheScanFilters()
     }
 }
 
-PANDOLIN_TEST_MAIN(PlatformTest);
-#include "PlatformTest.moc"
+PANDOLIN_TEST_MAIN(IniSettingsTest);
+#include "IniSettingsTest.moc"
