@@ -35,7 +35,7 @@ constexpr Placement kDialogSize = {0, 0, 270, 245};
 constexpr Placement kAddLine1Button = {39, 40, 28, 14};
 constexpr Placement kAddLine2Button = {39, 56, 28, 14};
 constexpr Placement kAddLineFeedButton = {39, 74, 28, 14};
-constexpr Placement kLeaveOutEmptyCheck = {7, 206, 133, 10};
+constexpr Placement kLeaveOutEmptyCheck = {7, 206, 70, 10};
 constexpr Placement kOKButton = {7, 224, 37, 14};
 constexpr Placement kCancelButton = {50, 224, 36, 14};
 constexpr Placement kClearButton = {178, 224, 37, 14};
@@ -69,7 +69,7 @@ const std::array<ButtonTip, 13> kButtonTips = {{
 // the buttons below the lists go with them.
 const std::array<ControlGrowth, 14> kGrowths = {{
     {"m_listItems", 0, 0, 6, 12},
-    {"IDC_LEAVE_OUT_EMPTY", 0, 12, 6, 0},
+    {"IDC_LEAVE_OUT_EMPTY", 0, 12, 0, 0},
     {"m_lbNames", 6, 0, 6, 12},
     {"IDC_STATIC_FORMAT", 6, 0, 0, 0},
     {"IDC_REMOVE_ENTRIES", 12, 0, 0, 0},

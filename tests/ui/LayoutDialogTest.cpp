@@ -395,7 +395,7 @@ void LayoutDialogTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("Cancel") << "IDCANCEL" << QRect(50, 224, 36, 14) << u("ｷｬﾝｾﾙ");
     QTest::newRow("1057") << "IDC_CLEAR" << QRect(178, 224, 37, 14) << u("クリア");
     QTest::newRow("1054") << "m_lbNames" << QRect(151, 19, 65, 197) << "";
-    QTest::newRow("1062") << "m_listItems" << QRect(7, 93, 133, 123) << "";
+    QTest::newRow("1062") << "m_listItems" << QRect(7, 93, 133, 110) << "";
     QTest::newRow("Save") << "m_btnSave" << QRect(92, 224, 36, 14) << u("保存");
     QTest::newRow("Default") << "IDC_DEFAULT" << QRect(133, 224, 36, 14) << u("ﾃﾞﾌｫﾙﾄ");
     // The item list's commands above it, the format list's to its right.
@@ -404,6 +404,7 @@ void LayoutDialogTest::controlsStandAtTheirPlaces_data()
     QTest::newRow("remove entries") << "IDC_REMOVE_ENTRIES" << QRect(222, 19, 42, 14) << u("削除");
     QTest::newRow("move up") << "IDC_MOVE_UP" << QRect(222, 44, 42, 14) << u("上へ");
     QTest::newRow("move down") << "IDC_MOVE_DOWN" << QRect(222, 62, 42, 14) << u("下へ");
+    QTest::newRow("leave out empty items") << "IDC_LEAVE_OUT_EMPTY" << QRect(7, 206, 70, 10) << u("空の項目は省く");
 }
 
 void LayoutDialogTest::controlsStandAtTheirPlaces()
@@ -418,7 +419,7 @@ void LayoutDialogTest::controlsStandAtTheirPlaces()
     QWidget* widget = open.find(control.toLatin1().constData());
     QCOMPARE(widget->geometry(),
              units.rect(dialogUnits.x(), dialogUnits.y(), dialogUnits.width(), dialogUnits.height()));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QCOMPARE(button->text(), text);
         QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), "the caption does not fit");
     }
