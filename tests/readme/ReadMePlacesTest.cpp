@@ -1,3 +1,4 @@
+#include "ReadMeSpanChecks.h"
 #include "TestProjects.h"
 #include "readme/ReadMeGenerator.h"
 
@@ -9,6 +10,8 @@
 namespace pandolin {
 namespace {
 
+using test::bytesOf;
+using test::expectLinesHold;
 using test::projectWithSequence;
 
 // A project with something in every kind of item: single- and multi-line
@@ -36,38 +39,6 @@ Project filledProject()
     project.files.appendChild(bin, "tool.exe", "program");
     project.files.appendChild(top, "ReadMe.txt", "this file");
     return project;
-}
-
-// What the ReadMe holds on each line, a line's bytes ending after its line
-// feed; the last line may have none.
-std::vector<std::size_t> lineStarts(const std::string& bytes)
-{
-    std::vector<std::size_t> starts{0};
-    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
-        starts.push_back(at + 1);
-    return starts;
-}
-
-// The lines are the fewest whole lines holding the bytes.
-void expectLinesHold(const std::string& bytes, const ReadMeSpan& span, const std::string& what)
-{
-    const std::vector<std::size_t> starts = lineStarts(bytes);
-    if (span.begin == span.end) {
-        EXPECT_EQ(span.firstLine, span.endLine) << what;
-        return;
-    }
-    ASSERT_LT(span.firstLine, span.endLine) << what;
-    ASSERT_LE(span.endLine, starts.size()) << what;
-    const std::size_t lineEnd = span.endLine < starts.size() ? starts[span.endLine] : bytes.size();
-    EXPECT_LE(starts[span.firstLine], span.begin) << what;
-    EXPECT_TRUE(span.firstLine + 1 == starts.size() || span.begin < starts[span.firstLine + 1]) << what;
-    EXPECT_GE(lineEnd, span.end) << what;
-    EXPECT_LT(starts[span.endLine - 1], span.end) << what;
-}
-
-std::string bytesOf(const std::string& readMe, const ReadMeSpan& span)
-{
-    return readMe.substr(span.begin, span.end - span.begin);
 }
 
 // The bytes an item writes do not depend on what stands around it, so each

@@ -1,3 +1,4 @@
+#include "ReadMeSpanChecks.h"
 #include "TestProjects.h"
 #include "readmeformats/ReadMeOutput.h"
 
@@ -9,6 +10,8 @@
 namespace pandolin {
 namespace {
 
+using test::bytesOf;
+using test::expectLinesHold;
 using test::projectWithSequence;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -33,33 +36,6 @@ Project filledProject()
     project.files.appendChild(top, "bin", "programs");
     project.files.appendChild(top, "ReadMe.txt");
     return project;
-}
-
-std::vector<std::size_t> lineStarts(const std::string& bytes)
-{
-    std::vector<std::size_t> starts{0};
-    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
-        starts.push_back(at + 1);
-    return starts;
-}
-
-// The lines are the fewest whole lines that hold the bytes.
-void expectLinesHold(const std::string& bytes, const ReadMeSpan& span, const std::string& what)
-{
-    ASSERT_LE(span.begin, span.end) << what;
-    ASSERT_LE(span.end, bytes.size()) << what;
-    const std::vector<std::size_t> starts = lineStarts(bytes);
-    ASSERT_LT(span.firstLine, span.endLine) << what;
-    ASSERT_LE(span.endLine, starts.size()) << what;
-    EXPECT_LE(starts[span.firstLine], span.begin) << what;
-    EXPECT_TRUE(span.firstLine + 1 == starts.size() || span.begin < starts[span.firstLine + 1]) << what;
-    EXPECT_LT(starts[span.endLine - 1], span.end) << what;
-    EXPECT_TRUE(span.endLine == starts.size() || span.end <= starts[span.endLine]) << what;
-}
-
-std::string bytesOf(const std::string& readMe, const ReadMeSpan& span)
-{
-    return readMe.substr(span.begin, span.end - span.begin);
 }
 
 // The file's bytes for the item alone, without a mark: what the item's
