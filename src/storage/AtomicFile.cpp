@@ -177,28 +177,67 @@ void syncFolder(int folder)
 }
 
 // Puts the file on the disk every few MiB as it is written, so that the
-// final sync, which waits for the disk, has little left to do. On a thread
-// of its own, these waits overlap with making the next bytes.
+// final sync, which waits for the disk, has little left to do. Plain bytes:
+// each 4 MiB is synced before the next is written, on the writing thread,
+// while the caller's thread makes the next bytes. Rewritten bytes: the
+// writing thread rewrites as well, and would stand still behind each sync;
+// there each range's writeback is started without waiting for it and the
+// wait is for the range two before, which the disk has had the while of
+// rewriting and writing the two since to take, so that no more than three
+// ranges are ever on their way. An error of the disk shows here or by the
+// final sync.
 class WriteBack {
 public:
     static constexpr std::size_t kPiece = std::size_t{4} << 20;
+    static constexpr std::size_t kOnTheirWay = 2; // ranges started, not waited for
 
-    WriteBack(int descriptor, const fs::path& named) : m_descriptor(descriptor), m_named(named) {}
+    WriteBack(int descriptor, bool rewritten, const fs::path& named)
+        : m_descriptor(descriptor), m_rewritten(rewritten), m_named(named)
+    {
+    }
 
     void written(std::size_t size)
     {
         m_unsynced += size;
         if (m_unsynced < kPiece)
             return;
-        if (fdatasync(m_descriptor) != 0)
+        const off_t end = m_started + static_cast<off_t>(m_unsynced);
+        if (m_rewritten)
+            startAndWaitBehind(end);
+        else if (fdatasync(m_descriptor) != 0)
             throw FileError(m_named, systemFault());
+        m_started = end;
         m_unsynced = 0;
     }
 
 private:
+    void startAndWaitBehind(off_t end)
+    {
+        syncRange(m_started, end - m_started, SYNC_FILE_RANGE_WRITE);
+        off_t& oldestEnd = m_ends[m_ranges % kOnTheirWay];
+        if (m_ranges >= kOnTheirWay) {
+            syncRange(m_waited, oldestEnd - m_waited,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            m_waited = oldestEnd;
+        }
+        oldestEnd = end;
+        ++m_ranges;
+    }
+
+    void syncRange(off_t offset, off_t size, unsigned int flags)
+    {
+        if (sync_file_range(m_descriptor, offset, size, flags) != 0)
+            throw FileError(m_named, systemFault());
+    }
+
     int m_descriptor;
+    bool m_rewritten;
     const fs::path& m_named;
     std::size_t m_unsynced = 0;
+    off_t m_started = 0;                     // the file's bytes before are on their way
+    off_t m_waited = 0;                      // and those before are on the disk
+    std::array<off_t, kOnTheirWay> m_ends{}; // of the last ranges started, by turns
+    std::size_t m_ranges = 0;                // started so far
 };
 
 void replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
@@ -210,7 +249,7 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const B
     const TemporaryFileInProgress inProgress(folder.get(), temporary);
     try {
         FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
-        WriteBack writeBack(file.get(), named);
+        WriteBack writeBack(file.get(), static_cast<bool>(rewrite), named);
         const ByteWrite toFile = [&](std::string_view bytes) {
             for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
                 const std::string_view piece = bytes.substr(start, WriteBack::kPiece);

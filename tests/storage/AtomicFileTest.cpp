@@ -146,6 +146,38 @@ TEST_F(AtomicFileTest, PiecesOfASourceMakeTheFileAndASourceThatFailsLeavesEveryt
     EXPECT_EQ(filesInFolder(), 2u);
 }
 
+// A file of several MiB goes to the disk range by range as it is written,
+// plain or rewritten on its way: a file of a few such ranges, from pieces that
+// straddle their ends, from one piece larger than a range and from a whole
+// buffer, is the bytes given.
+TEST_F(AtomicFileTest, AFileOfManyMiBIsWrittenWholeWhateverItsPieces)
+{
+    std::string bytes(std::size_t{19} << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
+    const std::string_view all(bytes);
+    const ByteSource source = [all](const ByteWrite& write) {
+        std::size_t start = 0;
+        for (std::size_t size = 1; start + size <= all.size() / 2; size = size * 3 + 12345) {
+            write(all.substr(start, size));
+            start += size;
+        }
+        write(all.substr(start, std::size_t{5} << 20));
+        write(all.substr(start + (std::size_t{5} << 20)));
+    };
+    const ByteRewrite inHalves = [](std::string_view piece, const ByteWrite& write) {
+        write(piece.substr(0, piece.size() / 2));
+        write(piece.substr(piece.size() / 2));
+    };
+    const fs::path file = m_folder / "big.txt";
+    for (const ByteRewrite& rewrite : {ByteRewrite(), inHalves}) {
+        writeFileAtomically(file, source, rewrite);
+        EXPECT_TRUE(readFileBytes(file) == bytes) << (rewrite ? "rewritten" : "plain");
+    }
+    writeFileAtomically(file, all.substr(1));
+    EXPECT_TRUE(readFileBytes(file) == all.substr(1));
+}
+
 // A rewrite gets every piece once and in order, whatever the target: a file
 // made or replaced rewrites them on the write's own thread (a piece too large
 // to copy on the caller's), a descriptor gets them gathered first. A rewrite
