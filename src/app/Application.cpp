@@ -27,11 +27,6 @@ namespace {
 const char* const kProfileIgnored = "ﾌﾟﾛﾌｧｲﾙ %1 を読まずに既定の設定で始めました (%2)";
 const char* const kRecentFileMissing = "ﾌｧｲﾙ %1 が見つかりません。\n最新のﾌｧｲﾙの一覧から削除しました。";
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 Application::Application(AppServices& services, QObject* parent)
@@ -59,8 +54,8 @@ void Application::start(const QStringList& arguments)
 
     m_fileActions->startNew();
     if (const auto ignored = m_services.settings.ignoredFileProblem())
-        m_window->showStatusMessage(
-            utf8(kProfileIgnored).arg(fromFileSystemPath(ignored->path()), japaneseText(ignored->fault())));
+        m_window->showStatusMessage(QString::fromUtf8(kProfileIgnored)
+                                        .arg(fromFileSystemPath(ignored->path()), japaneseText(ignored->fault())));
     if (!arguments.isEmpty())
         m_fileActions->open(arguments.constFirst());
 
@@ -140,7 +135,7 @@ void Application::connectCommands()
 void Application::openRecentFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        m_services.prompts.showError(m_window.get(), utf8(kRecentFileMissing).arg(path));
+        m_services.prompts.showError(m_window.get(), QString::fromUtf8(kRecentFileMissing).arg(path));
         m_recentFiles.remove(path);
         updateRecentFiles();
         return;

@@ -19,11 +19,6 @@ const char* const kFileTreeCopied = "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌ�
 const char* const kNoFileTreeToCopy = "ﾌｧｲﾙ構成が空なので、何もｺﾋﾟｰしませんでした。";
 const char* const kCannotCopyReadMe = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰできませんでした。\n%1";
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 template <typename LineEditCommand, typename TextEditCommand>
 void sendToFocus(LineEditCommand onLineEdit, TextEditCommand onTextEdit)
 {
@@ -61,11 +56,11 @@ void EditActions::copyReadMe()
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const Outcome<std::string> bytes = readMeFor(m_document.project(), request, m_document.title().toStdString());
     if (!bytes) {
-        showError(utf8(kCannotCopyReadMe).arg(japaneseText(bytes.problem())));
+        showError(QString::fromUtf8(kCannotCopyReadMe).arg(japaneseText(bytes.problem())));
         return;
     }
     QGuiApplication::clipboard()->setText(readMeText(bytes.value(), fileEncoding(request.options)));
-    emit statusMessage(utf8(kReadMeCopied));
+    emit statusMessage(QString::fromUtf8(kReadMeCopied));
 }
 
 void EditActions::copyFileTree()
@@ -73,15 +68,15 @@ void EditActions::copyFileTree()
     const Outcome<std::string> listing = treeListingFor(m_document.project(), m_services.settings.readMeOutputOptions(),
                                                         m_document.title().toStdString());
     if (!listing) {
-        showError(utf8(kCannotCopyReadMe).arg(japaneseText(listing.problem())));
+        showError(QString::fromUtf8(kCannotCopyReadMe).arg(japaneseText(listing.problem())));
         return;
     }
     if (listing.value().empty()) {
-        emit statusMessage(utf8(kNoFileTreeToCopy));
+        emit statusMessage(QString::fromUtf8(kNoFileTreeToCopy));
         return;
     }
     QGuiApplication::clipboard()->setText(readMeText(listing.value(), ReadMeEncoding::ShiftJis));
-    emit statusMessage(utf8(kFileTreeCopied));
+    emit statusMessage(QString::fromUtf8(kFileTreeCopied));
 }
 
 void EditActions::showError(const QString& text)

@@ -34,11 +34,6 @@ const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 FileActions::FileActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent)
@@ -57,7 +52,7 @@ void FileActions::startNew()
 {
     const QString defaultsPath = m_services.paths.defaultsFile();
     if (const std::optional<Problem> problem = m_document.startNew(defaultsPath))
-        emit statusMessage(utf8(kDefaultsDamaged).arg(defaultsPath, japaneseText(*problem)));
+        emit statusMessage(QString::fromUtf8(kDefaultsDamaged).arg(defaultsPath, japaneseText(*problem)));
 }
 
 void FileActions::openProject()
@@ -65,7 +60,10 @@ void FileActions::openProject()
     if (!askToSaveChanges())
         return;
     const QString path = m_services.prompts.chooseOpenFile(
-        m_dialogParent, {utf8(kOpenCaption), {}, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+        m_dialogParent, {QString::fromUtf8(kOpenCaption),
+                         {},
+                         {QString::fromUtf8(kProjectFilter), QString::fromUtf8(kAllFilesFilter)},
+                         "pdl"});
     if (!path.isEmpty())
         open(path);
 }
@@ -74,7 +72,7 @@ bool FileActions::open(const QString& path)
 {
     const Outcome<Done> loaded = m_document.load(path);
     if (!loaded)
-        showError(utf8(kCannotOpen).arg(path, japaneseText(loaded.problem())));
+        showError(QString::fromUtf8(kCannotOpen).arg(path, japaneseText(loaded.problem())));
     return static_cast<bool>(loaded);
 }
 
@@ -96,7 +94,10 @@ bool FileActions::saveAs()
     const QString proposed =
         m_document.filePath().isEmpty() ? m_document.title() + QStringLiteral(".pdl") : m_document.filePath();
     const QString path = m_services.prompts.chooseSaveFile(
-        m_dialogParent, {utf8(kSaveCaption), proposed, {utf8(kProjectFilter), utf8(kAllFilesFilter)}, "pdl"});
+        m_dialogParent, {QString::fromUtf8(kSaveCaption),
+                         proposed,
+                         {QString::fromUtf8(kProjectFilter), QString::fromUtf8(kAllFilesFilter)},
+                         "pdl"});
     if (path.isEmpty())
         return false;
     return saveTo(path);
@@ -106,7 +107,7 @@ bool FileActions::saveTo(const QString& path)
 {
     const Outcome<Done> saved = m_document.save(path);
     if (!saved)
-        showError(utf8(kCannotSave).arg(path, japaneseText(saved.problem())));
+        showError(QString::fromUtf8(kCannotSave).arg(path, japaneseText(saved.problem())));
     return static_cast<bool>(saved);
 }
 
@@ -114,7 +115,7 @@ bool FileActions::askToSaveChanges()
 {
     if (!m_document.isModified())
         return true;
-    switch (m_services.prompts.askYesNoCancel(m_dialogParent, utf8(kAskToSave).arg(m_document.title()))) {
+    switch (m_services.prompts.askYesNoCancel(m_dialogParent, QString::fromUtf8(kAskToSave).arg(m_document.title()))) {
     case Prompts::Answer::Yes:
         return save();
     case Prompts::Answer::No:
@@ -139,20 +140,21 @@ void FileActions::writeReadMe()
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     const bool markdown = request.options.format == ReadMeFormat::Markdown;
     const QString path = m_services.prompts.chooseSaveFile(
-        m_dialogParent, {utf8(kSaveCaption),
-                         defaultReadMePath(),
-                         {utf8(markdown ? kMarkdownFilter : kTextFilter), utf8(kAllFilesFilter)},
-                         markdown ? "md" : "txt"});
+        m_dialogParent,
+        {QString::fromUtf8(kSaveCaption),
+         defaultReadMePath(),
+         {QString::fromUtf8(markdown ? kMarkdownFilter : kTextFilter), QString::fromUtf8(kAllFilesFilter)},
+         markdown ? "md" : "txt"});
     if (path.isEmpty() || refuseOwnFile(path))
         return;
     const Outcome<Done> written = m_document.writeReadMe(path, request);
     if (!written) {
-        showError(utf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
+        showError(QString::fromUtf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
-    QString message = utf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
+    QString message = QString::fromUtf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
     if (request.refusedDownloadUrl)
-        message += utf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
+        message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
     emit fileWritten(path, message);
 }
 
@@ -161,12 +163,15 @@ void FileActions::importJson()
     if (!askToSaveChanges())
         return;
     const QString path = m_services.prompts.chooseOpenFile(
-        m_dialogParent, {utf8(kImportCaption), {}, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+        m_dialogParent, {QString::fromUtf8(kImportCaption),
+                         {},
+                         {QString::fromUtf8(kJsonFilter), QString::fromUtf8(kAllFilesFilter)},
+                         "json"});
     if (path.isEmpty())
         return;
     const Outcome<Done> imported = m_document.importJson(path);
     if (!imported)
-        showError(utf8(kCannotImport).arg(path, japaneseText(imported.problem())));
+        showError(QString::fromUtf8(kCannotImport).arg(path, japaneseText(imported.problem())));
 }
 
 // The export proposes the project file's name, with .json, beside it.
@@ -176,19 +181,22 @@ void FileActions::exportJson()
     const QString proposed =
         m_document.filePath().isEmpty() ? name : QFileInfo(m_document.filePath()).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(
-        m_dialogParent, {utf8(kExportCaption), proposed, {utf8(kJsonFilter), utf8(kAllFilesFilter)}, "json"});
+        m_dialogParent, {QString::fromUtf8(kExportCaption),
+                         proposed,
+                         {QString::fromUtf8(kJsonFilter), QString::fromUtf8(kAllFilesFilter)},
+                         "json"});
     if (path.isEmpty() || refuseOwnFile(path))
         return;
     const Outcome<Done> exported = m_document.exportJson(path);
     if (!exported)
-        showError(utf8(kCannotExport).arg(path, japaneseText(exported.problem())));
+        showError(QString::fromUtf8(kCannotExport).arg(path, japaneseText(exported.problem())));
 }
 
 bool FileActions::refuseOwnFile(const QString& path)
 {
     if (!m_document.isOwnFile(path))
         return false;
-    showError(utf8(kIsTheProjectFile).arg(path));
+    showError(QString::fromUtf8(kIsTheProjectFile).arg(path));
     return true;
 }
 

@@ -27,11 +27,6 @@ const char* const kRemoved = "ﾌｧｲﾙ %1 が削除されたか、名前が�
 const char* const kReloaded = "ﾌｧｲﾙ %1 を読み込み直しました。";
 const char* const kKept = "ﾌｧｲﾙの変更は読み込んでいません。上書き保存するとﾌｧｲﾙの内容は置き換わります。";
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 ProjectReloadOffer::ProjectReloadOffer(ProjectDocument& document, FileActions& fileActions, Prompts& prompts,
@@ -71,12 +66,12 @@ void ProjectReloadOffer::onRewritten()
     if (loaded)
         offerReload();
     else
-        tell(utf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
+        tell(QString::fromUtf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
 }
 
 void ProjectReloadOffer::onRemoved()
 {
-    tell(utf8(kRemoved).arg(m_document.title()));
+    tell(QString::fromUtf8(kRemoved).arg(m_document.title()));
 }
 
 // The question follows the unsaved changes as they come and go.
@@ -84,9 +79,11 @@ void ProjectReloadOffer::offerReload()
 {
     m_offer = Offer::Reload;
     if (m_document.isModified())
-        m_bar.ask(utf8(kRewrittenWhileModified).arg(m_document.title()), utf8(kTakeTheFile), utf8(kKeepMine));
+        m_bar.ask(QString::fromUtf8(kRewrittenWhileModified).arg(m_document.title()), QString::fromUtf8(kTakeTheFile),
+                  QString::fromUtf8(kKeepMine));
     else
-        m_bar.ask(utf8(kRewritten).arg(m_document.title()), utf8(kReload), utf8(kIgnore));
+        m_bar.ask(QString::fromUtf8(kRewritten).arg(m_document.title()), QString::fromUtf8(kReload),
+                  QString::fromUtf8(kIgnore));
 }
 
 void ProjectReloadOffer::tell(const QString& text)
@@ -109,13 +106,13 @@ void ProjectReloadOffer::onAccepted()
     m_offer = Offer::None;
     const QString path = m_document.filePath();
     if (m_fileActions.open(path))
-        m_prompts.showStatus(m_bar.window(), utf8(kReloaded).arg(m_document.title()));
+        m_prompts.showStatus(m_bar.window(), QString::fromUtf8(kReloaded).arg(m_document.title()));
 }
 
 void ProjectReloadOffer::onDismissed()
 {
     if (m_offer == Offer::Reload)
-        m_prompts.showStatus(m_bar.window(), utf8(kKept));
+        m_prompts.showStatus(m_bar.window(), QString::fromUtf8(kKept));
     m_offer = Offer::None;
 }
 

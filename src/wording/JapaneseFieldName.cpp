@@ -5,11 +5,6 @@
 namespace pandolin {
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A field of the catalogue is named as the catalogue names it.
 QString catalogueName(const FieldName& field)
 {
@@ -21,7 +16,7 @@ QString catalogueName(const FieldName& field)
 
 QString numbered(const char* text, std::int64_t number)
 {
-    return utf8(text).arg(number);
+    return QString::fromUtf8(text).arg(number);
 }
 
 } // namespace
@@ -31,21 +26,21 @@ QString japaneseFieldName(const FieldName& field)
     const std::int64_t n = field.number;
     switch (field.field) {
     case RecordField::FormatNumber:
-        return utf8("形式番号");
+        return QString::fromUtf8("形式番号");
     case RecordField::AuthorText:
-        return utf8("作者情報の %1 番目の項目 (%2)").arg(n).arg(catalogueName(field));
+        return QString::fromUtf8("作者情報の %1 番目の項目 (%2)").arg(n).arg(catalogueName(field));
     case RecordField::SingleValue:
         return catalogueName(field);
     case RecordField::ItemValue:
-        return utf8("ﾚｲｱｳﾄ項目 %1 の%2").arg(n).arg(catalogueName(field));
+        return QString::fromUtf8("ﾚｲｱｳﾄ項目 %1 の%2").arg(n).arg(catalogueName(field));
     case RecordField::SequenceCodes:
-        return utf8("並び順のｺｰﾄﾞ");
+        return QString::fromUtf8("並び順のｺｰﾄﾞ");
     case RecordField::SequenceNames:
-        return utf8("並び順の名前");
+        return QString::fromUtf8("並び順の名前");
     case RecordField::HistoryRowCount:
-        return utf8("更新履歴の行数");
+        return QString::fromUtf8("更新履歴の行数");
     case RecordField::HistoryRows:
-        return utf8("更新履歴の行");
+        return QString::fromUtf8("更新履歴の行");
     case RecordField::HistoryDate:
         return numbered("更新履歴 %1 行目の日付", n);
     case RecordField::HistoryText:
@@ -53,9 +48,9 @@ QString japaneseFieldName(const FieldName& field)
     case RecordField::HistoryVersion:
         return numbered("更新履歴 %1 行目の Version", n);
     case RecordField::TreeItemCount:
-        return utf8("ﾌｧｲﾙ構成の項目数");
+        return QString::fromUtf8("ﾌｧｲﾙ構成の項目数");
     case RecordField::TreeRecords:
-        return utf8("ﾌｧｲﾙ構成の項目");
+        return QString::fromUtf8("ﾌｧｲﾙ構成の項目");
     case RecordField::TreeName:
         return numbered("ﾌｧｲﾙ構成 %1 番目の項目の名前", n);
     case RecordField::TreeLevel:

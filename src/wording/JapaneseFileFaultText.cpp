@@ -5,59 +5,54 @@
 namespace pandolin {
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString systemErrorText(int error)
 {
     switch (error) {
     case ENOENT:
-        return utf8("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。");
+        return QString::fromUtf8("ﾌｧｲﾙまたはﾌｫﾙﾀﾞｰがありません。");
     case EACCES:
     case EPERM:
-        return utf8("ｱｸｾｽ権がありません。");
+        return QString::fromUtf8("ｱｸｾｽ権がありません。");
     case ENOSPC:
-        return utf8("ﾃﾞｨｽｸに空きがありません。");
+        return QString::fromUtf8("ﾃﾞｨｽｸに空きがありません。");
     case EDQUOT:
-        return utf8("ﾃﾞｨｽｸの使用量の上限に達しました。");
+        return QString::fromUtf8("ﾃﾞｨｽｸの使用量の上限に達しました。");
     case EROFS:
-        return utf8("読み取り専用のﾄﾞﾗｲﾌﾞです。");
+        return QString::fromUtf8("読み取り専用のﾄﾞﾗｲﾌﾞです。");
     case EISDIR:
-        return utf8("ﾌｫﾙﾀﾞｰです。ﾌｧｲﾙを選んでください。");
+        return QString::fromUtf8("ﾌｫﾙﾀﾞｰです。ﾌｧｲﾙを選んでください。");
     case ENOTDIR:
-        return utf8("途中の名前がﾌｫﾙﾀﾞｰではありません。");
+        return QString::fromUtf8("途中の名前がﾌｫﾙﾀﾞｰではありません。");
     case ENAMETOOLONG:
-        return utf8("ﾌｧｲﾙ名が長すぎます。");
+        return QString::fromUtf8("ﾌｧｲﾙ名が長すぎます。");
     case ELOOP:
-        return utf8("ﾘﾝｸがたどれないほど続いているか、輪になっています。");
+        return QString::fromUtf8("ﾘﾝｸがたどれないほど続いているか、輪になっています。");
     case EEXIST:
-        return utf8("同じ名前のﾌｧｲﾙが既にあります。");
+        return QString::fromUtf8("同じ名前のﾌｧｲﾙが既にあります。");
     case EIO:
-        return utf8("ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました。");
+        return QString::fromUtf8("ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました。");
     case EMFILE:
     case ENFILE:
-        return utf8("開いているﾌｧｲﾙが多すぎます。");
+        return QString::fromUtf8("開いているﾌｧｲﾙが多すぎます。");
     case EBUSY:
-        return utf8("ﾌｧｲﾙが使用中です。");
+        return QString::fromUtf8("ﾌｧｲﾙが使用中です。");
     case ETXTBSY:
-        return utf8("実行中のﾌﾟﾛｸﾞﾗﾑのﾌｧｲﾙです。");
+        return QString::fromUtf8("実行中のﾌﾟﾛｸﾞﾗﾑのﾌｧｲﾙです。");
     case EXDEV:
-        return utf8("別のﾄﾞﾗｲﾌﾞへは移せません。");
+        return QString::fromUtf8("別のﾄﾞﾗｲﾌﾞへは移せません。");
     case EFBIG:
-        return utf8("ﾌｧｲﾙが大きすぎます。");
+        return QString::fromUtf8("ﾌｧｲﾙが大きすぎます。");
     case ENXIO:
     case ENODEV:
-        return utf8("相手のいない装置です。");
+        return QString::fromUtf8("相手のいない装置です。");
     case ENOMEM:
-        return utf8("ﾒﾓﾘｰが足りません。");
+        return QString::fromUtf8("ﾒﾓﾘｰが足りません。");
     case EINVAL:
-        return utf8("このﾌｧｲﾙ名は使えません。");
+        return QString::fromUtf8("このﾌｧｲﾙ名は使えません。");
     case EAGAIN:
-        return utf8("ﾌｧｲﾙが一時的に使えません。");
+        return QString::fromUtf8("ﾌｧｲﾙが一時的に使えません。");
     default:
-        return utf8("ｼｽﾃﾑｴﾗｰ (番号 %1)").arg(error);
+        return QString::fromUtf8("ｼｽﾃﾑｴﾗｰ (番号 %1)").arg(error);
     }
 }
 
@@ -69,29 +64,31 @@ QString japaneseText(const FileFault& fault)
     case FileFault::Kind::System:
         return systemErrorText(fault.error);
     case FileFault::Kind::NotPlainFile:
-        return utf8("通常のﾌｧｲﾙではない (ﾊﾟｲﾌﾟ、ｿｹｯﾄまたは装置) ため読みません。");
+        return QString::fromUtf8("通常のﾌｧｲﾙではない (ﾊﾟｲﾌﾟ、ｿｹｯﾄまたは装置) ため読みません。");
     case FileFault::Kind::TooLarge:
-        return utf8("ﾌｧｲﾙが %1 ﾒｶﾞﾊﾞｲﾄを超えています。このﾌﾟﾛｸﾞﾗﾑが読める大きさを超えています。")
+        return QString::fromUtf8("ﾌｧｲﾙが %1 ﾒｶﾞﾊﾞｲﾄを超えています。このﾌﾟﾛｸﾞﾗﾑが読める大きさを超えています。")
             .arg(fault.number >> 20);
     case FileFault::Kind::LinkLoop:
-        return utf8("ﾘﾝｸが輪になっています。");
+        return QString::fromUtf8("ﾘﾝｸが輪になっています。");
     case FileFault::Kind::DanglingLink:
-        return utf8("ﾘﾝｸの先 %1 がありません。").arg(QString::fromLocal8Bit(fault.linkTarget.c_str()));
+        return QString::fromUtf8("ﾘﾝｸの先 %1 がありません。").arg(QString::fromLocal8Bit(fault.linkTarget.c_str()));
     case FileFault::Kind::ReadOnly:
-        return utf8("読み取り専用のﾌｧｲﾙです。");
+        return QString::fromUtf8("読み取り専用のﾌｧｲﾙです。");
     case FileFault::Kind::NoneMadeInSystemFolder:
-        return utf8("ﾌｧｲﾙがありません。/dev、/proc、/sys にはﾌｧｲﾙを作りません。");
+        return QString::fromUtf8("ﾌｧｲﾙがありません。/dev、/proc、/sys にはﾌｧｲﾙを作りません。");
     case FileFault::Kind::NoReader:
-        return utf8("読む相手のいない FIFO です。何も書きません。");
+        return QString::fromUtf8("読む相手のいない FIFO です。何も書きません。");
     case FileFault::Kind::SeveralLinks:
-        return utf8("このﾌｧｲﾙには %1 個の名前 (ﾊｰﾄﾞﾘﾝｸ) があり、新しいﾌｧｲﾙに置き換えると分かれてしまうため書きません。"
-                    "別の名前で保存するか、ほかのﾘﾝｸを消してください。")
+        return QString::fromUtf8(
+                   "このﾌｧｲﾙには %1 個の名前 (ﾊｰﾄﾞﾘﾝｸ) があり、新しいﾌｧｲﾙに置き換えると分かれてしまうため書きません。"
+                   "別の名前で保存するか、ほかのﾘﾝｸを消してください。")
             .arg(fault.number);
     case FileFault::Kind::AttributeNotKept:
-        return utf8("元のﾌｧｲﾙの %1 を新しいﾌｧｲﾙに付けられないため書きません (%2)")
+        return QString::fromUtf8("元のﾌｧｲﾙの %1 を新しいﾌｧｲﾙに付けられないため書きません (%2)")
             .arg(QString::fromLocal8Bit(fault.attribute.c_str()), systemErrorText(fault.error));
     case FileFault::Kind::TooLargeToReadBack:
-        return utf8("%1 ﾒｶﾞﾊﾞｲﾄを超え、このﾌﾟﾛｸﾞﾗﾑが読み戻せる大きさを超えるため書きません。").arg(fault.number >> 20);
+        return QString::fromUtf8("%1 ﾒｶﾞﾊﾞｲﾄを超え、このﾌﾟﾛｸﾞﾗﾑが読み戻せる大きさを超えるため書きません。")
+            .arg(fault.number >> 20);
     }
     return {};
 }

@@ -2,28 +2,20 @@
 #include "wording/Overloaded.h"
 
 namespace pandolin {
-namespace {
-
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
-
 QString japaneseText(const FolderScanFault& fault)
 {
     return std::visit(
         Overloaded{
             [](const FolderScanFault::CannotReach& detail) { return japaneseText(FileFault::system(detail.error)); },
-            [](const FolderScanFault::NotAFolder&) { return utf8("ﾌｫﾙﾀﾞｰではありません。"); },
+            [](const FolderScanFault::NotAFolder&) { return QString::fromUtf8("ﾌｫﾙﾀﾞｰではありません。"); },
             [](const FolderScanFault::CannotRead& detail) {
                 if (detail.error == 0)
-                    return utf8("ﾌｫﾙﾀﾞｰの中身を読めません。");
+                    return QString::fromUtf8("ﾌｫﾙﾀﾞｰの中身を読めません。");
                 return japaneseText(FileFault::system(detail.error));
             },
             [](const FolderScanFault::TooManyEntries& detail) {
-                return utf8("ﾌｧｲﾙとﾌｫﾙﾀﾞｰが %1 個を超えています。一度に読み込める数を超えています。").arg(detail.limit);
+                return QString::fromUtf8("ﾌｧｲﾙとﾌｫﾙﾀﾞｰが %1 個を超えています。一度に読み込める数を超えています。")
+                    .arg(detail.limit);
             },
         },
         fault.detail);

@@ -4,31 +4,29 @@
 namespace pandolin {
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString faultText(const FormatProblem& problem)
 {
     const QString field = japaneseFieldName(problem.field);
     switch (problem.fault) {
     case FormatProblem::Fault::EndsEarly:
-        return utf8("%1 を読む途中でﾌｧｲﾙが終わっています (%2 ﾊﾞｲﾄ必要ですが、残りは %3 ﾊﾞｲﾄです)")
+        return QString::fromUtf8("%1 を読む途中でﾌｧｲﾙが終わっています (%2 ﾊﾞｲﾄ必要ですが、残りは %3 ﾊﾞｲﾄです)")
             .arg(field)
             .arg(problem.amount)
             .arg(problem.left);
     case FormatProblem::Fault::LengthBeyondEnd:
-        return utf8("%1 の長さ (%2 ﾊﾞｲﾄ) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄを超えています")
+        return QString::fromUtf8("%1 の長さ (%2 ﾊﾞｲﾄ) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄを超えています")
             .arg(field)
             .arg(problem.amount)
             .arg(problem.left);
     case FormatProblem::Fault::WideCharacters:
-        return utf8("%1 の長さが 16 ﾋﾞｯﾄ文字を示しています。このﾌﾟﾛｸﾞﾗﾑはこの文字を読めません").arg(field);
+        return QString::fromUtf8("%1 の長さが 16 ﾋﾞｯﾄ文字を示しています。このﾌﾟﾛｸﾞﾗﾑはこの文字を読めません").arg(field);
     case FormatProblem::Fault::CountBeyondEnd:
-        return utf8("%1 の数 (%2) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄに収まりません").arg(field).arg(problem.amount).arg(problem.left);
+        return QString::fromUtf8("%1 の数 (%2) がﾌｧｲﾙの残り %3 ﾊﾞｲﾄに収まりません")
+            .arg(field)
+            .arg(problem.amount)
+            .arg(problem.left);
     case FormatProblem::Fault::NegativeCount:
-        return utf8("%1 (%2) が負の数です").arg(field).arg(problem.amount);
+        return QString::fromUtf8("%1 (%2) が負の数です").arg(field).arg(problem.amount);
     }
     return field;
 }
@@ -37,7 +35,7 @@ QString faultText(const FormatProblem& problem)
 
 QString japaneseText(const FormatProblem& problem)
 {
-    return utf8("ﾊﾞｲﾄ位置 %1: %2。").arg(problem.offset).arg(faultText(problem));
+    return QString::fromUtf8("ﾊﾞｲﾄ位置 %1: %2。").arg(problem.offset).arg(faultText(problem));
 }
 
 } // namespace pandolin

@@ -4,11 +4,6 @@
 namespace pandolin {
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QString fromFile(const std::string& text)
 {
     return QString::fromUtf8(text.c_str());
@@ -18,19 +13,19 @@ QString valueKindText(JsonValueKind kind)
 {
     switch (kind) {
     case JsonValueKind::Object:
-        return utf8("ｵﾌﾞｼﾞｪｸﾄ");
+        return QString::fromUtf8("ｵﾌﾞｼﾞｪｸﾄ");
     case JsonValueKind::Array:
-        return utf8("配列");
+        return QString::fromUtf8("配列");
     case JsonValueKind::String:
-        return utf8("文字列");
+        return QString::fromUtf8("文字列");
     case JsonValueKind::Number:
-        return utf8("数値");
+        return QString::fromUtf8("数値");
     case JsonValueKind::Literal:
-        return utf8("真偽値または空値");
+        return QString::fromUtf8("真偽値または空値");
     case JsonValueKind::Other:
-        return utf8("値を始めない文字");
+        return QString::fromUtf8("値を始めない文字");
     case JsonValueKind::End:
-        return utf8("ﾃｷｽﾄの終わり");
+        return QString::fromUtf8("ﾃｷｽﾄの終わり");
     }
     return {};
 }
@@ -39,38 +34,39 @@ QString ownerText(const JsonOwner& owner)
 {
     switch (owner.kind) {
     case JsonOwner::Kind::Project:
-        return utf8("ﾌﾟﾛｼﾞｪｸﾄ");
+        return QString::fromUtf8("ﾌﾟﾛｼﾞｪｸﾄ");
     case JsonOwner::Kind::Author:
-        return utf8("作者情報");
+        return QString::fromUtf8("作者情報");
     case JsonOwner::Kind::HistoryRow:
-        return utf8("更新履歴 %1 行目").arg(owner.number);
+        return QString::fromUtf8("更新履歴 %1 行目").arg(owner.number);
     case JsonOwner::Kind::File:
-        return utf8("ﾌｧｲﾙ構成 %1 番目の項目").arg(owner.number);
+        return QString::fromUtf8("ﾌｧｲﾙ構成 %1 番目の項目").arg(owner.number);
     }
     return {};
 }
 
 QString keyText(const std::string& key)
 {
-    return utf8("「%1」").arg(fromFile(key));
+    return QString::fromUtf8("「%1」").arg(fromFile(key));
 }
 
 QString fieldText(const JsonField& field)
 {
     const QString key = keyText(field.key);
-    return field.owner ? utf8("%1の%2").arg(ownerText(*field.owner), key) : key;
+    return field.owner ? QString::fromUtf8("%1の%2").arg(ownerText(*field.owner), key) : key;
 }
 
 QString kindsText(const char* text, const QString& subject, JsonValueKind expected, JsonValueKind found)
 {
-    return utf8(text).arg(subject, valueKindText(expected), valueKindText(found));
+    return QString::fromUtf8(text).arg(subject, valueKindText(expected), valueKindText(found));
 }
 
 QString missingCharacterText(const JsonFault::MissingCharacter& fault)
 {
-    const QString needed = fault.character == ':' ? utf8("ｷｰの後にｺﾛﾝ (:) が必要です")
-                                                  : utf8("ｶﾝﾏ (,) か %1 が必要です").arg(QLatin1Char(fault.character));
-    return fault.found == JsonValueKind::End ? needed + utf8("が、ﾃｷｽﾄが終わっています") : needed;
+    const QString needed = fault.character == ':'
+                               ? QString::fromUtf8("ｷｰの後にｺﾛﾝ (:) が必要です")
+                               : QString::fromUtf8("ｶﾝﾏ (,) か %1 が必要です").arg(QLatin1Char(fault.character));
+    return fault.found == JsonValueKind::End ? needed + QString::fromUtf8("が、ﾃｷｽﾄが終わっています") : needed;
 }
 
 QString faultText(const JsonFault& fault)
@@ -79,29 +75,34 @@ QString faultText(const JsonFault& fault)
     return std::visit(
         Overloaded{
             [](const F::WrongValue& d) {
-                return utf8("%1が必要ですが、%2があります").arg(valueKindText(d.expected), valueKindText(d.found));
+                return QString::fromUtf8("%1が必要ですが、%2があります")
+                    .arg(valueKindText(d.expected), valueKindText(d.found));
             },
             [](const F::MissingCharacter& d) { return missingCharacterText(d); },
-            [](const F::KeyNotQuoted&) { return utf8("二重引用符で囲んだｷｰが必要です"); },
-            [](const F::EndInsideEscape&) { return utf8("ｴｽｹｰﾌﾟの途中でﾃｷｽﾄが終わっています"); },
-            [](const F::BadHexEscape&) { return utf8("文字番号のｴｽｹｰﾌﾟには 16 進数 4 桁が必要です"); },
+            [](const F::KeyNotQuoted&) { return QString::fromUtf8("二重引用符で囲んだｷｰが必要です"); },
+            [](const F::EndInsideEscape&) { return QString::fromUtf8("ｴｽｹｰﾌﾟの途中でﾃｷｽﾄが終わっています"); },
+            [](const F::BadHexEscape&) { return QString::fromUtf8("文字番号のｴｽｹｰﾌﾟには 16 進数 4 桁が必要です"); },
             [](const F::BadEscape& d) {
-                return utf8("文字列の中に正しくないｴｽｹｰﾌﾟ「\\%1」があります").arg(fromFile(d.character));
+                return QString::fromUtf8("文字列の中に正しくないｴｽｹｰﾌﾟ「\\%1」があります").arg(fromFile(d.character));
             },
-            [](const F::InvalidUtf8&) { return utf8("文字ｺｰﾄﾞとして正しくないﾊﾞｲﾄの並びがあります"); },
-            [](const F::EndInsideString&) { return utf8("文字列の途中でﾃｷｽﾄが終わっています"); },
-            [](const F::ControlCharacter&) { return utf8("文字列の中の制御文字はｴｽｹｰﾌﾟで書く必要があります"); },
-            [](const F::DigitAfterMinus&) { return utf8("ﾏｲﾅｽ記号 (-) の後に数字が必要です"); },
-            [](const F::LeadingZero&) { return utf8("数値を 0 で始めることはできません"); },
-            [](const F::NotWholeNumber&) { return utf8("小数部や指数のない整数が必要です"); },
-            [](const F::TextAfterEnd&) { return utf8("ﾌﾟﾛｼﾞｪｸﾄの終わりの後に余分なﾃｷｽﾄがあります"); },
+            [](const F::InvalidUtf8&) { return QString::fromUtf8("文字ｺｰﾄﾞとして正しくないﾊﾞｲﾄの並びがあります"); },
+            [](const F::EndInsideString&) { return QString::fromUtf8("文字列の途中でﾃｷｽﾄが終わっています"); },
+            [](const F::ControlCharacter&) {
+                return QString::fromUtf8("文字列の中の制御文字はｴｽｹｰﾌﾟで書く必要があります");
+            },
+            [](const F::DigitAfterMinus&) { return QString::fromUtf8("ﾏｲﾅｽ記号 (-) の後に数字が必要です"); },
+            [](const F::LeadingZero&) { return QString::fromUtf8("数値を 0 で始めることはできません"); },
+            [](const F::NotWholeNumber&) { return QString::fromUtf8("小数部や指数のない整数が必要です"); },
+            [](const F::TextAfterEnd&) { return QString::fromUtf8("ﾌﾟﾛｼﾞｪｸﾄの終わりの後に余分なﾃｷｽﾄがあります"); },
             [](const F::UnknownKey& d) {
-                return utf8("%1に未知のｷｰ%2があります").arg(ownerText(d.owner), keyText(d.key));
+                return QString::fromUtf8("%1に未知のｷｰ%2があります").arg(ownerText(d.owner), keyText(d.key));
             },
             [](const F::DuplicateKey& d) {
-                return utf8("%1にｷｰ%2が 2 度あります").arg(ownerText(d.owner), keyText(d.key));
+                return QString::fromUtf8("%1にｷｰ%2が 2 度あります").arg(ownerText(d.owner), keyText(d.key));
             },
-            [](const F::MissingKey& d) { return utf8("%1にｷｰ%2がありません").arg(ownerText(d.owner), keyText(d.key)); },
+            [](const F::MissingKey& d) {
+                return QString::fromUtf8("%1にｷｰ%2がありません").arg(ownerText(d.owner), keyText(d.key));
+            },
             [](const F::ObjectOfWrongKind& d) {
                 return kindsText("%1は%2でなければなりませんが、%3です", ownerText(d.owner), d.expected, d.found);
             },
@@ -113,40 +114,42 @@ QString faultText(const JsonFault& fault)
                                  d.found);
             },
             [](const F::TextOfWrongKind& d) {
-                return utf8("%1は文字列か行の配列でなければなりませんが、%2です")
+                return QString::fromUtf8("%1は文字列か行の配列でなければなりませんが、%2です")
                     .arg(fieldText(d.field), valueKindText(d.found));
             },
             [](const F::WrongFormat& d) {
-                return utf8("%1は%2でなければなりません").arg(keyText("format"), keyText(d.format));
+                return QString::fromUtf8("%1は%2でなければなりません").arg(keyText("format"), keyText(d.format));
             },
             [](const F::UnknownVersion& d) {
-                return utf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です")
+                return QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ %1 は未知です。このﾌﾟﾛｸﾞﾗﾑが読めるのはﾊﾞｰｼﾞｮﾝ %2 です")
                     .arg(d.version)
                     .arg(d.readable);
             },
             [](const F::NumberOutOfRange& d) {
-                return utf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
+                return QString::fromUtf8("数値 %1 は%2の範囲 (%3 から %4) を外れています")
                     .arg(fromFile(d.written), fieldText(d.field))
                     .arg(d.min)
                     .arg(d.max);
             },
             [](const F::Unencodable& d) {
-                return utf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(d.field));
+                return QString::fromUtf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(d.field));
             },
             [](const F::TooManyNumbers& d) {
-                return utf8("%1の数値が %2 個を超えています").arg(fieldText(d.field)).arg(d.needed);
+                return QString::fromUtf8("%1の数値が %2 個を超えています").arg(fieldText(d.field)).arg(d.needed);
             },
             [](const F::WrongNumberCount& d) {
-                return utf8("%1の数値が %2 個あります。%3 個必要です")
+                return QString::fromUtf8("%1の数値が %2 個あります。%3 個必要です")
                     .arg(fieldText(d.field))
                     .arg(d.count)
                     .arg(d.needed);
             },
             [](const F::EmptyEntry& d) {
-                return utf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(d.field));
+                return QString::fromUtf8("%1に空の項目があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません")
+                    .arg(fieldText(d.field));
             },
             [](const F::EntryWithLineFeed& d) {
-                return utf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません").arg(fieldText(d.field));
+                return QString::fromUtf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません")
+                    .arg(fieldText(d.field));
             },
         },
         fault.detail);
@@ -156,7 +159,7 @@ QString faultText(const JsonFault& fault)
 
 QString japaneseText(const JsonError& error)
 {
-    return utf8("%1 行 %2 桁目: %3。").arg(error.line()).arg(error.column()).arg(faultText(error.fault()));
+    return QString::fromUtf8("%1 行 %2 桁目: %3。").arg(error.line()).arg(error.column()).arg(faultText(error.fault()));
 }
 
 } // namespace pandolin

@@ -4,19 +4,15 @@
 namespace pandolin {
 namespace {
 
-QString utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 // What made the ReadMe too large, as the command-line tool tells it.
 QString japaneseText(const ReadMeExcess& excess)
 {
-    const QString tooLarge = utf8("ReadMe が上限の %1 MiB を超えるため書き出せません。").arg(excess.limit >> 20);
+    const QString tooLarge =
+        QString::fromUtf8("ReadMe が上限の %1 MiB を超えるため書き出せません。").arg(excess.limit >> 20);
     if (!excess.listing)
-        return tooLarge + utf8("ﾚｲｱｳﾄの改行数か水平線の回数が大きすぎます。");
-    return tooLarge + utf8("ﾌｧｲﾙ構成の一覧が大きすぎます: %1 個の項目が %2 階層の深さまであり、"
-                           "階層ごとにその下のすべての行が長くなります。")
+        return tooLarge + QString::fromUtf8("ﾚｲｱｳﾄの改行数か水平線の回数が大きすぎます。");
+    return tooLarge + QString::fromUtf8("ﾌｧｲﾙ構成の一覧が大きすぎます: %1 個の項目が %2 階層の深さまであり、"
+                                        "階層ごとにその下のすべての行が長くなります。")
                           .arg(excess.listing->items)
                           .arg(excess.listing->depth);
 }
@@ -25,25 +21,26 @@ QString japaneseText(const ReadMeExcess& excess)
 
 QString japaneseText(const Problem& problem)
 {
-    return std::visit(Overloaded{
-                          [](const Problem::CannotRead& detail) { return japaneseText(detail.fault); },
-                          [](const Problem::EmptyFile&) { return utf8("ﾌｧｲﾙが空です。"); },
-                          [](const Problem::NotAProjectFile& detail) {
-                              if (!detail.format)
-                                  return utf8("Pandolin ﾌｧｲﾙではありません。");
-                              return utf8("Pandolin ﾌｧｲﾙとして読めません。%1").arg(japaneseText(*detail.format));
-                          },
-                          [](const Problem::NotADefaultsFile& detail) {
-                              return utf8("既定値ﾌｧｲﾙとして読めません。%1").arg(japaneseText(detail.format));
-                          },
-                          [](const Problem::NotProjectJson& detail) {
-                              return utf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。%1").arg(japaneseText(detail.error));
-                          },
-                          [](const Problem::CannotWrite& detail) { return japaneseText(detail.fault); },
-                          [](const Problem::ReadMeTooLarge& detail) { return japaneseText(detail.excess); },
-                          [](const Problem::NotEnoughMemory&) { return utf8("ﾒﾓﾘｰが足りません。"); },
-                      },
-                      problem.detail);
+    return std::visit(
+        Overloaded{
+            [](const Problem::CannotRead& detail) { return japaneseText(detail.fault); },
+            [](const Problem::EmptyFile&) { return QString::fromUtf8("ﾌｧｲﾙが空です。"); },
+            [](const Problem::NotAProjectFile& detail) {
+                if (!detail.format)
+                    return QString::fromUtf8("Pandolin ﾌｧｲﾙではありません。");
+                return QString::fromUtf8("Pandolin ﾌｧｲﾙとして読めません。%1").arg(japaneseText(*detail.format));
+            },
+            [](const Problem::NotADefaultsFile& detail) {
+                return QString::fromUtf8("既定値ﾌｧｲﾙとして読めません。%1").arg(japaneseText(detail.format));
+            },
+            [](const Problem::NotProjectJson& detail) {
+                return QString::fromUtf8("JSON ﾌﾟﾛｼﾞｪｸﾄとして読めません。%1").arg(japaneseText(detail.error));
+            },
+            [](const Problem::CannotWrite& detail) { return japaneseText(detail.fault); },
+            [](const Problem::ReadMeTooLarge& detail) { return japaneseText(detail.excess); },
+            [](const Problem::NotEnoughMemory&) { return QString::fromUtf8("ﾒﾓﾘｰが足りません。"); },
+        },
+        problem.detail);
 }
 
 } // namespace pandolin
