@@ -32,9 +32,12 @@ int openFolder(int parent, const char* name)
 
 std::vector<std::string> entriesOf(int folder)
 {
+    // The duplicate shares the descriptor's offset, which the last listing
+    // left at the end: without the rewind a second listing sees nothing.
     DIR* dir = fdopendir(dup(folder));
     if (!dir)
         fail("list folder");
+    rewinddir(dir);
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
