@@ -9,6 +9,8 @@ examples=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
+# lintian leaves a small database behind in the temporary folder
+export TMPDIR=$work
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 debs=("$work"/out/*.deb)
