@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "CliRunner.h"
 #include "ProjectCommandFixture.h"
 #include "TemporaryFolder.h"

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,13 +56,5 @@ protected:
     TemporaryFolder m_folder;
     std::string m_original;
 };
-
-// A parameterized test's name from the words of its case.
-inline std::string caseName(std::string words)
-{
-    std::replace_if(
-        words.begin(), words.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return words;
-}
 
 } // namespace pandolin::test

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ProjectCommandFixture.h"
 
 #include "storage/FileReader.h"

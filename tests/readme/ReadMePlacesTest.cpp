@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ReadMeSpanChecks.h"
 #include "TestProjects.h"
 #include "readme/ReadMeGenerator.h"
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlacesCase{"clean", {}, {1, 4, 7, 8, 5, 19, 1}},
                     PlacesCase{"compatible", {.compatible = true}, {1, 4, 7, 8, 5, 19, 1}},
                     // The empty notes (5) are left out, and so have no place.
-                    PlacesCase{"empty items left out", {.leaveOutEmptyItems = true}, {1, 4, 7, 8, 19, 1}}));
+                    PlacesCase{"empty items left out", {.leaveOutEmptyItems = true}, {1, 4, 7, 8, 19, 1}}),
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // Each row's part runs from its date to the blank line that ends it; the
 // rows together are the item's text after its heading block.

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ReadMeSpanChecks.h"
 #include "TestProjects.h"
 #include "readmeformats/ReadMeOutput.h"
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"compatible Shift-JIS LF", {.shiftJisLineEnd = ReadMeLineEnd::Lf, .compatible = true}},
                     FileCase{"compatible UTF-8 with a mark",
                              {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .compatible = true}},
-                    FileCase{"UTF-8 LF", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf}}));
+                    FileCase{"UTF-8 LF", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf}}),
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // A hand-made bracket ending in CR, an empty compatible value after it and
 // a line-end entry: the place ends between the CR and the line feed, which
