@@ -3,6 +3,7 @@
 #include "readme/ReadMeBuffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,21 @@ ReadMeTooLarge listingTooLarge(const FileTree& tree, std::size_t limit)
     return ReadMeTooLarge(limit, TreeListingSize{tree.size(), depth});
 }
 
+// Whatever the names' widths, a line holds at least its prefix, branch, name,
+// comment (after at least the fewest dots) and line end.
+std::uint64_t shortestListingBytes(const FileTree& tree, std::size_t prefixLength)
+{
+    constexpr std::uint64_t kLineEndBytes = 2;
+    std::uint64_t bytes = 0;
+    for (const FileTreeItem& item : tree.items()) {
+        const auto levelsAbove = static_cast<std::uint64_t>(item.level - 1);
+        bytes += prefixLength + levelsAbove * kPipe.size() + kBranch.size() + item.text.size() + kLineEndBytes;
+        if (!item.comment.empty())
+            bytes += kMinDots + item.comment.size();
+    }
+    return bytes;
+}
+
 void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
                  const NameWidth& nameWidth, std::vector<ReadMeSpan>* lines)
 {
@@ -81,13 +97,14 @@ void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first,
 
 // Depth first with an explicit stack of sibling groups, so that the depth of
 // the tree never reaches the call stack.
-void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                   const NameWidth& nameWidth, std::vector<ReadMeSpan>* lines)
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, std::string prefix, const NameWidth& nameWidth,
+                   std::vector<ReadMeSpan>* lines)
 {
-    if (first == FileTree::kNone)
+    if (tree.empty())
         return;
     try {
-        writeGroups(out, tree, first, std::move(prefix), nameWidth, lines);
+        out.requireRoom(shortestListingBytes(tree, prefix.size()));
+        writeGroups(out, tree, tree.firstTopLevel(), std::move(prefix), nameWidth, lines);
     } catch (const ReadMeTooLarge& error) {
         throw listingTooLarge(tree, error.limit());
     }

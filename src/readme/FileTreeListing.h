@@ -11,13 +11,14 @@ namespace pandolin {
 
 class ReadMeBuffer;
 
-// Draws the sibling group that starts at first, each item followed by its
-// descendants, one line per item: the prefix, a branch, the name and, where
-// the item has a comment, dots up to a column shared by the group and the
-// comment. The group's column is its widest name by the given measure.
-// With lines, the bytes of each item's line are added to it, in the items'
-// order (which is the order of the lines).
-void writeFileTree(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first, std::string prefix,
-                   const NameWidth& nameWidth = byteWidth, std::vector<ReadMeSpan>* lines = nullptr);
+// Draws the tree, each item followed by its descendants, one line per item:
+// the prefix, a branch, the name and, where the item has a comment, dots up
+// to a column shared by its sibling group and the comment. A group's column
+// is its widest name by the given measure. With lines, the bytes of each
+// item's line are added to it, in the items' order (which is the order of the
+// lines). A listing whose shortest possible lines already pass the buffer's
+// limit is refused before its first line, so that none of it is written.
+void writeFileTree(ReadMeBuffer& out, const FileTree& tree, std::string prefix, const NameWidth& nameWidth = byteWidth,
+                   std::vector<ReadMeSpan>* lines = nullptr);
 
 } // namespace pandolin

@@ -227,8 +227,7 @@ void Generator::writeFileComposition(std::uint32_t indent)
     if (m_project.files.empty())
         return;
     m_out.requireRoom(indent);
-    writeFileTree(m_out, m_project.files, m_project.files.firstTopLevel(), std::string(indent, ' '), m_nameWidth,
-                  m_parts);
+    writeFileTree(m_out, m_project.files, std::string(indent, ' '), m_nameWidth, m_parts);
 }
 
 void Generator::writeClosingBlock(std::string_view downloadUrl)

@@ -287,7 +287,7 @@ void MarkdownWriter::writeReleases()
 void MarkdownWriter::writeFileTree()
 {
     ReadMeBuffer listing(kMaxReadMeBytes);
-    pandolin::writeFileTree(listing, m_project.files, m_project.files.firstTopLevel(), std::string(), displayColumns);
+    pandolin::writeFileTree(listing, m_project.files, std::string(), displayColumns);
     const QString lines = withLineEnds(unicode(listing.take()), ReadMeLineEnd::Lf);
     const QString code = markdownCodeBlock(lines, QStringLiteral("text"));
     const std::size_t start = placedBlock(code);

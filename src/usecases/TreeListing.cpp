@@ -15,7 +15,7 @@ Outcome<std::string> treeListingFor(const Project& project, const ReadMeOutputOp
         const NameWidth nameWidth = treeNameWidth(fileEncoding(options));
         try {
             ReadMeBuffer listing(kMaxReadMeBytes);
-            writeFileTree(listing, project.files, project.files.firstTopLevel(), std::string(), nameWidth);
+            writeFileTree(listing, project.files, std::string(), nameWidth);
             return listing.take();
         } catch (const ReadMeTooLarge& error) {
             return Problem{file, Problem::ReadMeTooLarge{error.excess()}};

@@ -19,7 +19,7 @@ const std::string kManual = "\x90\xE0\x96\xBE\x8F\x91";                         
 std::string listing(const FileTree& tree, std::size_t indent, const NameWidth& nameWidth = byteWidth)
 {
     ReadMeBuffer out(1 << 20);
-    writeFileTree(out, tree, tree.firstTopLevel(), std::string(indent, ' '), nameWidth);
+    writeFileTree(out, tree, std::string(indent, ' '), nameWidth);
     return out.take();
 }
 
@@ -97,6 +97,51 @@ TEST(FileTreeListingTest, NameWidthMeasurePlacesTheDotsOnly)
     EXPECT_EQ(listing(tree, 0), listing(tree, 0, byteWidth));
 }
 
+// The listing is checked against the limit before its first line: that
+// check must never refuse a listing that fits, however its names measure.
+TEST(FileTreeListingTest, AListingFitsALimitOfExactlyItsSizeWhateverTheMeasure)
+{
+    FileTree tree;
+    tree.appendChild(FileTree::kNone, "ab", "x");
+    const auto parent = tree.appendChild(FileTree::kNone, "abc", "y");
+    const auto child = tree.appendChild(parent, "\x8A\xBF\x8E\x9A", "k");
+    tree.appendChild(child, "z", "");
+    tree.appendChild(parent, "nocomment");
+
+    const NameWidth measures[] = {byteWidth, [](std::string_view name) { return 2 * name.size(); },
+                                  [](std::string_view) { return std::size_t{5}; }};
+    for (const NameWidth& nameWidth : measures) {
+        for (const std::size_t indent : {0, 3}) {
+            const std::string whole = listing(tree, indent, nameWidth);
+            ReadMeBuffer exact(whole.size());
+            writeFileTree(exact, tree, std::string(indent, ' '), nameWidth);
+            EXPECT_EQ(exact.take(), whole);
+            ReadMeBuffer oneShort(whole.size() - 1);
+            EXPECT_THROW(writeFileTree(oneShort, tree, std::string(indent, ' '), nameWidth), ReadMeTooLarge);
+        }
+    }
+}
+
+// A deep tree's listing grows with the square of its depth: one that cannot
+// fit is known from its items alone, and none of it is written.
+TEST(FileTreeListingTest, AListingThatCannotFitIsRefusedBeforeItsFirstLine)
+{
+    FileTree tree;
+    FileTree::Index parent = FileTree::kNone;
+    for (int level = 0; level < 2000; ++level)
+        parent = tree.appendChild(parent, "d", level % 2 == 0 ? "c" : "");
+    std::size_t given = 0;
+    ReadMeBuffer out(std::size_t{1} << 20, [&given](std::string_view bytes) { given += bytes.size(); });
+    try {
+        writeFileTree(out, tree, "");
+        FAIL() << "a listing of about 4 MiB fitted into 1 MiB";
+    } catch (const ReadMeTooLarge& error) {
+        EXPECT_EQ(error.excess(), (ReadMeExcess{std::size_t{1} << 20, TreeListingSize{2000, 2000}}));
+    }
+    EXPECT_EQ(out.position(), 0u);
+    EXPECT_EQ(given, 0u);
+}
+
 TEST(FileTreeListingTest, PrefixGrowsByTwoBytesPerLevel)
 {
     FileTree tree;
@@ -115,7 +160,7 @@ TEST(FileTreeListingTest, AMillionLevelsDeepTreeIsRefusedByTheSizeLimitNotTheSta
     for (int i = 0; i < 1'000'000; ++i)
         parent = tree.appendChild(parent, "d");
     ReadMeBuffer out(std::size_t{256} << 20);
-    EXPECT_THROW(writeFileTree(out, tree, tree.firstTopLevel(), ""), ReadMeTooLarge);
+    EXPECT_THROW(writeFileTree(out, tree, ""), ReadMeTooLarge);
 }
 
 } // namespace
