@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       const CliRun result = t.run("scan", {folder.string(), "--no-profile"});
                                       EXPECT_EQ(result.exitCode, 0) << result.err;
                                       const Project scanned = t.saved();
-                                      return scanned.files.size() == 2 ? std::string(scanned.files.text(1)) : std::string();
+                                      return scanned.files.size() == 2 ? std::string(scanned.files.text(1))
+                                                                       : std::string();
                                   }}),
     [](const auto& info) { return test::caseName(info.param.name); });
 

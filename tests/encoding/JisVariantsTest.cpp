@@ -41,8 +41,7 @@ std::vector<CodePageCharacter> doubleByteCharacters(bool jisRowsOnly)
 {
     std::vector<CodePageCharacter> characters;
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!shiftjis::isLeadByte(static_cast<unsigned char>(lead)) ||
-            (jisRowsOnly && (lead == 0x87 || lead > 0xEA)))
+        if (!shiftjis::isLeadByte(static_cast<unsigned char>(lead)) || (jisRowsOnly && (lead == 0x87 || lead > 0xEA)))
             continue;
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
             const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
@@ -65,9 +64,8 @@ std::map<char16_t, char16_t> listedVariants()
 TEST(JisVariantsTest, TheListHoldsEveryCodePointOtherDecodersGiveThatTheCodePageCannotWrite)
 {
     const std::pair<TextDecoder, bool> decoders[] = {
-        {TextDecoder::IconvShiftJis, false},     {TextDecoder::PythonShiftJis, false},
-        {TextDecoder::Nkf, false},               {TextDecoder::IconvShiftJisX0213, true},
-        {TextDecoder::PythonShiftJis2004, true},
+        {TextDecoder::IconvShiftJis, false},     {TextDecoder::PythonShiftJis, false},    {TextDecoder::Nkf, false},
+        {TextDecoder::IconvShiftJisX0213, true}, {TextDecoder::PythonShiftJis2004, true},
     };
     std::map<char16_t, char16_t> found;
     for (const auto& [decoder, jisRowsOnly] : decoders) {
@@ -126,8 +124,8 @@ TEST(JisVariantsTest, EachVariantIsWrittenAsTheBytesItWasReadFrom)
         }
     }
     for (std::size_t i = 0; i < bytesOfEach.size(); ++i)
-        EXPECT_FALSE(readAsVariant[i].isEmpty()) << "no decoder gives U+" << std::hex
-                                                 << unsigned(shiftjis::kJisVariants[i].variant);
+        EXPECT_FALSE(readAsVariant[i].isEmpty())
+            << "no decoder gives U+" << std::hex << unsigned(shiftjis::kJisVariants[i].variant);
 }
 
 // A text typed or decoded elsewhere comes back whole, mixed with the rest.

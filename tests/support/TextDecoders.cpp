@@ -86,8 +86,8 @@ Run run(const Command& command, const QByteArray& input)
 
 // iconv stops at the first bytes it refuses: a run that fails is halved
 // until the refused text stands alone.
-QString decodeRange(const Command& command, const std::vector<std::string>& texts, std::size_t first,
-                    std::size_t count, std::vector<std::optional<QString>>& out)
+QString decodeRange(const Command& command, const std::vector<std::string>& texts, std::size_t first, std::size_t count,
+                    std::vector<std::optional<QString>>& out)
 {
     QByteArray input;
     for (std::size_t i = first; i < first + count; ++i)
@@ -152,7 +152,8 @@ DecodedTexts decodeEach(TextDecoder decoder, const std::vector<std::string>& tex
 
 QString detectedEncoding(const std::string& bytes)
 {
-    const Run result = run({QStandardPaths::findExecutable(QStringLiteral("uchardet")), {}}, QByteArray::fromStdString(bytes));
+    const Run result =
+        run({QStandardPaths::findExecutable(QStringLiteral("uchardet")), {}}, QByteArray::fromStdString(bytes));
     if (!result.error.isEmpty() || result.refused)
         return QStringLiteral("(uchardet failed: %1)").arg(result.error);
     return QString::fromUtf8(result.out).trimmed();
