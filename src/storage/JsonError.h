@@ -105,6 +105,7 @@ struct JsonFault {
     struct Unencodable {
         JsonField field;
         UnencodableCharacter character;
+        std::int64_t line = 0; // the character's line, from 1; 0 in a value of one line
     };
     struct TooManyNumbers {
         JsonField field;

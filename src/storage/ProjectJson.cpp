@@ -6,6 +6,7 @@
 #include "storage/JsonWriter.h"
 #include "storage/PrintableAscii.h"
 #include "storage/TreeRebuilder.h"
+#include "storage/Utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -204,6 +205,28 @@ bool keyIs(std::u16string_view key, std::string_view name)
                       [](char16_t unit, char c) { return unit == static_cast<unsigned char>(c); });
 }
 
+// The line of a text on which the character that could not be encoded
+// first stands: the lines of an array counted from lineNumber, the line ends
+// inside a string (LF, CR LF or CR) counted too; 0 for a one-line string.
+std::int64_t lineOfCharacter(std::u16string_view text, const UnencodableCharacter& character, std::int64_t lineNumber)
+{
+    const bool oneLineString = lineNumber == 0 && text.find_first_of(u"\r\n") == std::u16string_view::npos;
+    if (oneLineString)
+        return 0;
+    std::int64_t line = std::max<std::int64_t>(lineNumber, 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = isSurrogatePairAt(text, i);
+        const char32_t codePoint = pair ? combineSurrogates(text[i], text[i + 1]) : text[i];
+        if (character.kind != UnencodableCharacter::Kind::Together && codePoint == character.codePoint)
+            break;
+        const bool crBeforeLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        if ((text[i] == u'\n' || text[i] == u'\r') && !crBeforeLf)
+            ++line;
+        i += pair ? 1 : 0;
+    }
+    return line;
+}
+
 class ProjectJsonReader {
 public:
     ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec)
@@ -372,7 +395,9 @@ private:
         return number.value;
     }
 
-    std::string readLine(std::string_view key, const Owner& owner)
+    // lineNumber: the line's place in a text given as an array of lines,
+    // from 1; 0 for a text given as one string.
+    std::string readLine(std::string_view key, const Owner& owner, std::int64_t lineNumber = 0)
     {
         requireKind(JsonReader::Kind::String, [&](JsonValueKind found) {
             return JsonFault{JsonFault::LineOfWrongKind{fieldOf(key, owner), found}};
@@ -385,7 +410,9 @@ private:
         try {
             return unescapeText(m_codec, line);
         } catch (const UnencodableText& error) {
-            m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character()}}, offset);
+            m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character(),
+                                                  lineOfCharacter(line, error.character(), lineNumber)}},
+                          offset);
         }
     }
 
@@ -400,10 +427,10 @@ private:
         }
         m_reader.beginArray();
         std::string text;
-        for (bool first = true; m_reader.nextElement(); first = false) {
-            if (!first)
+        for (std::int64_t lineNumber = 1; m_reader.nextElement(); ++lineNumber) {
+            if (lineNumber > 1)
                 text += kLineBreak;
-            text += readLine(key, owner);
+            text += readLine(key, owner, lineNumber);
         }
         return text;
     }

@@ -77,7 +77,7 @@ private:
     void takeFieldText(TextField field, const QString& fieldName, QWidget* edit);
     void showChange(const ProjectChange& change);
     void showFields();
-    std::string takeTypedText(QWidget* edit);
+    std::string takeTypedText(QWidget* edit, const QString& fieldName);
 
     void addHistoryRow();
     void editSelectedHistoryRow();

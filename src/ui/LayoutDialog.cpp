@@ -628,8 +628,11 @@ void LayoutDialog::textEdited(QLineEdit* edit)
     m_saveButton->setEnabled(true);
     if (m_showing)
         return;
-    if (replaceUnstorableCharacters(edit))
-        m_prompts.showError(this, unstorableCharactersMessage());
+    m_showing = true;
+    const UnstorableOutcome outcome = settleUnstorableCharacters(edit, fieldNameOf(edit), &m_prompts, this);
+    m_showing = false;
+    if (outcome != UnstorableOutcome::None)
+        m_prompts.showStatus(this, unstorableCharactersMessage(outcome));
     emit workingLayoutChanged();
 }
 

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace pandolin {
 
+class Prompts;
+
 // The dialogs' edits (QLineEdit or QPlainTextEdit) show Shift-JIS values and
 // hand them back as Shift-JIS, with CR LF between the lines of a multi-line value.
 
@@ -25,11 +27,30 @@ void showStoredText(QWidget* edit, const std::string& stored);
 // shows it, so that bytes no character stands for survive an unchanged field.
 std::string takeStoredText(const QWidget* edit, const std::string& stored);
 
-// When the edit holds characters that code page 932 cannot hold, shows them
-// as the '?' they would be stored as and returns true, so that the caller
-// tells the user.
-bool replaceUnstorableCharacters(QWidget* edit);
+// What became of characters that code page 932 cannot hold.
+enum class UnstorableOutcome {
+    None,      // the edit holds none
+    Replaced,  // they were replaced: the usual replacements, else '?'
+    TakenBack, // the edit shows again what it showed before they came in
+};
 
-QString unstorableCharactersMessage();
+// When the edit holds characters that code page 932 cannot hold, names each
+// (which, in which field and line, what it would become) and asks, before
+// anything is replaced, whether to put in the replacements; else the edit
+// shows again what it last showed that it could hold. Without prompts the
+// replacements are put in. The caller keeps its own reaction to the edit's
+// change out while this runs, and tells the user with the outcome's message.
+UnstorableOutcome settleUnstorableCharacters(QWidget* edit, const QString& fieldName, Prompts* prompts,
+                                             QWidget* parent);
+
+// The question settleUnstorableCharacters asks.
+QString unstorableCharactersQuestion(const QString& fieldName, const QString& text, bool multiLine);
+
+// A word after a Replaced or TakenBack outcome.
+QString unstorableCharactersMessage(UnstorableOutcome outcome);
+
+// The field an edit of the form or a dialog edits, as the catalogue names
+// it in Japanese, else the edit's accessible name.
+QString fieldNameOf(const QWidget* edit);
 
 } // namespace pandolin

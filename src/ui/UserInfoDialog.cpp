@@ -283,8 +283,13 @@ void UserInfoDialog::showDefaults()
 void UserInfoDialog::fieldEdited(QWidget* edit)
 {
     m_saveButton->setEnabled(true);
-    if (!m_showing && replaceUnstorableCharacters(edit))
-        m_prompts.showError(this, unstorableCharactersMessage());
+    if (m_showing)
+        return;
+    m_showing = true;
+    const UnstorableOutcome outcome = settleUnstorableCharacters(edit, fieldNameOf(edit), &m_prompts, this);
+    m_showing = false;
+    if (outcome != UnstorableOutcome::None)
+        m_prompts.showStatus(this, unstorableCharactersMessage(outcome));
 }
 
 } // namespace pandolin

@@ -20,6 +20,7 @@ const std::string kVariantBytes = "10\x81\x60"
 
 class IncomingTextTest : public test::ProjectCommandFixture {
 public:
+    using ProjectCommandFixture::expectUnchanged;
     using ProjectCommandFixture::file;
     using ProjectCommandFixture::run;
     using ProjectCommandFixture::saved;
@@ -90,6 +91,89 @@ INSTANTIATE_TEST_SUITE_P(
                                                                        : std::string();
                                   }}),
     [](const auto& info) { return test::caseName(info.param.name); });
+
+struct RefusedText {
+    const char* name;
+    std::vector<std::string> arguments; // a command and its arguments after the project
+    int exitCode;
+    std::string message;
+};
+
+void PrintTo(const RefusedText& refused, std::ostream* out)
+{
+    *out << refused.name;
+}
+
+class RefusedTextTest : public IncomingTextTest, public ::testing::WithParamInterface<RefusedText> {};
+
+// The character, the field and the line are named, with the usual
+// replacement where there is one, and nothing is written.
+TEST_P(RefusedTextTest, NamesTheCharacterTheFieldAndTheLine)
+{
+    std::vector<std::string> arguments(GetParam().arguments.begin() + 1, GetParam().arguments.end());
+    const CliRun result = run(GetParam().arguments.front(), arguments);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+    expectUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, RefusedTextTest,
+    ::testing::Values(
+        RefusedText{"set with a usual replacement",
+                    {"set", "name=Tool\u00A9"},
+                    2,
+                    "name: \u00A9 (U+00A9) is a character Shift-JIS (code page 932) cannot hold (write \"(C)\" "
+                    "instead)"},
+        RefusedText{"set on a line",
+                    {"set", "notes=a\nb\n\nc\u2122"},
+                    2,
+                    "notes: \u2122 (U+2122) on line 4 is a character Shift-JIS (code page 932) cannot hold (write "
+                    "\"TM\" instead)"},
+        RefusedText{"set emoji",
+                    {"set", "usage=\xF0\x9F\x90\xA7"},
+                    2,
+                    "usage: \xF0\x9F\x90\xA7 (U+1F427) is a character Shift-JIS (code page 932) cannot hold\n"},
+        RefusedText{"history text on a line",
+                    {"history", "add", "--version", "2", "fixed\r\u00AE"},
+                    2,
+                    "TEXT: \u00AE (U+00AE) on line 2 is a character Shift-JIS (code page 932) cannot hold (write "
+                    "\"(R)\" instead)"}),
+    [](const auto& info) { return test::caseName(info.param.name); });
+
+TEST_F(IncomingTextTest, ImportNamesTheCharacterTheFieldAndTheLine)
+{
+    const auto json = jsonWithSummary("one\\n\\ntwo \\u00A9");
+    const CliRun result = test::runCli(folder(), {"import", json.string(), "-o", "out.pdl"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("\"summary\" of the project holds the character \u00A9 (U+00A9) on line 3, which "
+                              "Shift-JIS cannot hold (write \"(C)\" instead)"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder() / "out.pdl"));
+}
+
+// The first ten names that lost characters, as the folder holds them, a
+// line end as \n, then how many more.
+TEST_F(IncomingTextTest, ScanNamesTheFirstTenFileNamesThatChangedThenACount)
+{
+    std::filesystem::create_directory(folder() / "tool");
+    for (int i = 10; i < 22; ++i)
+        file("tool/" + std::to_string(i) + "\u00A9.txt", "");
+    file("tool/line\nend", "");
+    file("tool/plain.txt", "");
+    const CliRun result = run("scan", {(folder() / "tool").string(), "--no-profile"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string expected = "13 file names changed: '?' stands for characters that Shift-JIS cannot hold, \\n for a "
+                           "line end:\n";
+    for (int i = 10; i < 20; ++i)
+        expected += "  " + std::to_string(i) + "\u00A9.txt\n";
+    expected += "  and 3 more\n";
+    EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+    const Project scanned = saved();
+    ASSERT_EQ(scanned.files.size(), 15u);
+    EXPECT_EQ(scanned.files.text(13), "line\\nend");
+}
 
 } // namespace
 } // namespace pandolin

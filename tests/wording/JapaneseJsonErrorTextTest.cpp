@@ -66,7 +66,7 @@ const std::vector<BadJson> kBadJson = {
     {"CharacterTheEncodingCannotHold",
      R"({"history": [{"date": "", "text": ["ok", "\u0100"]}]})",
      "1 行 42 桁目: ",
-     {"text", "Shift-JIS"}},
+     {"text", "Shift-JIS", "2 行目", "U+0100"}},
     {"TooManyItemNumbers",
      "{\"item_indents\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]}",
      "1 行 88 桁目: ",
