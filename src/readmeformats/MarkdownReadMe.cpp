@@ -202,7 +202,7 @@ void MarkdownWriter::writeEntry(int code)
 void MarkdownWriter::writeListItem(int item)
 {
     const QStringList lines = visibleLines(unicode(layoutItemText(m_project, item)));
-    if (lines.isEmpty())
+    if (lines.isEmpty() || layoutItemHasNothingToShow(m_project, item))
         return;
     const QString label = withoutPadding(oneLine(unicode(layoutItemHeading(m_project, item))));
     const QString value = markdownLines(lines, QStringLiteral("  "));
