@@ -25,8 +25,7 @@ struct FixedChoices {
 // them, and the same bytes made piece by piece for a file's writing stage.
 // Both throw ReadMeTooLarge.
 struct ReadMeWriter {
-    PlacedReadMe (*placed)(const Project& project, ClosingBlockUrl closingBlockUrl,
-                           const ReadMeOutputOptions& options);
+    PlacedReadMe (*placed)(const Project& project, ClosingBlockUrl closingBlockUrl, const ReadMeOutputOptions& options);
     ReadMeFileStream (*stream)(const Project& project, ClosingBlockUrl closingBlockUrl,
                                const ReadMeOutputOptions& options);
 };
@@ -35,12 +34,12 @@ struct ReadMeWriter {
 // UTF-8.
 struct ReadMeFormatDescription {
     ReadMeFormat format;
-    std::string_view name;        // in the profile and after --format
-    const char* label;            // its choice in the format dialog
-    const char* controlName;      // that choice's object name
-    const char* fileName;         // the ReadMe's proposed name
-    const char* suffix;           // added to a name chosen without one
-    const char* filter;           // the save dialog's filter
+    std::string_view name;             // in the profile and after --format
+    const char* label;                 // its choice in the format dialog
+    const char* controlName;           // that choice's object name
+    const char* fileName;              // the ReadMe's proposed name
+    const char* suffix;                // added to a name chosen without one
+    const char* filter;                // the save dialog's filter
     std::optional<FixedChoices> fixed; // none: the text format's choices apply
     ReadMePreview preview;
     ReadMeWriter writer;

@@ -41,8 +41,7 @@ TEST(ReadMeFormatsTest, EachFormatIsDescribedOnceAndFoundByItsName)
         EXPECT_TRUE(controls.insert(format.controlName).second) << what;
         EXPECT_FALSE(std::string(format.label).empty()) << what;
         EXPECT_TRUE(std::string(format.fileName).ends_with(std::string(".") + format.suffix)) << what;
-        EXPECT_NE(std::string(format.filter).find(std::string("(*.") + format.suffix + ")"), std::string::npos)
-            << what;
+        EXPECT_NE(std::string(format.filter).find(std::string("(*.") + format.suffix + ")"), std::string::npos) << what;
         EXPECT_NE(readMeFormatNames("|", "|").find(what), std::string::npos) << what;
     }
     for (const std::string_view unknown : {"", "TEXT", "htm", "text "})
