@@ -14,11 +14,12 @@ PlacedReadMe placedMarkdown(const Project& project, ClosingBlockUrl closingBlock
     return placedMarkdownReadMe(project, closingBlockUrl);
 }
 
-// Markdown is made whole, then given as one piece.
+// Markdown is made as UTF-8 with LF: nothing to rewrite.
 ReadMeFileStream markdownStream(const Project& project, ClosingBlockUrl closingBlockUrl, const ReadMeOutputOptions&)
 {
-    return {[&project, closingBlockUrl](const ByteWrite& write) { write(markdownReadMe(project, closingBlockUrl)); },
-            {}};
+    return {
+        [&project, closingBlockUrl](const ByteWrite& write) { streamMarkdownReadMe(project, closingBlockUrl, write); },
+        {}};
 }
 
 const std::array kFormats = {
