@@ -83,8 +83,8 @@ void StatusBarTest::aDialogsTipGoesWithTheDialogAndLeavesItsResult()
 {
     AppFixture fixture;
     fixture.start();
-    const QString saved =
-        u("ﾕｰｻﾞｰ情報を新規作成の既定値として %1 に保存しました。").arg(QDir::toNativeSeparators(fixture.defaultsPath()));
+    const QString saved = u("ﾕｰｻﾞｰ情報を新規作成の既定値として %1 に保存しました。")
+                              .arg(QDir::toNativeSeparators(fixture.defaultsPath()));
     QString tipWhileInside;
     WhenModalRuns<UserInfoDialog> save([&](UserInfoDialog& dialog) {
         auto* button = dialog.findChild<QPushButton*>(QStringLiteral("m_btnSave"));
