@@ -71,9 +71,9 @@ FileError lockHeld(int descriptor, const fs::path& path, const FileStamp& file)
     const bool shared = flock(descriptor, LOCK_SH | LOCK_NB) == 0;
     if (shared)
         flock(descriptor, LOCK_UN);
-    return FileError(path, FileFault::withNumber(shared ? FileFault::Kind::LockedShared
-                                                        : FileFault::Kind::LockedExclusive,
-                                                 holdingProcess(file)));
+    return FileError(path,
+                     FileFault::withNumber(shared ? FileFault::Kind::LockedShared : FileFault::Kind::LockedExclusive,
+                                           holdingProcess(file)));
 }
 
 // Asks again and again, a little less often each time, so that a lock that

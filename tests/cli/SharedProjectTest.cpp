@@ -43,9 +43,9 @@ protected:
             script += "( " + commandLines[i] + " >/dev/null 2>err" + std::to_string(i) + "; echo $? >rc" +
                       std::to_string(i) + " ) &\n";
         script += "wait\n";
-        const std::string command = "CLI=" + shellQuoted(PANDOLIN_CLI) + " XDG_CONFIG_HOME=" +
-                                    shellQuoted((m_folder.path() / "config").string()) + " timeout 240 bash -c " +
-                                    shellQuoted(script);
+        const std::string command = "CLI=" + shellQuoted(PANDOLIN_CLI) +
+                                    " XDG_CONFIG_HOME=" + shellQuoted((m_folder.path() / "config").string()) +
+                                    " timeout 240 bash -c " + shellQuoted(script);
         EXPECT_EQ(std::system(command.c_str()), 0) << "the runs did not end in time";
         std::vector<int> codes;
         for (std::size_t i = 0; i < commandLines.size(); ++i) {
@@ -75,28 +75,50 @@ TEST_F(SharedProjectTest, EveryRowAddedAtOnceIsKept)
     constexpr int kRuns = 100;
     std::vector<std::string> lines;
     for (int i = 0; i < kRuns; ++i)
-        lines.push_back("\"$CLI\" history P.pdl add --version v" + std::to_string(i) + " 'row " +
-                        std::to_string(i) + "'");
+        lines.push_back("\"$CLI\" history P.pdl add --version v" + std::to_string(i) + " 'row " + std::to_string(i) +
+                        "'");
     const std::vector<int> codes = runAtOnce(lines);
     const Project project = saved();
     EXPECT_EQ(project.history.size(), succeeded(codes));
     EXPECT_EQ(succeeded(codes), static_cast<std::size_t>(kRuns)) << errorOf(0);
     for (int i = 0; i < kRuns; ++i) {
-        const bool kept = std::any_of(project.history.begin(), project.history.end(), [&](const HistoryRow& row) {
-            return row.version == "v" + std::to_string(i);
-        });
+        const bool kept = std::any_of(project.history.begin(), project.history.end(),
+                                      [&](const HistoryRow& row) { return row.version == "v" + std::to_string(i); });
         EXPECT_EQ(kept, codes[static_cast<std::size_t>(i)] == 0) << "run " << i << ": " << errorOf(i);
     }
 }
 
 TEST_F(SharedProjectTest, EverySetOfAnotherKeyAtOnceIsKept)
 {
-    const std::vector<std::string> keys = {
-        "data_name", "name", "registered_name", "date", "summary", "notes", "usage", "folder_path", "author.run_conditions",
-        "author.disclaimer", "author.mail", "author.development_environment", "author.tested_on", "author.author", "author.reprint",
-        "author.software_type", "author.url", "author.run_environment", "author.user_item1", "author.user_item2",
-        "author.user_item3", "author.user_text1", "author.user_text2", "author.user_text3", "author.copyright",
-        "bracket_left", "bracket_right", "line1_text", "line2_text"};
+    const std::vector<std::string> keys = {"data_name",
+                                           "name",
+                                           "registered_name",
+                                           "date",
+                                           "summary",
+                                           "notes",
+                                           "usage",
+                                           "folder_path",
+                                           "author.run_conditions",
+                                           "author.disclaimer",
+                                           "author.mail",
+                                           "author.development_environment",
+                                           "author.tested_on",
+                                           "author.author",
+                                           "author.reprint",
+                                           "author.software_type",
+                                           "author.url",
+                                           "author.run_environment",
+                                           "author.user_item1",
+                                           "author.user_item2",
+                                           "author.user_item3",
+                                           "author.user_text1",
+                                           "author.user_text2",
+                                           "author.user_text3",
+                                           "author.copyright",
+                                           "bracket_left",
+                                           "bracket_right",
+                                           "line1_text",
+                                           "line2_text"};
     std::vector<std::string> lines;
     for (const std::string& key : keys)
         lines.push_back("\"$CLI\" set P.pdl " + key + "=x" + key);
@@ -113,9 +135,9 @@ TEST_F(SharedProjectTest, ASetAndAHistoryRowAtOnceAreBothKept)
 {
     for (int round = 0; round < 50; ++round) {
         const std::string date = "2024/01/" + std::to_string(round);
-        const std::vector<int> codes = runAtOnce({"\"$CLI\" set P.pdl date=" + date,
-                                                  "\"$CLI\" history P.pdl add --version r" +
-                                                      std::to_string(round) + " text"});
+        const std::vector<int> codes =
+            runAtOnce({"\"$CLI\" set P.pdl date=" + date,
+                       "\"$CLI\" history P.pdl add --version r" + std::to_string(round) + " text"});
         const Project project = saved();
         EXPECT_EQ(project.date == date, codes[0] == 0) << "round " << round << ": " << errorOf(0);
         EXPECT_EQ(!project.history.empty() && project.history.front().version == "r" + std::to_string(round),
