@@ -21,8 +21,8 @@ struct Record {
 bool isTag(std::string_view tag)
 {
     return !tag.empty() && tag.size() <= kLongestTag && std::all_of(tag.begin(), tag.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-           });
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 const ExtensionRecordKind* kindTagged(std::span<const ExtensionRecordKind> kinds, std::string_view tag)
@@ -51,8 +51,8 @@ std::vector<Record> recordsOf(const Project& project, std::span<const ExtensionR
         kind.write(fields, project);
         if (later)
             fields.writeBytes(later->bytes);
-        records.push_back({kind.tag, later ? std::max(later->version, kind.version) : kind.version,
-                           fields.takeBytes()});
+        records.push_back(
+            {kind.tag, later ? std::max(later->version, kind.version) : kind.version, fields.takeBytes()});
     }
     for (const KeptExtensionRecord& kept : project.keptExtensionRecords) {
         if (!kindTagged(kinds, kept.tag))
@@ -88,8 +88,11 @@ void readRecord(ByteReader& reader, std::int32_t number, std::vector<std::string
     const std::size_t lengthOffset = reader.offset();
     const std::uint32_t length = reader.readUInt32({RecordField::ExtensionLength, number});
     if (length > reader.remaining())
-        ByteReader::fail({FormatProblem::Fault::LengthBeyondEnd, {RecordField::ExtensionRecord, number},
-                          lengthOffset, static_cast<std::int64_t>(length), reader.remaining()});
+        ByteReader::fail({FormatProblem::Fault::LengthBeyondEnd,
+                          {RecordField::ExtensionRecord, number},
+                          lengthOffset,
+                          static_cast<std::int64_t>(length),
+                          reader.remaining()});
     ByteReader fields = reader.readPart(length, {RecordField::ExtensionRecord, number});
     const ExtensionRecordKind* kind = kindTagged(kinds, tag);
     if (kind)
@@ -99,8 +102,10 @@ void readRecord(ByteReader& reader, std::int32_t number, std::vector<std::string
         return;
     }
     if (fields.remaining() != 0)
-        ByteReader::fail({FormatProblem::Fault::RecordLongerThanFields, {RecordField::ExtensionRecord, number},
-                          fields.offset(), static_cast<std::int64_t>(fields.remaining())});
+        ByteReader::fail({FormatProblem::Fault::RecordLongerThanFields,
+                          {RecordField::ExtensionRecord, number},
+                          fields.offset(),
+                          static_cast<std::int64_t>(fields.remaining())});
 }
 
 } // namespace
