@@ -139,9 +139,10 @@ ReadMeFileStream readMeFileStream(const Project& project, std::string_view downl
 {
     const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
     if (options.format == ReadMeFormat::Markdown)
-        return {
-            [&project, closingBlockUrl](const ByteWrite& write) { write(markdownReadMe(project, closingBlockUrl)); },
-            {}};
+        return {[&project, closingBlockUrl](const ByteWrite& write) {
+                    streamMarkdownReadMe(project, closingBlockUrl, write);
+                },
+                {}};
     return {[&project, closingBlockUrl, style = readMeStyle(options),
              nameWidth = treeNameWidth(options.encoding)](const ByteWrite& write) {
                 streamReadMe(project, closingBlockUrl, write, style, kMaxReadMeBytes, nameWidth);

@@ -32,7 +32,7 @@ std::string readMeFileBytes(const Project& project, std::string_view downloadUrl
 PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view downloadUrl,
                                    const ReadMeOutputOptions& options);
 // The same bytes, given to sink piece by piece as they are made, so that
-// only a piece is held at a time (Markdown comes in one piece). A
+// only a piece is held at a time. A
 // ReadMeTooLarge is thrown after the pieces before it were given.
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink);
