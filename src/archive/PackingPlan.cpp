@@ -136,7 +136,8 @@ private:
         const std::string shown = parent.shown + shownName(diskName);
         const fs::path path = parent.path / diskName;
         struct stat status = statInside(path, shown);
-        const bool hasChildren = index + 1 < static_cast<FileTree::Index>(tree.size()) && tree.parent(index + 1) == index;
+        const bool hasChildren =
+            index + 1 < static_cast<FileTree::Index>(tree.size()) && tree.parent(index + 1) == index;
         const std::string name = parent.name + heldName(diskName, shown);
         const std::int64_t time = clamped(status.st_mtime, m_source.latestTime);
         if (S_ISDIR(status.st_mode)) {

@@ -14,11 +14,11 @@ namespace pandolin {
 
 // One entry of the archive to be made.
 struct PackedEntry {
-    std::string name;              // in the archive's name form; a folder's ends in '/'
-    std::string shown;             // the same as people read it, UTF-8
-    std::filesystem::path source;  // the file packed; empty for a folder
-    std::uint64_t size = 0;        // of the file, as it was when planned
-    std::int64_t time = 0;         // seconds since 1970, no later than the plan's latest time
+    std::string name;             // in the archive's name form; a folder's ends in '/'
+    std::string shown;            // the same as people read it, UTF-8
+    std::filesystem::path source; // the file packed; empty for a folder
+    std::uint64_t size = 0;       // of the file, as it was when planned
+    std::int64_t time = 0;        // seconds since 1970, no later than the plan's latest time
     bool executable = false;
 
     bool folder() const { return source.empty(); }
@@ -32,9 +32,9 @@ struct PackedOutput {
 };
 
 struct PackingPlan {
-    std::vector<PackedEntry> entries; // in the tree's order, the outputs the tree does not list last
-    std::uint64_t fileBytes = 0;      // of every file packed
-    std::size_t notInTree = 0;        // entries of the listed folders that the tree does not list
+    std::vector<PackedEntry> entries;        // in the tree's order, the outputs the tree does not list last
+    std::uint64_t fileBytes = 0;             // of every file packed
+    std::size_t notInTree = 0;               // entries of the listed folders that the tree does not list
     std::vector<std::string> notInTreeShown; // the first few of them, as people read them
 };
 

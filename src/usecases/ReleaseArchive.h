@@ -19,10 +19,10 @@ namespace pandolin {
 
 // How the release archive of a project is to be made.
 struct PackRequest {
-    ReadMeRequest readMe;                          // for the outputs written before packing
+    ReadMeRequest readMe;                         // for the outputs written before packing
     std::optional<std::filesystem::path> archive; // none: named by the project, beside its folder
     ArchiveNameForm names = ArchiveNameForm::Utf8;
-    std::optional<std::int64_t> latestTime;       // SOURCE_DATE_EPOCH
+    std::optional<std::int64_t> latestTime; // SOURCE_DATE_EPOCH
 };
 
 // What the archive will hold, checked against the folder, before it is made.

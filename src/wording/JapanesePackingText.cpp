@@ -57,7 +57,8 @@ QString japaneseText(const PackingFault& fault)
     case Kind::NameNotHeld:
         if (fault.form == ArchiveNameForm::Utf8)
             return text("%1 の名前は UTF-8 ではないか、制御文字を含みます。").arg(item);
-        return text("%1 の名前に Shift-JIS で表せない文字か制御文字があります。UTF-8 の名前で作成してください。").arg(item);
+        return text("%1 の名前に Shift-JIS で表せない文字か制御文字があります。UTF-8 の名前で作成してください。")
+            .arg(item);
     case Kind::ChangedWhilePacking:
         return text("%1 が作成中に変わりました。もう一度作成してください。").arg(item);
     case Kind::OutputOutside:

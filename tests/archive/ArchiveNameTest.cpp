@@ -26,8 +26,8 @@ TEST(ArchiveNameTest, EachFormHoldsTheNamesItCanAndNoOther)
         {"half-width kana", "ｶﾅ", "ｶﾅ", "\xB6\xC5"},
         {"a circled digit, an extension of code page 932", "①", "①", "\x87\x40"},
         {"a backslash as second byte", "表", "表", "\x95\x5C"},
-        // U+301C, which Linux input methods type; the converter maps only U+FF5E to 81 60.
-        {"the wave dash", "\xE3\x80\x9C", "\xE3\x80\x9C", std::nullopt},
+        // U+301C, which Linux input methods type for what Windows reads as U+FF5E.
+        {"the wave dash", "\xE3\x80\x9C", "\xE3\x80\x9C", "\x81\x60"},
         {"the full-width tilde", "\xEF\xBD\x9E", "\xEF\xBD\x9E", "\x81\x60"},
         {"no place in code page 932", "café", "café", std::nullopt},
         {"outside the basic plane", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", std::nullopt},

@@ -56,8 +56,12 @@ TEST(PackingPlanTest, TheTreesItemsInItsOrderTheOutputLastTheRestCounted)
     temporary.file("Tool/a/later.txt");
     const fs::path readMe = temporary.file("Tool/ReadMe.txt", "readme");
 
-    const PackingPlan plan = planPacking({tree, temporary.path() / "Tool", {{readMe, 6}}, ArchiveNameForm::Utf8,
-                                          std::int64_t{1000}, temporary.path() / "x.zip"});
+    const PackingPlan plan = planPacking({tree,
+                                          temporary.path() / "Tool",
+                                          {{readMe, 6}},
+                                          ArchiveNameForm::Utf8,
+                                          std::int64_t{1000},
+                                          temporary.path() / "x.zip"});
 
     EXPECT_EQ(shownNames(plan),
               (std::vector<std::string>{"Tool/", "Tool/a/", "Tool/a/c.txt", "Tool/b.txt", "Tool/ReadMe.txt"}));
@@ -123,7 +127,8 @@ TEST(PackingPlanTest, AnUnreadableFileIsRefusedNamingIt)
 std::optional<PackingFault> writeFault(const PackingPlan& plan, const PackingProgress& progress = {})
 {
     try {
-        writeZip(plan.entries, ArchiveNameForm::Utf8, [](std::string_view) {}, progress);
+        writeZip(
+            plan.entries, ArchiveNameForm::Utf8, [](std::string_view) {}, progress);
         return std::nullopt;
     } catch (const PackingError& error) {
         return error.fault();

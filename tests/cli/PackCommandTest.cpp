@@ -136,8 +136,8 @@ protected:
 
 // The tree's order: by name ignoring case, as the scan lists it.
 const std::vector<std::string> kUtf8Order = {
-    "a b  c.txt", "café.txt", "sub/", "sub/ゼロ 0.txt", "sub/深い/", "sub/深い/葉.txt",
-    "①②.txt",    "かな.txt", "漢字.txt", "空/",          "表示.txt",   "ｶﾀｶﾅ.txt",
+    "a b  c.txt", "café.txt", "sub/", "sub/ゼロ 0.txt", "sub/深い/", "sub/深い/葉.txt", "①②.txt",
+    "かな.txt",   "漢字.txt", "空/",  "表示.txt",       "ｶﾀｶﾅ.txt",
 };
 
 TEST_F(PackCommandTest, Utf8NamesAreListedExactlyByEveryUnpacker)
@@ -154,8 +154,7 @@ TEST_F(PackCommandTest, Utf8NamesAreListedExactlyByEveryUnpacker)
     const std::string archive = shellQuoted(archivePath());
     EXPECT_EQ(lines(runTool("unzip -Z1 " + archive).out), expected) << "unzip";
     EXPECT_EQ(lines(runTool("bsdtar -tf " + archive).out), expected) << "bsdtar";
-    EXPECT_EQ(linesAfter(runTool("7z l -slt -ba " + archive).out, "Path = "), withoutTrailingSlashes(expected))
-        << "7z";
+    EXPECT_EQ(linesAfter(runTool("7z l -slt -ba " + archive).out, "Path = "), withoutTrailingSlashes(expected)) << "7z";
     EXPECT_EQ(lines(runTool("python3 -c 'import sys, zipfile\n"
                             "for name in zipfile.ZipFile(sys.argv[1]).namelist(): print(name)' " +
                             archive)
@@ -267,8 +266,9 @@ TEST_F(PackCommandTest, ALinkIsPackedAsItsFileAndWhatTheTreeLeavesOutIsCounted)
     const CliRun packed = pack();
 
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
-    EXPECT_NE(packed.out.find("1 items in the folder are not in the file tree and are not packed: Tool/forgotten.txt\n"),
-              std::string::npos)
+    EXPECT_NE(
+        packed.out.find("1 items in the folder are not in the file tree and are not packed: Tool/forgotten.txt\n"),
+        std::string::npos)
         << packed.out;
     EXPECT_EQ(runTool("unzip -p " + shellQuoted(archivePath()) + " Tool/link.txt").out, "bytes of a.txt\n");
     EXPECT_EQ(runTool("unzip -Z1 " + shellQuoted(archivePath())).out,
@@ -305,31 +305,49 @@ TEST_F(PackCommandTest, EachRefusalNamesItsItemAndLeavesNoArchive)
     };
     const fs::path outside = temporary.file("outside.txt", "secret");
     const std::vector<Case> cases{
-        {"a file gone", {"a.txt", "b.txt"}, [](auto& t) { fs::remove(t.path() / "Tool/b.txt"); }, {},
+        {"a file gone",
+         {"a.txt", "b.txt"},
+         [](auto& t) { fs::remove(t.path() / "Tool/b.txt"); },
+         {},
          "\"Tool/b.txt\" is in the file tree but not in the folder"},
-        {"a file turned into a folder", {"a.txt", "b.txt"},
+        {"a file turned into a folder",
+         {"a.txt", "b.txt"},
          [](auto& t) {
              fs::remove(t.path() / "Tool/b.txt");
              t.file("Tool/b.txt/inside.txt");
          },
-         {}, "\"Tool/b.txt\" is a folder of 1 entries now"},
-        {"a folder turned into a file", {"a.txt", "d/c.txt"},
+         {},
+         "\"Tool/b.txt\" is a folder of 1 entries now"},
+        {"a folder turned into a file",
+         {"a.txt", "d/c.txt"},
          [](auto& t) {
              fs::remove_all(t.path() / "Tool/d");
              t.file("Tool/d");
          },
-         {}, "\"Tool/d\" is a file now"},
-        {"a link out of the folder", {"a.txt"}, [](auto&) {}, {},
+         {},
+         "\"Tool/d\" is a file now"},
+        {"a link out of the folder",
+         {"a.txt"},
+         [](auto&) {},
+         {},
          "\"Tool/out.txt\" is a link that leads out of the scanned folder"},
-        {"a pipe", {"a.txt", "p"},
+        {"a pipe",
+         {"a.txt", "p"},
          [](auto& t) {
              fs::remove(t.path() / "Tool/p");
              ::mkfifo((t.path() / "Tool/p").c_str(), 0600);
          },
-         {}, "\"Tool/p\" is no file or folder"},
-        {"a UTF-8 name in code page 932", {"a.txt", kUtf8OnlyName}, [](auto&) {}, {"--names", "cp932"},
+         {},
+         "\"Tool/p\" is no file or folder"},
+        {"a UTF-8 name in code page 932",
+         {"a.txt", kUtf8OnlyName},
+         [](auto&) {},
+         {"--names", "cp932"},
          "the name of \"Tool/café.txt\" holds a character that code page 932 cannot hold"},
-        {"a code page 932 name in UTF-8", {"a.txt", kCp932OnlyName}, [](auto&) {}, {},
+        {"a code page 932 name in UTF-8",
+         {"a.txt", kCp932OnlyName},
+         [](auto&) {},
+         {},
          "the name of \"Tool/テスト.txt\" is no UTF-8 text"},
     };
     for (const Case& refusal : cases) {
@@ -339,7 +357,9 @@ TEST_F(PackCommandTest, EachRefusalNamesItsItemAndLeavesNoArchive)
             folder.file("Tool/" + file, "x");
         if (std::string(refusal.what) == "a link out of the folder")
             folder.link("Tool/out.txt", outside);
-        const auto cli = [&](const std::vector<std::string>& arguments) { return test::runCli(folder.path(), arguments); };
+        const auto cli = [&](const std::vector<std::string>& arguments) {
+            return test::runCli(folder.path(), arguments);
+        };
         const std::string project = (folder.path() / "tool.pdl").string();
         ASSERT_EQ(cli({"new", project}).exitCode, 0);
         ASSERT_EQ(cli({"scan", project, (folder.path() / "Tool").string()}).exitCode, 0);
