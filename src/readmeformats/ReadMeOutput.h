@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,11 @@ struct ReadMeFileStream {
     ByteSource make;
     ByteRewrite rewrite;
 };
+
+// The closing block's address (Shift-JIS) as a format's writer takes it: an
+// empty one writes the block without its download line, none leaves the
+// block out.
+using ClosingBlockUrl = std::optional<std::string_view>;
 ReadMeFileStream readMeFileStream(const Project& project, std::string_view downloadUrl,
                                   const ReadMeOutputOptions& options);
 
