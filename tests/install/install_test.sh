@@ -26,6 +26,7 @@ expected=(
   share/man/man1/pandolin-cli.1.gz
   share/bash-completion/completions/pandolin-cli
   share/pandolin/help/pandolin.html
+  share/pandolin/pandolin-project.schema.json
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
