@@ -17,11 +17,12 @@ if [ "${1:-}" = deb ]; then
 elif [ "${1:-}" != run ]; then
   packages+=(
     libgtest-dev googletest cmark-gfm pandoc python3-markdown bash-completion
+    nkf uchardet python3
     xvfb xauth openbox
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     acl attr
-    dpkg-dev lintian
+    dpkg-dev lintian mandoc python3-jsonschema
   )
   # The tests install the Markdown renderers from npm into the build folder;
   # a Node.js from elsewhere with its own npm is kept.

@@ -75,7 +75,22 @@ _pandolin_cli()
     fi
     case ${words[1]} in
         import) _filedir json ;;
-        scan) _filedir ;;
+        scan)
+            # scan PROJECT.pdl [FOLDER]: the folder follows the project.
+            local i operands=0
+            for ((i = 2; i < cword; i++)); do
+                case ${words[i]} in
+                    -o | --output | --exclude | --max-depth) i=$((i + 1)) ;;
+                    -*) ;;
+                    *) operands=$((operands + 1)) ;;
+                esac
+            done
+            if [[ $operands -eq 0 ]]; then
+                _filedir pdl
+            else
+                _filedir -d
+            fi
+            ;;
         *) _filedir pdl ;;
     esac
 }

@@ -15,6 +15,7 @@ inline constexpr int kFirstUserItem = 20;
 
 inline constexpr int kItemHistory = 7;
 inline constexpr int kItemFileComposition = 8;
+inline constexpr int kItemUrl = 12;
 inline constexpr int kItemCopyright = 19;
 
 inline constexpr int kCodeLineEnd = 50;

@@ -1,8 +1,11 @@
 #include "readme/ReadMeGenerator.h"
 
 #include "model/JoinedList.h"
+#include "model/SchemeOnlyAddress.h"
 #include "readme/FileTreeListing.h"
 #include "readme/ReadMeBuffer.h"
+
+#include <algorithm>
 
 namespace pandolin {
 namespace {
@@ -45,6 +48,7 @@ public:
 
 private:
     void writeEntry(int code);
+    bool isLeftOut(int code) const;
     void writeClosingBlock(std::string_view downloadUrl);
     void writeItem(int item);
     void writeItemText(int item);
@@ -64,6 +68,26 @@ private:
     // Where the items are written, when asked; the item being written last.
     ReadMePlaces* m_places;
     std::vector<ReadMeSpan>* m_parts = nullptr;
+};
+
+// Line-end entries between two entries that write something: the run the
+// layout puts there, the longest where left-out items stood among them, so
+// that what only separated those items goes with them.
+class LineEndRuns {
+public:
+    void lineEnd() { m_longest = std::max(m_longest, ++m_current); }
+    void leftOut() { m_current = 0; }
+    // The line ends to write before the next entry that writes something.
+    std::uint32_t take()
+    {
+        const std::uint32_t runs = m_longest;
+        m_current = m_longest = 0;
+        return runs;
+    }
+
+private:
+    std::uint32_t m_current = 0;
+    std::uint32_t m_longest = 0;
 };
 
 void Generator::writeEntry(int code)
@@ -114,6 +138,12 @@ void Generator::writeItem(int item)
         place.span = byteSpan(begin, m_out.position());
 }
 
+bool Generator::isLeftOut(int code) const
+{
+    return isLayoutItem(code) && !m_style.compatible && m_style.leaveOutEmptyItems &&
+           layoutItemHasNothingToShow(m_project, code);
+}
+
 void Generator::writeItemText(int item)
 {
     if (m_style.compatible) {
@@ -121,8 +151,6 @@ void Generator::writeItemText(int item)
         return;
     }
     const bool empty = layoutItemIsEmpty(m_project, item);
-    if (empty && m_style.leaveOutEmptyItems)
-        return;
     writeHeadingBlock(item);
     const auto index = static_cast<std::size_t>(item);
     if (empty) {
@@ -249,10 +277,21 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
 
 void Generator::writeReadMe(std::optional<std::string_view> downloadUrl)
 {
+    LineEndRuns lineEnds;
     for (const auto& entry : m_project.sequence.codes()) {
-        if (const auto code = parseSequenceCode(entry))
+        const auto code = parseSequenceCode(entry);
+        if (!code || !isKnownSequenceCode(*code))
+            continue;
+        if (*code == kCodeLineEnd) {
+            lineEnds.lineEnd();
+        } else if (isLeftOut(*code)) {
+            lineEnds.leftOut();
+        } else {
+            m_out.lineEnds(lineEnds.take());
             writeEntry(*code);
+        }
     }
+    m_out.lineEnds(lineEnds.take());
     if (downloadUrl)
         writeClosingBlock(*downloadUrl);
 }
@@ -269,6 +308,11 @@ bool layoutItemIsEmpty(const Project& project, int item)
     default:
         return layoutItemText(project, item).find_first_not_of(kLineBreaks) == std::string_view::npos;
     }
+}
+
+bool layoutItemHasNothingToShow(const Project& project, int item)
+{
+    return layoutItemIsEmpty(project, item) || (item == kItemUrl && isSchemeOnlyAddress(layoutItemText(project, item)));
 }
 
 std::string generateReadMe(const Project& project, std::optional<std::string_view> downloadUrl,

@@ -33,7 +33,9 @@ inline constexpr std::string_view kDownloadLead = "DownLoad"
 // end), the copyright's first line carries its indent twice, an empty
 // single-line value writes its indent and a line end, and an empty copyright
 // its indent alone. Leaving out empty items drops such an item whole
-// (heading, line ends, indent); compatible ignores it.
+// (heading, line ends, indent) and of the line-end entries around it no more
+// than the longest run that the layout itself puts between two entries;
+// compatible ignores it.
 struct ReadMeStyle {
     bool compatible = false;
     bool leaveOutEmptyItems = false;
@@ -42,6 +44,10 @@ struct ReadMeStyle {
 // Whether layout item `item` has no text to show: a value holding nothing but
 // line breaks, a history without rows, an empty file tree.
 bool layoutItemIsEmpty(const Project& project, int item);
+
+// Whether the item is empty or, the web address, a scheme alone: what leaving
+// out empty items leaves out.
+bool layoutItemHasNothingToShow(const Project& project, int item);
 
 // The bytes of the project's ReadMe (Shift-JIS, CR LF): every entry of the
 // layout sequence in order, then the closing block. Without a download

@@ -805,6 +805,26 @@ TEST_F(CliTest, NewWritesTheStarterLayoutWithoutADefaultsFile)
     EXPECT_TRUE(project.history.empty());
 }
 
+// The starter's empty author details and form leave no blank lines behind
+// and no "http://"; the compatible bytes keep every entry.
+TEST_F(CliTest, TheReadMeOfANewProjectHasNoRunOfBlankLinesAndNoPlaceholderAddress)
+{
+    const std::string project = file("new.pdl").string();
+    ASSERT_EQ(run({"new", project}).exitCode, 0);
+    const CliRun clean = run({"readme", project, "-o", "-"});
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.out.find("http://"), std::string::npos) << clean.out;
+    EXPECT_EQ(clean.out.find("\r\n\r\n\r\n"), std::string::npos) << clean.out;
+    EXPECT_NE(clean.out.find("\r\n\r\n"), std::string::npos) << "the layout's own blank lines stay";
+    const CliRun compatible = run({"readme", project, "--compatible", "-o", "-"});
+    EXPECT_NE(compatible.out.find("http://"), std::string::npos);
+    EXPECT_NE(compatible.out.find("\x90\xA7\x8D\xEC\x8E\xD2\x96\xBC"), std::string::npos) << "制作者名, empty";
+    const CliRun kept = run({"readme", project, "--keep-empty-items", "-o", "-"});
+    EXPECT_NE(kept.out.find("http://"), std::string::npos) << "kept, the item shows what it holds";
+    const CliRun markdown = run({"readme", project, "--format", "markdown", "-o", "-"});
+    EXPECT_EQ(markdown.out.find("http"), std::string::npos) << markdown.out;
+}
+
 TEST_F(CliTest, NewTakesTheDesktopProgramsDefaultsUnlessToldNotTo)
 {
     DefaultsRecord record;

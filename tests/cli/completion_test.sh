@@ -58,6 +58,25 @@ for command in "${commands[@]}"; do
   done
 done
 
+# File names: a project first; scan's FOLDER offers folders only.
+places=$(mktemp -d)
+trap 'rm -rf "$places"' EXIT
+mkdir "$places/Tool"
+touch "$places/tool.pdl" "$places/notes.txt"
+cd "$places"
+expect_only() { # CONTEXT EXPECTED -- WORD...
+  local context=$1 expected=$2
+  shift 3
+  local given
+  given=$(offered "$@" | sort | paste -sd ' ')
+  [ "$given" = "$expected" ] || { echo "$context: offered '$given', not '$expected'"; failures=$((failures + 1)); }
+}
+expect_only "scan's project" "Tool tool.pdl" -- scan ""
+expect_only "scan's folder" "Tool" -- scan tool.pdl ""
+expect_only "scan's folder after options" "Tool" -- scan --exclude x -o out.pdl tool.pdl ""
+expect_only "readme's project" "Tool tool.pdl" -- readme ""
+cd - >/dev/null
+
 if [ $failures -gt 0 ]; then
   echo "$failures missing"
   exit 1

@@ -61,6 +61,15 @@ done
 echo "== man pages and completion"
 for page in pandolin pandolin-cli; do
   gzip -t "$prefix/share/man/man1/$page.1.gz"
+  # Every message, the style ones too: a page to read is a page without any.
+  messages=$(mandoc -T lint -W style "$prefix/share/man/man1/$page.1.gz" 2>&1 || true)
+  [ -z "$messages" ] || { echo "$messages"; exit 1; }
+done
+# Each command of pandolin-cli is a paragraph of its own, tagged with its name.
+commands=$("$prefix/bin/pandolin-cli" --help | sed -n '/^commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+rendered=$(mandoc -T utf8 "$prefix/share/man/man1/pandolin-cli.1.gz" | col -b)
+for command in $commands; do
+  grep -qE "^ {7}$command( |$)" <<<"$rendered" || { echo "pandolin-cli(1) has no paragraph for $command"; exit 1; }
 done
 bash -n "$prefix/share/bash-completion/completions/pandolin-cli"
 

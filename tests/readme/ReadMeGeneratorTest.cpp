@@ -305,6 +305,61 @@ TEST(ReadMeGeneratorTest, EmptyItemsAreLeftOutWhenChosen)
     EXPECT_NE(kept.find("[]"), std::string::npos) << "the unnamed user item 21";
 }
 
+// Between two entries that write something, the line ends are the longest
+// run the layout puts there: those that only separated left-out items go.
+TEST(ReadMeGeneratorTest, LineEndsThatOnlySeparatedLeftOutItemsGo)
+{
+    struct RunCase {
+        const char* what;
+        std::vector<const char*> codes;
+        std::string clean;
+    };
+    const std::string named = "[" + std::string(fixedHeading(1)) + "]N\r\n";
+    const std::vector<RunCase> cases = {
+        {"one blank line where three separated empty items",
+         {"1", "50", "4", "50", "5", "50", "1"},
+         named + "\r\n" + named},
+        {"the longest run stays", {"1", "50", "50", "4", "50", "1"}, named + "\r\n\r\n" + named},
+        {"a run without left-out items is the layout's", {"1", "50", "50", "50", "1"}, named + "\r\n\r\n\r\n" + named},
+        {"rules meet where only empty items stood", {"51", "4", "50", "5", "51"}, "===\r\n\r\n===\r\n"},
+        {"before the first entry", {"50", "4", "50", "1"}, "\r\n" + named},
+        {"after the last entry", {"1", "50", "4", "50", "5", "50"}, named + "\r\n"},
+        {"a web address that is only its scheme", {"1", "50", "12", "50", "1"}, named + "\r\n" + named},
+        {"an unknown code is no item", {"1", "50", "99", "50", "1"}, named + "\r\n\r\n" + named},
+    };
+    for (const auto& c : cases) {
+        Project project = newProject(nullptr);
+        for (const char* code : c.codes)
+            project.sequence.insert(-1, code, "");
+        project.layout.bracketLeft = "[";
+        project.layout.bracketRight = "]";
+        project.layout.line1 = "=";
+        project.layout.line1Count = 3;
+        project.name = "N";
+        project.author.url = "http://";
+        EXPECT_EQ(body(project, {.leaveOutEmptyItems = true}), c.clean) << c.what;
+        const std::string compatible = body(project, kCompatible);
+        EXPECT_EQ(body(project, {.compatible = true, .leaveOutEmptyItems = true}), compatible) << c.what;
+    }
+}
+
+// Kept, the placeholder is written as it stands; compatible text too.
+TEST(ReadMeGeneratorTest, SchemeOnlyAddressIsNothingToShow)
+{
+    Project project = projectWithSequence({"12"});
+    project.author.url = "https://";
+    EXPECT_TRUE(layoutItemHasNothingToShow(project, kItemUrl));
+    EXPECT_FALSE(layoutItemIsEmpty(project, kItemUrl));
+    EXPECT_EQ(body(project, {.leaveOutEmptyItems = true}), "");
+    EXPECT_NE(body(project, {}).find("https://"), std::string::npos);
+    EXPECT_NE(body(project, kCompatible).find("https://"), std::string::npos);
+    project.author.url = "https://example.jp/";
+    EXPECT_FALSE(layoutItemHasNothingToShow(project, kItemUrl));
+    EXPECT_NE(body(project, {.leaveOutEmptyItems = true}).find("https://example.jp/"), std::string::npos);
+    project.author.mail = "mailto:";
+    EXPECT_FALSE(layoutItemHasNothingToShow(project, 11)) << "only the web address item";
+}
+
 TEST(ReadMeGeneratorTest, AnItemIsEmptyWhenItHasNothingToShow)
 {
     Project project = newProject(nullptr);
