@@ -23,12 +23,12 @@ _pandolin_cli()
             options="-o --output --download-url --format --encoding --bom --line-end --compatible"
             options+=" --keep-empty-items --closing-block --no-closing-block"
             ;;
-        convert) options="" ;;
-        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
+        convert) options="--wait" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth --wait" ;;
         export) options="-o --output" ;;
-        import) options="-o --output" ;;
-        set) options="-e" ;;
-        history) options="--version --date -e" ;;
+        import) options="-o --output --wait" ;;
+        set) options="-e --wait" ;;
+        history) options="--version --date -e --wait" ;;
         show) options="" ;;
         *) return ;;
     esac
@@ -46,7 +46,7 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
             return
             ;;
-        --download-url | --exclude | --max-depth | --version | --date)
+        --download-url | --exclude | --max-depth | --version | --date | --wait)
             return
             ;;
         -o | --output)

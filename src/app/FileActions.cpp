@@ -7,6 +7,7 @@
 #include "readmeformats/ReadMeFormats.h"
 #include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
+#include "usecases/SharedProjectFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,9 @@ const char* const kSaveCaption = "名前を付けて保存";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
 const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
 const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
+const char* const kOverwriteOthersChange = "ﾌｧｲﾙ %1 は、読み込んだ後に他のﾌﾟﾛｸﾞﾗﾑで書き換えられています。"
+                                           "上書きすると、その変更は失われます。上書きしますか?";
+const char* const kNotSaved = "保存しませんでした。ﾌｧｲﾙ %1 はそのままです。";
 const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
@@ -102,9 +106,19 @@ bool FileActions::saveAs()
     return saveTo(path);
 }
 
+// Another program's change since the project was read is replaced only
+// after the question.
 bool FileActions::saveTo(const QString& path)
 {
-    const Outcome<Done> saved = m_document.save(path);
+    Outcome<Done> saved = m_document.save(path);
+    if (!saved && changedMeanwhile(saved.problem())) {
+        if (m_services.prompts.askYesNoCancel(m_dialogParent, QString::fromUtf8(kOverwriteOthersChange).arg(path)) !=
+            Prompts::Answer::Yes) {
+            emit statusMessage(QString::fromUtf8(kNotSaved).arg(path));
+            return false;
+        }
+        saved = m_document.save(path, true);
+    }
     if (!saved)
         showError(QString::fromUtf8(kCannotSave).arg(path, japaneseText(saved.problem())));
     return static_cast<bool>(saved);

@@ -6,6 +6,7 @@
 #include "storage/InterruptedWrite.h"
 
 #include <array>
+#include <cstdio>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -240,13 +241,48 @@ private:
     std::size_t m_ranges = 0;                // started so far
 };
 
-void replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
-                       const struct stat* existing, const fs::path& named)
+// The last look before the new file takes the target's place.
+void checkReplaced(int folder, const std::string& name, const Replacing& replacing, const fs::path& named)
+{
+    if (replacing.rule != Replacing::Rule::OnlyThisFile)
+        return;
+    struct stat now {};
+    if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || stampOf(now) != replacing.file)
+        throw FileError(named, {FileFault::Kind::ChangedMeanwhile});
+}
+
+// Puts the temporary file in the target's place; with NoFile only where no
+// file is, even one that appeared a moment ago (a hard link where the file
+// system cannot rename so).
+void putInPlace(int folder, const std::string& temporary, const std::string& target, const Replacing& replacing,
+                const fs::path& named)
+{
+    if (replacing.rule != Replacing::Rule::NoFile) {
+        if (renameat(folder, temporary.c_str(), folder, target.c_str()) != 0)
+            throw FileError(named, systemFault());
+        return;
+    }
+    if (renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (linkat(folder, temporary.c_str(), folder, target.c_str(), 0) == 0) {
+            unlinkat(folder, temporary.c_str(), 0);
+            return;
+        }
+    }
+    if (errno == EEXIST)
+        throw FileError(named, {FileFault::Kind::AlreadyExists});
+    throw FileError(named, systemFault());
+}
+
+FileStamp replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+                            const struct stat* existing, const Replacing& replacing, const fs::path& named)
 {
     const FileDescriptor folder = openFolderOf(target, named);
     const std::string temporary = temporaryName();
     const std::string targetName = target.filename().native();
     const TemporaryFileInProgress inProgress(folder.get(), temporary);
+    std::optional<FileStamp> written;
     try {
         FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
         WriteBack writeBack(file.get(), static_cast<bool>(rewrite), named);
@@ -261,15 +297,19 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const B
                                            : toFile);
         source([&background](std::string_view piece) { background.write(piece); });
         background.finish();
-        if (fsync(file.get()) != 0 || close(file.release()) != 0)
+        // Still open after the rename, which changes the file's change time.
+        const FileDescriptor kept(dup(file.get()));
+        if (!kept || fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(named, systemFault());
-        if (renameat(folder.get(), temporary.c_str(), folder.get(), targetName.c_str()) != 0)
-            throw FileError(named, systemFault());
+        checkReplaced(folder.get(), targetName, replacing, named);
+        putInPlace(folder.get(), temporary, targetName, replacing, named);
+        written = stampOfOpenFile(kept.get());
     } catch (...) {
         unlinkat(folder.get(), temporary.c_str(), 0);
         throw;
     }
     syncFolder(folder.get());
+    return written.value_or(FileStamp{});
 }
 
 // The bytes whole, for a target written into as it is: given whole, they are
@@ -314,40 +354,56 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
-void writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
-               std::optional<std::string_view> given)
+// Written into as it is, a target must be no other than the one expected.
+void checkWrittenInto(const fs::path& path, std::optional<int> descriptor, const Replacing& replacing)
+{
+    if (replacing.rule == Replacing::Rule::NoFile)
+        throw FileError(path, {FileFault::Kind::AlreadyExists});
+    if (replacing.rule == Replacing::Rule::OnlyThisFile &&
+        (!descriptor || stampOfOpenFile(*descriptor) != replacing.file))
+        throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
+}
+
+std::optional<FileStamp> writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                                   std::optional<std::string_view> given, const Replacing& replacing)
 {
     WholeBytes whole(source, rewrite, given);
     if (const auto descriptor = descriptorNamed(path)) {
+        checkWrittenInto(path, descriptor, replacing);
         writeAll(*descriptor, whole.get(), path);
-        return;
+        return std::nullopt;
     }
-    refuseBrokenLink(path);
     struct stat status {};
+    if (replacing.rule == Replacing::Rule::NoFile && lstat(path.c_str(), &status) == 0)
+        throw FileError(path, {FileFault::Kind::AlreadyExists});
+    refuseBrokenLink(path);
     if (stat(path.c_str(), &status) != 0) {
         if (inSystemFolder(path))
             throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-        replaceAtomically(path, source, rewrite, nullptr, path);
-        return;
+        if (replacing.rule == Replacing::Rule::OnlyThisFile)
+            throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
+        return replaceAtomically(path, source, rewrite, nullptr, replacing, path);
     }
     if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
+        checkWrittenInto(path, std::nullopt, replacing);
         writeInto(path, whole.get());
-        return;
+        return std::nullopt;
     }
-    replaceAtomically(writableTarget(path, status), source, rewrite, &status, path);
+    return replaceAtomically(writableTarget(path, status), source, rewrite, &status, replacing, path);
 }
 
 } // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes)
+std::optional<FileStamp> writeFileAtomically(const fs::path& path, std::string_view bytes, const Replacing& replacing)
 {
-    writeFile(
-        path, [bytes](const ByteWrite& write) { write(bytes); }, {}, bytes);
+    return writeFile(
+        path, [bytes](const ByteWrite& write) { write(bytes); }, {}, bytes, replacing);
 }
 
-void writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite)
+std::optional<FileStamp> writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                                             const Replacing& replacing)
 {
-    writeFile(path, source, rewrite, std::nullopt);
+    return writeFile(path, source, rewrite, std::nullopt, replacing);
 }
 
 void writeStandardOutput(std::string_view bytes)

@@ -3,11 +3,28 @@
 #include "storage/ByteSource.h"
 #include "storage/FileError.h"
 #include "storage/FileReader.h"
+#include "storage/FileStamp.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace pandolin {
+
+// What a write may replace, checked at the last moment, just before the new
+// file takes the target's place: any file; only the very file, unchanged,
+// that a stamp tells (the one a command read under its lock), never one that
+// another program changed, put in its place or linked there meanwhile; or
+// none, so that a file that appears meanwhile stays as it is. A refusal is a
+// FileError, ChangedMeanwhile or AlreadyExists, and leaves the target as it is.
+struct Replacing {
+    enum class Rule { AnyFile, OnlyThisFile, NoFile };
+    Rule rule = Rule::AnyFile;
+    FileStamp file; // for OnlyThisFile
+
+    static Replacing onlyFile(const FileStamp& file) { return {Rule::OnlyThisFile, file}; }
+    static Replacing noFile() { return {Rule::NoFile, {}}; }
+};
 
 // Writes the whole file to a temporary file in the same folder, with the
 // target's permission bits, owner and group, puts it on the disk and renames
@@ -18,7 +35,10 @@ namespace pandolin {
 // /proc/self/fd/N) is written through that descriptor; a device, a pipe or
 // anything in /dev, /proc or /sys is written into directly, never replaced,
 // and nothing new is made there.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Gives the stamp of the new file, or nothing for a descriptor or device
+// written into.
+std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                             const Replacing& replacing = {});
 
 // The same with bytes made as they are written, each piece rewritten on its
 // way where a rewrite is given: a file that is replaced gets each piece as it
@@ -27,7 +47,8 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // once the source has made them all. The source runs on the calling thread;
 // the rewrite and the writing run on the write's one thread of its own (see
 // BackgroundWrite), which ends before this returns or throws.
-void writeFileAtomically(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite = {});
+std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& path, const ByteSource& source,
+                                             const ByteRewrite& rewrite = {}, const Replacing& replacing = {});
 
 // Writes every byte to standard output, reporting a failure (a closed or
 // full output) as a FileError naming "standard output".

@@ -331,7 +331,7 @@ TEST_F(CommandLineTest, UsageErrorsBeforeACommandShowTheToolsSynopsis)
 TEST_F(CommandLineTest, AUsageErrorShowsTheSynopsisAlone)
 {
     EXPECT_EQ(run({"convert", "a.pdl"}).err, "pandolin-cli convert: missing arguments\n"
-                                             "usage: pandolin-cli convert IN.pdl OUT.pdl\n"
+                                             "usage: pandolin-cli convert IN.pdl OUT.pdl [--wait SECONDS]\n"
                                              "see pandolin-cli convert --help\n");
     const std::string readme = synopsis("readme");
     EXPECT_GT(std::count(readme.begin(), readme.end(), '\n'), 1) << readme;
