@@ -49,10 +49,8 @@ QString countsText(const PackingPlan& plan)
 {
     const auto files = std::count_if(plan.entries.begin(), plan.entries.end(),
                                      [](const PackedEntry& entry) { return !entry.folder(); });
-    QString counts = text("%1 個の項目 (ﾌｧｲﾙ %2 個、%3 ﾊﾞｲﾄ) を入れます。")
-                         .arg(plan.entries.size())
-                         .arg(files)
-                         .arg(plan.fileBytes);
+    QString counts =
+        text("%1 個の項目 (ﾌｧｲﾙ %2 個、%3 ﾊﾞｲﾄ) を入れます。").arg(plan.entries.size()).arg(files).arg(plan.fileBytes);
     if (plan.notInTree == 0)
         return counts + text("ﾌｫﾙﾀﾞｰにあってﾌｧｲﾙ構成にない項目はありません。");
     QStringList names;
@@ -74,8 +72,7 @@ QString archiveShown(const std::filesystem::path& path)
 
 ReleaseArchiveDialog::ReleaseArchiveDialog(Project project, ReadMeRequest readMe, std::string projectFile,
                                            QWidget* parent)
-    : QDialog(parent), m_project(std::move(project)), m_readMe(std::move(readMe)),
-      m_projectFile(std::move(projectFile))
+    : QDialog(parent), m_project(std::move(project)), m_readMe(std::move(readMe)), m_projectFile(std::move(projectFile))
 {
     setObjectName(QStringLiteral("ReleaseArchiveDialog"));
     setWindowTitle(text("配布ﾌｧｲﾙの作成"));
@@ -254,8 +251,9 @@ void ReleaseArchiveDialog::create()
             const PackingProgress progress = [&](std::size_t entriesDone, std::uint64_t bytesDone) {
                 if (m_observer)
                     m_observer(entriesDone, bytesDone);
-                const int step = total > 0 ? static_cast<int>(bytesDone * kProgressSteps / total)
-                                           : static_cast<int>(entriesDone * kProgressSteps / std::max<std::size_t>(entries, 1));
+                const int step =
+                    total > 0 ? static_cast<int>(bytesDone * kProgressSteps / total)
+                              : static_cast<int>(entriesDone * kProgressSteps / std::max<std::size_t>(entries, 1));
                 if (step != shownStep) {
                     shownStep = step;
                     QMetaObject::invokeMethod(

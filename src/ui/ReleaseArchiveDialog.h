@@ -60,7 +60,8 @@ private:
     void setRunning(bool running);
     PackRequest request() const;
     // Runs work on the worker thread; its result comes back to show on this one.
-    template <typename Result> void runInBackground(std::function<Result()> work, std::function<void(const Result&)> show);
+    template <typename Result>
+    void runInBackground(std::function<Result()> work, std::function<void(const Result&)> show);
 
     Project m_project;
     ReadMeRequest m_readMe;

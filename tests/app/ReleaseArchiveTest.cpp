@@ -53,7 +53,10 @@ struct ScannedTool {
 
     QString path(const QString& relative) const { return folder.filePath(relative); }
     QString archive() const { return path("tool100.zip"); }
-    QStringList beside() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList beside() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 };
 
 template <typename Widget> Widget* child(QDialog& dialog, const char* name)
@@ -95,7 +98,9 @@ void ReleaseArchiveTest::theMenuCommandShowsTheManifestAndMakesTheArchiveWithIts
                              "      ﾌｫﾙﾀﾞｰ  Tool/漢字/\n"
                              "           0  Tool/漢字/b.txt\n") +
                                QStringLiteral("%1  Tool/ReadMe.txt\n").arg(manifest.section('\n', 4, 4).left(12)));
-        QVERIFY2(child<QLabel>(dialog, "counts")->text().contains(u("ﾌｧｲﾙ構成にない 1 個の項目は入れません: Tool/forgotten.txt")),
+        QVERIFY2(child<QLabel>(dialog, "counts")
+                     ->text()
+                     .contains(u("ﾌｧｲﾙ構成にない 1 個の項目は入れません: Tool/forgotten.txt")),
                  qPrintable(child<QLabel>(dialog, "counts")->text()));
         QCOMPARE(child<QLineEdit>(dialog, "archivePath")->text(), QDir::toNativeSeparators(tool.archive()));
         QTest::mouseClick(child<QPushButton>(dialog, "create"), Qt::LeftButton);
@@ -156,7 +161,8 @@ void ReleaseArchiveTest::aFileGoneIsNamedAndNothingIsMade()
     ReleaseArchiveDialog dialog(tool.project, {}, "tool.pdl");
     dialog.show();
 
-    QTRY_VERIFY(child<QLabel>(dialog, "state")->text().contains(u("Tool/a.txt はﾌｧｲﾙ構成にありますが、ﾌｫﾙﾀﾞｰにありません。")));
+    QTRY_VERIFY(
+        child<QLabel>(dialog, "state")->text().contains(u("Tool/a.txt はﾌｧｲﾙ構成にありますが、ﾌｫﾙﾀﾞｰにありません。")));
     QVERIFY(!child<QPushButton>(dialog, "create")->isEnabled());
     QVERIFY(child<QPlainTextEdit>(dialog, "manifest")->toPlainText().isEmpty());
     QVERIFY(!QFile::exists(tool.archive()));
