@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -404,6 +405,18 @@ void FormView::showChange(const ProjectChange& change)
     }
 }
 
+// A field changed by an undo, say, while another control has the focus may
+// lie outside the scrolled part of the form: it comes into view.
+void FormView::bringIntoView(QWidget* edit)
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(parent)) {
+            scroller->ensureWidgetVisible(edit);
+            return;
+        }
+    }
+}
+
 // Only a field that shows something else than its stored text is shown
 // anew, so that typing keeps the cursor where it is.
 void FormView::showFields()
@@ -413,8 +426,10 @@ void FormView::showFields()
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
         const std::string& stored = project.*editedField(form).member;
-        if (takeStoredText(edit, stored) != stored)
+        if (takeStoredText(edit, stored) != stored) {
             showStoredText(edit, stored);
+            bringIntoView(edit);
+        }
     }
     m_showing = false;
 }
