@@ -78,6 +78,7 @@ private:
     void showChange(const ProjectChange& change);
     void showFields();
     void bringIntoView(QWidget* edit);
+    void showChangedFiles(const ProjectChange& change);
     std::string takeTypedText(QWidget* edit);
 
     void addHistoryRow();
@@ -101,6 +102,7 @@ private:
     AppServices& m_services;
     ProjectEditor* m_editor = nullptr;
     bool m_showing = false;
+    bool m_changingFiles = false; // while the tree's model takes a change
     QSize m_formSize;
     // Every control's place at the form's own size, and the share of the
     // room beyond it that the control moves or grows by.
