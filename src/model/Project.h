@@ -33,6 +33,10 @@ struct Project {
     LayoutSequence sequence;
     std::vector<HistoryRow> history;
     FileTree files;
+    // The bytes a project file holds after the file tree's last record: a
+    // later version's extension part, which the original program never
+    // reaches. Kept as they are and written back after the tree.
+    std::string laterRecords;
 
     bool operator==(const Project&) const = default;
 };

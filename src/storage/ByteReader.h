@@ -29,6 +29,13 @@ public:
     std::size_t offset() const { return m_offset; }
     std::size_t remaining() const { return m_bytes.size() - m_offset; }
 
+    // The bytes after the last read.
+    std::string_view rest() const { return m_bytes.substr(m_offset); }
+
+    // Fails for a file of nothing but zero bytes, which has read as a valid
+    // empty record: its first field is named.
+    void refuseZeroFilled(const FieldName& first) const;
+
     [[noreturn]] static void fail(const FormatProblem& problem);
 
 private:

@@ -17,6 +17,7 @@ struct FormatProblem {
         WideCharacters,  // the field's length announces 16-bit characters
         CountBeyondEnd,  // amount: the count, more records than the bytes left can hold
         NegativeCount,   // amount: the count
+        ZeroFilled,      // amount: the file's size; nothing but zero bytes, as a file the disk lost is
     };
 
     Fault fault;

@@ -103,6 +103,7 @@ void writeProject(ByteWriter& writer, const Project& project)
     writeBracketsAndLines(writer, project.layout);
     writeHistory(writer, project.history);
     writeTree(writer, project.files);
+    writer.writeBytes(project.laterRecords);
 }
 
 } // namespace
@@ -141,6 +142,8 @@ Project readProjectFile(HugePageBuffer bytes)
     readBracketsAndLines(reader, project.layout);
     readHistory(reader, project.history);
     readTree(reader, project.files);
+    reader.refuseZeroFilled(RecordField::FormatNumber);
+    project.laterRecords = reader.rest();
     applyStandardHeadings(project);
     return project;
 }

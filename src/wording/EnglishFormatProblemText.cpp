@@ -22,6 +22,9 @@ std::string what(const FormatProblem& problem)
                " bytes left in the file can hold";
     case FormatProblem::Fault::NegativeCount:
         return field + " " + std::to_string(problem.amount) + " is negative";
+    case FormatProblem::Fault::ZeroFilled:
+        return "the file is damaged: its " + std::to_string(problem.amount) +
+               " bytes are all zero, as a file whose bytes the disk lost is";
     }
     return field + " cannot be read";
 }

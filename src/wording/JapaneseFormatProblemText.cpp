@@ -27,6 +27,8 @@ QString faultText(const FormatProblem& problem)
             .arg(problem.left);
     case FormatProblem::Fault::NegativeCount:
         return QString::fromUtf8("%1 (%2) が負の数です").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::ZeroFilled:
+        return QString::fromUtf8("ﾌｧｲﾙが壊れています。%1 ﾊﾞｲﾄすべてが 0 です").arg(problem.amount);
     }
     return field;
 }

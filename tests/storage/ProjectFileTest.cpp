@@ -156,12 +156,33 @@ TEST(ProjectFileTest, TreeCountsOfZeroAndMinusOneReadNoTree)
     EXPECT_THROW(readProjectFile(fileWithTreeRecords(-2, {{"x", 1}})), FormatError);
 }
 
-TEST(ProjectFileTest, AnyFormatNumberAndTrailingBytesAreAccepted)
+// The bytes after the tree's last record may be a later version's extension
+// part: they are kept and written back as they were.
+TEST(ProjectFileTest, AnyFormatNumberIsAcceptedAndTrailingBytesAreKept)
 {
     std::string file = writeProjectFile(sampleProject());
     file[0] = 42;
-    file += "trailing";
-    EXPECT_EQ(readProjectFile(file), sampleProject());
+    const std::string trailing("trailing\0\xFF", 10);
+    Project expected = sampleProject();
+    expected.laterRecords = trailing;
+    EXPECT_EQ(readProjectFile(file + trailing), expected);
+    file[0] = kProjectFormatNumber;
+    EXPECT_EQ(writeProjectFile(readProjectFile(file + trailing)), file + trailing);
+}
+
+// A file that the disk lost reads back as zero bytes, which would make a
+// valid empty record: it is refused as damaged, however long it is.
+TEST(ProjectFileTest, AZeroFilledFileIsRefusedAsDamaged)
+{
+    for (const std::size_t size : {std::size_t{400}, std::size_t{4096}, std::size_t{1} << 20}) {
+        try {
+            readProjectFile(std::string(size, '\0'));
+            ADD_FAILURE() << size << " zero bytes were read as a project";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.problem().fault, FormatProblem::Fault::ZeroFilled);
+            EXPECT_EQ(error.problem().amount, static_cast<std::int64_t>(size));
+        }
+    }
 }
 
 TEST(ProjectFileTest, EveryCutShortFileIsRejectedWithItsOffset)
