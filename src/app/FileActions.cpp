@@ -1,6 +1,7 @@
 #include "app/FileActions.h"
 
 #include "app/DefaultReadMePath.h"
+#include "app/ProposedFileName.h"
 #include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "readmeformats/DownloadAddress.h"
@@ -33,6 +34,7 @@ const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄで�
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kProjectSaved = "ﾌﾟﾛｼﾞｪｸﾄを %1 に保存しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
@@ -94,8 +96,9 @@ bool FileActions::save()
 
 bool FileActions::saveAs()
 {
-    const QString proposed =
-        m_document.filePath().isEmpty() ? m_document.title() + QStringLiteral(".pdl") : m_document.filePath();
+    const QString proposed = m_document.filePath().isEmpty()
+                                 ? proposedFileBaseName(m_document.project()) + QStringLiteral(".pdl")
+                                 : m_document.filePath();
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {QString::fromUtf8(kSaveCaption),
                          proposed,
@@ -119,9 +122,12 @@ bool FileActions::saveTo(const QString& path)
         }
         saved = m_document.save(path, true);
     }
-    if (!saved)
+    if (!saved) {
         showError(QString::fromUtf8(kCannotSave).arg(path, japaneseText(saved.problem())));
-    return static_cast<bool>(saved);
+        return false;
+    }
+    emit statusMessage(QString::fromUtf8(kProjectSaved).arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 bool FileActions::askToSaveChanges()
@@ -186,10 +192,13 @@ void FileActions::importJson()
         showError(QString::fromUtf8(kCannotImport).arg(path, japaneseText(imported.problem())));
 }
 
-// The export proposes the project file's name, with .json, beside it.
+// The export proposes the project file's name, with .json, beside it; for a
+// project never saved, the name Save would propose.
 void FileActions::exportJson()
 {
-    const QString name = QFileInfo(m_document.title()).completeBaseName() + QStringLiteral(".json");
+    const QString baseName = m_document.filePath().isEmpty() ? proposedFileBaseName(m_document.project())
+                                                             : QFileInfo(m_document.filePath()).completeBaseName();
+    const QString name = baseName + QStringLiteral(".json");
     const QString proposed =
         m_document.filePath().isEmpty() ? name : QFileInfo(m_document.filePath()).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(

@@ -30,16 +30,18 @@ struct FieldValue {
 // The keys as lines of the usage, each line indented by two spaces.
 std::string wrappedKeys()
 {
-    std::string lines;
-    std::string line = " ";
+    std::string lines = " ";
+    std::size_t lineStart = 0;
     for (const auto& field : projectFields()) {
-        if (line.size() + 1 + field.key().size() > kUsageWidth) {
-            lines += line + "\n";
-            line = " ";
+        if (lines.size() - lineStart + 1 + field.key().size() > kUsageWidth) {
+            lines += "\n ";
+            lineStart = lines.size() - 1;
         }
-        line += " " + field.key();
+        lines += ' ';
+        lines += field.key();
     }
-    return lines + line + "\n";
+    lines += '\n';
+    return lines;
 }
 
 Assignment assignmentFrom(const std::string& argument)

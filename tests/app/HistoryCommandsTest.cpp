@@ -148,6 +148,7 @@ private slots:
     void doubleClicksWithNoRowSelectedDoNothing();
     void contextMenuAddsEditsAndDeletes();
     void contextMenuKeyOpensTheMenuAtOnce();
+    void contextMenusNameTheKeysAsTheKeyboardDoes();
     void deleteKeyRemovesTheSelectedRowsAsOneUndoStep();
     void rightDoubleClickDeletionOpensNoMenuAndCanBeUndone();
     void secondRightPressOnTheOpenMenuIsTheDoubleClick();
@@ -358,6 +359,23 @@ void HistoryCommandsTest::contextMenuAddsEditsAndDeletes()
     }
     expected.insert(expected.begin(), HistoryRow{"2024/05/06", "9", ""});
     QCOMPARE(fixture.doc().project().history, expected);
+}
+
+// The key after a menu item is the one a Japanese keyboard shows: Enter, not
+// Qt's Return.
+void HistoryCommandsTest::contextMenusNameTheKeysAsTheKeyboardDoes()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), projectWithRows(1))});
+    QVERIFY(fixture.activate());
+    openMenuOnRow(fixture, 0);
+    const auto keyShown = [](const QMenu* menu, const char* item) {
+        return menuAction(menu, u(item))->shortcut().toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(keyShown(historyMenu(fixture), "編集"), QStringLiteral("Enter"));
+    QCOMPARE(keyShown(historyMenu(fixture), "削除"), QStringLiteral("Del"));
+    historyMenu(fixture)->close();
+    QCOMPARE(keyShown(fixture.find<QMenu>("fileTreeMenu"), "削除"), QStringLiteral("Del"));
 }
 
 void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
