@@ -3,6 +3,7 @@
 #include "model/AuthorInfo.h"
 #include "model/FileTree.h"
 #include "model/HistoryRow.h"
+#include "model/KeptExtensionRecord.h"
 #include "model/Layout.h"
 #include "model/LayoutSequence.h"
 
@@ -33,10 +34,10 @@ struct Project {
     LayoutSequence sequence;
     std::vector<HistoryRow> history;
     FileTree files;
-    // The bytes a project file holds after the file tree's last record: a
-    // later version's extension part, which the original program never
-    // reaches. Kept as they are and written back after the tree.
-    std::string laterRecords;
+
+    // What the project file's extension part held that this program does
+    // not read, in the order it came.
+    std::vector<KeptExtensionRecord> keptExtensionRecords;
 
     bool operator==(const Project&) const = default;
 };

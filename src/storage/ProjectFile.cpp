@@ -3,7 +3,9 @@
 #include "model/TreeRecord.h"
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
+#include "storage/ExtensionPart.h"
 #include "storage/FieldCatalogue.h"
+#include "storage/ProjectExtensionRecords.h"
 #include "storage/RecordParts.h"
 #include "storage/TreeRebuilder.h"
 
@@ -103,7 +105,7 @@ void writeProject(ByteWriter& writer, const Project& project)
     writeBracketsAndLines(writer, project.layout);
     writeHistory(writer, project.history);
     writeTree(writer, project.files);
-    writer.writeBytes(project.laterRecords);
+    writeExtensionPart(writer, project, projectExtensionRecordKinds());
 }
 
 } // namespace
@@ -143,7 +145,7 @@ Project readProjectFile(HugePageBuffer bytes)
     readHistory(reader, project.history);
     readTree(reader, project.files);
     reader.refuseZeroFilled(RecordField::FormatNumber);
-    project.laterRecords = reader.rest();
+    readExtensionPart(reader, project, projectExtensionRecordKinds());
     applyStandardHeadings(project);
     return project;
 }

@@ -101,6 +101,53 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
     }
 }
 
+// The extension part's faults, each in both languages with its field and
+// place: what a damaged record of it shows.
+TEST(ProblemWording, everyExtensionPartFaultIsWordedInBothLanguages)
+{
+    using Fault = FormatProblem::Fault;
+    const struct {
+        FormatProblem problem;
+        std::string english;
+        QString japanese;
+    } cases[] = {
+        {{Fault::EndsEarly, RecordField::ExtensionMark, 334, 8, 3},
+         "the file ends early while reading the extension part's mark (8 bytes needed, 3 left) at byte 334",
+         QString::fromUtf8(
+             "ﾊﾞｲﾄ位置 334: 拡張部の印 を読む途中でﾌｧｲﾙが終わっています (8 ﾊﾞｲﾄ必要ですが、残りは 3 ﾊﾞｲﾄです)。")},
+        {{Fault::BadRecordTag, {RecordField::ExtensionTag, 2}, 350},
+         "the tag of extension record 2 is not 1 to 32 lowercase letters, digits and underscores at byte 350",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 350: 拡張ﾚｺｰﾄﾞ 2 の種類 が 1 から 32 文字の英小文字、数字、_ ではありません。")},
+        {{Fault::RepeatedRecord, {RecordField::ExtensionTag, 3}, 360},
+         "the tag of extension record 3 is that of an earlier record at byte 360",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 360: 拡張ﾚｺｰﾄﾞ 3 の種類 が前のﾚｺｰﾄﾞと同じです。")},
+        {{Fault::BadRecordVersion, {RecordField::ExtensionVersion, 1}, 352, 0},
+         "the version of extension record 1 (0) is not a version from 1 on at byte 352",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 352: 拡張ﾚｺｰﾄﾞ 1 の版 (0) が 1 以上の版ではありません。")},
+        {{Fault::RecordLongerThanFields, {RecordField::ExtensionRecord, 1}, 370, 2},
+         "2 bytes follow the fields of extension record 1 at byte 370",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 370: 拡張ﾚｺｰﾄﾞ 1 の内容 の後に 2 ﾊﾞｲﾄ余っています。")},
+        {{Fault::BytesAfterLastRecord, RecordField::ExtensionRecords, 380, 5},
+         "5 bytes follow the last of the extension records at byte 380",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 380: 最後の拡張ﾚｺｰﾄﾞの後に 5 ﾊﾞｲﾄ余っています。")},
+        {{Fault::NegativeCount, RecordField::ExtensionRecordCount, 342, -1},
+         "the extension record count -1 is negative at byte 342",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 342: 拡張ﾚｺｰﾄﾞの数 (-1) が負の数です。")},
+        {{Fault::LengthBeyondEnd, {RecordField::ExtensionRecord, 1}, 356, 9, 4},
+         "the length of the fields of extension record 1 (9 bytes) exceeds the 4 bytes left in the file at byte 356",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 356: 拡張ﾚｺｰﾄﾞ 1 の内容 の長さ (9 ﾊﾞｲﾄ) がﾌｧｲﾙの残り 4 ﾊﾞｲﾄを超えています。")},
+        {{Fault::EndsEarly, {RecordField::ExtensionLength, 1}, 356, 4, 1},
+         "the file ends early while reading the length of extension record 1 (4 bytes needed, 1 left) at byte 356",
+         QString::fromUtf8(
+             "ﾊﾞｲﾄ位置 356: 拡張ﾚｺｰﾄﾞ 1 の長さ を読む途中でﾌｧｲﾙが終わっています (4 ﾊﾞｲﾄ必要ですが、残りは 1 "
+             "ﾊﾞｲﾄです)。")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(englishText(c.problem), c.english);
+        EXPECT_EQ(japaneseText(c.problem), c.japanese);
+    }
+}
+
 // Every kind of folder that cannot be scanned: the English the command-line
 // tool prints after "cannot scan ", and the Japanese the desktop shows below
 // the line that names the folder.
