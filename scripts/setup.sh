@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev libicu-dev
+  qt6-base-dev libgl-dev libicu-dev libarchive-dev zlib1g-dev
   qt6-translations-l10n
   fonts-ipafont-gothic
   librsvg2-bin
@@ -22,7 +22,8 @@ elif [ "${1:-}" != run ]; then
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     acl attr
-    dpkg-dev lintian mandoc python3-jsonschema
+    unzip p7zip-full libarchive-tools zip
+    dpkg-dev lintian mandoc python3-jsonschema jq
   )
   # The tests install the Markdown renderers from npm into the build folder;
   # a Node.js from elsewhere with its own npm is kept.

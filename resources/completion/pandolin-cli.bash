@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import set history show help"
+    local commands="new readme convert scan export import set history show pack help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -30,6 +30,7 @@ _pandolin_cli()
         set) options="-e --wait" ;;
         history) options="--version --date -e --wait" ;;
         show) options="" ;;
+        pack) options="-o --output --names --dry-run" ;;
         *) return ;;
     esac
 
@@ -44,6 +45,10 @@ _pandolin_cli()
             ;;
         --line-end)
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
+            return
+            ;;
+        --names)
+            COMPREPLY=($(compgen -W "utf-8 cp932" -- "$cur"))
             return
             ;;
         --download-url | --exclude | --max-depth | --version | --date | --wait)

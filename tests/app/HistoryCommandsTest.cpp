@@ -150,6 +150,7 @@ private slots:
     void contextMenuKeyOpensTheMenuAtOnce();
     void contextMenusNameTheKeysAsTheKeyboardDoes();
     void deleteKeyRemovesTheSelectedRowsAsOneUndoStep();
+    void tabbingIntoTheListSelectsARowForTheKeys();
     void rightDoubleClickDeletionOpensNoMenuAndCanBeUndone();
     void secondRightPressOnTheOpenMenuIsTheDoubleClick();
     void enterAndF2EditTheSelectedRow();
@@ -387,6 +388,34 @@ void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
     pressContextMenuKey(historyList(fixture));
     QVERIFY(historyMenu(fixture)->isVisible());
     historyMenu(fixture)->close();
+}
+
+// Tab from the control before the list: its first row is selected, Delete
+// removes it; tabbing in again selects the row that is current now.
+void HistoryCommandsTest::tabbingIntoTheListSelectsARowForTheKeys()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    QWidget* list = historyList(fixture);
+    QWidget* previous = list->previousInFocusChain();
+    while (!(previous->focusPolicy() & Qt::TabFocus) || !previous->isVisible())
+        previous = previous->previousInFocusChain();
+    const auto tabIn = [&] {
+        previous->setFocus();
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QTRY_VERIFY(list->hasFocus());
+    };
+    tabIn();
+    QCOMPARE(selectedRows(fixture), QList<int>{0});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(fixture.doc().project().history, (std::vector<HistoryRow>{before.history[1], before.history[2]}));
+
+    tabIn();
+    QCOMPARE(selectedRows(fixture).size(), 1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(fixture.doc().project().history.size(), std::size_t{1});
 }
 
 void HistoryCommandsTest::deleteKeyRemovesTheSelectedRowsAsOneUndoStep()

@@ -38,6 +38,8 @@ const std::vector<Problem::Detail> kDetails = {
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, std::nullopt}},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, TreeListingSize{1200, 1199}}},
     Problem::NotEnoughMemory{},
+    Problem::CannotPack{
+        {PackingFault::Kind::Gone, "\xE3\x83\x84\xE3\x83\xBC\xE3\x83\xAB/\xE7\x94\xBB\xE5\x83\x8F"}}, // ツール/画像
 };
 
 // A kind added to Problem fails here until it has a case above, and fails to
@@ -179,6 +181,39 @@ TEST(ProblemWording, everyFolderScanFaultIsWordedInBothLanguages)
         kinds.insert(c.detail.index());
     }
     EXPECT_EQ(kinds.size(), std::variant_size_v<FolderScanFault::Detail>) << "a kind without a case here";
+}
+
+// Every reason an archive cannot be made, in both languages: each kind worded
+// apart from the others, naming its item where it has one, the Japanese with
+// no English besides the names it quotes.
+TEST(ProblemWording, everyPackingFaultIsWordedInBothLanguagesNamingItsItem)
+{
+    const std::string item = "Tool/\xE6\xBC\xA2\xE5\xAD\x97.txt"; // 漢字
+    std::set<std::string> english;
+    std::set<QString> japanese;
+    const auto last = static_cast<int>(PackingFault::Kind::Cancelled);
+    for (int kind = 0; kind <= last; ++kind) {
+        for (const ArchiveNameForm form : {ArchiveNameForm::Utf8, ArchiveNameForm::Cp932}) {
+            PackingFault fault{static_cast<PackingFault::Kind>(kind), item, 3, ENOENT, form, "what differs"};
+            const std::string inEnglish = englishText(fault);
+            const QString inJapanese = japaneseText(fault);
+            SCOPED_TRACE(inEnglish + " / " + inJapanese.toStdString());
+            english.insert(inEnglish);
+            japanese.insert(inJapanese);
+            const bool named =
+                fault.kind != PackingFault::Kind::EmptyTree && fault.kind != PackingFault::Kind::SeveralTopItems &&
+                fault.kind != PackingFault::Kind::NoArchiveName && fault.kind != PackingFault::Kind::Cancelled;
+            EXPECT_EQ(inEnglish.find(item) != std::string::npos, named);
+            EXPECT_EQ(inJapanese.contains(QString::fromStdString(item)), named);
+            EXPECT_FALSE(holdsEnglishBeside(QString(inJapanese).remove(QString::fromStdString(item)),
+                                            {QStringLiteral("Shift-JIS"), QStringLiteral("UTF-8"),
+                                             QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("what differs"),
+                                             QStringLiteral(".zip")}));
+        }
+    }
+    // The two name forms are worded apart; no other kind depends on the form.
+    EXPECT_EQ(english.size(), static_cast<std::size_t>(last) + 2);
+    EXPECT_EQ(japanese.size(), static_cast<std::size_t>(last) + 2);
 }
 
 } // namespace
