@@ -26,6 +26,8 @@ public:
 
     const std::string& key() const { return m_key; }
     bool isNumber() const { return std::holds_alternative<LayoutNumber>(m_member); }
+    // Whether the text may hold several lines; every other text is one line.
+    bool isMultiLine() const;
 
     // The text of a text field; only for those.
     std::string& text(Project& project) const;

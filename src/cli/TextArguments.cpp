@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "encoding/ShiftJis.h"
 #include "encoding/UnstorableCharacters.h"
+#include "storage/FieldLines.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -83,6 +84,13 @@ std::string projectText(std::string_view utf8, std::string_view what)
 }
 
 } // namespace
+
+std::string oneLine(std::string projectText, std::string_view what)
+{
+    if (holdsLineEnd(projectText))
+        throw UsageError(std::string(what) + ": holds a line end, but it is one line");
+    return projectText;
+}
 
 bool readsStandardInput(std::string_view argument)
 {

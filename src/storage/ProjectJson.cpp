@@ -2,6 +2,7 @@
 
 #include "storage/EscapedText.h"
 #include "storage/FieldCatalogue.h"
+#include "storage/FieldLines.h"
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
 #include "storage/PrintableAscii.h"
@@ -229,8 +230,8 @@ std::int64_t lineOfCharacter(std::u16string_view text, const UnencodableCharacte
 
 class ProjectJsonReader {
 public:
-    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec)
-        : m_reader(json), m_codec(codec), m_jsonBytes(json.size())
+    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
+        : m_reader(json), m_codec(codec), m_jsonBytes(json.size()), m_lineEnds(lineEnds)
     {
     }
 
@@ -264,7 +265,9 @@ private:
             };
             for (const ProjectTextField& field : kProjectTextFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
-                                    p.*field.member = reader.readText(field.key, project);
+                                    p.*field.member =
+                                        reader.readText(field.key, project,
+                                                        isMultiLineField(field.member) ? Lines::Several : Lines::One);
                                 }});
             for (const ItemNumbersField& field : kItemNumberFields)
                 list.push_back({field.key, [&field](ProjectJsonReader& reader, Project& p) {
@@ -275,7 +278,7 @@ private:
                     {key, [=](ProjectJsonReader& reader, Project& p) { reader.readSequence(key, p.sequence); }});
             for (const LayoutTextField& field : kLayoutTextFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
-                                    p.layout.*field.member = reader.readText(field.key, project);
+                                    p.layout.*field.member = reader.readText(field.key, project, Lines::One);
                                 }});
             for (const LayoutNumberField& field : kLayoutNumberFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
@@ -380,7 +383,8 @@ private:
         const Owner owner{Owner::Kind::Author};
         readObject(authorKeys(), owner, [&](std::size_t index) {
             const AuthorField& field = kAuthorFields[index];
-            author.*field.member = readText(field.key, owner);
+            author.*field.member =
+                readText(field.key, owner, isMultiLineField(field.member) ? Lines::Several : Lines::One);
         });
     }
 
@@ -416,8 +420,34 @@ private:
         }
     }
 
+    // A text of several lines holds CR LF between them, whatever line ends
+    // it was given with; one of one line holds none.
+    enum class Lines { One, Several };
+
+    std::string readText(std::string_view key, const Owner& owner, Lines lines)
+    {
+        const auto offset = m_reader.offset();
+        std::string text = readTextAsGiven(key, owner);
+        if (m_lineEnds == JsonLineEnds::AsGiven)
+            return text;
+        if (lines == Lines::Several)
+            return withCrLfLineEnds(text);
+        if (holdsLineEnd(text))
+            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
+        return text;
+    }
+
+    std::string readOneLine(std::string_view key, const Owner& owner)
+    {
+        const auto offset = m_reader.offset();
+        std::string text = readLine(key, owner);
+        if (m_lineEnds == JsonLineEnds::Settled && holdsLineEnd(text))
+            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
+        return text;
+    }
+
     // A string, or an array of lines joined with CR LF.
-    std::string readText(std::string_view key, const Owner& owner)
+    std::string readTextAsGiven(std::string_view key, const Owner& owner)
     {
         const auto kind = m_reader.peek();
         if (kind == JsonReader::Kind::String)
@@ -489,7 +519,7 @@ private:
             const Owner owner{Owner::Kind::HistoryRow, static_cast<std::int64_t>(history.size()) + 1};
             HistoryRow row;
             readObject(kRowKeys, owner, [&](std::size_t index) {
-                auto text = readText(kRowKeys[index], owner);
+                auto text = readText(kRowKeys[index], owner, index == kRowText ? Lines::Several : Lines::One);
                 (index == kRowDate ? row.date : index == kRowText ? row.text : row.version) = std::move(text);
             });
             history.push_back(std::move(row));
@@ -519,7 +549,7 @@ private:
                     if (index == kFileLevel)
                         level = readNumber(kFileKeys[index], owner, 1, maxLevel);
                     else
-                        (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
+                        (index == kFileName ? name : comment) = readText(kFileKeys[index], owner, Lines::One);
                 });
             }
             rebuilder.add(name, static_cast<std::int32_t>(level), comment);
@@ -548,10 +578,10 @@ private:
         level = readNumber(kFileKeys[kFileLevel], owner, 1, maxLevel);
         if (!valueFollows(R"(, "name": )", Kind::String))
             return leftUnread();
-        name = readLine(kFileKeys[kFileName], owner);
+        name = readOneLine(kFileKeys[kFileName], owner);
         if (!valueFollows(R"(, "comment": )", Kind::String))
             return leftUnread();
-        comment = readLine(kFileKeys[kFileComment], owner);
+        comment = readOneLine(kFileKeys[kFileComment], owner);
         if (!m_reader.skipLiteral("}"))
             return leftUnread();
         return true;
@@ -560,6 +590,7 @@ private:
     JsonReader m_reader;
     const ProjectTextCodec& m_codec;
     std::size_t m_jsonBytes;
+    JsonLineEnds m_lineEnds;
 };
 
 } // namespace
@@ -574,9 +605,9 @@ void writeProjectJson(const Project& project, const ProjectTextCodec& codec, con
     write(ProjectJsonWriter(codec, write).write(project));
 }
 
-Project readProjectJson(std::string_view json, const ProjectTextCodec& codec)
+Project readProjectJson(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
 {
-    return ProjectJsonReader(json, codec).read();
+    return ProjectJsonReader(json, codec, lineEnds).read();
 }
 
 } // namespace pandolin

@@ -470,14 +470,14 @@ void FormView::takeFieldText(TextField field, const QString& fieldName, QWidget*
 
 // What was typed goes into the project as Shift-JIS. Characters that code
 // page 932 cannot hold are named and, as the user answers, replaced or taken
-// back; the status bar says which.
+// back, a line end in a one-line edit becomes a space; the status bar says so.
 std::string FormView::takeTypedText(QWidget* edit, const QString& fieldName)
 {
     m_showing = true;
-    const UnstorableOutcome outcome = settleUnstorableCharacters(edit, fieldName, &m_services.prompts, this);
+    const QString settled = settleTypedText(edit, fieldName, &m_services.prompts, this);
     m_showing = false;
-    if (outcome != UnstorableOutcome::None)
-        emit statusMessage(unstorableCharactersMessage(outcome));
+    if (!settled.isEmpty())
+        emit statusMessage(settled);
     return toProjectText(editText(edit)).bytes;
 }
 

@@ -144,10 +144,10 @@ void HistoryDialog::fieldEdited(QWidget* edit)
     if (m_showing)
         return;
     m_showing = true;
-    const UnstorableOutcome outcome = settleUnstorableCharacters(edit, fieldNameOf(edit), m_prompts, this);
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), m_prompts, this);
     m_showing = false;
-    if (outcome != UnstorableOutcome::None)
-        emit statusMessage(unstorableCharactersMessage(outcome));
+    if (!settled.isEmpty())
+        emit statusMessage(settled);
 }
 
 } // namespace pandolin

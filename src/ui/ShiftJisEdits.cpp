@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ const char* const kQuestionLine = "%1 行目: %2 → %3";
 const char* const kQuestionCharacter = "%1 → %2";
 const char* const kQuestionMore = "ほか %1 文字";
 const char* const kQuestionEnd = "このように置き換えますか? (いいえ: 入力を取り消します)";
+const char* const kLineEndsMessage = "1 行の欄なので、改行を空白に置き換えました。";
 constexpr std::size_t kNamedCharacters = 10;
 
 // What the edit last showed that code page 932 can hold.
@@ -41,6 +43,35 @@ void replaceText(QWidget* edit, const QString& text)
     const int position = singleLine->cursorPosition();
     singleLine->setText(text);
     singleLine->setCursorPosition(std::min(position, static_cast<int>(text.size())));
+}
+
+// The question settleTypedText asks.
+QString unstorableCharactersQuestion(const QString& fieldName, const QString& text, bool multiLine)
+{
+    const std::vector<UnstorableCharacter> found = unstorableCharacters(text);
+    QStringList lines{QString::fromUtf8(kQuestionStart).arg(fieldName)};
+    for (std::size_t i = 0; i < found.size() && i < kNamedCharacters; ++i) {
+        const UnstorableCharacter& one = found[i];
+        lines
+            << (multiLine
+                    ? QString::fromUtf8(kQuestionLine).arg(one.line).arg(characterName(one.character), one.replacement)
+                    : QString::fromUtf8(kQuestionCharacter).arg(characterName(one.character), one.replacement));
+    }
+    if (found.size() > kNamedCharacters)
+        lines << QString::fromUtf8(kQuestionMore).arg(found.size() - kNamedCharacters);
+    lines << QString::fromUtf8(kQuestionEnd);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A one-line edit shows each line end of a pasted text as a space.
+bool replaceLineEnds(QWidget* edit)
+{
+    auto* singleLine = qobject_cast<QLineEdit*>(edit);
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    if (!singleLine || !singleLine->text().contains(lineEnd))
+        return false;
+    replaceText(edit, singleLine->text().replace(lineEnd, QStringLiteral(" ")));
+    return true;
 }
 
 } // namespace
@@ -77,29 +108,15 @@ std::string takeStoredText(const QWidget* edit, const std::string& stored)
     return toProjectText(shown).bytes;
 }
 
-QString unstorableCharactersQuestion(const QString& fieldName, const QString& text, bool multiLine)
+QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent)
 {
-    const std::vector<UnstorableCharacter> found = unstorableCharacters(text);
-    QStringList lines{QString::fromUtf8(kQuestionStart).arg(fieldName)};
-    for (std::size_t i = 0; i < found.size() && i < kNamedCharacters; ++i) {
-        const UnstorableCharacter& one = found[i];
-        lines
-            << (multiLine
-                    ? QString::fromUtf8(kQuestionLine).arg(one.line).arg(characterName(one.character), one.replacement)
-                    : QString::fromUtf8(kQuestionCharacter).arg(characterName(one.character), one.replacement));
-    }
-    if (found.size() > kNamedCharacters)
-        lines << QString::fromUtf8(kQuestionMore).arg(found.size() - kNamedCharacters);
-    lines << QString::fromUtf8(kQuestionEnd);
-    return lines.join(QLatin1Char('\n'));
-}
-
-UnstorableOutcome settleUnstorableCharacters(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent)
-{
+    QStringList words;
+    if (replaceLineEnds(edit))
+        words << QString::fromUtf8(kLineEndsMessage);
     const QString text = editText(edit);
     if (toShiftJis(text).replaced == 0) {
         edit->setProperty(kStorableTextProperty, text);
-        return UnstorableOutcome::None;
+        return words.join(QLatin1Char(' '));
     }
     const bool multiLine = qobject_cast<QPlainTextEdit*>(edit) != nullptr;
     const bool replace =
@@ -108,12 +125,8 @@ UnstorableOutcome settleUnstorableCharacters(QWidget* edit, const QString& field
     const QString settled = replace ? withReplacements(text) : edit->property(kStorableTextProperty).toString();
     edit->setProperty(kStorableTextProperty, settled);
     replaceText(edit, settled);
-    return replace ? UnstorableOutcome::Replaced : UnstorableOutcome::TakenBack;
-}
-
-QString unstorableCharactersMessage(UnstorableOutcome outcome)
-{
-    return QString::fromUtf8(outcome == UnstorableOutcome::TakenBack ? kTakenBackMessage : kReplacedMessage);
+    words << QString::fromUtf8(replace ? kReplacedMessage : kTakenBackMessage);
+    return words.join(QLatin1Char(' '));
 }
 
 QString fieldNameOf(const QWidget* edit)

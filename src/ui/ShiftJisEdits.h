@@ -27,27 +27,15 @@ void showStoredText(QWidget* edit, const std::string& stored);
 // shows it, so that bytes no character stands for survive an unchanged field.
 std::string takeStoredText(const QWidget* edit, const std::string& stored);
 
-// What became of characters that code page 932 cannot hold.
-enum class UnstorableOutcome {
-    None,      // the edit holds none
-    Replaced,  // they were replaced: the usual replacements, else '?'
-    TakenBack, // the edit shows again what it showed before they came in
-};
-
-// When the edit holds characters that code page 932 cannot hold, names each
-// (which, in which field and line, what it would become) and asks, before
-// anything is replaced, whether to put in the replacements; else the edit
-// shows again what it last showed that it could hold. Without prompts the
-// replacements are put in. The caller keeps its own reaction to the edit's
-// change out while this runs, and tells the user with the outcome's message.
-UnstorableOutcome settleUnstorableCharacters(QWidget* edit, const QString& fieldName, Prompts* prompts,
-                                             QWidget* parent);
-
-// The question settleUnstorableCharacters asks.
-QString unstorableCharactersQuestion(const QString& fieldName, const QString& text, bool multiLine);
-
-// A word after a Replaced or TakenBack outcome.
-QString unstorableCharactersMessage(UnstorableOutcome outcome);
+// Makes what was typed or pasted into the edit a text the project can hold.
+// A line end in a one-line edit becomes a space. Characters that code page
+// 932 cannot hold are named (which, in which field and line, what each would
+// become) and, before anything is replaced, the user is asked whether to put
+// in the replacements; else the edit shows again what it last showed that it
+// could hold. Without prompts the replacements are put in. The caller keeps
+// its own reaction to the edit's change out while this runs. Returns the
+// word for the status bar, empty when nothing needed settling.
+QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent);
 
 // The field an edit of the form or a dialog edits, as the catalogue names
 // it in Japanese, else the edit's accessible name.

@@ -286,10 +286,10 @@ void UserInfoDialog::fieldEdited(QWidget* edit)
     if (m_showing)
         return;
     m_showing = true;
-    const UnstorableOutcome outcome = settleUnstorableCharacters(edit, fieldNameOf(edit), &m_prompts, this);
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
     m_showing = false;
-    if (outcome != UnstorableOutcome::None)
-        m_prompts.showStatus(this, unstorableCharactersMessage(outcome));
+    if (!settled.isEmpty())
+        m_prompts.showStatus(this, settled);
 }
 
 } // namespace pandolin

@@ -157,6 +157,9 @@ std::string faultText(const JsonFault& fault)
             [](const F::EntryWithLineFeed& d) {
                 return "an entry of " + fieldText(d.field) + " holds a line feed, which the project file cannot hold";
             },
+            [](const F::LineEndInOneLineText& d) {
+                return fieldText(d.field) + " holds a line end, but it is one line";
+            },
         },
         fault.detail);
 }

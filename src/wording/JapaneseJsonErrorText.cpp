@@ -161,6 +161,9 @@ QString faultText(const JsonFault& fault)
                 return QString::fromUtf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません")
                     .arg(fieldText(d.field));
             },
+            [](const F::LineEndInOneLineText& d) {
+                return QString::fromUtf8("%1は 1 行の値ですが、改行があります").arg(fieldText(d.field));
+            },
         },
         fault.detail);
 }

@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "ProjectCommandFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace pandolin {
@@ -174,6 +175,115 @@ TEST_F(IncomingTextTest, ScanNamesTheFirstTenFileNamesThatChangedThenACount)
     ASSERT_EQ(scanned.files.size(), 15u);
     EXPECT_EQ(scanned.files.text(13), "line\\nend");
 }
+
+// A multi-line value holds CR LF between its lines whatever line ends it
+// came with; every line, the empty ones too, reaches every ReadMe format.
+TEST_F(IncomingTextTest, LinesArriveWithCrLfAndEveryOneReachesEveryReadMeFormat)
+{
+    const std::string lines = "a\r\nb\r\n\r\nc";
+    EXPECT_EQ(imported(jsonWithSummary("a\\nb\\n\\nc")).summary, lines);
+    EXPECT_EQ(imported(jsonWithSummary("a\\rb\\r\\rc")).summary, lines);
+    const CliRun set = run("set", {"summary=a\rb\r\n\nc"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(saved().summary, lines);
+    const CliRun history = run("history", {"add", "--version", "1", "a\rb\n\nc"});
+    ASSERT_EQ(history.exitCode, 0) << history.err;
+    EXPECT_EQ(saved().history.front().text, lines);
+
+    for (const std::vector<std::string>& format :
+         {std::vector<std::string>{}, {"--encoding", "utf-8"}, {"--line-end", "lf"}, {"--format", "markdown"}}) {
+        std::vector<std::string> arguments{"--no-profile"};
+        arguments.insert(arguments.end(), format.begin(), format.end());
+        const CliRun readMe = run("readme", arguments);
+        ASSERT_EQ(readMe.exitCode, 0) << readMe.err;
+        // The summary's lines as the ReadMe shows them, without indent or a
+        // hard break's marks.
+        std::vector<std::string> shown;
+        std::size_t start = 0;
+        for (std::size_t end; (end = readMe.out.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = readMe.out.substr(start, end - start);
+            const auto first = line.find_first_not_of(" \r");
+            const auto last = line.find_last_not_of(" \r\\");
+            shown.push_back(first == std::string::npos ? "" : line.substr(first, last + 1 - first));
+        }
+        const auto b = std::find(shown.begin(), shown.end(), "b");
+        ASSERT_NE(b, shown.end()) << readMe.out;
+        ASSERT_GE(shown.end() - b, 3);
+        EXPECT_EQ(*(b - 1), "a") << readMe.out;
+        EXPECT_EQ(*(b + 1), "") << readMe.out;
+        EXPECT_EQ(*(b + 2), "c") << readMe.out;
+    }
+}
+
+struct OneLineCase {
+    const char* name;
+    std::vector<std::string> arguments; // a command and its arguments after the project
+    int exitCode;
+    std::string message;
+};
+
+void PrintTo(const OneLineCase& oneLine, std::ostream* out)
+{
+    *out << oneLine.name;
+}
+
+class OneLineTest : public IncomingTextTest, public ::testing::WithParamInterface<OneLineCase> {};
+
+// A value of one line never holds a line end: refused, naming the field,
+// and nothing is written.
+TEST_P(OneLineTest, ALineEndIsRefusedNamingTheField)
+{
+    std::vector<std::string> arguments(GetParam().arguments.begin() + 1, GetParam().arguments.end());
+    if (GetParam().arguments.front() == "import") {
+        file("one.json", GetParam().arguments[1]);
+        arguments = {"one.json", "-o", "out.pdl"};
+    }
+    const CliRun result = GetParam().arguments.front() == "import"
+                              ? test::runCli(folder(), {"import", "one.json", "-o", "out.pdl"})
+                              : run(GetParam().arguments.front(), arguments);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+    expectUnchanged();
+    EXPECT_FALSE(std::filesystem::exists(folder() / "out.pdl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OneLineTest,
+    ::testing::Values(
+        OneLineCase{"set name", {"set", "name=a\nb"}, 2, "name: holds a line end, but it is one line"},
+        OneLineCase{
+            "set mail by CR", {"set", "author.mail=a\rb"}, 2, "author.mail: holds a line end, but it is one line"},
+        OneLineCase{"set a layout text", {"set", "-e", "line1_text=-\\n-"}, 2, "line1_text: holds a line end"},
+        OneLineCase{"history version", {"history", "add", "--version", "1\n2", "x"}, 2, "--version: holds a line end"},
+        OneLineCase{
+            "history date", {"history", "add", "--date", "1\r", "--version", "1", "x"}, 2, "--date: holds a line end"},
+        OneLineCase{"import name",
+                    {"import", R"({"format": "pandolin-project", "version": 1, "name": "a\nb"})"},
+                    1,
+                    "\"name\" of the project holds a line end, but it is one line"},
+        OneLineCase{"import name as lines",
+                    {"import", R"({"format": "pandolin-project", "version": 1, "data_name": ["a", "b"]})"},
+                    1,
+                    "\"data_name\" of the project holds a line end, but it is one line"},
+        OneLineCase{
+            "import history version",
+            {"import",
+             R"({"format": "pandolin-project", "version": 1, "history": [{"date": "", "version": "1\r", "text": ""}]})"},
+            1,
+            "\"version\" of history row 1 holds a line end"},
+        OneLineCase{
+            "import file name",
+            {"import",
+             R"({"format": "pandolin-project", "version": 1, "files": [{"level": 1, "name": "a\nb", "comment": ""}]})"},
+            1,
+            "\"name\" of file 1 holds a line end"},
+        OneLineCase{
+            "import file comment",
+            {"import",
+             R"({"format": "pandolin-project", "version": 1, "files": [{"level": 1, "comment": "x\n", "name": "a"}]})"},
+            1,
+            "\"comment\" of file 1 holds a line end"}),
+    [](const auto& info) { return test::caseName(info.param.name); });
 
 } // namespace
 } // namespace pandolin

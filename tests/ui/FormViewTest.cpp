@@ -292,6 +292,9 @@ void FormViewTest::characterOutsideCodePage932IsNamedBeforeItIsReplaced_data()
         << "IDC_SUMMARY" << u("a€") << false
         << u("「概要」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n1 行目: € (U+20AC) → ?\n") + end
         << u("") << QByteArray() << u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字の入力を取り消しました。");
+    QTest::addRow("line ends in a one-line edit")
+        << "IDC_DATA_NAME" << u("a\nb\r\nc\rd") << true << QString() << u("a b c d") << QByteArray("a b c d")
+        << u("1 行の欄なので、改行を空白に置き換えました。");
 }
 
 // Pasted text, as the user pastes it: the characters are named with their
@@ -311,12 +314,14 @@ void FormViewTest::characterOutsideCodePage932IsNamedBeforeItIsReplaced()
     auto* widget = fixture.find<QWidget>(qPrintable(edit));
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
-    fixture.prompts.queueAnswer(replace ? ScriptedPrompts::Answer::Yes : ScriptedPrompts::Answer::No);
+    if (!question.isEmpty())
+        fixture.prompts.queueAnswer(replace ? ScriptedPrompts::Answer::Yes : ScriptedPrompts::Answer::No);
 
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question), QStringList{question});
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question),
+             question.isEmpty() ? QStringList() : QStringList{question});
     QCOMPARE(shownText(widget), shown);
     QCOMPARE(QByteArray::fromStdString(fixture.doc().project().*formFields().at(edit)), stored);
     QCOMPARE(fixture.window().statusBar()->currentMessage(), status);
