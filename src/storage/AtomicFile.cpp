@@ -6,6 +6,8 @@
 #include "storage/InterruptedWrite.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -240,20 +242,48 @@ private:
     std::size_t m_ranges = 0;                // started so far
 };
 
-void replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
-                       const struct stat* existing, const fs::path& named)
-{
-    const FileDescriptor folder = openFolderOf(target, named);
-    const std::string temporary = temporaryName();
-    const std::string targetName = target.filename().native();
-    const TemporaryFileInProgress inProgress(folder.get(), temporary);
-    try {
-        FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
-        WriteBack writeBack(file.get(), static_cast<bool>(rewrite), named);
+// A file written whole to a temporary file beside its target and put on the
+// disk, waiting to be renamed over the target; removed unless it was.
+class PreparedReplacement {
+public:
+    PreparedReplacement(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+                        const struct stat* existing, const fs::path& named)
+        : m_folder(openFolderOf(target, named)), m_temporary(temporaryName()), m_targetName(target.filename().native()),
+          m_named(named), m_inProgress(m_folder.get(), m_temporary)
+    {
+        try {
+            write(target, source, rewrite, existing);
+        } catch (...) {
+            unlinkat(m_folder.get(), m_temporary.c_str(), 0);
+            throw;
+        }
+    }
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    ~PreparedReplacement()
+    {
+        if (!m_renamed)
+            unlinkat(m_folder.get(), m_temporary.c_str(), 0);
+    }
+
+    void renameOverTarget()
+    {
+        if (renameat(m_folder.get(), m_temporary.c_str(), m_folder.get(), m_targetName.c_str()) != 0)
+            throw FileError(m_named, systemFault());
+        m_renamed = true;
+        syncFolder(m_folder.get());
+    }
+
+private:
+    void write(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+               const struct stat* existing)
+    {
+        FileDescriptor file = createTemporary(m_folder.get(), m_temporary, target, existing, m_named);
+        WriteBack writeBack(file.get(), static_cast<bool>(rewrite), m_named);
         const ByteWrite toFile = [&](std::string_view bytes) {
             for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
                 const std::string_view piece = bytes.substr(start, WriteBack::kPiece);
-                writeAll(file.get(), piece, named);
+                writeAll(file.get(), piece, m_named);
                 writeBack.written(piece.size());
             }
         };
@@ -262,19 +292,20 @@ void replaceAtomically(const fs::path& target, const ByteSource& source, const B
         source([&background](std::string_view piece) { background.write(piece); });
         background.finish();
         if (fsync(file.get()) != 0 || close(file.release()) != 0)
-            throw FileError(named, systemFault());
-        if (renameat(folder.get(), temporary.c_str(), folder.get(), targetName.c_str()) != 0)
-            throw FileError(named, systemFault());
-    } catch (...) {
-        unlinkat(folder.get(), temporary.c_str(), 0);
-        throw;
+            throw FileError(m_named, systemFault());
     }
-    syncFolder(folder.get());
-}
+
+    FileDescriptor m_folder;
+    std::string m_temporary;
+    std::string m_targetName;
+    fs::path m_named;
+    TemporaryFileInProgress m_inProgress;
+    bool m_renamed = false;
+};
 
 // The bytes whole, for a target written into as it is: given whole, they are
-// taken as they are; a source's are gathered first, so that a source that
-// fails writes nothing there.
+// taken as they are; a source's are gathered first, once, so that a source
+// that fails writes nothing there.
 class WholeBytes {
 public:
     WholeBytes(const ByteSource& source, const ByteRewrite& rewrite, std::optional<std::string_view> given)
@@ -284,10 +315,11 @@ public:
 
     std::string_view get()
     {
-        if (m_given)
-            return *m_given;
-        makeRewritten(m_source, m_rewrite, [this](std::string_view piece) { m_gathered.append(piece); });
-        return m_gathered;
+        if (!m_given) {
+            makeRewritten(m_source, m_rewrite, [this](std::string_view piece) { m_gathered.append(piece); });
+            m_given = m_gathered;
+        }
+        return *m_given;
     }
 
 private:
@@ -314,27 +346,62 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
+// One file on its way: replaced through a temporary file, or written into
+// as it is (a descriptor this process holds, a device, a pipe) once every
+// file's bytes are made.
+class PendingWrite {
+public:
+    PendingWrite(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                 std::optional<std::string_view> given)
+        : m_path(path), m_whole(source, rewrite, given)
+    {
+        if ((m_descriptor = descriptorNamed(path))) {
+            m_whole.get();
+            return;
+        }
+        refuseBrokenLink(path);
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) {
+            if (inSystemFolder(path))
+                throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
+            m_replacement = std::make_unique<PreparedReplacement>(path, source, rewrite, nullptr, path);
+        } else if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
+            m_whole.get();
+        } else {
+            m_replacement =
+                std::make_unique<PreparedReplacement>(writableTarget(path, status), source, rewrite, &status, path);
+        }
+    }
+
+    bool replaces() const { return static_cast<bool>(m_replacement); }
+
+    void writeInPlace()
+    {
+        if (m_descriptor)
+            writeAll(*m_descriptor, m_whole.get(), m_path);
+        else if (!m_replacement)
+            writeInto(m_path, m_whole.get());
+    }
+
+    void renameOverTarget()
+    {
+        if (m_replacement)
+            m_replacement->renameOverTarget();
+    }
+
+private:
+    fs::path m_path;
+    WholeBytes m_whole;
+    std::optional<int> m_descriptor;
+    std::unique_ptr<PreparedReplacement> m_replacement;
+};
+
 void writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
                std::optional<std::string_view> given)
 {
-    WholeBytes whole(source, rewrite, given);
-    if (const auto descriptor = descriptorNamed(path)) {
-        writeAll(*descriptor, whole.get(), path);
-        return;
-    }
-    refuseBrokenLink(path);
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        if (inSystemFolder(path))
-            throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-        replaceAtomically(path, source, rewrite, nullptr, path);
-        return;
-    }
-    if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
-        writeInto(path, whole.get());
-        return;
-    }
-    replaceAtomically(writableTarget(path, status), source, rewrite, &status, path);
+    PendingWrite pending(path, source, rewrite, given);
+    pending.writeInPlace();
+    pending.renameOverTarget();
 }
 
 } // namespace
@@ -348,6 +415,18 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
 void writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite)
 {
     writeFile(path, source, rewrite, std::nullopt);
+}
+
+void writeFilesAtomically(std::span<const FileToWrite> files)
+{
+    std::vector<std::unique_ptr<PendingWrite>> pending;
+    pending.reserve(files.size());
+    for (const FileToWrite& file : files)
+        pending.push_back(std::make_unique<PendingWrite>(file.path, file.source, file.rewrite, std::nullopt));
+    for (const auto& write : pending)
+        write->writeInPlace();
+    for (const auto& write : pending)
+        write->renameOverTarget();
 }
 
 void writeStandardOutput(std::string_view bytes)

@@ -5,6 +5,7 @@
 #include "storage/FileReader.h"
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace pandolin {
@@ -28,6 +29,24 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // the rewrite and the writing run on the write's one thread of its own (see
 // BackgroundWrite), which ends before this returns or throws.
 void writeFileAtomically(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite = {});
+
+// One of several files written as one.
+struct FileToWrite {
+    std::filesystem::path path;
+    ByteSource source;
+    ByteRewrite rewrite = {};
+};
+
+// Writes every file or, as far as the file system allows, none: each file to
+// be replaced is first written whole to its temporary file and put on the
+// disk, and only once every one is there (and every descriptor or device
+// given its bytes, which cannot be taken back) are they renamed over their
+// targets, in the order given. A failure before the renames leaves every
+// file as it was. A rename that fails after others (the folder's disk gave
+// way) leaves the files before it new and the rest old: put the file that
+// records the change last. Each file is written as writeFileAtomically
+// writes it, one after the other on this thread.
+void writeFilesAtomically(std::span<const FileToWrite> files);
 
 // Writes every byte to standard output, reporting a failure (a closed or
 // full output) as a FileError naming "standard output".
