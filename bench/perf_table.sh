@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints the table of large-project speeds: pandolin-cli readme (Shift-JIS and
-# UTF-8), convert, export, import and scan, each timed side by side with cat
-# copying the same input and output bytes (find on the same folder for scan),
+# Prints the table of large-project speeds: pandolin-cli readme (Shift-JIS,
+# UTF-8 and Markdown), convert, export, import and scan, each timed side by
+# side with cat copying the same input and output bytes (find on the same
+# folder for scan; the UTF-8 and Markdown ReadMes with the one before),
 # as the median of several alternating runs, with the ratio and peak memory,
 # at 100,000 and 1,000,000 items. Ratios only mean something on one machine
 # in one run; the seconds are shown for reference.
@@ -91,6 +92,9 @@ for items in $sizes; do
   read -r utf8_s sjis_s kb < <(side_by_side "'$cli' readme '$project' -o '$work/u.txt' --encoding utf-8" \
     "'$cli' readme '$project' -o '$readme'")
   row "readme --encoding utf-8" "$utf8_s" "$sjis_s" "readme (Shift-JIS)" "$kb" $((p + $(size_of "$work/u.txt")))
+  read -r md_s utf8_s kb < <(side_by_side "'$cli' readme '$project' -o '$work/m.md' --format markdown" \
+    "'$cli' readme '$project' -o '$work/u.txt' --encoding utf-8")
+  row "readme --format markdown" "$md_s" "$utf8_s" "readme --encoding utf-8" "$kb" $((p + $(size_of "$work/m.md")))
   read -r s cat_s kb < <(side_by_side "'$cli' convert '$project' '$work/copy.pdl'" "$(catting "$project" "$project")")
   row "convert" "$s" "$cat_s" "cat in+out" "$kb" $((2 * p))
   read -r s cat_s kb < <(side_by_side "'$cli' export '$project' -o '$json'" "$(catting "$project" "$json")")

@@ -17,6 +17,7 @@ if [ "${1:-}" = deb ]; then
 elif [ "${1:-}" != run ]; then
   packages+=(
     libgtest-dev googletest cmark-gfm pandoc python3-markdown bash-completion
+    nkf uchardet python3
     xvfb xauth openbox
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file

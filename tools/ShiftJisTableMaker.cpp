@@ -1,7 +1,9 @@
 // Writes the Shift-JIS tables (ShiftJisTables.h) as C++ source, asking Qt's
 // converter for every byte, every lead byte with every byte after it and
-// every UTF-16 code unit. Runs at build time. Usage: shiftjis_table_maker OUT.cpp
+// every UTF-16 code unit, taking the JIS X 0208 variants one way as the code
+// page's characters. Runs at build time. Usage: shiftjis_table_maker OUT.cpp
 
+#include "encoding/JisVariants.h"
 #include "encoding/ShiftJisTables.h"
 
 #include <QByteArray>
@@ -33,8 +35,20 @@ char16_t decode(const QByteArray& bytes)
     return text.at(0).unicode();
 }
 
+// Other tools' code point for a character of the code page is written as
+// that character (see JisVariants.h).
+char16_t codePageCharacter(char16_t unit)
+{
+    for (const JisVariant& variant : kJisVariants) {
+        if (variant.variant == unit)
+            return variant.codePageCharacter;
+    }
+    return unit;
+}
+
 std::uint16_t encode(char16_t unit)
 {
+    unit = codePageCharacter(unit);
     if (QChar::isSurrogate(unit))
         return kUnencodable;
     QStringEncoder encoder(kCodePage932, QStringConverter::Flag::Stateless);

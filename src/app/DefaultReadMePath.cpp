@@ -1,13 +1,12 @@
 #include "app/DefaultReadMePath.h"
 
+#include "readmeformats/ReadMeFormats.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace pandolin {
 namespace {
-
-const char* const kReadMeFileName = "ReadMe.txt";
-const char* const kMarkdownFileName = "README.md";
 
 QString outputFolder(const ReadMeFolders& folders)
 {
@@ -24,8 +23,7 @@ QString outputFolder(const ReadMeFolders& folders)
 
 QString defaultReadMePath(const ReadMeFolders& folders, ReadMeFormat format)
 {
-    const char* const name = format == ReadMeFormat::Markdown ? kMarkdownFileName : kReadMeFileName;
-    return QDir(outputFolder(folders)).filePath(QString::fromLatin1(name));
+    return QDir(outputFolder(folders)).filePath(QString::fromUtf8(describe(format).fileName));
 }
 
 } // namespace pandolin

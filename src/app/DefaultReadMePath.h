@@ -13,7 +13,7 @@ struct ReadMeFolders {
     QString projectFile; // empty for a project never saved
 };
 
-// Where the ReadMe is proposed: "ReadMe.txt" ("README.md" for Markdown) in
+// Where the ReadMe is proposed: the format's file name ("ReadMe.txt") in
 // the scanned folder when it is an existing folder, else in the program's
 // folder; where that cannot be written, beside the project file, else in the
 // home folder.

@@ -4,6 +4,7 @@
 #include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "readmeformats/DownloadAddress.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
-const char* const kTextFilter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)";
-const char* const kMarkdownFilter = "Markdown ﾌｧｲﾙ (*.md)";
 const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
 const char* const kOpenCaption = "開く";
 const char* const kImportCaption = "ｲﾝﾎﾟｰﾄ";
@@ -138,13 +137,12 @@ QString FileActions::defaultReadMePath() const
 void FileActions::writeReadMe()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
-    const bool markdown = request.options.format == ReadMeFormat::Markdown;
+    const ReadMeFormatDescription& format = describe(request.options.format);
     const QString path = m_services.prompts.chooseSaveFile(
-        m_dialogParent,
-        {QString::fromUtf8(kSaveCaption),
-         defaultReadMePath(),
-         {QString::fromUtf8(markdown ? kMarkdownFilter : kTextFilter), QString::fromUtf8(kAllFilesFilter)},
-         markdown ? "md" : "txt"});
+        m_dialogParent, {QString::fromUtf8(kSaveCaption),
+                         defaultReadMePath(),
+                         {QString::fromUtf8(format.filter), QString::fromUtf8(kAllFilesFilter)},
+                         QString::fromUtf8(format.suffix)});
     if (path.isEmpty() || refuseOwnFile(path))
         return;
     const Outcome<Done> written = m_document.writeReadMe(path, request);

@@ -2,6 +2,7 @@
 
 #include "document/ProjectDocument.h"
 #include "wording/JapaneseFaultText.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "ui/ReadMeText.h"
 #include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
@@ -57,7 +58,7 @@ PreviewText generate(const Project& project, const ReadMeRequest& request)
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
     PreviewText text;
-    bool markdown;
+    ReadMePreview preview;
     std::unique_ptr<Project> snapshot;
 };
 
@@ -132,13 +133,13 @@ void ReadMePreviewUpdater::generateIfStale()
         if (!m_spareSnapshot)
             m_spareSnapshot = std::move(result.snapshot);
         if (result.revision == m_requested)
-            m_pane.setText(std::move(result.text.text), result.markdown, std::move(result.text.places));
+            m_pane.setText(std::move(result.text.text), result.preview, std::move(result.text.places));
     });
     watcher->setFuture(
         QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), request = takeRequest()]() mutable {
             PreviewText text = generate(*snapshot, request);
-            const bool markdown = request.options.format == ReadMeFormat::Markdown;
-            return Generated{revision, std::move(text), markdown, std::move(snapshot)};
+            const ReadMePreview preview = describe(request.options.format).preview;
+            return Generated{revision, std::move(text), preview, std::move(snapshot)};
         }));
 }
 

@@ -4,13 +4,14 @@
 #include "cli/ValueOrFailure.h"
 #include "cli/Profile.h"
 #include "readmeformats/DownloadAddress.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
 namespace {
 
 template <typename Value>
-Value named(std::optional<Value> value, const std::string& option, const std::string& name, const char* choices)
+Value named(std::optional<Value> value, const std::string& option, const std::string& name, const std::string& choices)
 {
     if (!value)
         throw UsageError("unknown " + option + " '" + name + "': use " + choices);
@@ -40,7 +41,7 @@ std::string downloadAddress(const Arguments& parsed, const Profile& profile, std
 ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
 {
     if (const auto name = parsed.value("--format"))
-        options.format = named(readMeFormatNamed(*name), "format", *name, "text or markdown");
+        options.format = named(readMeFormatNamed(*name), "format", *name, readMeFormatNames(", ", " or "));
     if (const auto name = parsed.value("--encoding"))
         options.encoding = named(readMeEncodingNamed(*name), "encoding", *name, "shift_jis or utf-8");
     if (const auto name = parsed.value("--line-end")) {
@@ -62,10 +63,11 @@ ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions o
         options.closingBlock = true;
     if (parsed.has("--no-closing-block"))
         options.closingBlock = false;
-    // Markdown is always UTF-8 without a mark, with LF.
-    if (options.format == ReadMeFormat::Markdown &&
+    // A format such as Markdown always writes the same encoding and line end.
+    if (describe(options.format).fixed &&
         (parsed.value("--encoding") || parsed.has("--bom") || parsed.value("--line-end")))
-        throw UsageError("--encoding, --bom and --line-end go with --format text only");
+        throw UsageError("--encoding, --bom and --line-end go with --format " +
+                         std::string(describe(ReadMeFormat::Text).name) + " only");
     if (options.encoding == ReadMeEncoding::ShiftJis && parsed.has("--bom"))
         throw UsageError("--bom needs --encoding utf-8");
     return options;
@@ -76,7 +78,9 @@ ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions o
 std::string ReadMeCommand::usage() const
 {
     return "usage: pandolin-cli readme PROJECT.pdl [-o FILE] [--download-url URL]\n"
-           "                           [--format text|markdown] [--encoding shift_jis|utf-8]\n"
+           "                           [--format " +
+           readMeFormatNames("|", "|") +
+           "] [--encoding shift_jis|utf-8]\n"
            "                           [--bom] [--line-end crlf|lf] [--compatible]\n"
            "                           [--keep-empty-items]\n"
            "                           [--closing-block|--no-closing-block]\n"

@@ -12,7 +12,8 @@ namespace pandolin {
 
 // Shift-JIS (code page 932) bytes <-> Unicode, exactly as Qt's ICU-backed
 // "windows-31j" converter has them, through tables made from it at build
-// time. Conversion happens only here, at the edge between the project's
+// time; the JIS X 0208 variants that other tools give (JisVariants.h) are
+// written as the code page's characters they stand for. Conversion happens only here, at the edge between the project's
 // bytes and what widgets and the file system show.
 
 struct ShiftJisText {

@@ -12,6 +12,8 @@ namespace pandolin::shiftjis {
 // Code page 932 as Qt's converter reads and writes it, one character at a
 // time, in tables generated at build time from that converter (see
 // ShiftJisTableMaker.cpp), so converting a text costs no library call.
+// kEncoded also writes each JIS X 0208 variant (JisVariants.h) as the
+// code page's character it stands for.
 
 constexpr char16_t kNoCharacter = 0xFFFF;      // the converter reports an error
 constexpr std::uint16_t kUnencodable = 0xFFFF; // the converter cannot write it

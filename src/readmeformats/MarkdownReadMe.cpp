@@ -1,6 +1,7 @@
 #include "readmeformats/MarkdownReadMe.h"
 
 #include "encoding/DisplayColumns.h"
+#include "readmeformats/MarkdownOutput.h"
 #include "readmeformats/MarkdownText.h"
 #include "readmeformats/ReadMeOutput.h"
 #include "encoding/ShiftJis.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kItemDataName = 0;
 constexpr int kItemName = 1;
 
-const QString kThematicBreak = QStringLiteral("---");
-const QString kHistoryTableHead = QStringLiteral("| 日付 | Version | 更新履歴 |\n| --- | --- | --- |");
+const std::string kThematicBreak = "---";
+constexpr std::string_view kHistoryTableHead = "| 日付 | Version | 更新履歴 |\n| --- | --- | --- |\n";
 const QString kUntitled = QStringLiteral("ReadMe");
 
 QString unicode(std::string_view shiftJis)
@@ -57,19 +58,52 @@ int titleItem(const Project& project)
 }
 
 constexpr std::size_t kUnset = std::size_t(-1);
+constexpr std::size_t kShortestFence = 3;
 
-// The places are counted in the text's UTF-16 code units until it is made
-// UTF-8.
+// The longest run of backticks in a Shift-JIS text, whose trail bytes may
+// be backticks too.
+std::size_t longestBacktickRun(std::string_view shiftJis)
+{
+    if (shiftJis.find('`') == std::string_view::npos)
+        return 0;
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < shiftJis.size();) {
+        const DecodedUnit unit = decodeShiftJisUnit(shiftJis, i);
+        run = unit.character == u'`' ? run + 1 : 0;
+        longest = std::max(longest, run);
+        i += unit.length;
+    }
+    return longest;
+}
+
+// A fence longer than any run of backticks in the tree's listing, so that no
+// line can close it: the runs lie inside names and comments, as the dots
+// and line ends part them.
+std::string codeFence(const FileTree& files)
+{
+    std::size_t longest = 0;
+    for (const FileTreeItem& item : files.items())
+        longest = std::max({longest, longestBacktickRun(item.text), longestBacktickRun(item.comment)});
+    return std::string(std::max(kShortestFence, longest + 1), '`');
+}
+
+// Writes the blocks as they come, in UTF-8; the places are counted in its
+// bytes.
 class MarkdownWriter {
 public:
-    MarkdownWriter(const Project& project, ReadMePlaces* places);
+    MarkdownWriter(const Project& project, MarkdownOutput& out, ReadMePlaces* places);
 
     void writeEntry(int code);
     void writeClosingBlock(std::string_view downloadUrl);
-    QString take();
+    void finish() { flushList(); }
 
 private:
-    // Where the markdown given starts in the text.
+    // Where a block starts: what stands between it and the last one is
+    // written.
+    std::size_t startBlock();
+    // A block of the markdown given, with its line end; none for an empty
+    // one. Where it starts.
     std::size_t block(const QString& markdown);
     void flushList();
     void writeListItem(int item);
@@ -78,19 +112,20 @@ private:
     void writeHistoryTable();
     void writeReleases();
     void writeFileTree();
+    void writeListing();
+    void writePlacedListing();
 
     // The item being written, while places are asked for: its place starts
     // with its first block and ends after its last.
     void startPlace(int item);
     std::size_t placedBlock(const QString& markdown);
+    std::size_t startPlacedBlock();
     void endPlace();
     void addPart(std::size_t begin, std::size_t end);
 
-    std::size_t written() const { return static_cast<std::size_t>(m_out.size()); }
-
     const Project& m_project;
     const int m_titleItem;
-    QString m_out;
+    MarkdownOutput& m_out;
     QStringList m_listItems;
     std::vector<int> m_listItemCodes;
     bool m_hasContent = false;
@@ -99,32 +134,37 @@ private:
     bool m_placing = false;
 };
 
-MarkdownWriter::MarkdownWriter(const Project& project, ReadMePlaces* places)
-    : m_project(project), m_titleItem(titleItem(project)), m_places(places)
+MarkdownWriter::MarkdownWriter(const Project& project, MarkdownOutput& out, ReadMePlaces* places)
+    : m_project(project), m_titleItem(titleItem(project)), m_out(out), m_places(places)
 {
     const QString title = m_titleItem < 0 ? kUntitled : oneLine(unicode(layoutItemText(project, m_titleItem)));
-    m_out = QStringLiteral("# ") + inlineMarkdown(title) + QLatin1Char('\n');
+    m_out.text(QStringLiteral("# ") + inlineMarkdown(title) + QLatin1Char('\n'));
     if (m_titleItem >= 0 && m_places != nullptr) {
         ReadMeItemPlace& place = m_places->emplace_back();
         place.item = m_titleItem;
-        place.span = byteSpan(0, written());
+        place.span = byteSpan(0, m_out.position());
     }
 }
 
 // Blocks stand apart by one blank line, so that no line of one runs on into
 // the next. A thematic break is written only between two blocks, once.
+std::size_t MarkdownWriter::startBlock()
+{
+    flushList();
+    if (m_rulePending && m_hasContent)
+        m_out.text("\n" + kThematicBreak + "\n");
+    m_rulePending = false;
+    m_hasContent = true;
+    m_out.text("\n");
+    return m_out.position();
+}
+
 std::size_t MarkdownWriter::block(const QString& markdown)
 {
     if (markdown.isEmpty())
-        return written();
-    flushList();
-    if (m_rulePending && m_hasContent)
-        m_out += QLatin1Char('\n') + kThematicBreak + QLatin1Char('\n');
-    m_rulePending = false;
-    m_out += QLatin1Char('\n');
-    const std::size_t start = written();
-    m_out += markdown + QLatin1Char('\n');
-    m_hasContent = true;
+        return m_out.position();
+    const std::size_t start = startBlock();
+    m_out.text(markdown + QLatin1Char('\n'));
     return start;
 }
 
@@ -146,6 +186,14 @@ std::size_t MarkdownWriter::placedBlock(const QString& markdown)
     return start;
 }
 
+std::size_t MarkdownWriter::startPlacedBlock()
+{
+    const std::size_t start = startBlock();
+    if (m_placing && m_places->back().span.begin == kUnset)
+        m_places->back().span.begin = start;
+    return start;
+}
+
 // A place that got no text is dropped.
 void MarkdownWriter::endPlace()
 {
@@ -155,7 +203,7 @@ void MarkdownWriter::endPlace()
     if (m_places->back().span.begin == kUnset)
         m_places->pop_back();
     else
-        m_places->back().span.end = written();
+        m_places->back().span.end = m_out.position();
 }
 
 void MarkdownWriter::addPart(std::size_t begin, std::size_t end)
@@ -172,14 +220,12 @@ void MarkdownWriter::flushList()
         return;
     const QStringList items = std::exchange(m_listItems, {});
     const std::vector<int> codes = std::exchange(m_listItemCodes, {});
-    std::size_t start = block(items.join(QLatin1Char('\n')));
-    if (m_places == nullptr)
-        return;
+    startBlock();
     for (qsizetype i = 0; i < items.size(); ++i) {
-        ReadMeItemPlace& place = m_places->emplace_back();
-        place.item = codes[static_cast<std::size_t>(i)];
-        place.span = byteSpan(start, start + static_cast<std::size_t>(items[i].size()) + 1);
-        start = place.span.end;
+        const std::size_t begin = m_out.position();
+        m_out.text(items[i] + QLatin1Char('\n'));
+        if (m_places != nullptr)
+            m_places->push_back({codes[static_cast<std::size_t>(i)], byteSpan(begin, m_out.position()), {}});
     }
 }
 
@@ -248,18 +294,14 @@ void MarkdownWriter::writeHistory()
 // A row's part is its line of the table.
 void MarkdownWriter::writeHistoryTable()
 {
-    QString table = kHistoryTableHead;
-    std::vector<std::size_t> rowStarts;
+    startPlacedBlock();
+    m_out.text(kHistoryTableHead);
     const auto cell = [](const std::string& text) { return markdownLines(textLines(unicode(text))); };
     for (const auto& row : m_project.history) {
-        table += QLatin1Char('\n');
-        rowStarts.push_back(static_cast<std::size_t>(table.size()));
-        table += QStringLiteral("| %1 | %2 | %3 |").arg(cell(row.date), cell(row.version), cell(row.text));
+        const std::size_t begin = m_out.position();
+        m_out.text(QStringLiteral("| %1 | %2 | %3 |\n").arg(cell(row.date), cell(row.version), cell(row.text)));
+        addPart(begin, m_out.position());
     }
-    const std::size_t start = placedBlock(table);
-    rowStarts.push_back(static_cast<std::size_t>(table.size()) + 1);
-    for (std::size_t row = 0; row + 1 < rowStarts.size(); ++row)
-        addPart(start + rowStarts[row], start + rowStarts[row + 1]);
 }
 
 // One heading of date and version per release, its text below; a release's
@@ -278,7 +320,7 @@ void MarkdownWriter::writeReleases()
         const QString text = markdownParagraphs(unicode(row.text));
         const std::size_t begin = placedBlock(headingBlock);
         const std::size_t textStart = placedBlock(text);
-        addPart(headingBlock.isEmpty() ? textStart : begin, written());
+        addPart(headingBlock.isEmpty() ? textStart : begin, m_out.position());
     }
 }
 
@@ -286,21 +328,37 @@ void MarkdownWriter::writeReleases()
 // a tree item's part is its line inside the fences.
 void MarkdownWriter::writeFileTree()
 {
-    ReadMeBuffer listing(kMaxReadMeBytes);
+    const std::string fence = codeFence(m_project.files);
+    startPlacedBlock();
+    m_out.text(fence + "text\n");
+    if (m_placing)
+        writePlacedListing();
+    else
+        writeListing();
+    m_out.text(fence + "\n");
+}
+
+// The listing made and written a piece at a time.
+void MarkdownWriter::writeListing()
+{
+    ReadMeBuffer listing(kMaxReadMeBytes, [this](std::string_view piece) { m_out.shiftJisText(piece); });
+    listing.reserve(kMaxReadMeBytes);
     pandolin::writeFileTree(listing, m_project.files, std::string(), displayColumns);
-    const QString lines = withLineEnds(unicode(listing.take()), ReadMeLineEnd::Lf);
-    const QString code = markdownCodeBlock(lines, QStringLiteral("text"));
-    const std::size_t start = placedBlock(code);
-    if (!m_placing)
-        return;
-    std::size_t line = start + static_cast<std::size_t>(code.indexOf(QLatin1Char('\n'))) + 1;
-    for (qsizetype end = lines.indexOf(QLatin1Char('\n')), from = 0; from < lines.size();
-         from = end + 1, end = lines.indexOf(QLatin1Char('\n'), from)) {
-        const auto length = static_cast<std::size_t>((end < 0 ? lines.size() : end) - from) + 1;
-        addPart(line, line + length);
-        line += length;
-        if (end < 0)
-            break;
+    listing.flush();
+}
+
+// The listing made whole, so that each line's place is known when it is
+// written.
+void MarkdownWriter::writePlacedListing()
+{
+    ReadMeBuffer listing(kMaxReadMeBytes);
+    std::vector<ReadMeSpan> lines;
+    pandolin::writeFileTree(listing, m_project.files, std::string(), displayColumns, &lines);
+    const std::string bytes = listing.take();
+    for (const ReadMeSpan& line : lines) {
+        const std::size_t begin = m_out.position();
+        m_out.shiftJisText(std::string_view(bytes).substr(line.begin, line.end - line.begin));
+        addPart(begin, m_out.position());
     }
 }
 
@@ -314,65 +372,43 @@ void MarkdownWriter::writeClosingBlock(std::string_view downloadUrl)
     block(closing);
 }
 
-QString MarkdownWriter::take()
+void writeMarkdown(const Project& project, std::optional<std::string_view> downloadUrl, MarkdownOutput& out,
+                   ReadMePlaces* places)
 {
-    flushList();
-    return std::move(m_out);
-}
-
-// The UTF-16 places as places in the UTF-8 bytes, in one pass: the
-// offsets come in the order of the text.
-void placeInUtf8(const QString& text, ReadMePlaces& places)
-{
-    qsizetype from = 0;
-    std::size_t bytes = 0;
-    const auto utf8Offset = [&](std::size_t offset) {
-        const auto to = static_cast<qsizetype>(offset);
-        bytes += static_cast<std::size_t>(QStringView(text).sliced(from, to - from).toUtf8().size());
-        from = to;
-        return bytes;
-    };
-    for (ReadMeItemPlace& place : places) {
-        place.span.begin = utf8Offset(place.span.begin);
-        for (ReadMeSpan& part : place.parts) {
-            part.begin = utf8Offset(part.begin);
-            part.end = utf8Offset(part.end);
-        }
-        place.span.end = utf8Offset(place.span.end);
-    }
-}
-
-std::string markdownBytes(const Project& project, std::optional<std::string_view> downloadUrl, ReadMePlaces* places)
-{
-    MarkdownWriter writer(project, places);
+    MarkdownWriter writer(project, out, places);
     for (const auto& entry : project.sequence.codes()) {
         if (const auto code = parseSequenceCode(entry))
             writer.writeEntry(*code);
     }
     if (downloadUrl)
         writer.writeClosingBlock(*downloadUrl);
-    const QString text = writer.take();
-    if (places != nullptr)
-        placeInUtf8(text, *places);
-    const QByteArray utf8 = text.toUtf8();
-    if (static_cast<std::size_t>(utf8.size()) > kMaxReadMeBytes)
-        throw ReadMeTooLarge(kMaxReadMeBytes);
-    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+    writer.finish();
 }
 
 } // namespace
 
 std::string markdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl)
 {
-    return markdownBytes(project, downloadUrl, nullptr);
+    MarkdownOutput out(kMaxReadMeBytes);
+    writeMarkdown(project, downloadUrl, out, nullptr);
+    return out.take();
 }
 
 PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl)
 {
     PlacedReadMe placed;
-    placed.bytes = markdownBytes(project, downloadUrl, &placed.places);
+    MarkdownOutput out(kMaxReadMeBytes);
+    writeMarkdown(project, downloadUrl, out, &placed.places);
+    placed.bytes = out.take();
     placeLines(placed.bytes, placed.places);
     return placed;
+}
+
+void streamMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink)
+{
+    MarkdownOutput out(kMaxReadMeBytes, sink);
+    writeMarkdown(project, downloadUrl, out, nullptr);
+    out.flush();
 }
 
 } // namespace pandolin

@@ -22,7 +22,8 @@ namespace pandolin {
 // line-end entries have no part in it, nor does raw HTML.
 // The closing block comes last, without a download address (Shift-JIS) its
 // credit line alone; std::nullopt leaves it out.
-// Throws ReadMeTooLarge past the ReadMe's size limit.
+// Written in one pass as UTF-8. Throws ReadMeTooLarge past the ReadMe's size
+// limit.
 std::string markdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
 
 // The same Markdown and where each item's text lies in it (in its UTF-8
@@ -31,5 +32,10 @@ std::string markdownReadMe(const Project& project, std::optional<std::string_vie
 // row or its release's heading and text, a tree item its line of the code
 // block.
 PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
+
+// The same Markdown, given to sink piece by piece as it is made, each piece
+// but the last ending in a line feed; only a piece is held at a time. A
+// ReadMeTooLarge is thrown after the pieces before it were given.
+void streamMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink);
 
 } // namespace pandolin

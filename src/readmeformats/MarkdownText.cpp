@@ -148,17 +148,6 @@ bool isJapanese(QChar c)
     return c.unicode() >= 0x80;
 }
 
-int longestBacktickRun(const QString& text)
-{
-    int longest = 0;
-    int run = 0;
-    for (const QChar c : text) {
-        run = c == QLatin1Char('`') ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
 // The runs of lines with something to see between lines without.
 QList<QStringList> paragraphsOf(const QString& text)
 {
@@ -237,13 +226,6 @@ QString markdownParagraphs(const QString& text)
     for (const QStringList& lines : paragraphsOf(text))
         paragraphs.append(markdownLines(lines));
     return paragraphs.join(QStringLiteral("\n\n"));
-}
-
-QString markdownCodeBlock(const QString& lines, const QString& language)
-{
-    const QString fence(std::max(3, longestBacktickRun(lines) + 1), QLatin1Char('`'));
-    return fence + language + QLatin1Char('\n') + lines +
-           (lines.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) + fence;
 }
 
 } // namespace pandolin

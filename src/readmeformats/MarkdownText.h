@@ -39,8 +39,4 @@ QString markdownLines(const QStringList& lines, const QString& indent = QString(
 // nothing to see.
 QString markdownParagraphs(const QString& text);
 
-// A fenced code block of the given language around the lines, its fence
-// longer than any run of backticks inside, so that no line can close it.
-QString markdownCodeBlock(const QString& lines, const QString& language);
-
 } // namespace pandolin

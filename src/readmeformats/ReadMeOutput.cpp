@@ -1,117 +1,16 @@
 #include "readmeformats/ReadMeOutput.h"
 
 #include "encoding/DisplayColumns.h"
-#include "readmeformats/MarkdownReadMe.h"
-#include "encoding/ShiftJis.h"
-#include "readme/ReadMeGenerator.h"
+#include "readmeformats/ReadMeFormats.h"
 
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace pandolin {
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-using ClosingBlockUrl = std::optional<std::string_view>;
-
-// Each piece of the generator's Shift-JIS ReadMe rewritten as the options
-// ask: as UTF-8 after its mark, or with other line ends; none for the
-// generator's own line ends. A piece ends in a line feed, so no line end and
-// no character is cut between two. The room is kept from piece to piece.
-ByteRewrite rewriting(const ReadMeOutputOptions& options)
-{
-    if (options.encoding == ReadMeEncoding::Utf8) {
-        const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
-        return [lineEnd, mark = options.byteOrderMark ? kUtf8ByteOrderMark : std::string_view(),
-                rewritten = std::string()](std::string_view piece, const ByteWrite& write) mutable {
-            if (!mark.empty())
-                write(std::exchange(mark, {}));
-            rewritten.resize(std::max(rewritten.size(), utf8RoomFor(piece.size(), lineEnd)));
-            const char* end = writeShiftJisAsUtf8(piece, lineEnd, rewritten.data());
-            write(std::string_view(rewritten.data(), static_cast<std::size_t>(end - rewritten.data())));
-        };
-    }
-    if (options.shiftJisLineEnd == ReadMeLineEnd::CrLf)
-        return {};
-    return [lineEnd = options.shiftJisLineEnd, rewritten = std::string()](std::string_view piece,
-                                                                          const ByteWrite& write) mutable {
-        rewritten.clear();
-        appendWithLineEnds(piece, lineEnd, rewritten);
-        write(rewritten);
-    };
-}
-
 ClosingBlockUrl closingBlockUrlFor(const ReadMeOutputOptions& options, std::string_view downloadUrl)
 {
     return writesClosingBlock(options, !downloadUrl.empty()) ? ClosingBlockUrl(downloadUrl) : std::nullopt;
-}
-
-// Appends the Shift-JIS bytes rewritten as the options ask.
-void appendRewritten(std::string_view shiftJis, const ReadMeOutputOptions& options, std::string& out)
-{
-    if (options.encoding == ReadMeEncoding::ShiftJis) {
-        appendWithLineEnds(shiftJis, options.shiftJisLineEnd, out);
-        return;
-    }
-    const std::string_view lineEnd = options.lineEnd == ReadMeLineEnd::Lf ? "\n" : "\r\n";
-    const std::size_t start = out.size();
-    out.resize(start + utf8RoomFor(shiftJis.size(), lineEnd));
-    const char* end = writeShiftJisAsUtf8(shiftJis, lineEnd, out.data() + start);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-// Where the bytes are cut to be rewritten at offset: before the CRs that a
-// line feed after offset ends, as the CRs and the line feed become one line
-// end together.
-std::size_t cutBeforeLineEnd(std::string_view bytes, std::size_t from, std::size_t offset)
-{
-    std::size_t crsStart = offset;
-    while (crsStart > from && bytes[crsStart - 1] == '\r')
-        --crsStart;
-    std::size_t after = offset;
-    while (after < bytes.size() && bytes[after] == '\r')
-        ++after;
-    return after < bytes.size() && bytes[after] == '\n' ? crsStart : offset;
-}
-
-// The generator's ReadMe rewritten as the options ask, every place moved
-// with the bytes it covers: the text is rewritten piece by piece up to each
-// offset in turn, as the places come in the order of their bytes.
-PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions& options)
-{
-    PlacedReadMe result{.bytes = {}, .places = generated.places};
-    const std::string_view bytes = generated.bytes;
-    result.bytes.reserve(utf8RoomFor(bytes.size(), "\r\n") + kUtf8ByteOrderMark.size());
-    if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
-        result.bytes = kUtf8ByteOrderMark;
-    std::size_t done = 0;
-    std::size_t lastOffset = 0;
-    std::size_t lastMoved = result.bytes.size();
-    const auto move = [&](std::size_t& offset) {
-        if (offset != lastOffset) {
-            const std::size_t cut = cutBeforeLineEnd(bytes, done, offset);
-            appendRewritten(bytes.substr(done, cut - done), options, result.bytes);
-            done = cut;
-            lastOffset = offset;
-            lastMoved = result.bytes.size();
-        }
-        offset = lastMoved;
-    };
-    for (ReadMeItemPlace& place : result.places) {
-        move(place.span.begin);
-        for (ReadMeSpan& part : place.parts) {
-            move(part.begin);
-            move(part.end);
-        }
-        move(place.span.end);
-    }
-    appendRewritten(bytes.substr(done), options, result.bytes);
-    placeLines(result.bytes, result.places);
-    return result;
 }
 
 } // namespace
@@ -119,14 +18,7 @@ PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions&
 PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view downloadUrl,
                                    const ReadMeOutputOptions& options)
 {
-    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
-    if (options.format == ReadMeFormat::Markdown)
-        return placedMarkdownReadMe(project, closingBlockUrl);
-    PlacedReadMe generated = generatePlacedReadMe(project, closingBlockUrl, readMeStyle(options), kMaxReadMeBytes,
-                                                  treeNameWidth(options.encoding));
-    if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf)
-        return generated;
-    return rewritten(generated, options);
+    return describe(options.format).writer.placed(project, closingBlockUrlFor(options, downloadUrl), options);
 }
 
 NameWidth treeNameWidth(ReadMeEncoding encoding)
@@ -137,16 +29,7 @@ NameWidth treeNameWidth(ReadMeEncoding encoding)
 ReadMeFileStream readMeFileStream(const Project& project, std::string_view downloadUrl,
                                   const ReadMeOutputOptions& options)
 {
-    const ClosingBlockUrl closingBlockUrl = closingBlockUrlFor(options, downloadUrl);
-    if (options.format == ReadMeFormat::Markdown)
-        return {
-            [&project, closingBlockUrl](const ByteWrite& write) { write(markdownReadMe(project, closingBlockUrl)); },
-            {}};
-    return {[&project, closingBlockUrl, style = readMeStyle(options),
-             nameWidth = treeNameWidth(options.encoding)](const ByteWrite& write) {
-                streamReadMe(project, closingBlockUrl, write, style, kMaxReadMeBytes, nameWidth);
-            },
-            rewriting(options)};
+    return describe(options.format).writer.stream(project, closingBlockUrlFor(options, downloadUrl), options);
 }
 
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ std::string readMeFileBytes(const Project& project, std::string_view downloadUrl
 PlacedReadMe placedReadMeFileBytes(const Project& project, std::string_view downloadUrl,
                                    const ReadMeOutputOptions& options);
 // The same bytes, given to sink piece by piece as they are made, so that
-// only a piece is held at a time (Markdown comes in one piece). A
+// only a piece is held at a time. A
 // ReadMeTooLarge is thrown after the pieces before it were given.
 void streamReadMeFile(const Project& project, std::string_view downloadUrl, const ReadMeOutputOptions& options,
                       const ReadMeSink& sink);
@@ -45,6 +46,11 @@ struct ReadMeFileStream {
     ByteSource make;
     ByteRewrite rewrite;
 };
+
+// The closing block's address (Shift-JIS) as a format's writer takes it: an
+// empty one writes the block without its download line, none leaves the
+// block out.
+using ClosingBlockUrl = std::optional<std::string_view>;
 ReadMeFileStream readMeFileStream(const Project& project, std::string_view downloadUrl,
                                   const ReadMeOutputOptions& options);
 

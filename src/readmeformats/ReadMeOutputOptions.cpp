@@ -1,10 +1,10 @@
 #include "readmeformats/ReadMeOutputOptions.h"
 
+#include "readmeformats/ReadMeFormats.h"
+
 namespace pandolin {
 namespace {
 
-constexpr std::string_view kTextName = "text";
-constexpr std::string_view kMarkdownName = "markdown";
 constexpr std::string_view kShiftJisName = "shift_jis";
 constexpr std::string_view kUtf8Name = "utf-8";
 constexpr std::string_view kCrLfName = "crlf";
@@ -12,12 +12,18 @@ constexpr std::string_view kLfName = "lf";
 
 } // namespace
 
+ReadMeEncoding fileEncoding(const ReadMeOutputOptions& options)
+{
+    const std::optional<FixedChoices>& fixed = describe(options.format).fixed;
+    return fixed ? fixed->encoding : options.encoding;
+}
+
 std::optional<ReadMeFormat> readMeFormatNamed(std::string_view name)
 {
-    if (name == kTextName)
-        return ReadMeFormat::Text;
-    if (name == kMarkdownName)
-        return ReadMeFormat::Markdown;
+    for (const ReadMeFormatDescription& described : readMeFormats()) {
+        if (described.name == name)
+            return described.format;
+    }
     return std::nullopt;
 }
 
@@ -41,7 +47,7 @@ std::optional<ReadMeLineEnd> readMeLineEndNamed(std::string_view name)
 
 std::string_view nameOf(ReadMeFormat format)
 {
-    return format == ReadMeFormat::Markdown ? kMarkdownName : kTextName;
+    return describe(format).name;
 }
 
 std::string_view nameOf(ReadMeEncoding encoding)

@@ -45,14 +45,13 @@ inline ReadMeStyle readMeStyle(const ReadMeOutputOptions& options)
     return {options.compatible, options.leaveOutEmptyItems};
 }
 
-// The encoding the file is written in: Markdown's is always UTF-8.
-inline ReadMeEncoding fileEncoding(const ReadMeOutputOptions& options)
-{
-    return options.format == ReadMeFormat::Markdown ? ReadMeEncoding::Utf8 : options.encoding;
-}
+// The encoding the file is written in: the chosen one, or the one its format
+// always writes (Markdown's UTF-8).
+ReadMeEncoding fileEncoding(const ReadMeOutputOptions& options);
 
-// The names the profile and the command line use: "text" and "markdown",
-// "shift_jis" and "utf-8", "crlf" and "lf". Any other name has no value.
+// The names the profile and the command line use: each format's own (see
+// ReadMeFormats), "shift_jis" and "utf-8", "crlf" and "lf". Any other name
+// has no value.
 std::optional<ReadMeFormat> readMeFormatNamed(std::string_view name);
 std::optional<ReadMeEncoding> readMeEncodingNamed(std::string_view name);
 std::optional<ReadMeLineEnd> readMeLineEndNamed(std::string_view name);

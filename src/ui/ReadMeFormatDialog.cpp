@@ -11,12 +11,17 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace pandolin {
 namespace {
 
 constexpr Placement kDialogSize = {0, 0, 200, 126};
-constexpr Placement kTextRadio = {50, 7, 60, 10};
-constexpr Placement kMarkdownRadio = {112, 7, 80, 10};
+// The formats' choices stand in a row, each in a column of its own; the
+// last takes the room left to the margin.
+constexpr Placement kFirstFormatRadio = {50, 7, 60, 10};
+constexpr int kFormatColumn = 62;
+constexpr int kMargin = 7;
 constexpr Placement kShiftJisRadio = {50, 22, 60, 10};
 constexpr Placement kUtf8Radio = {112, 22, 40, 10};
 constexpr Placement kByteOrderMarkCheck = {112, 35, 80, 10};
@@ -56,11 +61,12 @@ ReadMeFormatDialog::ReadMeFormatDialog(const ReadMeOutputOptions& options, bool 
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(formFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
+    const int formats = static_cast<int>(readMeFormats().size());
+    const int width = std::max(kDialogSize.width, kFirstFormatRadio.x + formats * kFormatColumn + kMargin);
+    setFixedSize(units.size(width, kDialogSize.height));
 
     addLabels(this, units, kLabels);
-    m_radioText = addButton<QRadioButton>(this, units, "IDC_FORMAT_TEXT", "ﾃｷｽﾄ", kTextRadio);
-    m_radioMarkdown = addButton<QRadioButton>(this, units, "IDC_FORMAT_MARKDOWN", "Markdown", kMarkdownRadio);
+    addFormatChoices(units, width);
     m_radioShiftJis = addButton<QRadioButton>(this, units, "IDC_SHIFT_JIS", "Shift-JIS", kShiftJisRadio);
     m_radioUtf8 = addButton<QRadioButton>(this, units, "IDC_UTF8", "UTF-8", kUtf8Radio);
     m_checkByteOrderMark = addButton<QCheckBox>(this, units, "IDC_BOM", "BOM を付ける", kByteOrderMarkCheck);
@@ -70,7 +76,6 @@ ReadMeFormatDialog::ReadMeFormatDialog(const ReadMeOutputOptions& options, bool 
         addButton<QCheckBox>(this, units, "IDC_COMPATIBLE", "互換ﾓｰﾄﾞ (元のﾌﾟﾛｸﾞﾗﾑと同じﾊﾞｲﾄ列)", kCompatibleCheck);
     m_checkClosingBlock = addButton<QCheckBox>(this, units, "IDC_CLOSING_BLOCK", "最後に作成ｸﾚｼﾞｯﾄとﾀﾞｳﾝﾛｰﾄﾞ先を書く",
                                                kClosingBlockCheck);
-    groupRadios(this, {m_radioText, m_radioMarkdown});
     groupRadios(this, {m_radioShiftJis, m_radioUtf8});
     groupRadios(this, {m_radioCrLf, m_radioLf});
     m_checkCompatible->setToolTip(QString::fromUtf8(kCompatibleTip));
@@ -80,34 +85,66 @@ ReadMeFormatDialog::ReadMeFormatDialog(const ReadMeOutputOptions& options, bool 
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    chainTabOrder({m_radioText, m_radioMarkdown, m_radioShiftJis, m_radioUtf8, m_checkByteOrderMark, m_radioCrLf,
-                   m_radioLf, m_checkCompatible, m_checkClosingBlock, ok, cancel});
+    std::vector<QWidget*> tabOrder;
+    for (const auto& [format, radio] : m_formatRadios)
+        tabOrder.push_back(radio);
+    tabOrder.insert(tabOrder.end(), {m_radioShiftJis, m_radioUtf8, m_checkByteOrderMark, m_radioCrLf, m_radioLf,
+                                     m_checkCompatible, m_checkClosingBlock, ok, cancel});
+    chainTabOrder(tabOrder);
 
-    const bool markdown = options.format == ReadMeFormat::Markdown;
-    (markdown ? m_radioMarkdown : m_radioText)->setChecked(true);
-    if (markdown)
-        showMarkdownChoices();
-    else
-        showTextChoices(m_text);
+    for (const auto& [format, radio] : m_formatRadios)
+        radio->setChecked(format == options.format);
+    showChoicesOf(options.format);
     m_checkClosingBlock->setChecked(m_closingBlockShown);
-    connect(m_radioMarkdown, &QRadioButton::toggled, this, &ReadMeFormatDialog::onFormatChosen);
+    for (const auto& [format, radio] : m_formatRadios) {
+        connect(radio, &QRadioButton::toggled, this, [this, format](bool chosen) {
+            if (chosen)
+                showChoicesOf(format);
+        });
+    }
     connect(m_radioUtf8, &QRadioButton::toggled, this, &ReadMeFormatDialog::onEncodingChosen);
 }
 
-void ReadMeFormatDialog::onFormatChosen(bool markdown)
+void ReadMeFormatDialog::addFormatChoices(const DialogUnits& units, int dialogWidth)
 {
-    if (markdown) {
-        m_text = shownTextChoices();
-        showMarkdownChoices();
-    } else {
+    auto* group = new QButtonGroup(this);
+    const auto formats = readMeFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        Placement at = kFirstFormatRadio;
+        at.x += static_cast<int>(i) * kFormatColumn;
+        if (i + 1 == formats.size())
+            at.width = dialogWidth - kMargin - at.x;
+        auto* radio = addButton<QRadioButton>(this, units, formats[i].controlName, formats[i].label, at);
+        group->addButton(radio);
+        m_formatRadios.emplace_back(formats[i].format, radio);
+    }
+}
+
+ReadMeFormat ReadMeFormatDialog::chosenFormat() const
+{
+    for (const auto& [format, radio] : m_formatRadios) {
+        if (radio->isChecked())
+            return format;
+    }
+    return m_options.format;
+}
+
+// The text choices are kept while another format's are shown.
+void ReadMeFormatDialog::showChoicesOf(ReadMeFormat format)
+{
+    if (const std::optional<FixedChoices>& fixed = describe(format).fixed) {
+        if (m_textChoicesShown)
+            m_text = shownTextChoices();
+        showFixedChoices(*fixed);
+    } else if (!m_textChoicesShown) {
         showTextChoices(m_text);
     }
 }
 
-// Only the text format's choices change; Markdown's stay shown as they are.
+// Only the text format's choices change; a fixed format's stay shown as they are.
 void ReadMeFormatDialog::onEncodingChosen(bool utf8)
 {
-    if (!m_radioText->isChecked())
+    if (!m_textChoicesShown)
         return;
     if (utf8) {
         m_text.shiftJisLineEnd = shownLineEnd();
@@ -131,19 +168,21 @@ void ReadMeFormatDialog::showTextChoices(const TextChoices& choices)
          std::initializer_list<QWidget*>{m_radioShiftJis, m_radioUtf8, m_radioCrLf, m_radioLf, m_checkCompatible})
         choice->setEnabled(true);
     m_checkByteOrderMark->setEnabled(utf8);
+    m_textChoicesShown = true;
 }
 
-// What Markdown always is: UTF-8 without a mark, LF, never compatible.
-void ReadMeFormatDialog::showMarkdownChoices()
+// What the format always is, never compatible.
+void ReadMeFormatDialog::showFixedChoices(const FixedChoices& choices)
 {
     const QSignalBlocker keepLineEnds(m_radioUtf8);
-    m_radioUtf8->setChecked(true);
-    m_checkByteOrderMark->setChecked(false);
-    m_radioLf->setChecked(true);
+    (choices.encoding == ReadMeEncoding::Utf8 ? m_radioUtf8 : m_radioShiftJis)->setChecked(true);
+    m_checkByteOrderMark->setChecked(choices.byteOrderMark);
+    showLineEnd(choices.lineEnd);
     m_checkCompatible->setChecked(false);
     for (QWidget* choice : std::initializer_list<QWidget*>{m_radioShiftJis, m_radioUtf8, m_checkByteOrderMark,
                                                            m_radioCrLf, m_radioLf, m_checkCompatible})
         choice->setEnabled(false);
+    m_textChoicesShown = false;
 }
 
 ReadMeFormatDialog::TextChoices ReadMeFormatDialog::shownTextChoices() const
@@ -166,10 +205,9 @@ ReadMeLineEnd ReadMeFormatDialog::shownLineEnd() const
 
 ReadMeOutputOptions ReadMeFormatDialog::options() const
 {
-    const bool markdown = m_radioMarkdown->isChecked();
-    const TextChoices text = markdown ? m_text : shownTextChoices();
+    const TextChoices text = m_textChoicesShown ? shownTextChoices() : m_text;
     ReadMeOutputOptions options = m_options;
-    options.format = markdown ? ReadMeFormat::Markdown : ReadMeFormat::Text;
+    options.format = chosenFormat();
     options.encoding = text.encoding;
     options.byteOrderMark = text.byteOrderMark;
     options.lineEnd = text.utf8LineEnd;

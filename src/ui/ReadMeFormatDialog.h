@@ -1,20 +1,26 @@
 #pragma once
 
-#include "readmeformats/ReadMeOutputOptions.h"
+#include "readmeformats/ReadMeFormats.h"
 
 #include <QDialog>
+
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QRadioButton;
 
 namespace pandolin {
 
-// Shows and changes how the ReadMe file is written: as text, in Shift-JIS or
-// UTF-8 (with or without a byte-order mark), in CR LF or LF, clean or
-// compatible with the original program's bytes; or as Markdown, which shows
-// the UTF-8 and LF it always uses; with or without the closing block. Each
-// encoding keeps a line end of its own, and the text format's choices are
-// kept while Markdown is shown. The closing block is shown as written when it
+class DialogUnits;
+
+// Shows and changes how the ReadMe file is written: in one of the formats
+// (see ReadMeFormats); as text, in Shift-JIS or UTF-8 (with or without a
+// byte-order mark), in CR LF or LF, clean or compatible with the original
+// program's bytes; a format such as Markdown shows the UTF-8 and LF it always
+// uses; with or without the closing block. Each encoding keeps a line end of
+// its own, and the text format's choices are kept while another format's are
+// shown. The closing block is shown as written when it
 // is switched on, or when it follows the download address and there is one;
 // it stays following the address unless the user changes it.
 class ReadMeFormatDialog : public QDialog {
@@ -35,16 +41,17 @@ private:
         bool compatible;
     };
 
-    void onFormatChosen(bool markdown);
+    void addFormatChoices(const DialogUnits& units, int dialogWidth);
+    ReadMeFormat chosenFormat() const;
+    void showChoicesOf(ReadMeFormat format);
     void onEncodingChosen(bool utf8);
     void showTextChoices(const TextChoices& choices);
-    void showMarkdownChoices();
+    void showFixedChoices(const FixedChoices& choices);
     TextChoices shownTextChoices() const;
     void showLineEnd(ReadMeLineEnd lineEnd);
     ReadMeLineEnd shownLineEnd() const;
 
-    QRadioButton* m_radioText;
-    QRadioButton* m_radioMarkdown;
+    std::vector<std::pair<ReadMeFormat, QRadioButton*>> m_formatRadios;
     QRadioButton* m_radioShiftJis;
     QRadioButton* m_radioUtf8;
     QCheckBox* m_checkByteOrderMark;
@@ -54,9 +61,10 @@ private:
     QCheckBox* m_checkClosingBlock;
     ReadMeOutputOptions m_options;
     bool m_closingBlockShown;
-    // The text choices while Markdown is shown; the line end of the encoding
-    // not shown.
+    // The text choices while another format's are shown; the line end of the
+    // encoding not shown.
     TextChoices m_text;
+    bool m_textChoicesShown = false;
 };
 
 } // namespace pandolin

@@ -58,15 +58,15 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     updateScrollBars();
 }
 
-void ReadMePreviewPane::setText(LineIndexedText text, bool markdown, ReadMePlaces places)
+void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, ReadMePlaces places)
 {
     m_text = std::move(text);
-    m_markdown = markdown;
+    m_markdown = preview == ReadMePreview::RenderedMarkdown;
     m_places = std::move(places);
-    m_showSource->setEnabled(markdown);
+    m_showSource->setEnabled(m_markdown);
     updateScrollBars();
     viewport()->update();
-    if (markdown)
+    if (m_markdown)
         render();
     showRenderedOrSource();
     emit textChanged();

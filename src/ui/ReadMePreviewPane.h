@@ -1,6 +1,7 @@
 #pragma once
 
 #include "readme/ReadMePlaces.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "ui/LineIndexedText.h"
 #include "ui/SiteLikeMarkdown.h"
 
@@ -16,7 +17,8 @@ namespace pandolin {
 
 // Shows the ReadMe read-only in a fixed-pitch font. Only the lines in view
 // are drawn, so a new text of a hundred thousand lines costs the window no
-// more than a short one. A Markdown ReadMe is shown rendered, or as its
+// more than a short one. A ReadMe whose format is previewed rendered (see
+// ReadMeFormats) is shown as a site renders its Markdown, or as its
 // source while the context menu's choice is on. The part of the ReadMe the
 // user is editing is marked wherever it shows, and scrolled into view when
 // it is chosen; it stays marked as the text is renewed.
@@ -28,7 +30,7 @@ public:
 
     // Keeps the scroll position as far as the new text reaches; places say
     // where each layout item lies in the text's lines.
-    void setText(LineIndexedText text, bool markdown = false, ReadMePlaces places = {});
+    void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text, ReadMePlaces places = {});
     const LineIndexedText& text() const { return m_text; }
     bool showsRendered() const;
 

@@ -2,7 +2,11 @@
 #include "WhenModalRuns.h"
 
 #include "ui/ReadMeFormatDialog.h"
+#include "app/MainWindow.h"
+#include "document/ProjectDocument.h"
 #include "readme/ReadMeGenerator.h"
+#include "readmeformats/ReadMeFormats.h"
+#include "ui/ReadMePreviewPane.h"
 #include "ui/LayoutDialog.h"
 #include "storage/NewProject.h"
 #include "QtTestRegistry.h"
@@ -123,6 +127,8 @@ private slots:
     void cancelChangesNothing();
     void choiceSurvivesInTheProfileAndIsShownAgain();
     void markdownIsChosenInTheDialogAndProposesReadmeMd();
+    void eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed_data();
+    void eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed();
     void shiftJisLineEndAndClosingBlockAreChosenInTheDialog();
     void compatibleTextAndAClosingBlockWithoutAnAddressAreChosenInTheDialog();
     void aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem();
@@ -283,6 +289,52 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "\n"
                             "このReadMeはPandolinで作成しました。\\\n"
                             "DownLoadはこちらから、<https://pandolin.example.jp/>\n"));
+}
+
+void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed_data()
+{
+    QTest::addColumn<int>("format");
+    for (const ReadMeFormatDescription& format : readMeFormats())
+        QTest::newRow(format.name.data()) << int(format.format);
+}
+
+// The dialog offers the format under its label, shows its fixed choices as
+// fixed; the preview shows it as described, and ReadMe出力 proposes its
+// file name, filter and suffix and writes what its writer makes.
+void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed()
+{
+    QFETCH(int, format);
+    const ReadMeFormatDescription& described = describe(ReadMeFormat(format));
+    AppFixture fixture;
+    fixture.settings().setDownloadUrl(kAddress);
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Text});
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
+    QVERIFY(fixture.activate());
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QString label;
+    bool encodingChangeable = false;
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& dialog) {
+        click(dialog, described.controlName);
+        label = control<QAbstractButton>(dialog, described.controlName)->text();
+        encodingChangeable = control<QAbstractButton>(dialog, "IDC_UTF8")->isEnabled();
+        click(dialog, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QCOMPARE(label, QString::fromUtf8(described.label));
+    QCOMPARE(encodingChangeable, !described.fixed);
+    const ReadMeOutputOptions options = fixture.settings().readMeOutputOptions();
+    QVERIFY(options.format == described.format);
+    QTRY_COMPARE(fixture.window().previewPane()->showsRendered(), described.preview == ReadMePreview::RenderedMarkdown);
+
+    const QString readMe = fixture.path(QStringLiteral("written"));
+    fixture.prompts.queueFile(readMe);
+    fixture.trigger("ID_README_OUTPUT");
+    const FileDialogRequest& asked = fixture.prompts.requests().back().file;
+    QCOMPARE(QFileInfo(asked.proposedPath).fileName(), QString::fromUtf8(described.fileName));
+    QCOMPARE(asked.filters.value(0), QString::fromUtf8(described.filter));
+    QCOMPARE(asked.defaultSuffix, QString::fromUtf8(described.suffix));
+    QCOMPARE(AppFixture::readBytes(readMe), readMeFileBytes(fixture.doc().project(), kAddress.toStdString(), options));
 }
 
 // CR LF in Shift-JIS and no closing block although there is an address,

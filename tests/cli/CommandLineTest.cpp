@@ -3,6 +3,8 @@
 #include "ProjectCommandFixture.h"
 #include "TemporaryFolder.h"
 #include "cli/CommandLine.h"
+#include "readmeformats/ReadMeFormats.h"
+#include "usecases/ProjectFiles.h"
 #include "storage/AtomicFile.h"
 #include "storage/FileReader.h"
 
@@ -388,6 +390,22 @@ TEST_F(CommandLineTest, HelpAsAValueOrAfterTheEndOfOptionsIsNoOption)
     EXPECT_EQ(afterEnd.exitCode, 1);
     EXPECT_EQ(afterEnd.err, "pandolin-cli: --help: No such file or directory\n");
     EXPECT_EQ(afterEnd.out, "");
+}
+
+// Every format under its name: its usage names it, and --format writes what
+// its writer makes; a fixed format refuses the text choices.
+TEST_F(CommandLineTest, EveryFormatIsChosenByItsName)
+{
+    const Project project = loadProject(kSample).value();
+    EXPECT_NE(run({"readme", "--help"}).out.find("[--format " + readMeFormatNames("|", "|") + "]"), std::string::npos);
+    for (const ReadMeFormatDescription& format : readMeFormats()) {
+        const std::string name(format.name);
+        const test::CliRun written = run({"readme", "--no-profile", "p.pdl", "-o", "out", "--format", name});
+        EXPECT_EQ(written.exitCode, 0) << name << ": " << written.err;
+        EXPECT_EQ(readFileBytes("out"), readMeFileBytes(project, "", {.format = format.format})) << name;
+        const test::CliRun encoded = run({"readme", "--no-profile", "p.pdl", "--format", name, "--encoding", "utf-8"});
+        EXPECT_EQ(encoded.exitCode, format.fixed ? 2 : 0) << name << ": " << encoded.err;
+    }
 }
 
 // The built program is this entry and a flush of standard output: its exit

@@ -1,9 +1,11 @@
 // The Shift-JIS conversions read from tables must give what Qt's converter
 // gives, byte for byte and character for character: checked here against
 // the converter itself on every one- and two-byte input, every UTF-16 code
-// unit and many random texts.
+// unit and many random texts. The JIS X 0208 variants are written as the
+// converter writes the code page's character they stand for.
 
 #include "readmeformats/ReadMeOutput.h"
+#include "encoding/JisVariants.h"
 #include "encoding/ShiftJis.h"
 #include "encoding/ShiftJisTextCodec.h"
 
@@ -69,12 +71,21 @@ TEST(ShiftJisTablesTest, EveryTwoByteInputDecodesAsTheConverterDecodesIt)
     }
 }
 
+char16_t codePageCharacter(char16_t unit)
+{
+    for (const shiftjis::JisVariant& variant : shiftjis::kJisVariants) {
+        if (variant.variant == unit)
+            return variant.codePageCharacter;
+    }
+    return unit;
+}
+
 TEST(ShiftJisTablesTest, EveryCodeUnitEncodesAsTheConverterEncodesIt)
 {
     const ShiftJisTextCodec codec;
     for (unsigned unit = 0; unit < 0x10000; ++unit) {
         const QString text = QString(QChar(static_cast<char16_t>(unit)));
-        const auto expected = converterEncode(text);
+        const auto expected = converterEncode(QString(QChar(codePageCharacter(static_cast<char16_t>(unit)))));
         const ShiftJisText encoded = toShiftJis(text);
         ASSERT_EQ(encoded.replaced == 0 ? std::optional(encoded.bytes) : std::nullopt, expected) << unit;
         if (!expected) {

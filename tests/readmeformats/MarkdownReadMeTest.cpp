@@ -1,6 +1,7 @@
 #include "MarkdownRendering.h"
 #include "TestProjects.h"
 #include "readmeformats/MarkdownAddresses.h"
+#include "readmeformats/MarkdownOutput.h"
 #include "readmeformats/MarkdownReadMe.h"
 #include "readmeformats/MarkdownText.h"
 #include "readmeformats/ReadMeOutput.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -245,6 +247,50 @@ TEST(MarkdownReadMeTest, TheFileTreeIsTheUtf8TextReadMesListing)
         project, "U", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .closingBlock = false});
     const std::string listing = text.substr(text.find('\n') + 1);
     EXPECT_EQ(markdownReadMe(project, std::nullopt), "# ReadMe\n\n## ﾌｧｲﾙ構成\n\n```text\n" + listing + "```\n");
+}
+
+// A tree of many pieces, its names in Japanese and with backticks (some of
+// them Shift-JIS trail bytes): written a piece at a time, the file holds the
+// same listing as the UTF-8 text ReadMe, and no piece holds the whole.
+TEST(MarkdownReadMeTest, ALargeTreeIsWrittenAPieceAtATime)
+{
+    Project project = projectWithSequence({"8"});
+    project.layout.itemLines[8] = 1;
+    project.layout.bracketLeft.clear();
+    project.layout.bracketRight.clear();
+    FileTree& files = project.files;
+    // ``チ``: a run of two backticks, or three bytes 0x60 in a row.
+    const auto top = files.appendChild(FileTree::kNone, "/Tool", "``\x83\x60``");
+    for (int i = 0; i < 150000; ++i) {
+        const std::string number = std::to_string(i);
+        files.appendChild(top, "\x83\x60\x83\x60" + number, i % 7 == 0 ? "\x90\xE0\x96\xBE" : ""); // チチ 説明
+    }
+    const std::string text = readMeFileBytes(
+        project, "U", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .closingBlock = false});
+    const std::string listing = text.substr(text.find('\n') + 1);
+
+    std::string written;
+    std::vector<std::size_t> pieces;
+    streamReadMeFile(project, "", {.format = ReadMeFormat::Markdown}, [&](std::string_view piece) {
+        written += piece;
+        pieces.push_back(piece.size());
+        EXPECT_TRUE(piece.ends_with('\n'));
+    });
+    EXPECT_GT(pieces.size(), 2u);
+    EXPECT_LT(*std::max_element(pieces.begin(), pieces.end()), std::size_t{4} << 20);
+    EXPECT_TRUE(written == "# ReadMe\n\n## ﾌｧｲﾙ構成\n\n```text\n" + listing + "```\n") << written.substr(0, 200);
+}
+
+// Past the limit nothing more goes out: the pieces before it did.
+TEST(MarkdownReadMeTest, TheOutputStopsAtItsLimit)
+{
+    const std::string line = std::string(std::size_t{1} << 20, 'x') + "\n";
+    std::vector<std::size_t> pieces;
+    MarkdownOutput out(2 * line.size() + 1, [&](std::string_view piece) { pieces.push_back(piece.size()); });
+    out.text(line);
+    out.text(line);
+    EXPECT_THROW(out.text(line), ReadMeTooLarge);
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{line.size(), line.size()}));
 }
 
 TEST(MarkdownReadMeTest, NoLineOfTheFileTreeClosesItsCodeBlock)

@@ -158,6 +158,24 @@ TEST(ReadMeFilePlacesTest, MarkdownPlacesAreTheBlocksEachItemBecomes)
     EXPECT_TRUE(spansOf(placed.places, {5}).empty());
 }
 
+// A name holding a line end is still one tree item: its part is its lines
+// together, and every later item keeps its own part.
+TEST(ReadMeFilePlacesTest, MarkdownTreeItemsKeepTheirPartsPastANameOfTwoLines)
+{
+    Project project = filledProject();
+    project.files.appendChild(0, "two\r\nlines", "c");
+    project.files.appendChild(0, "last");
+    const PlacedReadMe placed = placedReadMeFileBytes(project, "", {.format = ReadMeFormat::Markdown});
+    EXPECT_EQ(placed.bytes, readMeFileBytes(project, "", {.format = ReadMeFormat::Markdown}));
+    const auto part = [&](int item) {
+        const std::vector<ReadMeSpan> spans = spansOf(placed.places, {kItemFileComposition, item});
+        EXPECT_EQ(spans.size(), 1u) << item;
+        return spans.empty() ? std::string() : bytesOf(placed.bytes, spans[0]);
+    };
+    EXPECT_EQ(part(3), utf8("  ├two\nlines...c\n"));
+    EXPECT_EQ(part(4), utf8("  └last\n"));
+}
+
 // A release that takes several lines is a heading and its text; its part
 // holds both.
 TEST(ReadMeFilePlacesTest, MarkdownReleasesAreTheirHeadingAndText)

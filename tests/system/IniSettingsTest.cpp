@@ -1,4 +1,4 @@
-#include "readmeformats/ReadMeOutputOptions.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "system/IniSettings.h"
 #include "QtTestRegistry.h"
 
@@ -17,6 +17,7 @@ private slots:
     void settingsKeepTheReadMeOutputOptions();
     void anOlderProfileReadsAsTheCleanText();
     void unknownReadMeOutputValuesReadAsTheDefaults();
+    void everyFormatIsKeptUnderItsName();
     void settingsKeepTheScanFilters();
 };
 
@@ -105,6 +106,18 @@ void IniSettingsTest::unknownReadMeOutputValuesReadAsTheDefaults()
         stored.setValue("ReadMe/LeaveOutEmptyItems", "no");
     }
     QVERIFY(IniSettings(file).readMeOutputOptions() == ReadMeOutputOptions{});
+}
+
+void IniSettingsTest::everyFormatIsKeptUnderItsName()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pandolin.ini"));
+    for (const ReadMeFormatDescription& format : readMeFormats()) {
+        IniSettings(file).setReadMeOutputOptions({.format = format.format});
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("ReadMe/Format").toString().toStdString(),
+                 std::string(format.name));
+        QVERIFY(IniSettings(file).readMeOutputOptions().format == format.format);
+    }
 }
 
 // One pattern alone, a comma inside a pattern and an emptied list each come

@@ -214,6 +214,10 @@ void FormViewTest::typingInAnEditUpdatesTheProjectAndMarksItModified_data()
     for (const auto& [edit, field] : formFields()) {
         QTest::addRow("%s ascii", qPrintable(edit)) << edit << "Tool 1" << QByteArray("Tool 1");
         QTest::addRow("%s japanese", qPrintable(edit)) << edit << u("日本ｶﾅ") << japanese;
+        // As the input methods of Linux and macOS type them.
+        QTest::addRow("%s JIS X 0208 variants", qPrintable(edit)) << edit << u("10\u301C11\u2212")
+                                                                  << QByteArray("10\x81\x60"
+                                                                                "11\x81\x7C");
     }
 }
 

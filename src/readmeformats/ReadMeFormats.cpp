@@ -1,0 +1,82 @@
+#include "readmeformats/ReadMeFormats.h"
+
+#include "readmeformats/MarkdownReadMe.h"
+#include "readmeformats/TextReadMe.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace pandolin {
+namespace {
+
+PlacedReadMe placedMarkdown(const Project& project, ClosingBlockUrl closingBlockUrl, const ReadMeOutputOptions&)
+{
+    return placedMarkdownReadMe(project, closingBlockUrl);
+}
+
+// Markdown is made as UTF-8 with LF: nothing to rewrite.
+ReadMeFileStream markdownStream(const Project& project, ClosingBlockUrl closingBlockUrl, const ReadMeOutputOptions&)
+{
+    return {
+        [&project, closingBlockUrl](const ByteWrite& write) { streamMarkdownReadMe(project, closingBlockUrl, write); },
+        {}};
+}
+
+const std::array kFormats = {
+    ReadMeFormatDescription{
+        .format = ReadMeFormat::Text,
+        .name = "text",
+        .label = "ﾃｷｽﾄ",
+        .controlName = "IDC_FORMAT_TEXT",
+        .fileName = "ReadMe.txt",
+        .suffix = "txt",
+        .filter = "ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)",
+        .fixed = std::nullopt,
+        .preview = ReadMePreview::Text,
+        .writer = {placedTextReadMe, textReadMeStream},
+    },
+    ReadMeFormatDescription{
+        .format = ReadMeFormat::Markdown,
+        .name = "markdown",
+        .label = "Markdown",
+        .controlName = "IDC_FORMAT_MARKDOWN",
+        .fileName = "README.md",
+        .suffix = "md",
+        .filter = "Markdown ﾌｧｲﾙ (*.md)",
+        .fixed = FixedChoices{ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf},
+        .preview = ReadMePreview::RenderedMarkdown,
+        .writer = {placedMarkdown, markdownStream},
+    },
+};
+
+} // namespace
+
+std::span<const ReadMeFormatDescription> readMeFormats()
+{
+    return kFormats;
+}
+
+// A format without a description does not compile: the switch names each.
+const ReadMeFormatDescription& describe(ReadMeFormat format)
+{
+    switch (format) {
+    case ReadMeFormat::Text:
+        return kFormats[0];
+    case ReadMeFormat::Markdown:
+        return kFormats[1];
+    }
+    throw std::invalid_argument("no such ReadMe format");
+}
+
+std::string readMeFormatNames(std::string_view separator, std::string_view lastSeparator)
+{
+    std::string names;
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == kFormats.size() ? lastSeparator : separator;
+        names += kFormats[i].name;
+    }
+    return names;
+}
+
+} // namespace pandolin
