@@ -26,6 +26,8 @@ std::string wrappedKeys()
     std::string lines;
     std::string line = " ";
     for (const auto& field : projectFields()) {
+        if (!field.isSettable())
+            continue;
         if (line.size() + 1 + field.key().size() > kUsageWidth) {
             lines += line + "\n";
             line = " ";
@@ -44,6 +46,8 @@ Assignment assignmentFrom(const std::string& argument)
     const ProjectField* field = findProjectField(key);
     if (!field)
         throw UsageError("unknown key '" + key + "'; the keys are " + projectFieldKeys());
+    if (!field->isSettable())
+        throw UsageError(key + " is the newest history row's; pandolin-cli release or history add gives a new one");
     return {field, argument.substr(equals + 1)};
 }
 

@@ -37,6 +37,9 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
+// The project's version: its newest (top) history row's, empty without rows.
+const std::string& projectVersion(const Project& project);
+
 // The headings a freshly shown form gives: the fixed table for items 0 to 19.
 // Items 20 to 22 hold no heading of their own: theirs are the user item
 // names, which layoutItemHeading() gives.

@@ -40,7 +40,7 @@ const std::string kKeys =
     "author.author, author.reprint, author.software_type, author.url, author.run_environment, author.user_item1, "
     "author.user_item2, author.user_item3, author.user_text1, author.user_text2, author.user_text3, "
     "author.copyright, notes, data_name, date, usage, name, summary, registered_name, folder_path, bracket_left, "
-    "bracket_right, line1_text, line2_text, line1_count, line2_count";
+    "bracket_right, line1_text, line2_text, line1_count, line2_count, version";
 
 // An environment variable set for as long as it lives, then as it was.
 class EnvironmentVariable {
@@ -240,6 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"set a list, not a value",
                   {"set", "p.pdl", "name=changed", "history=x"},
                   "unknown key 'history'; the keys are " + kKeys},
+        UsageCase{"set the version",
+                  {"set", "p.pdl", "name=changed", "version=1.3"},
+                  "version is the newest history row's; pandolin-cli release or history add gives a new one"},
         UsageCase{"set no value", {"set", "p.pdl", "name=changed", "summary"}, "'summary' is no KEY=VALUE"},
         UsageCase{"set euro sign",
                   {"set", "p.pdl", "name=changed", "date=\xE2\x82\xAC"},
