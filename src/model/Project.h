@@ -5,8 +5,10 @@
 #include "model/HistoryRow.h"
 #include "model/Layout.h"
 #include "model/LayoutSequence.h"
+#include "model/ProjectOutput.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,13 @@ struct Project {
     LayoutSequence sequence;
     std::vector<HistoryRow> history;
     FileTree files;
+
+    // The files the project is published with. None for a project file from
+    // before they were kept: its one file is the one the profile describes.
+    std::vector<ProjectOutput> outputs;
+    // The address from which users get the software, Shift-JIS; none for a
+    // project file from before it was kept, which takes the profile's.
+    std::optional<std::string> downloadUrl;
 
     bool operator==(const Project&) const = default;
 };

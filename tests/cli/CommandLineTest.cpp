@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"readme", "a.pdl", "--download-url", "x", "--download-url=y"},
                   "option --download-url given more than once"},
         UsageCase{"readme closing block on and off",
-                  {"readme", "p.pdl", "--closing-block", "--no-closing-block"},
+                  {"readme", "p.pdl", "-o", "-", "--closing-block", "--no-closing-block"},
                   "--closing-block and --no-closing-block exclude each other"},
         // Checked before the project is read: the project need not exist.
         UsageCase{"readme in UTF-16",
@@ -406,7 +406,8 @@ TEST_F(CommandLineTest, EveryFormatIsChosenByItsName)
         const test::CliRun written = run({"readme", "--no-profile", "p.pdl", "-o", "out", "--format", name});
         EXPECT_EQ(written.exitCode, 0) << name << ": " << written.err;
         EXPECT_EQ(readFileBytes("out"), readMeFileBytes(project, "", {.format = format.format})) << name;
-        const test::CliRun encoded = run({"readme", "--no-profile", "p.pdl", "--format", name, "--encoding", "utf-8"});
+        const test::CliRun encoded =
+            run({"readme", "--no-profile", "p.pdl", "-o", "-", "--format", name, "--encoding", "utf-8"});
         EXPECT_EQ(encoded.exitCode, format.fixed ? 2 : 0) << name << ": " << encoded.err;
     }
 }

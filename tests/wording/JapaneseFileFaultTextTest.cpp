@@ -29,6 +29,7 @@ TEST(JapaneseFileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
         {{FileFault::Kind::NoReader}, {QStringLiteral("FIFO")}},
         {FileFault::withNumber(FileFault::Kind::SeveralLinks, 3), {QStringLiteral("3")}},
         {FileFault::withNumber(FileFault::Kind::TooLargeToReadBack, std::uint64_t{1} << 30), {QStringLiteral("1024")}},
+        {{FileFault::Kind::IsTheProjectFile}, {}},
     };
     FileFault attribute(FileFault::Kind::AttributeNotKept, EPERM);
     attribute.attribute = "user.note";
