@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev libicu-dev
+  qt6-base-dev libgl-dev libicu-dev libarchive-dev zlib1g-dev
   qt6-translations-l10n
   fonts-ipafont-gothic
   librsvg2-bin
@@ -22,6 +22,7 @@ elif [ "${1:-}" != run ]; then
     clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     acl attr
+    unzip p7zip-full libarchive-tools zip
     dpkg-dev lintian mandoc python3-jsonschema
   )
   # The tests install the Markdown renderers from npm into the build folder;

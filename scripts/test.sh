@@ -15,6 +15,12 @@ echo "== build and test"
 scripts/build.sh
 ctest --preset dev
 
+# The optimiser finds what the test build's does not (GCC's -Wrestrict): a
+# warning in the Release build fails here too.
+echo "== the two programs in Release, warnings as errors"
+cmake --preset release-strict >/dev/null
+cmake --build --preset release-strict
+
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan

@@ -85,7 +85,9 @@ void writeTable(std::string& out, const char* declaration, std::size_t count, Va
     out += " = {";
     for (std::size_t i = 0; i < count; ++i) {
         out += i % 16 == 0 ? "\n   " : "";
-        out += " " + std::to_string(valueAt(i)) + ",";
+        out += ' ';
+        out += std::to_string(valueAt(i));
+        out += ',';
     }
     out += "\n};\n";
 }

@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import set history show help"
+    local commands="new readme convert scan export import set history show pack help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -23,13 +23,14 @@ _pandolin_cli()
             options="-o --output --download-url --format --encoding --bom --line-end --compatible"
             options+=" --keep-empty-items --closing-block --no-closing-block"
             ;;
-        convert) options="" ;;
-        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth" ;;
+        convert) options="--wait" ;;
+        scan) options="-o --output --keep-comments --exclude --gitignore --max-depth --wait" ;;
         export) options="-o --output" ;;
-        import) options="-o --output" ;;
-        set) options="-e" ;;
-        history) options="--version --date -e" ;;
+        import) options="-o --output --wait" ;;
+        set) options="-e --wait" ;;
+        history) options="--version --date -e --wait" ;;
         show) options="" ;;
+        pack) options="-o --output --names --dry-run" ;;
         *) return ;;
     esac
 
@@ -46,7 +47,11 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "crlf lf" -- "$cur"))
             return
             ;;
-        --download-url | --exclude | --max-depth | --version | --date)
+        --names)
+            COMPREPLY=($(compgen -W "utf-8 cp932" -- "$cur"))
+            return
+            ;;
+        --download-url | --exclude | --max-depth | --version | --date | --wait)
             return
             ;;
         -o | --output)

@@ -67,15 +67,16 @@ void Application::start(const QStringList& arguments)
 
 // The texts of Qt's message boxes, file dialogs and edit menus. Without the
 // translations installed they stay as Qt has them, but for the few that the
-// program carries itself. The translator installed last is asked first.
+// program carries itself. The translator installed last is asked first: the
+// program's own few come before Qt's, which keeps some English words.
 void Application::loadQtTranslations()
 {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);
-    QCoreApplication::installTranslator(&m_missingQtTranslations);
     if (m_qtTranslations.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslations);
+    QCoreApplication::installTranslator(&m_missingQtTranslations);
 }
 
 void Application::createActions()
@@ -119,7 +120,10 @@ void Application::connectCommands()
     for (const CommandInfo& command : commandTable()) {
         if (const CommandHandler run = command.run)
             connect(window->action(QString::fromLatin1(command.id)), &QAction::triggered, this,
-                    [this, run](bool checked) { run(*m_actions, checked); });
+                    [this, run](bool checked) {
+                        m_window->clearStatusMessage();
+                        run(*m_actions, checked);
+                    });
     }
     OptionActions* options = m_optionActions.get();
     connect(options, &OptionActions::layoutPreviewed, m_previewUpdater.get(), &ReadMePreviewUpdater::showWorkingLayout);

@@ -34,7 +34,7 @@ const std::vector<CommandInfo>& commandTable()
         {"ID_FILE_EXPORT", "ｴｸｽﾎﾟｰﾄ(&E)...", nullptr, "ﾌﾟﾛｼﾞｪｸﾄをJSONﾌｧｲﾙに書き出す\nｴｸｽﾎﾟｰﾄ",
          [](A& a, bool) { a.file.exportJson(); }},
         {kRecentFilePlaceholder, "最新のﾌｧｲﾙ", nullptr, "指定のﾌｧｲﾙを開く", nullptr},
-        {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", nullptr, "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了",
+        {"ID_APP_EXIT", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "Ctrl+Q", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了",
          [](A& a, bool) { a.window.close(); }},
         {"ID_EDIT_UNDO", "元に戻す(&U)\tCtrl+Z", "Ctrl+Z;Alt+Backspace", "直前に行った動作を元に戻す\n元に戻す",
          [](A& a, bool) { a.document.undo(); }},

@@ -1,12 +1,14 @@
 #include "app/FileActions.h"
 
 #include "app/DefaultReadMePath.h"
+#include "app/ProposedFileName.h"
 #include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "readmeformats/DownloadAddress.h"
 #include "readmeformats/ReadMeFormats.h"
 #include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
+#include "usecases/SharedProjectFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,11 +26,15 @@ const char* const kSaveCaption = "名前を付けて保存";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
 const char* const kCannotOpen = "ﾌｧｲﾙ %1 を開けませんでした。\n%2";
 const char* const kCannotSave = "ﾌｧｲﾙ %1 に保存できませんでした。\n%2";
+const char* const kOverwriteOthersChange = "ﾌｧｲﾙ %1 は、読み込んだ後に他のﾌﾟﾛｸﾞﾗﾑで書き換えられています。"
+                                           "上書きすると、その変更は失われます。上書きしますか?";
+const char* const kNotSaved = "保存しませんでした。ﾌｧｲﾙ %1 はそのままです。";
 const char* const kCannotImport = "ﾌｧｲﾙ %1 をｲﾝﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄできませんでした。\n%2";
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kProjectSaved = "ﾌﾟﾛｼﾞｪｸﾄを %1 に保存しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
 const char* const kDefaultsDamaged = "既定値ﾌｧｲﾙ %1 が読めないため、標準のﾚｲｱｳﾄで新規作成しました (%2)。";
@@ -90,8 +96,9 @@ bool FileActions::save()
 
 bool FileActions::saveAs()
 {
-    const QString proposed =
-        m_document.filePath().isEmpty() ? m_document.title() + QStringLiteral(".pdl") : m_document.filePath();
+    const QString proposed = m_document.filePath().isEmpty()
+                                 ? proposedFileBaseName(m_document.project()) + QStringLiteral(".pdl")
+                                 : m_document.filePath();
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {QString::fromUtf8(kSaveCaption),
                          proposed,
@@ -102,12 +109,25 @@ bool FileActions::saveAs()
     return saveTo(path);
 }
 
+// Another program's change since the project was read is replaced only
+// after the question.
 bool FileActions::saveTo(const QString& path)
 {
-    const Outcome<Done> saved = m_document.save(path);
-    if (!saved)
+    Outcome<Done> saved = m_document.save(path);
+    if (!saved && changedMeanwhile(saved.problem())) {
+        if (m_services.prompts.askYesNoCancel(m_dialogParent, QString::fromUtf8(kOverwriteOthersChange).arg(path)) !=
+            Prompts::Answer::Yes) {
+            emit statusMessage(QString::fromUtf8(kNotSaved).arg(path));
+            return false;
+        }
+        saved = m_document.save(path, true);
+    }
+    if (!saved) {
         showError(QString::fromUtf8(kCannotSave).arg(path, japaneseText(saved.problem())));
-    return static_cast<bool>(saved);
+        return false;
+    }
+    emit statusMessage(QString::fromUtf8(kProjectSaved).arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 bool FileActions::askToSaveChanges()
@@ -172,10 +192,13 @@ void FileActions::importJson()
         showError(QString::fromUtf8(kCannotImport).arg(path, japaneseText(imported.problem())));
 }
 
-// The export proposes the project file's name, with .json, beside it.
+// The export proposes the project file's name, with .json, beside it; for a
+// project never saved, the name Save would propose.
 void FileActions::exportJson()
 {
-    const QString name = QFileInfo(m_document.title()).completeBaseName() + QStringLiteral(".json");
+    const QString baseName = m_document.filePath().isEmpty() ? proposedFileBaseName(m_document.project())
+                                                             : QFileInfo(m_document.filePath()).completeBaseName();
+    const QString name = baseName + QStringLiteral(".json");
     const QString proposed =
         m_document.filePath().isEmpty() ? name : QFileInfo(m_document.filePath()).dir().filePath(name);
     const QString path = m_services.prompts.chooseSaveFile(

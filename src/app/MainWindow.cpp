@@ -7,6 +7,7 @@
 #include "ui/DroppedPath.h"
 #include "ui/EditContextMenu.h"
 #include "ui/ReadMePreviewPane.h"
+#include "ui/StatusBarText.h"
 #include "ui/WrittenFileOffer.h"
 
 #include <QCloseEvent>
@@ -338,7 +339,14 @@ void MainWindow::setDocumentTitle(const QString& title)
 
 void MainWindow::showStatusMessage(const QString& text)
 {
-    statusBar()->showMessage(text);
+    statusBar()->showMessage(text, kStatusResultMilliseconds);
+}
+
+// A command's result is for the command that made it: the next one starts
+// from the idle text.
+void MainWindow::clearStatusMessage()
+{
+    statusBar()->clearMessage();
 }
 
 void MainWindow::offerToOpen(const QString& path, const QString& message)
@@ -368,8 +376,11 @@ void MainWindow::fitToForm()
 void MainWindow::followNoticeBar(bool visible)
 {
     giveBackNoticeRoom();
-    if (visible)
+    if (visible) {
+        // The bar is the news now; what the status bar said before is not.
+        clearStatusMessage();
         makeRoomForNotice();
+    }
 }
 
 void MainWindow::makeRoomForNotice()

@@ -43,6 +43,7 @@ public:
     // would take and are greyed when there is none.
     void showUndoState(QUndoStack& stack);
     void showStatusMessage(const QString& text);
+    void clearStatusMessage();
     // The message that a file was written, with buttons that open it and its
     // folder until the status bar says something else.
     void offerToOpen(const QString& path, const QString& message);

@@ -2,6 +2,7 @@
 
 #include "document/ProjectEditor.h"
 #include "ui/AuthorInfoEditing.h"
+#include "ui/DialogSizeMemory.h"
 #include "ui/DownloadUrlDialog.h"
 #include "ui/FormView.h"
 #include "ui/HistoryRowEditing.h"
@@ -80,6 +81,7 @@ void OptionActions::editScanFilter()
     Settings& settings = m_services.settings;
     ScanFilterDialog dialog(settings.scanExcludePatterns(), settings.scanUsesGitIgnore(), settings.scanMaxDepth(),
                             m_dialogParent);
+    rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     settings.setScanExcludePatterns(dialog.patterns());
@@ -90,6 +92,7 @@ void OptionActions::editScanFilter()
 void OptionActions::editDownloadUrl()
 {
     DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_dialogParent);
+    rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Settings& settings = m_services.settings;
@@ -107,6 +110,7 @@ void OptionActions::editReadMeFormat()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
     ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_dialogParent);
+    rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_services.settings.setReadMeOutputOptions(dialog.options());

@@ -109,10 +109,14 @@ void ProjectReloadOffer::onAccepted()
         m_prompts.showStatus(m_bar.window(), QString::fromUtf8(kReloaded).arg(m_document.title()));
 }
 
+// The user has seen the other program's change and keeps the window's
+// project: the next save replaces that file without asking again.
 void ProjectReloadOffer::onDismissed()
 {
-    if (m_offer == Offer::Reload)
+    if (m_offer == Offer::Reload) {
+        m_document.acceptFileOnDisk();
         m_prompts.showStatus(m_bar.window(), QString::fromUtf8(kKept));
+    }
     m_offer = Offer::None;
 }
 

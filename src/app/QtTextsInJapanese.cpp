@@ -12,8 +12,10 @@ struct QtText {
     const char* japanese;
 };
 
-// The kinds of entries that the file dialog's type column names.
-const std::array<QtText, 7> kTexts = {{
+// The kinds of entries that the file dialog's type column names, and the
+// key names that menus show where Qt's translation keeps the English word:
+// a Japanese keyboard's key says Enter.
+const std::array<QtText, 8> kTexts = {{
     {"QAbstractFileIconProvider", "Drive", "ドライブ"},
     {"QAbstractFileIconProvider", "File", "ファイル"},
     {"QAbstractFileIconProvider", "File Folder", "ファイル フォルダー"},
@@ -21,6 +23,7 @@ const std::array<QtText, 7> kTexts = {{
     {"QAbstractFileIconProvider", "Alias", "エイリアス"},
     {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
     {"QAbstractFileIconProvider", "Unknown", "不明"},
+    {"QShortcut", "Return", "Enter"},
 }};
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cli/HistoryCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/PackCommand.h"
 #include "cli/ReadMeCommand.h"
 #include "cli/PrintableText.h"
 #include "cli/ScanCommand.h"
@@ -53,6 +54,7 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<SetCommand>());
     m_commands.push_back(std::make_unique<HistoryCommand>());
     m_commands.push_back(std::make_unique<ShowCommand>());
+    m_commands.push_back(std::make_unique<PackCommand>());
 }
 
 const Command* CommandLine::find(const std::string& name) const

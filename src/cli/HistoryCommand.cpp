@@ -39,12 +39,13 @@ std::size_t rowIndex(const std::string& text, const Project& project)
     return number - 1;
 }
 
-void removeRow(const std::string& projectPath, const std::string& rowNumber)
+void removeRow(const std::string& projectPath, const std::string& rowNumber, const Arguments& parsed)
 {
-    Project project = loadProjectFile(projectPath);
+    ChangedProject changed(projectPath, parsed);
+    Project& project = changed.project();
     const std::size_t index = rowIndex(rowNumber, project);
     project.history.erase(project.history.begin() + static_cast<std::ptrdiff_t>(index));
-    saveProjectFile(projectPath, project);
+    changed.save();
 }
 
 void expectAction(const Arguments& parsed, std::size_t count, const char* form)
@@ -60,9 +61,10 @@ HistoryCommand::HistoryCommand() : HistoryCommand(systemClock()) {}
 
 std::string HistoryCommand::usage() const
 {
-    return "usage: pandolin-cli history PROJECT.pdl add --version V [--date D] [-e] TEXT\n"
+    return "usage: pandolin-cli history PROJECT.pdl add --version V [--date D] [-e]\n"
+           "                                   [--wait SECONDS] TEXT\n"
            "       pandolin-cli history PROJECT.pdl list\n"
-           "       pandolin-cli history PROJECT.pdl remove N\n"
+           "       pandolin-cli history PROJECT.pdl remove N [--wait SECONDS]\n"
            "\n"
            "add puts a row at the top of the update history, as the desktop program's\n"
            "new history row does: version V, date D (default: today, as 2024/05/06) and\n"
@@ -72,17 +74,21 @@ std::string HistoryCommand::usage() const
            "separated by tabs, with \\n, \\t and \\\\ for line breaks, tabs and\n"
            "backslashes. remove N removes the Nth row of list.\n"
            "add and remove save the project once, whole or not at all; PROJECT.pdl -\n"
-           "reads standard input and writes the project to standard output.\n";
+           "reads standard input and writes the project to standard output. While\n"
+           "another program changes PROJECT.pdl (holding its lock), they wait up to\n"
+           "--wait SECONDS (default 30) and then fail, naming the lock's holder.\n";
 }
 
 int HistoryCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"--version", "--date"}, {"-e"});
+    const Arguments parsed(arguments, {"--version", "--date", "--wait"}, {"-e"});
     parsed.expectPositionals(2, 3);
     const std::string& projectPath = parsed.positionals()[0];
     const std::string& action = parsed.positionals()[1];
     if (action != "add" && (parsed.value("--version") || parsed.value("--date") || parsed.has("-e")))
         throw UsageError("--version, --date and -e go with history add only");
+    if (action == "list" && parsed.value("--wait"))
+        throw UsageError("--wait goes with history add and remove only");
     if (action == "add") {
         expectAction(parsed, 3, "add");
         add(projectPath, parsed);
@@ -92,7 +98,7 @@ int HistoryCommand::run(const std::vector<std::string>& arguments, Streams& stre
         listRows(loadProjectFile(projectPath), streams.out);
     } else if (action == "remove") {
         expectAction(parsed, 3, "remove");
-        removeRow(projectPath, parsed.positionals()[2]);
+        removeRow(projectPath, parsed.positionals()[2], parsed);
     } else {
         throw UsageError("unknown action '" + action + "': use add, list or remove");
     }
@@ -112,13 +118,13 @@ void HistoryCommand::add(const std::string& projectPath, const Arguments& parsed
     row.version = literalProjectText(*version, "--version", escapes);
     const auto date = parsed.value("--date");
     row.date = date ? literalProjectText(*date, "--date", escapes) : newHistoryRowDate(m_clock);
-    Project project = loadProjectFile(projectPath);
     row.text = projectTextFromArgument(text, "TEXT", escapes);
     if (row.date.empty() && row.version.empty() && row.text.empty())
         throw UsageError("the row's date, version and text are all empty");
     const std::size_t textSize = row.text.size();
-    project.history.insert(project.history.begin(), std::move(row));
-    saveChangedProject(projectPath, project, "TEXT", textSize);
+    ChangedProject changed(projectPath, parsed);
+    changed.project().history.insert(changed.project().history.begin(), std::move(row));
+    changed.save("TEXT", textSize);
 }
 
 } // namespace pandolin::cli

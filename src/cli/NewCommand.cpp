@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ValueOrFailure.h"
+#include "usecases/ProjectFiles.h"
 #include "system/FileSystemPath.h"
 #include "system/ProgramPaths.h"
 #include "usecases/NewProjects.h"
@@ -10,12 +11,21 @@
 namespace pandolin::cli {
 namespace {
 
-// A new project over an existing file would lose that file's project.
+// A new project over an existing file would lose that file's project,
+// and so would one over a file that appeared while it was made.
 void refuseExistingFile(const std::filesystem::path& path)
 {
     std::error_code unknown;
     if (path != kStandardStream && std::filesystem::exists(std::filesystem::symlink_status(path, unknown)))
-        throw CommandFailure(path.string() + ": already exists; it is not overwritten (name a new file)");
+        throw CommandFailure(path.string() + ": " + englishText(FileFault{FileFault::Kind::AlreadyExists}));
+}
+
+void saveNewProject(const std::filesystem::path& path, const Project& project)
+{
+    if (path == kStandardStream)
+        saveProjectFile(path, project);
+    else
+        valueOrFailure(saveProject(path, project, Replacing::noFile()));
 }
 
 } // namespace
@@ -43,11 +53,11 @@ int NewCommand::run(const std::vector<std::string>& arguments, Streams& streams)
     refuseExistingFile(output);
 
     if (parsed.has("--no-profile")) {
-        saveProjectFile(output, newStarterProject());
+        saveNewProject(output, newStarterProject());
         return 0;
     }
     const NewProjectStart start = newProjectFromDefaults(toFileSystemPath(ProgramPaths::desktopDefaultsFile()));
-    saveProjectFile(output, start.project);
+    saveNewProject(output, start.project);
     if (start.defaultsProblem && !parsed.quiet())
         streams.err << "note: " << englishText(*start.defaultsProblem) << "; the starter layout was used\n";
     return 0;

@@ -1,6 +1,7 @@
 #include "cli/ScanCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ChangedProject.h"
 #include "cli/PrintableText.h"
 #include "cli/Profile.h"
 #include "system/FileSystemPath.h"
@@ -108,7 +109,7 @@ std::string ScanCommand::usage() const
 {
     return "usage: pandolin-cli scan PROJECT.pdl [FOLDER] [-o OUT.pdl] [--keep-comments]\n"
            "                        [--exclude PATTERN]... [--gitignore] [--max-depth N]\n"
-           "                        [--no-profile] [-q]\n"
+           "                        [--wait SECONDS] [--no-profile] [-q]\n"
            "\n"
            "Replaces the file composition of PROJECT.pdl by everything in FOLDER, as the\n"
            "program's \"file composition\" button does: every comment starts empty and the\n"
@@ -126,6 +127,8 @@ std::string ScanCommand::usage() const
            "                     name, and the .git folder\n"
            "  --max-depth N      list the folders more than N levels below FOLDER without\n"
            "                     their contents (0: FOLDER's own entries only)\n"
+           "  --wait SECONDS     wait so long (default 30) for another program that\n"
+           "                     changes the project, holding its lock, then fail\n"
            "\n"
            "The filter starts as the desktop program's profile has it (pandolin.ini in the\n"
            "user's configuration folder): --exclude replaces its patterns, --gitignore adds\n"
@@ -135,22 +138,32 @@ std::string ScanCommand::usage() const
 
 int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--exclude", "--max-depth"},
+    const Arguments parsed(arguments, {"-o", "--output", "--exclude", "--max-depth", "--wait"},
                            {"--keep-comments", "--gitignore"});
     const bool keepComments = parsed.has("--keep-comments");
     parsed.expectPositionals(keepComments ? 1 : 2, 2);
     const auto output = parsed.value("-o", "--output");
     const std::string projectPath = parsed.positionals()[0];
 
-    Project project = loadProjectFile(projectPath);
     const ScanFilter filter = scanFilter(parsed, streams.err);
+    // In place, the project stays locked from its read through the scan to its save.
+    std::optional<ChangedProject> changed;
+    Project readOnly;
+    if (!output)
+        changed.emplace(projectPath, parsed);
+    else
+        readOnly = loadProjectFile(projectPath);
+    Project& project = changed ? changed->project() : readOnly;
     FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
     std::optional<RescannedFiles> rescanned;
     if (keepComments)
         rescanned = filesKeepingComments(project.files, std::move(scanned.tree));
     project.files = rescanned ? std::move(rescanned->files) : std::move(scanned.tree);
     project.folderPath = std::move(scanned.folderPath);
-    saveProjectFile(output.value_or(projectPath), project);
+    if (changed)
+        changed->save();
+    else
+        saveProjectOutput(*output, project, parsed);
     if (parsed.quiet())
         return 0;
     reportChanges(scanned, streams.err);

@@ -20,21 +20,30 @@ struct Assignment {
     std::string value; // as given, after the '='
 };
 
+// An assignment's value as the project holds it.
+struct FieldValue {
+    const ProjectField* field;
+    std::uint32_t number = 0;
+    std::string text;
+};
+
 // The keys as lines of the usage, each line indented by two spaces.
 std::string wrappedKeys()
 {
-    std::string lines;
-    std::string line = " ";
+    std::string lines = " ";
+    std::size_t lineStart = 0;
     for (const auto& field : projectFields()) {
         if (!field.isSettable())
             continue;
-        if (line.size() + 1 + field.key().size() > kUsageWidth) {
-            lines += line + "\n";
-            line = " ";
+        if (lines.size() - lineStart + 1 + field.key().size() > kUsageWidth) {
+            lines += "\n ";
+            lineStart = lines.size() - 1;
         }
-        line += " " + field.key();
+        lines += ' ';
+        lines += field.key();
     }
-    return lines + line + "\n";
+    lines += '\n';
+    return lines;
 }
 
 Assignment assignmentFrom(const std::string& argument)
@@ -86,33 +95,34 @@ std::uint32_t numberFrom(const Assignment& assignment, bool escapes)
     return number;
 }
 
-void apply(const Assignment& assignment, Project& project, bool escapes)
+FieldValue valueOf(const Assignment& assignment, bool escapes)
 {
     if (assignment.field->isNumber())
-        assignment.field->number(project) = numberFrom(assignment, escapes);
+        return {assignment.field, numberFrom(assignment, escapes), {}};
+    return {assignment.field, 0, projectTextFromArgument(assignment.value, assignment.field->key(), escapes)};
+}
+
+void apply(const FieldValue& value, Project& project)
+{
+    if (value.field->isNumber())
+        value.field->number(project) = value.number;
     else
-        assignment.field->text(project) = projectTextFromArgument(assignment.value, assignment.field->key(), escapes);
+        value.field->text(project) = value.text;
 }
 
-// The room a value takes in the project; a number takes none of its own.
-std::size_t valueSize(const Assignment& assignment, const Project& project)
+// The value given that takes the most room, to blame for a project file too
+// large; a number takes none of its own.
+const FieldValue& largestValue(const std::vector<FieldValue>& values)
 {
-    return assignment.field->isNumber() ? 0 : assignment.field->text(project).size();
-}
-
-// The value given that takes the most room, to blame for a project file too large.
-const Assignment& largestValue(const std::vector<Assignment>& assignments, const Project& project)
-{
-    return *std::max_element(assignments.begin(), assignments.end(), [&](const Assignment& a, const Assignment& b) {
-        return valueSize(a, project) < valueSize(b, project);
-    });
+    return *std::max_element(values.begin(), values.end(),
+                             [](const FieldValue& a, const FieldValue& b) { return a.text.size() < b.text.size(); });
 }
 
 } // namespace
 
 std::string SetCommand::usage() const
 {
-    return "usage: pandolin-cli set PROJECT.pdl KEY=VALUE... [-e]\n"
+    return "usage: pandolin-cli set PROJECT.pdl KEY=VALUE... [-e] [--wait SECONDS]\n"
            "\n"
            "Sets fields of PROJECT.pdl, named by their keys in the JSON export (author\n"
            "fields as author.KEY), and saves the project once, whole or not at all: after\n"
@@ -123,6 +133,8 @@ std::string SetCommand::usage() const
            "without one line end at its end; KEY=@@TEXT sets a text starting with @.\n"
            "-e reads \\n in a VALUE as a line break, \\t as a tab and \\\\ as a backslash.\n"
            "line1_count and line2_count take a number from 0 to 4294967295.\n"
+           "While another program changes PROJECT.pdl (holding its lock), set waits up\n"
+           "to --wait SECONDS (default 30) and then fails, naming the lock's holder.\n"
            "An unknown key, a character that Shift-JIS cannot hold or a value that makes\n"
            "the project file larger than " +
            std::to_string(kMaxInputFileBytes >> 20) +
@@ -134,16 +146,20 @@ std::string SetCommand::usage() const
 
 int SetCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {}, {"-e"});
+    const Arguments parsed(arguments, {"--wait"}, {"-e"});
     parsed.expectPositionals(2, std::numeric_limits<std::size_t>::max());
     const std::vector<Assignment> assignments = assignmentsFrom(parsed);
     const std::string projectPath = parsed.positionals()[0];
 
-    Project project = loadProjectFile(projectPath);
+    std::vector<FieldValue> values;
     for (const auto& assignment : assignments)
-        apply(assignment, project, parsed.has("-e"));
-    const Assignment& largest = largestValue(assignments, project);
-    saveChangedProject(projectPath, project, largest.field->key(), valueSize(largest, project));
+        values.push_back(valueOf(assignment, parsed.has("-e")));
+
+    ChangedProject changed(projectPath, parsed);
+    for (const auto& value : values)
+        apply(value, changed.project());
+    const FieldValue& largest = largestValue(values);
+    changed.save(largest.field->key(), largest.text.size());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "usecases/NewProjects.h"
 #include "usecases/ProjectFiles.h"
 #include "usecases/ProjectTransfer.h"
+#include "usecases/SharedProjectFile.h"
 
 #include <QFileInfo>
 
@@ -33,10 +34,11 @@ std::optional<Problem> ProjectDocument::startNew(const QString& defaultsPath)
 
 Outcome<Done> ProjectDocument::load(const QString& path)
 {
-    Outcome<Project> loaded = loadProject(toFileSystemPath(path));
+    Outcome<StampedProject> loaded = loadStampedProject(toFileSystemPath(path));
     if (!loaded)
         return loaded.problem();
-    replaceProject(std::move(loaded.value()), QFileInfo(path).absoluteFilePath());
+    replaceProject(std::move(loaded.value().project), QFileInfo(path).absoluteFilePath());
+    m_fileStamp = loaded.value().stamp;
     emit fileNamed(m_filePath);
     return Done{};
 }
@@ -45,6 +47,7 @@ void ProjectDocument::replaceProject(Project project, const QString& path)
 {
     m_project = std::move(project);
     m_filePath = path;
+    m_fileStamp.reset();
     m_undoStack.clear();
     m_typingOpen = false;
     emit projectReplaced();
@@ -52,16 +55,26 @@ void ProjectDocument::replaceProject(Project project, const QString& path)
     emit titleChanged();
 }
 
-Outcome<Done> ProjectDocument::save(const QString& path)
+Outcome<Done> ProjectDocument::save(const QString& path, bool overwriteChanges)
 {
-    Outcome<Done> saved = saveProject(toFileSystemPath(path), m_project);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool ownFile = absolute == m_filePath && !overwriteChanges;
+    const Outcome<std::optional<FileStamp>> saved =
+        saveSharedProject(toFileSystemPath(path), m_project, ownFile ? m_fileStamp : std::nullopt, kWindowLockWait);
     if (!saved)
-        return saved;
-    m_filePath = QFileInfo(path).absoluteFilePath();
+        return saved.problem();
+    m_fileStamp = saved.value();
+    m_filePath = absolute;
     m_undoStack.setClean();
     emit titleChanged();
     emit fileNamed(m_filePath);
-    return saved;
+    return Done{};
+}
+
+void ProjectDocument::acceptFileOnDisk()
+{
+    if (!m_filePath.isEmpty())
+        m_fileStamp = stampAt(toFileSystemPath(m_filePath));
 }
 
 Outcome<Done> ProjectDocument::importJson(const QString& path)

@@ -5,6 +5,7 @@
 #include "model/Project.h"
 #include "usecases/Outcome.h"
 #include "usecases/ReadMeWriting.h"
+#include "storage/FileStamp.h"
 
 #include <QString>
 #include <QUndoStack>
@@ -42,8 +43,15 @@ public:
     // The project the file holds, which becomes the document's file.
     Outcome<Done> load(const QString& path);
     // Writes the project to path, which becomes the document's file; the
-    // project is no longer modified.
-    Outcome<Done> save(const QString& path);
+    // project is no longer modified. The write holds the file's lock, as the
+    // command-line tool's changes do, and over the document's own file it
+    // replaces only the file as the document last read, wrote or accepted
+    // it: a file that another program changed since is refused (see
+    // changedMeanwhile), unless overwriteChanges.
+    Outcome<Done> save(const QString& path, bool overwriteChanges = false);
+    // What the file holds now is what the user chose to replace by the next
+    // save: another program's change, seen and turned down.
+    void acceptFileOnDisk();
     // The project a JSON file holds, as a new, untitled and modified project.
     Outcome<Done> importJson(const QString& path);
     // The project read, not changed: neither marks it modified.
@@ -87,6 +95,8 @@ private:
     // Whether the last step was typing that the next keystroke may join.
     bool m_typingOpen = false;
     QString m_filePath;
+    // The file as the document last read, wrote or accepted it.
+    std::optional<FileStamp> m_fileStamp;
 };
 
 } // namespace pandolin

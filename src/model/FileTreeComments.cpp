@@ -176,8 +176,11 @@ std::string itemPath(const FileTree& tree, Index item)
     for (; item != FileTree::kNone; item = tree[item].parent)
         names.push_back(tree[item].text);
     std::string path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        path += (path.empty() ? "" : "/") + std::string(*name);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty())
+            path += '/';
+        path += *name;
+    }
     return path;
 }
 

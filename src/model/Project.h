@@ -3,6 +3,7 @@
 #include "model/AuthorInfo.h"
 #include "model/FileTree.h"
 #include "model/HistoryRow.h"
+#include "model/KeptExtensionRecord.h"
 #include "model/Layout.h"
 #include "model/LayoutSequence.h"
 #include "model/ProjectOutput.h"
@@ -42,6 +43,9 @@ struct Project {
     // The address from which users get the software, Shift-JIS; none for a
     // project file from before it was kept, which takes the profile's.
     std::optional<std::string> downloadUrl;
+    // What the project file's extension part held that this program does
+    // not read, in the order it came.
+    std::vector<KeptExtensionRecord> keptExtensionRecords;
 
     bool operator==(const Project&) const = default;
 };

@@ -13,11 +13,23 @@ bool isAsciiLetterOrDigit(QChar c)
     return isAsciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
-// Characters an address runs over.
+// ASCII characters an address runs over. A backslash is none: browsers
+// read it as a slash, and renderers write it as %5C.
 bool isAddressCharacter(QChar c)
 {
     return c > QLatin1Char(' ') && c < QChar(0x7F) && c != QLatin1Char('<') && c != QLatin1Char('>') &&
-           c != QLatin1Char('|');
+           c != QLatin1Char('|') && c != QLatin1Char('\\');
+}
+
+// A letter or digit beyond ASCII (kanji, kana, accented letters) goes on an
+// address after its punctuation ("/wiki/日本語", "?q=東京") or after another
+// one, never right after an ASCII letter or digit, where Japanese text goes
+// on after the address ("…?id=2を見て").
+bool continuesAddress(QChar c, QChar before)
+{
+    if (c.unicode() < 0x80 || !c.isLetterOrNumber())
+        return false;
+    return before.unicode() < 0x80 ? !isAsciiLetterOrDigit(before) : before.isLetterOrNumber();
 }
 
 // A piece of one line, from begin to end; characters outside it read as a
@@ -43,7 +55,7 @@ private:
 // part of it.
 qsizetype trimmedAddressEnd(const LineView& line, qsizetype begin, qsizetype end)
 {
-    static const QString sentenceEnd = QStringLiteral("?!.,:*_~'\"");
+    static const QString sentenceEnd = QStringLiteral("?!.,:*~'\"");
     while (end > begin) {
         const QChar last = line.at(end - 1);
         if (sentenceEnd.contains(last)) {
@@ -84,15 +96,18 @@ qsizetype webAddressAt(const LineView& line, qsizetype index)
     if (prefix == 0 || !isAsciiLetterOrDigit(line.at(index + prefix)))
         return 0;
     qsizetype end = index + prefix;
-    while (end < line.end() && isAddressCharacter(line.at(end)))
+    while (end < line.end() && (isAddressCharacter(line.at(end)) || continuesAddress(line.at(end), line.at(end - 1))))
         ++end;
     end = trimmedAddressEnd(line, index, end);
     return end > index + prefix ? end - index : 0;
 }
 
+// The characters of a mail address's local part; of its punctuation, those
+// that stand in names ("o'brien", "a+b") and that no Markdown link takes
+// apart.
 bool isMailLocalCharacter(QChar c)
 {
-    return isAsciiLetterOrDigit(c) || QStringLiteral(".+-_").contains(c);
+    return isAsciiLetterOrDigit(c) || QStringLiteral(".+-_'!#$%&*=?^~").contains(c);
 }
 
 // Whether the protocol ends right before the mail address's local part,
@@ -113,9 +128,9 @@ struct MailScan {
     bool bare = true;
 };
 
-// The mail address around the "@" at index, found as a site's autolinking
-// finds it, looking back no further than searchStart; end is 0 if there is
-// none.
+// The mail address around the "@" at index, its domain found as a site's
+// autolinking finds it, its local part with the punctuation names hold,
+// looking back no further than searchStart; end is 0 if there is none.
 MailScan mailAddressAround(const LineView& line, qsizetype at, qsizetype searchStart)
 {
     MailScan scan;
@@ -136,6 +151,10 @@ MailScan mailAddressAround(const LineView& line, qsizetype at, qsizetype searchS
             break;
         }
     }
+    // A local part starts with a letter or digit: a quote or mark before it
+    // is the text's ("'a@b.jp'").
+    while (local < at && !isAsciiLetterOrDigit(line.at(local)))
+        ++local;
     if (local == at)
         return scan;
     qsizetype end = at;

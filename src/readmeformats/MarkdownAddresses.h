@@ -18,13 +18,15 @@ struct MarkdownAddress {
 // - http:// and https:// (any case) not right after a letter, with a letter
 //   or digit after the "//"; www. (any case) not right after a letter or
 //   digit, with a letter or digit after the dot. Such an address runs over
-//   ASCII characters up to white space, "<", ">" or "|" and loses the
-//   punctuation that ends a sentence or an unopened ")"; a www. address
-//   leads to http://.
+//   ASCII characters up to white space, "<", ">", "|" or a backslash, and
+//   over letters and digits beyond ASCII that follow its punctuation or one
+//   another ("/wiki/日本語"), and loses the punctuation that ends a sentence
+//   or an unopened ")"; a www. address leads to http://.
 // - in the text between them, every run that a code-hosting site's
 //   autolinking takes for a mail address (mailto: and xmpp: before it
-//   included), found as the site finds it, so that no text a site would link
-//   is left unlinked. A bare one leads to mailto:.
+//   included), so that no text a site would link is left unlinked, its
+//   local part taken whole ("o'brien@example.jp"). A bare one leads to
+//   mailto:.
 QList<MarkdownAddress> addressesIn(const QString& line);
 
 } // namespace pandolin

@@ -39,6 +39,15 @@ QString oneLine(const QString& text)
     return visibleLines(text).join(QLatin1Char(' '));
 }
 
+// An item's heading without its padding; the program's own headings in the
+// widths a README is written in (the author's as they stand).
+QString headingOf(const Project& project, int item)
+{
+    const QString heading = withoutPadding(oneLine(unicode(layoutItemHeading(project, item))));
+    const bool programs = item < kFixedHeadingCount && heading == withoutPadding(unicode(fixedHeading(item)));
+    return programs ? withStandardWidths(heading) : heading;
+}
+
 bool historyFitsTable(const std::vector<HistoryRow>& history)
 {
     return std::all_of(history.begin(), history.end(), [](const HistoryRow& row) {
@@ -250,7 +259,7 @@ void MarkdownWriter::writeListItem(int item)
     const QStringList lines = visibleLines(unicode(layoutItemText(m_project, item)));
     if (lines.isEmpty() || layoutItemHasNothingToShow(m_project, item))
         return;
-    const QString label = withoutPadding(oneLine(unicode(layoutItemHeading(m_project, item))));
+    const QString label = headingOf(m_project, item);
     const QString value = markdownLines(lines, QStringLiteral("  "));
     m_listItems.append(label.isEmpty() ? QStringLiteral("- ") + value
                                        : QStringLiteral("- **%1**: %2").arg(inlineMarkdown(label), value));
@@ -266,7 +275,7 @@ void MarkdownWriter::writeItem(int item)
         return;
     flushList();
     startPlace(item);
-    const QString heading = withoutPadding(oneLine(unicode(layoutItemHeading(m_project, item))));
+    const QString heading = headingOf(m_project, item);
     if (!heading.isEmpty())
         placedBlock(QStringLiteral("## ") + inlineMarkdown(heading));
     switch (layoutItemKind(item)) {
@@ -366,10 +375,10 @@ void MarkdownWriter::writeClosingBlock(std::string_view downloadUrl)
 {
     flushList();
     m_rulePending = true;
-    QString closing = inlineMarkdown(unicode(kCreditLine));
+    QStringList lines{unicode(kCreditLine)};
     if (!downloadUrl.empty())
-        closing += QStringLiteral("\\\n") + inlineMarkdown(unicode(kDownloadLead) + unicode(downloadUrl));
-    block(closing);
+        lines.append(unicode(kDownloadLead) + unicode(downloadUrl));
+    block(markdownLines(lines));
 }
 
 void writeMarkdown(const Project& project, std::optional<std::string_view> downloadUrl, MarkdownOutput& out,

@@ -12,6 +12,10 @@ namespace {
 // Escaped wherever they stand: emphasis, strikethrough, code, links, table
 // cells, headings' closing sequences, math and mail autolinks.
 const QString kAlwaysEscaped = QStringLiteral("\\`*_~[]|#$@");
+// The characters that every renderer reads after a backslash as themselves;
+// Python-Markdown shows the backslash before any other, which is escaped as
+// a character reference instead.
+const QString kBackslashEscapable = QStringLiteral("\\`*_{}[]()>#+-.!");
 // Escaped at the start of a line, where they open a block: quotes, lists,
 // thematic breaks and setext underlines.
 const QString kEscapedAtLineStart = QStringLiteral(">-+=");
@@ -20,6 +24,10 @@ const QString kEscapedAtLineStart = QStringLiteral(">-+=");
 const QString kAfterEscapedColon = QStringLiteral("_+-/");
 
 constexpr qsizetype kMostListDigits = 9;
+
+// A line break that every renderer reads, and the one that markdownlint
+// accepts: two spaces before the line end.
+const QString kHardBreak = QStringLiteral("  \n");
 
 bool isBlankCharacter(QChar c)
 {
@@ -41,6 +49,21 @@ bool isTrimmedAtEdges(QChar c)
 QString characterReference(QChar c)
 {
     return QStringLiteral("&#%1;").arg(c.unicode());
+}
+
+QString escaped(QChar c)
+{
+    return kBackslashEscapable.contains(c) ? QString(QLatin1Char('\\')) + c : characterReference(c);
+}
+
+// Spaces that start a line are shown as no-break spaces, which no renderer
+// or browser folds away.
+qsizetype leadingSpaces(const QString& line)
+{
+    qsizetype spaces = 0;
+    while (spaces < line.size() && line[spaces] == QLatin1Char(' '))
+        ++spaces;
+    return spaces;
 }
 
 // Where "1." or "1)" at the start of a line, followed by white space or
@@ -76,9 +99,12 @@ bool isWwwDot(const QString& line, qsizetype index)
 void appendText(QString& out, const QString& line, qsizetype begin, qsizetype end)
 {
     const qsizetype listMarker = orderedListMarker(line);
+    const qsizetype indent = leadingSpaces(line);
     for (qsizetype i = begin; i < end; ++i) {
         const QChar c = line[i];
-        if ((i == 0 || i == line.size() - 1) && isTrimmedAtEdges(c))
+        if (i < indent)
+            out += characterReference(QChar(0xA0));
+        else if ((i == 0 || i == line.size() - 1) && isTrimmedAtEdges(c))
             out += characterReference(c);
         else if (c == QLatin1Char('\t'))
             out += characterReference(c);
@@ -88,7 +114,7 @@ void appendText(QString& out, const QString& line, qsizetype begin, qsizetype en
             out += QLatin1String("&amp;");
         else if (kAlwaysEscaped.contains(c) || (i == 0 && kEscapedAtLineStart.contains(c)) || i == listMarker ||
                  (c == QLatin1Char(':') && colonNeedsEscape(line, i)) || (c == QLatin1Char('.') && isWwwDot(line, i)))
-            out += QLatin1Char('\\') + c;
+            out += escaped(c);
         else
             out += c;
     }
@@ -110,8 +136,10 @@ bool isAutolink(const QString& text, const QString& target)
                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     if (holdsReferenceLikeText(text))
         return false;
+    // Python-Markdown reads <mailto:a@b.jp> as a mail address and shows it
+    // without its scheme.
     if (target == text)
-        return uri.match(text).hasMatch();
+        return uri.match(text).hasMatch() && !text.contains(QLatin1Char('@'));
     return target == QStringLiteral("mailto:") + text && mail.match(text).hasMatch();
 }
 
@@ -163,6 +191,50 @@ QList<QStringList> paragraphsOf(const QString& text)
     return paragraphs;
 }
 
+// The number of a line that the author numbered "N. text", or 0.
+int itemNumber(const QString& line)
+{
+    const qsizetype marker = orderedListMarker(line);
+    if (marker < 0 || line[marker] != QLatin1Char('.') || !hasVisibleText(line.sliced(marker + 1)))
+        return 0;
+    return line.first(marker).toInt();
+}
+
+// A numbered line's text after its number.
+QString itemText(const QString& line)
+{
+    qsizetype start = orderedListMarker(line) + 1;
+    while (isBlankCharacter(line[start]))
+        ++start;
+    return line.sliced(start);
+}
+
+// One paragraph's lines as blocks: lines numbered 1, 2, ... in order (two
+// at least) are an ordered list, which every renderer reads only apart from
+// the text around it; the other lines are paragraphs.
+void appendBlocks(const QStringList& lines, QStringList& blocks)
+{
+    QStringList text;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype items = 0;
+        while (i + items < lines.size() && itemNumber(lines[i + items]) == items + 1)
+            ++items;
+        if (items < 2) {
+            text.append(lines[i++]);
+            continue;
+        }
+        if (!text.isEmpty())
+            blocks.append(markdownLines(std::exchange(text, {})));
+        QStringList list;
+        for (qsizetype item = 0; item < items; ++item)
+            list.append(QStringLiteral("%1. ").arg(item + 1) + inlineMarkdown(itemText(lines[i + item])));
+        blocks.append(list.join(QLatin1Char('\n')));
+        i += items;
+    }
+    if (!text.isEmpty())
+        blocks.append(markdownLines(text));
+}
+
 } // namespace
 
 QStringList textLines(const QString& text)
@@ -210,6 +282,26 @@ QString withoutPadding(const QString& heading)
     return out;
 }
 
+QString withStandardWidths(const QString& text)
+{
+    const auto changed = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0xFF61 && u <= 0xFF9F) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
+               (u >= 0xFF41 && u <= 0xFF5A);
+    };
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && changed(text[end]) == changed(text[i]))
+            ++end;
+        const QString run = text.sliced(i, end - i);
+        // Compatibility composition joins a voiced mark to its kana.
+        out += changed(text[i]) ? run.normalized(QString::NormalizationForm_KC) : run;
+        i = end;
+    }
+    return out;
+}
+
 QString markdownLines(const QStringList& lines, const QString& indent)
 {
     QStringList written;
@@ -217,15 +309,15 @@ QString markdownLines(const QStringList& lines, const QString& indent)
         if (hasVisibleText(line))
             written.append(inlineMarkdown(line));
     }
-    return written.join(QStringLiteral("\\\n") + indent);
+    return written.join(kHardBreak + indent);
 }
 
 QString markdownParagraphs(const QString& text)
 {
-    QStringList paragraphs;
+    QStringList blocks;
     for (const QStringList& lines : paragraphsOf(text))
-        paragraphs.append(markdownLines(lines));
-    return paragraphs.join(QStringLiteral("\n\n"));
+        appendBlocks(lines, blocks);
+    return blocks.join(QStringLiteral("\n\n"));
 }
 
 } // namespace pandolin

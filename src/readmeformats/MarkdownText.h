@@ -30,6 +30,10 @@ QString inlineMarkdown(const QString& line);
 // inside goes between two Japanese characters and is one space elsewhere.
 QString withoutPadding(const QString& heading);
 
+// Half-width katakana and their marks as full-width ones, full-width Latin
+// letters and digits as ASCII; everything else as it stands.
+QString withStandardWidths(const QString& text);
+
 // The lines of a text with something to see, as inline Markdown joined by
 // hard line breaks, every line after the first preceded by indent.
 QString markdownLines(const QStringList& lines, const QString& indent = QString());

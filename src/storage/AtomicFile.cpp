@@ -6,9 +6,10 @@
 #include "storage/InterruptedWrite.h"
 
 #include <array>
+#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <vector>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <random>
@@ -242,14 +243,48 @@ private:
     std::size_t m_ranges = 0;                // started so far
 };
 
+// The last look before the new file takes the target's place.
+void checkReplaced(int folder, const std::string& name, const Replacing& replacing, const fs::path& named)
+{
+    if (replacing.rule != Replacing::Rule::OnlyThisFile)
+        return;
+    struct stat now {};
+    if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || stampOf(now) != replacing.file)
+        throw FileError(named, {FileFault::Kind::ChangedMeanwhile});
+}
+
+// Puts the temporary file in the target's place; with NoFile only where no
+// file is, even one that appeared a moment ago (a hard link where the file
+// system cannot rename so).
+void putInPlace(int folder, const std::string& temporary, const std::string& target, const Replacing& replacing,
+                const fs::path& named)
+{
+    if (replacing.rule != Replacing::Rule::NoFile) {
+        if (renameat(folder, temporary.c_str(), folder, target.c_str()) != 0)
+            throw FileError(named, systemFault());
+        return;
+    }
+    if (renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (linkat(folder, temporary.c_str(), folder, target.c_str(), 0) == 0) {
+            unlinkat(folder, temporary.c_str(), 0);
+            return;
+        }
+    }
+    if (errno == EEXIST)
+        throw FileError(named, {FileFault::Kind::AlreadyExists});
+    throw FileError(named, systemFault());
+}
+
 // A file written whole to a temporary file beside its target and put on the
-// disk, waiting to be renamed over the target; removed unless it was.
+// disk, waiting to take the target's place; removed unless it did.
 class PreparedReplacement {
 public:
     PreparedReplacement(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
-                        const struct stat* existing, const fs::path& named)
+                        const struct stat* existing, const Replacing& replacing, const fs::path& named)
         : m_folder(openFolderOf(target, named)), m_temporary(temporaryName()), m_targetName(target.filename().native()),
-          m_named(named), m_inProgress(m_folder.get(), m_temporary)
+          m_replacing(replacing), m_named(named), m_inProgress(m_folder.get(), m_temporary)
     {
         try {
             write(target, source, rewrite, existing);
@@ -262,16 +297,18 @@ public:
     PreparedReplacement& operator=(const PreparedReplacement&) = delete;
     ~PreparedReplacement()
     {
-        if (!m_renamed)
+        if (!m_inPlace)
             unlinkat(m_folder.get(), m_temporary.c_str(), 0);
     }
 
-    void renameOverTarget()
+    FileStamp putOverTarget()
     {
-        if (renameat(m_folder.get(), m_temporary.c_str(), m_folder.get(), m_targetName.c_str()) != 0)
-            throw FileError(m_named, systemFault());
-        m_renamed = true;
+        checkReplaced(m_folder.get(), m_targetName, m_replacing, m_named);
+        putInPlace(m_folder.get(), m_temporary, m_targetName, m_replacing, m_named);
+        m_inPlace = true;
+        const FileStamp written = stampOfOpenFile(m_kept.get()).value_or(FileStamp{});
         syncFolder(m_folder.get());
+        return written;
     }
 
 private:
@@ -291,16 +328,20 @@ private:
                                            : toFile);
         source([&background](std::string_view piece) { background.write(piece); });
         background.finish();
-        if (fsync(file.get()) != 0 || close(file.release()) != 0)
+        // Still open after the rename, which changes the file's change time.
+        m_kept = FileDescriptor(dup(file.get()));
+        if (!m_kept || fsync(file.get()) != 0 || close(file.release()) != 0)
             throw FileError(m_named, systemFault());
     }
 
     FileDescriptor m_folder;
     std::string m_temporary;
     std::string m_targetName;
+    Replacing m_replacing;
     fs::path m_named;
     TemporaryFileInProgress m_inProgress;
-    bool m_renamed = false;
+    FileDescriptor m_kept;
+    bool m_inPlace = false;
 };
 
 // The bytes whole, for a target written into as it is: given whole, they are
@@ -346,34 +387,49 @@ fs::path writableTarget(const fs::path& path, const struct stat& status)
     return error ? path : resolved;
 }
 
+// Written into as it is, a target must be no other than the one expected.
+void checkWrittenInto(const fs::path& path, std::optional<int> descriptor, const Replacing& replacing)
+{
+    if (replacing.rule == Replacing::Rule::NoFile)
+        throw FileError(path, {FileFault::Kind::AlreadyExists});
+    if (replacing.rule == Replacing::Rule::OnlyThisFile &&
+        (!descriptor || stampOfOpenFile(*descriptor) != replacing.file))
+        throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
+}
+
 // One file on its way: replaced through a temporary file, or written into
 // as it is (a descriptor this process holds, a device, a pipe) once every
-// file's bytes are made.
+// file's bytes are made. What the file may replace is checked as it is
+// made, and again the moment before its temporary file takes its place.
 class PendingWrite {
 public:
     PendingWrite(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
-                 std::optional<std::string_view> given)
+                 std::optional<std::string_view> given, const Replacing& replacing)
         : m_path(path), m_whole(source, rewrite, given)
     {
         if ((m_descriptor = descriptorNamed(path))) {
+            checkWrittenInto(path, m_descriptor, replacing);
             m_whole.get();
             return;
         }
-        refuseBrokenLink(path);
         struct stat status {};
+        if (replacing.rule == Replacing::Rule::NoFile && lstat(path.c_str(), &status) == 0)
+            throw FileError(path, {FileFault::Kind::AlreadyExists});
+        refuseBrokenLink(path);
         if (stat(path.c_str(), &status) != 0) {
             if (inSystemFolder(path))
                 throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-            m_replacement = std::make_unique<PreparedReplacement>(path, source, rewrite, nullptr, path);
+            if (replacing.rule == Replacing::Rule::OnlyThisFile)
+                throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
+            m_replacement = std::make_unique<PreparedReplacement>(path, source, rewrite, nullptr, replacing, path);
         } else if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
+            checkWrittenInto(path, std::nullopt, replacing);
             m_whole.get();
         } else {
-            m_replacement =
-                std::make_unique<PreparedReplacement>(writableTarget(path, status), source, rewrite, &status, path);
+            m_replacement = std::make_unique<PreparedReplacement>(writableTarget(path, status), source, rewrite,
+                                                                  &status, replacing, path);
         }
     }
-
-    bool replaces() const { return static_cast<bool>(m_replacement); }
 
     void writeInPlace()
     {
@@ -383,10 +439,11 @@ public:
             writeInto(m_path, m_whole.get());
     }
 
-    void renameOverTarget()
+    std::optional<FileStamp> putOverTarget()
     {
-        if (m_replacement)
-            m_replacement->renameOverTarget();
+        if (!m_replacement)
+            return std::nullopt;
+        return m_replacement->putOverTarget();
     }
 
 private:
@@ -396,37 +453,41 @@ private:
     std::unique_ptr<PreparedReplacement> m_replacement;
 };
 
-void writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
-               std::optional<std::string_view> given)
+std::optional<FileStamp> writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                                   std::optional<std::string_view> given, const Replacing& replacing)
 {
-    PendingWrite pending(path, source, rewrite, given);
+    PendingWrite pending(path, source, rewrite, given, replacing);
     pending.writeInPlace();
-    pending.renameOverTarget();
+    return pending.putOverTarget();
 }
 
 } // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes)
+std::optional<FileStamp> writeFileAtomically(const fs::path& path, std::string_view bytes, const Replacing& replacing)
 {
-    writeFile(
-        path, [bytes](const ByteWrite& write) { write(bytes); }, {}, bytes);
+    return writeFile(
+        path, [bytes](const ByteWrite& write) { write(bytes); }, {}, bytes, replacing);
 }
 
-void writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite)
+std::optional<FileStamp> writeFileAtomically(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                                             const Replacing& replacing)
 {
-    writeFile(path, source, rewrite, std::nullopt);
+    return writeFile(path, source, rewrite, std::nullopt, replacing);
 }
 
-void writeFilesAtomically(std::span<const FileToWrite> files)
+std::vector<std::optional<FileStamp>> writeFilesAtomically(std::span<const FileToWrite> files)
 {
     std::vector<std::unique_ptr<PendingWrite>> pending;
     pending.reserve(files.size());
     for (const FileToWrite& file : files)
-        pending.push_back(std::make_unique<PendingWrite>(file.path, file.source, file.rewrite, std::nullopt));
+        pending.push_back(
+            std::make_unique<PendingWrite>(file.path, file.source, file.rewrite, std::nullopt, file.replacing));
     for (const auto& write : pending)
         write->writeInPlace();
+    std::vector<std::optional<FileStamp>> stamps;
     for (const auto& write : pending)
-        write->renameOverTarget();
+        stamps.push_back(write->putOverTarget());
+    return stamps;
 }
 
 void writeStandardOutput(std::string_view bytes)

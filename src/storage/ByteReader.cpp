@@ -52,6 +52,15 @@ std::string_view ByteReader::readText(const FieldName& what)
     return take(static_cast<std::size_t>(length), what);
 }
 
+ByteReader ByteReader::readPart(std::size_t length, const FieldName& what)
+{
+    const std::size_t start = m_offset;
+    take(length, what);
+    ByteReader part(m_bytes.substr(0, m_offset));
+    part.m_offset = start;
+    return part;
+}
+
 void ByteReader::requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const
 {
     if (count > remaining() / minBytes)

@@ -22,6 +22,14 @@ public:
     // The string's bytes as a view into the buffer being read.
     std::string_view readText(const FieldName& what);
 
+    // The next count bytes as they stand.
+    std::string_view readBytes(std::size_t count, const FieldName& what) { return take(count, what); }
+    // A reader of the next length bytes alone, its offsets the file's; this
+    // reader goes on after them.
+    ByteReader readPart(std::size_t length, const FieldName& what);
+    // The bytes not read yet.
+    std::string_view rest() const { return m_bytes.substr(m_offset); }
+
     // Fails unless at least count records of at least minBytes each can
     // still follow; checked before anything is allocated for them.
     void requireRoomFor(std::uint64_t count, std::size_t minBytes, const FieldName& what) const;

@@ -75,6 +75,11 @@ HugePageBuffer readToEnd(int descriptor, std::size_t expected, const fs::path& n
 // on a FIFO without a writer.
 HugePageBuffer readFileBuffer(const fs::path& path, std::size_t limit)
 {
+    return readStampedFile(path, limit).bytes;
+}
+
+StampedBytes readStampedFile(const fs::path& path, std::size_t limit)
+{
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
@@ -84,8 +89,16 @@ HugePageBuffer readFileBuffer(const fs::path& path, std::size_t limit)
         throw FileError(path, FileFault::system(errno));
     if (fstat(file.get(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
-    requirePlainFile(path, status, limit);
-    return readToEnd(file.get(), static_cast<std::size_t>(status.st_size), path, limit);
+    return {readOpenFile(file.get(), path, limit), stampOf(status)};
+}
+
+HugePageBuffer readOpenFile(int descriptor, const fs::path& named, std::size_t limit)
+{
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        throw FileError(named, FileFault::system(errno));
+    requirePlainFile(named, status, limit);
+    return readToEnd(descriptor, static_cast<std::size_t>(status.st_size), named, limit);
 }
 
 std::string readFileBytes(const fs::path& path, std::size_t limit)

@@ -2,6 +2,7 @@
 
 #include "model/HugePageBuffer.h"
 #include "storage/FileError.h"
+#include "storage/FileStamp.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +19,17 @@ constexpr std::size_t kMaxInputFileBytes = std::size_t{256} << 20;
 // costs few page faults. A FIFO, socket or device is refused without waiting
 // on it, as is a file larger than the limit.
 HugePageBuffer readFileBuffer(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+// The bytes of a plain file with the stamp it had when it was opened: a file
+// changed while it is read has another stamp by now.
+struct StampedBytes {
+    HugePageBuffer bytes;
+    FileStamp stamp;
+};
+StampedBytes readStampedFile(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+
+// The bytes of the plain file open as the descriptor, from where it stands;
+// named names it in an error.
+HugePageBuffer readOpenFile(int descriptor, const std::filesystem::path& named, std::size_t limit = kMaxInputFileBytes);
 // The same bytes as a string, for small files.
 std::string readFileBytes(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
 

@@ -12,11 +12,16 @@ namespace pandolin {
 // word it for its user. The file name is added by whoever reports it.
 struct FormatProblem {
     enum class Fault {
-        EndsEarly,       // amount: the bytes the field needs
-        LengthBeyondEnd, // amount: the length that the field announces
-        WideCharacters,  // the field's length announces 16-bit characters
-        CountBeyondEnd,  // amount: the count, more records than the bytes left can hold
-        NegativeCount,   // amount: the count
+        EndsEarly,              // amount: the bytes the field needs
+        LengthBeyondEnd,        // amount: the length that the field announces
+        WideCharacters,         // the field's length announces 16-bit characters
+        CountBeyondEnd,         // amount: the count, more records than the bytes left can hold
+        NegativeCount,          // amount: the count
+        BadRecordTag,           // not 1 to 32 lowercase letters, digits and underscores
+        RepeatedRecord,         // a record of a kind that an earlier one already was
+        BadRecordVersion,       // amount: the version, which counts from 1
+        RecordLongerThanFields, // amount: the record's bytes after its fields
+        BytesAfterLastRecord,   // amount: the bytes after the part's last record
     };
 
     Fault fault;

@@ -3,7 +3,9 @@
 #include "model/TreeRecord.h"
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
+#include "storage/ExtensionPart.h"
 #include "storage/FieldCatalogue.h"
+#include "storage/ProjectExtensionRecords.h"
 #include "storage/RecordParts.h"
 #include "storage/TreeRebuilder.h"
 
@@ -103,6 +105,7 @@ void writeProject(ByteWriter& writer, const Project& project)
     writeBracketsAndLines(writer, project.layout);
     writeHistory(writer, project.history);
     writeTree(writer, project.files);
+    writeExtensionPart(writer, project, projectExtensionRecordKinds());
 }
 
 } // namespace
@@ -141,6 +144,7 @@ Project readProjectFile(HugePageBuffer bytes)
     readBracketsAndLines(reader, project.layout);
     readHistory(reader, project.history);
     readTree(reader, project.files);
+    readExtensionPart(reader, project, projectExtensionRecordKinds());
     applyStandardHeadings(project);
     return project;
 }

@@ -19,8 +19,9 @@ std::string writeProjectFile(const Project& project);
 void writeProjectFile(const Project& project, const ByteWrite& write);
 
 // Parses a project file into a fresh project, whose headings are the
-// standard ones (the file holds none). Throws FormatError, naming what was
-// being read and the byte offset, when the bytes are cut short or damaged.
+// standard ones (the file holds none), with its extension part, if any (see
+// ExtensionPart). Throws FormatError, naming what was being read and the
+// byte offset, when the bytes are cut short or damaged.
 // The project's file tree keeps the bytes.
 Project readProjectFile(HugePageBuffer bytes);
 // The same with a copy of the bytes.

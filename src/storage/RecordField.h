@@ -35,6 +35,14 @@ enum class RecordField {
     TreeName, // number: the tree record, from 1
     TreeLevel,
     TreeComment,
+    ExtensionMark,
+    ExtensionRecordCount,
+    ExtensionRecords,
+    ExtensionTag, // number: the extension record, from 1
+    ExtensionVersion,
+    ExtensionLength,
+    ExtensionRecord,
+    ExtensionValue, // a field of an extension record, by the names its kind gives it
 };
 
 // Names the value being read, for error messages only: the name of tree

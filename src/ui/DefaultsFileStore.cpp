@@ -17,7 +17,8 @@ const char* const kDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため�
 const char* const kNotSavedCannotRead = "既定値ﾌｧｲﾙ %1 を読めないため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
 const char* const kNotSavedDamaged = "既定値ﾌｧｲﾙ %1 が壊れているため保存しませんでした。ﾌｧｲﾙは元のままです。\n%2";
 const char* const kCannotWrite = "既定値ﾌｧｲﾙ %1 に保存できませんでした。ﾌｧｲﾙは元のままです。\n%2";
-const char* const kSaved = "既定値を %1 に保存しました。";
+const char* const kAuthorSaved = "ﾕｰｻﾞｰ情報を新規作成の既定値として %1 に保存しました。";
+const char* const kLayoutSaved = "ReadMe.txt設定を新規作成の既定値として %1 に保存しました。";
 
 } // namespace
 
@@ -38,15 +39,17 @@ std::optional<DefaultsRecord> DefaultsFileStore::load(QWidget* parent) const
 
 bool DefaultsFileStore::saveAuthorPart(QWidget* parent, const AuthorInfo& author) const
 {
-    return save(parent, [&](const std::string& existing) { return replaceAuthorPart(existing, author, {}); });
+    return save(parent, kAuthorSaved,
+                [&](const std::string& existing) { return replaceAuthorPart(existing, author, {}); });
 }
 
 bool DefaultsFileStore::saveLayoutPart(QWidget* parent, const DefaultsLayoutPart& layoutPart) const
 {
-    return save(parent, [&](const std::string& existing) { return replaceLayoutPart(existing, layoutPart); });
+    return save(parent, kLayoutSaved,
+                [&](const std::string& existing) { return replaceLayoutPart(existing, layoutPart); });
 }
 
-bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) const
+bool DefaultsFileStore::save(QWidget* parent, const char* savedMessage, const ReplacePart& replacePart) const
 {
     const std::filesystem::path path = toFileSystemPath(m_path);
     std::string bytes;
@@ -70,7 +73,7 @@ bool DefaultsFileStore::save(QWidget* parent, const ReplacePart& replacePart) co
         tell(parent, kCannotWrite, japaneseText(error.fault()));
         return false;
     }
-    m_prompts.showStatus(parent, QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(m_path)));
+    m_prompts.showStatus(parent, QString::fromUtf8(savedMessage).arg(QDir::toNativeSeparators(m_path)));
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
 private:
     using ReplacePart = std::function<std::string(const std::string& existing)>;
 
-    bool save(QWidget* parent, const ReplacePart& replacePart) const;
+    bool save(QWidget* parent, const char* savedMessage, const ReplacePart& replacePart) const;
     void tell(QWidget* parent, const char* message, const QString& detail) const;
 
     QString m_path;

@@ -1,5 +1,6 @@
 #include "ui/DownloadUrlDialog.h"
 
+#include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
 #include "readmeformats/DownloadAddress.h"
 #include "ui/Prompts.h"
@@ -14,6 +15,14 @@ namespace {
 
 const char* const kPurpose = "利用者があなたのｿﾌﾄｳｪｱを入手できるｱﾄﾞﾚｽで、ReadMeの最後に"
                              "「DownLoadはこちらから、」に続けて書きます (空欄なら書きません)。";
+// The address and its explanation take the extra width, the buttons stay
+// below them on the right.
+constexpr ControlGrowth kGrowths[] = {
+    {"IDC_STATIC_URL", 0, 0, 12, 12},
+    {"IDC_DOWNLOAD_URL", 0, 12, 12, 0},
+    {"IDOK", 12, 12, 0, 0},
+    {"IDCANCEL", 12, 12, 0, 0},
+};
 const char* const kRefusedCharacterMessage =
     "ﾀﾞｳﾝﾛｰﾄﾞ先に使えない文字 %1 があります。\n制御文字と Shift-JIS で表せない文字は使えません。";
 
@@ -26,7 +35,8 @@ DownloadUrlDialog::DownloadUrlDialog(const QString& url, Prompts& prompts, QWidg
     setWindowTitle(QString::fromUtf8("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先"));
     setFont(formFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(240, 76));
+    setSizeGripEnabled(true);
+    resize(units.size(240, 76));
 
     auto* label = new QLabel(QString::fromUtf8(kPurpose), this);
     label->setObjectName(QStringLiteral("IDC_STATIC_URL"));
@@ -49,6 +59,13 @@ DownloadUrlDialog::DownloadUrlDialog(const QString& url, Prompts& prompts, QWidg
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
     cancel->setGeometry(units.rect(183, 55, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_growing.remember(this, kGrowths);
+}
+
+void DownloadUrlDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
 }
 
 QString DownloadUrlDialog::url() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogPlacement.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -22,7 +24,11 @@ public:
 
     void accept() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    GrowingControls m_growing;
     QLineEdit* m_editUrl;
     Prompts& m_prompts;
 };

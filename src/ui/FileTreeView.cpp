@@ -1,6 +1,9 @@
 #include "ui/FileTreeView.h"
 
+#include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace pandolin {
 namespace {
@@ -11,6 +14,27 @@ bool hasSiblingBelow(const QModelIndex& index)
 }
 
 } // namespace
+
+FileTreeView::FileTreeView(QWidget* parent) : QTreeView(parent)
+{
+    fitIndentationToFont();
+}
+
+void FileTreeView::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitIndentationToFont();
+}
+
+// The style's indent is some 20 pixels, 40 on a screen scaled by 2: three
+// levels of it took most of the pane. The styles' expand mark, 9 pixels
+// wide, still fits with room around it.
+void FileTreeView::fitIndentationToFont()
+{
+    constexpr int kExpandMarkRoom = 12;
+    setIndentation(std::max(fontMetrics().averageCharWidth() * 3 / 2, kExpandMarkRoom));
+}
 
 // The branch area holds one column of the indentation's width per level, the
 // item's own rightmost: a line from above to the item (and on down to its

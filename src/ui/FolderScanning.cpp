@@ -149,6 +149,8 @@ void FolderScanning::rescan()
 
 void FolderScanning::scanKeepingComments(const QString& folder, bool rescan)
 {
+    // What the status bar said is of the tree before this scan.
+    emit statusMessage(QString());
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
 
@@ -29,6 +30,27 @@ HistoryListCommands::HistoryListCommands(QAbstractItemView* list, Handlers handl
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryListCommands::updateStates);
     updateStates();
     new ListContextMenu(list, m_menu);
+    list->installEventFilter(this);
+}
+
+// A click selects the row it hits, or none below the rows: only the
+// keyboard's focus selects here.
+bool HistoryListCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        selectCurrentRow();
+    return QObject::eventFilter(watched, event);
+}
+
+void HistoryListCommands::selectCurrentRow()
+{
+    QItemSelectionModel* selection = m_list->selectionModel();
+    if (selection->hasSelection() || m_list->model()->rowCount() == 0)
+        return;
+    const QModelIndex current = m_list->currentIndex();
+    selection->setCurrentIndex(current.isValid() ? current : m_list->model()->index(0, 0),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void HistoryListCommands::updateStates()

@@ -38,6 +38,15 @@ constexpr LabelAt kLabels[] = {
     {"IDC_STATIC_LINE_END", "改行:", 7, 51},
 };
 
+// The two long check boxes take the extra width; the buttons stay in the
+// corner.
+constexpr ControlGrowth kGrowths[] = {
+    {"IDC_COMPATIBLE", 0, 0, 12, 0},
+    {"IDC_CLOSING_BLOCK", 0, 0, 12, 0},
+    {"IDOK", 12, 12, 0, 0},
+    {"IDCANCEL", 12, 12, 0, 0},
+};
+
 const char* const kCaption = "ReadMeの形式と文字ｺｰﾄﾞ";
 const char* const kCompatibleTip = "複数行の項目の行末を CR CR LF に、著作権の1行目を二重に字下げし、"
                                    "空の項目も見出しを書きます (Markdown では使いません)";
@@ -63,7 +72,8 @@ ReadMeFormatDialog::ReadMeFormatDialog(const ReadMeOutputOptions& options, bool 
     const DialogUnits units(font());
     const int formats = static_cast<int>(readMeFormats().size());
     const int width = std::max(kDialogSize.width, kFirstFormatRadio.x + formats * kFormatColumn + kMargin);
-    setFixedSize(units.size(width, kDialogSize.height));
+    setSizeGripEnabled(true);
+    resize(units.size(width, kDialogSize.height));
 
     addLabels(this, units, kLabels);
     addFormatChoices(units, width);
@@ -103,6 +113,13 @@ ReadMeFormatDialog::ReadMeFormatDialog(const ReadMeOutputOptions& options, bool 
         });
     }
     connect(m_radioUtf8, &QRadioButton::toggled, this, &ReadMeFormatDialog::onEncodingChosen);
+    m_growing.remember(this, kGrowths);
+}
+
+void ReadMeFormatDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
 }
 
 void ReadMeFormatDialog::addFormatChoices(const DialogUnits& units, int dialogWidth)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogPlacement.h"
+
 #include "readmeformats/ReadMeFormats.h"
 
 #include <QDialog>
@@ -31,7 +33,11 @@ public:
 
     ReadMeOutputOptions options() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    GrowingControls m_growing;
     // The text format's choices.
     struct TextChoices {
         ReadMeEncoding encoding;

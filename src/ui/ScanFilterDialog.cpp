@@ -24,6 +24,16 @@ constexpr Placement kCancelButton = {143, 117, 50, 14};
 // Deeper than any folder a ReadMe lists.
 constexpr int kMaxShownDepth = 999;
 
+// The patterns take the extra room; what is below them moves down.
+constexpr ControlGrowth kGrowths[] = {
+    {"IDC_EXCLUDE_PATTERNS", 0, 0, 12, 12},
+    {"IDC_USE_GITIGNORE", 0, 12, 12, 0},
+    {"IDC_LIMIT_DEPTH", 0, 12, 0, 0},
+    {"IDC_MAX_DEPTH", 0, 12, 0, 0},
+    {"IDOK", 12, 12, 0, 0},
+    {"IDCANCEL", 12, 12, 0, 0},
+};
+
 } // namespace
 
 ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnore, std::optional<int> maxDepth,
@@ -34,7 +44,8 @@ ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnor
     setWindowTitle(QString::fromUtf8("ﾌｧｲﾙ構成の除外設定"));
     setFont(formFont());
     const DialogUnits units(font());
-    setFixedSize(units.size(kDialogSize.width, kDialogSize.height));
+    setSizeGripEnabled(true);
+    resize(units.size(kDialogSize.width, kDialogSize.height));
 
     QLabel* label = addLabel(this, units, "IDC_STATIC_EXCLUDE", "除外する名前 (1行に1つ、* と ? が使えます):", 7, 7);
     m_editPatterns = createMultiLineEdit(this);
@@ -64,6 +75,13 @@ ScanFilterDialog::ScanFilterDialog(const QStringList& patterns, bool useGitIgnor
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     chainTabOrder({m_editPatterns, m_checkGitIgnore, m_checkDepth, m_spinDepth, ok, cancel});
+    m_growing.remember(this, kGrowths);
+}
+
+void ScanFilterDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_growing.follow(size());
 }
 
 QStringList ScanFilterDialog::patterns() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogPlacement.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -26,7 +28,11 @@ public:
     bool useGitIgnore() const;
     std::optional<int> maxDepth() const; // none when not limited
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    GrowingControls m_growing;
     QPlainTextEdit* m_editPatterns = nullptr;
     QCheckBox* m_checkGitIgnore = nullptr;
     QCheckBox* m_checkDepth = nullptr;

@@ -47,12 +47,18 @@ void useCodeFont(const QTextBlock& block, const QFont& codeFont)
     cursor.mergeBlockCharFormat(format);
 }
 
+// Two spaces or more end a line in a hard break.
+qsizetype hardBreakSpaces(const QString& line)
+{
+    qsizetype spaces = 0;
+    while (spaces < line.size() && line[line.size() - 1 - spaces] == QLatin1Char(' '))
+        ++spaces;
+    return spaces >= 2 && spaces < line.size() ? spaces : 0;
+}
+
 bool endsInHardBreak(const QString& line)
 {
-    qsizetype backslashes = 0;
-    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == QLatin1Char('\\'))
-        ++backslashes;
-    return backslashes % 2 == 1;
+    return hardBreakSpaces(line) > 0;
 }
 
 QString openingFence(const QString& line)
@@ -164,7 +170,7 @@ QString withHardBreaksAsLineSeparators(const QString& markdown)
             fence.clear();
         continues = fence.isEmpty() && i + 1 < lines.size() && endsInHardBreak(line);
         if (continues)
-            out += line.chopped(1) + QChar(QChar::LineSeparator);
+            out += line.chopped(hardBreakSpaces(line)) + QChar(QChar::LineSeparator);
         else
             out += line + (i + 1 < lines.size() ? QStringLiteral("\n") : QString());
     }

@@ -9,7 +9,7 @@ class QTextDocument;
 
 namespace pandolin {
 
-// The Markdown with every hard line break (a backslash at a line's end,
+// The Markdown with every hard line break (two spaces at a line's end,
 // outside code blocks) turned into U+2028 on one line: Qt's reader makes a
 // hard break a new block, which spacing would part from its paragraph.
 QString withHardBreaksAsLineSeparators(const QString& markdown);

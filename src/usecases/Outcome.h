@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/PackingFault.h"
 #include "readme/ReadMeBuffer.h"
 #include "storage/FileError.h"
 #include "storage/FormatError.h"
@@ -37,9 +38,12 @@ struct Problem {
         ReadMeExcess excess;
     };
     struct NotEnoughMemory {};
+    struct CannotPack {
+        PackingFault fault;
+    };
 
     using Detail = std::variant<CannotRead, EmptyFile, NotAProjectFile, NotADefaultsFile, NotProjectJson, CannotWrite,
-                                ReadMeTooLarge, NotEnoughMemory>;
+                                ReadMeTooLarge, NotEnoughMemory, CannotPack>;
 
     std::string file; // as the user named it
     Detail detail;

@@ -54,9 +54,35 @@ Outcome<Project> loadProject(const std::filesystem::path& path)
     return projectFromFileBytes(std::move(bytes.value()), path.string());
 }
 
-Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project)
+namespace {
+
+// The file written, or the problem of the write.
+template <typename Write> Outcome<std::optional<FileStamp>> written(const std::filesystem::path& path, Write write)
 {
-    return writeOutput(path, [&](const ByteWrite& write) { writeProjectFile(project, write); });
+    try {
+        return write();
+    } catch (const FileError& error) {
+        return Problem{error.path().string(), Problem::CannotWrite{error.fault()}};
+    } catch (const std::bad_alloc&) {
+        return Problem{path.string(), Problem::NotEnoughMemory{}};
+    }
+}
+
+} // namespace
+
+Outcome<std::optional<FileStamp>> saveProject(const std::filesystem::path& path, const Project& project,
+                                              const Replacing& replacing)
+{
+    const ByteSource readable = [&](const ByteWrite& write) {
+        std::size_t size = 0;
+        writeProjectFile(project, [&](std::string_view bytes) {
+            size += bytes.size();
+            if (size > kMaxInputFileBytes)
+                throw FileError(path, FileFault::withNumber(FileFault::Kind::TooLargeToReadBack, kMaxInputFileBytes));
+            write(bytes);
+        });
+    };
+    return written(path, [&] { return writeFileAtomically(path, readable, {}, replacing); });
 }
 
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes)
@@ -66,14 +92,10 @@ Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view by
 
 Outcome<Done> writeOutput(const std::filesystem::path& path, const ByteSource& source, const ByteRewrite& rewrite)
 {
-    try {
-        writeFileAtomically(path, source, rewrite);
-        return Done{};
-    } catch (const FileError& error) {
-        return Problem{error.path().string(), Problem::CannotWrite{error.fault()}};
-    } catch (const std::bad_alloc&) {
-        return Problem{path.string(), Problem::NotEnoughMemory{}};
-    }
+    const auto outcome = written(path, [&] { return writeFileAtomically(path, source, rewrite); });
+    if (!outcome)
+        return outcome.problem();
+    return Done{};
 }
 
 } // namespace pandolin

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,13 @@ Outcome<HugePageBuffer> readInput(const std::filesystem::path& path, std::size_t
 // Reads and checks a project file.
 Outcome<Project> loadProject(const std::filesystem::path& path);
 
-// Writes the project file as it is made, or leaves the old one as it was.
-Outcome<Done> saveProject(const std::filesystem::path& path, const Project& project);
+// Writes the project file as it is made, or leaves the old one as it was;
+// replacing says which file it may take the place of (see Replacing). A
+// project file larger than this program reads is refused before it takes any
+// file's place. Gives the stamp of the new file (none for a descriptor or a
+// device written into).
+Outcome<std::optional<FileStamp>> saveProject(const std::filesystem::path& path, const Project& project,
+                                              const Replacing& replacing = {});
 
 // Writes any output file whole, or leaves the old one as it was.
 Outcome<Done> writeOutput(const std::filesystem::path& path, std::string_view bytes);

@@ -67,8 +67,8 @@ OutputsToWrite outputsToWrite(const Project& project, const fs::path& projectFil
         const fs::path path = outputPath(project, projectFile, output);
         if (namesSameFile(path, projectFile))
             throw FileError(path, {FileFault::Kind::IsTheProjectFile});
-        const ReadMeFileStream& stream = outputs.streams.emplace_back(
-            readMeFileStream(project, downloadUrlOf(project, profile), output.options));
+        const ReadMeFileStream& stream =
+            outputs.streams.emplace_back(readMeFileStream(project, downloadUrlOf(project, profile), output.options));
         outputs.paths.push_back(path);
         outputs.files.push_back({path,
                                  [&stream, path](const ByteWrite& write) {

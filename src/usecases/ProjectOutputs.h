@@ -36,14 +36,12 @@ std::filesystem::path outputPath(const Project& project, const std::filesystem::
 // writeFilesAtomically), and gives their paths in the project's order. An
 // output that is the project file itself is refused before anything is
 // written.
-Outcome<std::vector<std::filesystem::path>> writeProjectOutputs(const Project& project,
-                                                                const std::filesystem::path& projectFile,
-                                                                const ReadMeRequest& profile);
+Outcome<std::vector<std::filesystem::path>>
+writeProjectOutputs(const Project& project, const std::filesystem::path& projectFile, const ReadMeRequest& profile);
 
 // The same, and the project file with them, last, so that a project whose
 // file says it was released has its outputs written.
-Outcome<std::vector<std::filesystem::path>> writeProjectWithOutputs(const Project& project,
-                                                                    const std::filesystem::path& projectFile,
-                                                                    const ReadMeRequest& profile);
+Outcome<std::vector<std::filesystem::path>>
+writeProjectWithOutputs(const Project& project, const std::filesystem::path& projectFile, const ReadMeRequest& profile);
 
 } // namespace pandolin

@@ -2,7 +2,6 @@
 
 #include "model/VersionTokens.h"
 
-
 namespace pandolin {
 
 const std::vector<const ProjectTextField*>& versionedFields()

@@ -32,6 +32,9 @@ std::string englishText(const FolderScanError& error);
 // Why the folder cannot be scanned, alone.
 std::string englishText(const FolderScanFault& fault);
 
+// Why the release archive cannot be made, naming the item.
+std::string englishText(const PackingFault& fault);
+
 // "the ReadMe would be larger than N MiB; why".
 std::string englishText(const ReadMeExcess& excess);
 

@@ -46,6 +46,22 @@ FieldWords words(const FieldName& field)
         return {"the level", "tree record"};
     case RecordField::TreeComment:
         return {"the comment", "tree record"};
+    case RecordField::ExtensionMark:
+        return {"the extension part's mark", nullptr};
+    case RecordField::ExtensionRecordCount:
+        return {"the extension record count", nullptr};
+    case RecordField::ExtensionRecords:
+        return {"extension records", nullptr};
+    case RecordField::ExtensionTag:
+        return {"the tag", "extension record"};
+    case RecordField::ExtensionVersion:
+        return {"the version", "extension record"};
+    case RecordField::ExtensionLength:
+        return {"the length", "extension record"};
+    case RecordField::ExtensionRecord:
+        return {"the fields", "extension record"};
+    case RecordField::ExtensionValue:
+        return {field.names ? field.names->english : "a value", nullptr};
     }
     return {"a value", nullptr};
 }

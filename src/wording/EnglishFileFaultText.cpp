@@ -36,6 +36,17 @@ std::string englishText(const FileFault& fault)
                " MiB, more than this program reads back; it is not written";
     case Kind::IsTheProjectFile:
         return "this output is the project file itself; nothing is written";
+    case Kind::LockedExclusive:
+    case Kind::LockedShared:
+        return std::string("another program holds ") +
+               (fault.kind == Kind::LockedShared ? "a shared lock" : "an exclusive lock") + " (flock) on the file" +
+               (fault.number ? " (process " + std::to_string(fault.number) + ")" : std::string()) +
+               " and did not let go of it in time; nothing is written (--wait SECONDS waits longer)";
+    case Kind::ChangedMeanwhile:
+        return "another program changed or replaced the file, or put a link in its place, since it was read; "
+               "nothing is written";
+    case Kind::AlreadyExists:
+        return "already exists; it is not overwritten (name a new file)";
     }
     return {};
 }

@@ -22,6 +22,16 @@ std::string what(const FormatProblem& problem)
                " bytes left in the file can hold";
     case FormatProblem::Fault::NegativeCount:
         return field + " " + std::to_string(problem.amount) + " is negative";
+    case FormatProblem::Fault::BadRecordTag:
+        return field + " is not 1 to 32 lowercase letters, digits and underscores";
+    case FormatProblem::Fault::RepeatedRecord:
+        return field + " is that of an earlier record";
+    case FormatProblem::Fault::BadRecordVersion:
+        return field + " (" + std::to_string(problem.amount) + ") is not a version from 1 on";
+    case FormatProblem::Fault::RecordLongerThanFields:
+        return std::to_string(problem.amount) + " bytes follow " + field;
+    case FormatProblem::Fault::BytesAfterLastRecord:
+        return std::to_string(problem.amount) + " bytes follow the last of the " + field;
     }
     return field + " cannot be read";
 }

@@ -34,6 +34,7 @@ std::string englishText(const Problem& problem)
             },
             [&](const Problem::ReadMeTooLarge& detail) { return file + ": " + englishText(detail.excess); },
             [&](const Problem::NotEnoughMemory&) { return file + ": not enough memory"; },
+            [&](const Problem::CannotPack& detail) { return file + ": " + englishText(detail.fault); },
         },
         problem.detail);
 }

@@ -30,4 +30,7 @@ QString japaneseText(const JsonError& error);
 // folder.
 QString japaneseText(const FolderScanFault& fault);
 
+// Why the release archive cannot be made, naming the item.
+QString japaneseText(const PackingFault& fault);
+
 } // namespace pandolin

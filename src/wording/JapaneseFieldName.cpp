@@ -57,6 +57,22 @@ QString japaneseFieldName(const FieldName& field)
         return numbered("ﾌｧｲﾙ構成 %1 番目の項目の階層", n);
     case RecordField::TreeComment:
         return numbered("ﾌｧｲﾙ構成 %1 番目の項目のｺﾒﾝﾄ", n);
+    case RecordField::ExtensionMark:
+        return QString::fromUtf8("拡張部の印");
+    case RecordField::ExtensionRecordCount:
+        return QString::fromUtf8("拡張ﾚｺｰﾄﾞの数");
+    case RecordField::ExtensionRecords:
+        return QString::fromUtf8("拡張ﾚｺｰﾄﾞ");
+    case RecordField::ExtensionTag:
+        return numbered("拡張ﾚｺｰﾄﾞ %1 の種類", n);
+    case RecordField::ExtensionVersion:
+        return numbered("拡張ﾚｺｰﾄﾞ %1 の版", n);
+    case RecordField::ExtensionLength:
+        return numbered("拡張ﾚｺｰﾄﾞ %1 の長さ", n);
+    case RecordField::ExtensionRecord:
+        return numbered("拡張ﾚｺｰﾄﾞ %1 の内容", n);
+    case RecordField::ExtensionValue:
+        return catalogueName(field);
     }
     return {};
 }

@@ -91,6 +91,17 @@ QString japaneseText(const FileFault& fault)
             .arg(fault.number >> 20);
     case FileFault::Kind::IsTheProjectFile:
         return QString::fromUtf8("この出力先はﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙそのものです。何も書きません。");
+    case FileFault::Kind::LockedExclusive:
+    case FileFault::Kind::LockedShared:
+        return QString::fromUtf8("他のﾌﾟﾛｸﾞﾗﾑ%1がこのﾌｧｲﾙに%2 (flock) をかけたままです。何も書きません。"
+                                 "しばらくしてからもう一度保存してください。")
+            .arg(fault.number ? QString::fromUtf8(" (ﾌﾟﾛｾｽ %1) ").arg(fault.number) : QString(),
+                 QString::fromUtf8(fault.kind == FileFault::Kind::LockedShared ? "共有ﾛｯｸ" : "排他ﾛｯｸ"));
+    case FileFault::Kind::ChangedMeanwhile:
+        return QString::fromUtf8("読み込んだ後に他のﾌﾟﾛｸﾞﾗﾑがﾌｧｲﾙを書き換えたか、置き換えたか、ﾘﾝｸにしました。"
+                                 "何も書きません。");
+    case FileFault::Kind::AlreadyExists:
+        return QString::fromUtf8("同じ名前のﾌｧｲﾙが既にあります。上書きしません。");
     }
     return {};
 }

@@ -27,6 +27,16 @@ QString faultText(const FormatProblem& problem)
             .arg(problem.left);
     case FormatProblem::Fault::NegativeCount:
         return QString::fromUtf8("%1 (%2) が負の数です").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::BadRecordTag:
+        return QString::fromUtf8("%1 が 1 から 32 文字の英小文字、数字、_ ではありません").arg(field);
+    case FormatProblem::Fault::RepeatedRecord:
+        return QString::fromUtf8("%1 が前のﾚｺｰﾄﾞと同じです").arg(field);
+    case FormatProblem::Fault::BadRecordVersion:
+        return QString::fromUtf8("%1 (%2) が 1 以上の版ではありません").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::RecordLongerThanFields:
+        return QString::fromUtf8("%1 の後に %2 ﾊﾞｲﾄ余っています").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::BytesAfterLastRecord:
+        return QString::fromUtf8("最後の%1の後に %2 ﾊﾞｲﾄ余っています").arg(field).arg(problem.amount);
     }
     return field;
 }

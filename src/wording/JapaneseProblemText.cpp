@@ -39,6 +39,7 @@ QString japaneseText(const Problem& problem)
             [](const Problem::CannotWrite& detail) { return japaneseText(detail.fault); },
             [](const Problem::ReadMeTooLarge& detail) { return japaneseText(detail.excess); },
             [](const Problem::NotEnoughMemory&) { return QString::fromUtf8("ﾒﾓﾘｰが足りません。"); },
+            [](const Problem::CannotPack& detail) { return japaneseText(detail.fault); },
         },
         problem.detail);
 }

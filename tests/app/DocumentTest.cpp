@@ -41,6 +41,9 @@ private slots:
     void saveAsThenOpenRoundTripsTheProject();
     void saveWritesTheNamedFileWithoutAsking();
     void cancelledSaveAsWritesNothing();
+    void saveProposesAFileNamedAfterTheProject_data();
+    void saveProposesAFileNamedAfterTheProject();
+    void ctrlQQuitsAfterTheSaveQuestion();
     void failedSaveIsReportedAndChangesNothing();
     void unreadableProjectFileIsReportedAndTheCurrentProjectKept_data();
     void unreadableProjectFileIsReportedAndTheCurrentProjectKept();
@@ -158,9 +161,80 @@ void DocumentTest::cancelledSaveAsWritesNothing()
     fixture.prompts.queueFile({});
     fixture.trigger("ID_FILE_SAVE");
     QCOMPARE(fixture.prompts.requests().size(), std::size_t{1});
-    QCOMPARE(fixture.prompts.requests()[0].file.proposedPath, QStringLiteral("Untitled.pdl"));
+    QCOMPARE(fixture.prompts.requests()[0].file.proposedPath, QStringLiteral("x.pdl"));
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(QDir(fixture.path({})).entryList({"*.pdl"}), QStringList());
+}
+
+void DocumentTest::saveProposesAFileNamedAfterTheProject_data()
+{
+    QTest::addColumn<QString>("registeredName");
+    QTest::addColumn<QString>("dataName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("registered name first") << u("ツール整理") << "tool.lzh"
+                                           << "Tool" << u("ツール整理.pdl");
+    QTest::newRow("data name without its suffix") << ""
+                                                  << "tool.tar.gz"
+                                                  << "Tool"
+                                                  << "tool.tar.pdl";
+    QTest::newRow("a data name of a suffix alone gives way") << ""
+                                                             << ".zip"
+                                                             << "Tool"
+                                                             << "Tool.pdl";
+    QTest::newRow("name last") << ""
+                               << ""
+                               << "Tool"
+                               << "Tool.pdl";
+    QTest::newRow("a slash is no folder") << ""
+                                          << ""
+                                          << "a/b"
+                                          << "a_b.pdl";
+    QTest::newRow("dots alone name no file") << ".."
+                                             << ""
+                                             << ""
+                                             << "Untitled.pdl";
+    QTest::newRow("nothing to name it by") << "  "
+                                           << ""
+                                           << ""
+                                           << "Untitled.pdl";
+}
+
+// Typed into the form, as the user fills it in before the first save.
+void DocumentTest::saveProposesAFileNamedAfterTheProject()
+{
+    QFETCH(QString, registeredName);
+    QFETCH(QString, dataName);
+    QFETCH(QString, name);
+    QFETCH(QString, proposed);
+    AppFixture fixture;
+    fixture.start();
+    for (const auto& [box, text] : {std::pair{"IDC_REG_NAME", registeredName}, std::pair{"IDC_DATA_NAME", dataName},
+                                    std::pair{"IDC_NAME", name}}) {
+        if (!text.isEmpty())
+            typeText(fixture.find<QWidget>(box), text);
+    }
+    fixture.prompts.queueFile({});
+    fixture.trigger("ID_FILE_SAVE");
+    QCOMPARE(fixture.prompts.requests().at(0).file.proposedPath, proposed);
+}
+
+// Ctrl+Q is the exit item's key: the save question first, and No ends.
+void DocumentTest::ctrlQQuitsAfterTheSaveQuestion()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    QCOMPARE(fixture.action("ID_APP_EXIT")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QWidget* name = fixture.find<QWidget>("IDC_NAME");
+    typeText(name, QStringLiteral("x"));
+    fixture.prompts.queueAnswer(Answer::Cancel);
+    QTest::keyClick(name, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(fixture.prompts.texts(Kind::Question).size(), 1);
+    QVERIFY(fixture.window().isVisible());
+    fixture.prompts.queueAnswer(Answer::No);
+    QTest::keyClick(name, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!fixture.window().isVisible());
 }
 
 void DocumentTest::failedSaveIsReportedAndChangesNothing()

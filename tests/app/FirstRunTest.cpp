@@ -114,7 +114,8 @@ void FirstRunTest::savingTheDefaultsIsToldInTheStatusBar()
     fixture.trigger("ID_USER_INFO");
     QVERIFY(save.ran());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("既定値を %1 に保存しました。").arg(QDir::toNativeSeparators(fixture.defaultsPath())));
+             u("ﾕｰｻﾞｰ情報を新規作成の既定値として %1 に保存しました。")
+                 .arg(QDir::toNativeSeparators(fixture.defaultsPath())));
     QCOMPARE(readDefaultsRecord(AppFixture::readBytes(fixture.defaultsPath())).layoutPart,
              starterDefaults().layoutPart);
 }

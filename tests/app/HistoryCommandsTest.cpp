@@ -148,7 +148,9 @@ private slots:
     void doubleClicksWithNoRowSelectedDoNothing();
     void contextMenuAddsEditsAndDeletes();
     void contextMenuKeyOpensTheMenuAtOnce();
+    void contextMenusNameTheKeysAsTheKeyboardDoes();
     void deleteKeyRemovesTheSelectedRowsAsOneUndoStep();
+    void tabbingIntoTheListSelectsARowForTheKeys();
     void rightDoubleClickDeletionOpensNoMenuAndCanBeUndone();
     void secondRightPressOnTheOpenMenuIsTheDoubleClick();
     void enterAndF2EditTheSelectedRow();
@@ -360,6 +362,23 @@ void HistoryCommandsTest::contextMenuAddsEditsAndDeletes()
     QCOMPARE(fixture.doc().project().history, expected);
 }
 
+// The key after a menu item is the one a Japanese keyboard shows: Enter, not
+// Qt's Return.
+void HistoryCommandsTest::contextMenusNameTheKeysAsTheKeyboardDoes()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), projectWithRows(1))});
+    QVERIFY(fixture.activate());
+    openMenuOnRow(fixture, 0);
+    const auto keyShown = [](const QMenu* menu, const char* item) {
+        return menuAction(menu, u(item))->shortcut().toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(keyShown(historyMenu(fixture), "編集"), QStringLiteral("Enter"));
+    QCOMPARE(keyShown(historyMenu(fixture), "削除"), QStringLiteral("Del"));
+    historyMenu(fixture)->close();
+    QCOMPARE(keyShown(fixture.find<QMenu>("fileTreeMenu"), "削除"), QStringLiteral("Del"));
+}
+
 void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
 {
     AppFixture fixture;
@@ -369,6 +388,34 @@ void HistoryCommandsTest::contextMenuKeyOpensTheMenuAtOnce()
     pressContextMenuKey(historyList(fixture));
     QVERIFY(historyMenu(fixture)->isVisible());
     historyMenu(fixture)->close();
+}
+
+// Tab from the control before the list: its first row is selected, Delete
+// removes it; tabbing in again selects the row that is current now.
+void HistoryCommandsTest::tabbingIntoTheListSelectsARowForTheKeys()
+{
+    AppFixture fixture;
+    const Project before = projectWithRows(3);
+    fixture.start({fixture.writeProject(QStringLiteral("rows.pdl"), before)});
+    QVERIFY(fixture.activate());
+    QWidget* list = historyList(fixture);
+    QWidget* previous = list->previousInFocusChain();
+    while (!(previous->focusPolicy() & Qt::TabFocus) || !previous->isVisible())
+        previous = previous->previousInFocusChain();
+    const auto tabIn = [&] {
+        previous->setFocus();
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QTRY_VERIFY(list->hasFocus());
+    };
+    tabIn();
+    QCOMPARE(selectedRows(fixture), QList<int>{0});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(fixture.doc().project().history, (std::vector<HistoryRow>{before.history[1], before.history[2]}));
+
+    tabIn();
+    QCOMPARE(selectedRows(fixture).size(), 1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(fixture.doc().project().history.size(), std::size_t{1});
 }
 
 void HistoryCommandsTest::deleteKeyRemovesTheSelectedRowsAsOneUndoStep()

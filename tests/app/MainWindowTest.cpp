@@ -59,6 +59,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void namesThreeLevelsDownShowWholeInTheTree();
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
     void commandsShowTheirPromptAndToolTip_data();
@@ -613,6 +614,33 @@ void MainWindowTest::buttonsWithoutASelfExplainingCaptionExplainThemselves()
         hover(&fixture.window());
     }
     QCOMPARE(toolTip, explanation);
+}
+
+// The tree's pane is narrow: a level's indent takes little of it, so that
+// the name of a file three levels below the top shows whole.
+void MainWindowTest::namesThreeLevelsDownShowWholeInTheTree()
+{
+    Project project = sampleProject();
+    FileTree& files = project.files;
+    files = {};
+    const auto top = files.appendChild(FileTree::kNone, "/Tool", "");
+    const auto source = files.appendChild(files.appendChild(top, "src", ""), "model", "");
+    files.appendChild(source, "project.cpp", "");
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("deep.pdl"), project)});
+    fixture.window().fitToForm();
+    auto* tree = fixture.find<QTreeView>("fileTree");
+    tree->expandAll();
+    const QModelIndex deepest =
+        tree->model()->index(0, 0, tree->model()->index(0, 0, tree->model()->index(0, 0, tree->model()->index(0, 0))));
+    QCOMPARE(deepest.data().toString(), QStringLiteral("project.cpp"));
+    const int nameEnd =
+        tree->visualRect(deepest).left() + tree->fontMetrics().horizontalAdvance(QStringLiteral("project.cpp"));
+    QVERIFY2(nameEnd <= tree->viewport()->width(), qPrintable(QStringLiteral("%1 of %2, indent %3")
+                                                                  .arg(nameEnd)
+                                                                  .arg(tree->viewport()->width())
+                                                                  .arg(tree->indentation())));
+    QVERIFY(tree->indentation() >= 12); // the expand mark's room
 }
 
 PANDOLIN_TEST_MAIN(MainWindowTest);

@@ -352,7 +352,7 @@ void PreviewTest::markdownIsShownRenderedOrAsItsSource()
     // A release's text keeps its lines.
     QVERIFY(document->toRawText().contains(u("最初の公開版。") + QChar(QChar::LineSeparator) + u("コマンドライン版")));
     QVERIFY(document->toPlainText().contains(u("2026/11/20 0.90\n試用版。")));
-    QVERIFY(document->toPlainText().contains(u("ﾌｧｲﾙ構成\n└/pandolin")));
+    QVERIFY(document->toPlainText().contains(u("ファイル構成\n└/pandolin")));
     QVERIFY(document->toPlainText().contains(u("著作権\nCopyright (C) 2026 Pandolin 開発チーム")));
     QVERIFY(!document->toPlainText().contains(QStringLiteral("##")));
     QVERIFY(document->begin().next().textList() != nullptr); // the title items' list

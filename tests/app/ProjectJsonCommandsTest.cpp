@@ -131,7 +131,7 @@ void ProjectJsonCommandsTest::importReplacesTheProjectAfterTheSaveQuestion()
     const QString saved = fixture.path(QStringLiteral("imported.pdl"));
     fixture.prompts.queueFile(saved);
     fixture.trigger("ID_FILE_SAVE");
-    QCOMPARE(fixture.prompts.requests().back().file.proposedPath, QStringLiteral("Untitled.pdl"));
+    QCOMPARE(fixture.prompts.requests().back().file.proposedPath, u("ツール.pdl")); // after its names
     QCOMPARE(AppFixture::readBytes(saved), writeProjectFile(importedProject()));
     QVERIFY(fixture.prompts.allAnswersUsed());
 }

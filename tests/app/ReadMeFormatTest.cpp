@@ -273,10 +273,10 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "\n"
                             "## 概要\n"
                             "\n"
-                            "one\\\n"
+                            "one  \n"
                             "two\n"
                             "\n"
-                            "## ﾌｧｲﾙ構成\n"
+                            "## ファイル構成\n"
                             "\n"
                             "```text\n"
                             "├ｶﾅ.........本体\n"
@@ -287,7 +287,7 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "\n"
                             "---\n"
                             "\n"
-                            "このReadMeはPandolinで作成しました。\\\n"
+                            "このReadMeはPandolinで作成しました。  \n"
                             "DownLoadはこちらから、<https://pandolin.example.jp/>\n"));
 }
 

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 
 const std::vector<std::string> kCommands = {"new",    "readme", "convert", "scan", "export",
-                                            "import", "set",    "history", "show"};
+                                            "import", "set",    "history", "show", "pack"};
 
 // The keys that set and show name when a key is unknown, in their order.
 const std::string kKeys =
@@ -203,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"readme address with an escape",
                   {"readme", "none.pdl", "-o", "out.txt", "--download-url", "https://x.jp/\x1b[2J"},
                   "--download-url holds U+001B, a control character or one that Shift-JIS cannot hold"},
+        UsageCase{"pack without a project", {"pack"}, "missing arguments"},
+        UsageCase{"pack with two projects", {"pack", "a.pdl", "b.pdl"}, "unexpected argument b.pdl"},
+        UsageCase{"pack with an unknown name form",
+                  {"pack", "a.pdl", "--names", "sjis"},
+                  "unknown --names 'sjis': use utf-8 or cp932"},
+        UsageCase{"pack to standard output",
+                  {"pack", "a.pdl", "-o", "-"},
+                  "the archive is read back once written, so it cannot be standard output"},
         UsageCase{"new without a project", {"new"}, "missing arguments"},
         UsageCase{"convert without an output", {"convert", "a.pdl"}, "missing arguments"},
         UsageCase{"export without a project", {"export"}, "missing arguments"},
@@ -334,7 +342,7 @@ TEST_F(CommandLineTest, UsageErrorsBeforeACommandShowTheToolsSynopsis)
 TEST_F(CommandLineTest, AUsageErrorShowsTheSynopsisAlone)
 {
     EXPECT_EQ(run({"convert", "a.pdl"}).err, "pandolin-cli convert: missing arguments\n"
-                                             "usage: pandolin-cli convert IN.pdl OUT.pdl\n"
+                                             "usage: pandolin-cli convert IN.pdl OUT.pdl [--wait SECONDS]\n"
                                              "see pandolin-cli convert --help\n");
     const std::string readme = synopsis("readme");
     EXPECT_GT(std::count(readme.begin(), readme.end(), '\n'), 1) << readme;

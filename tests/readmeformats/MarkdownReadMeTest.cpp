@@ -70,7 +70,7 @@ TEST(MarkdownReadMeTest, TheLayoutReadsAsAReadme)
               "\n"
               "## 概要\n"
               "\n"
-              "one\\\n"
+              "one  \n"
               "two\n"
               "\n"
               "three\n"
@@ -81,7 +81,7 @@ TEST(MarkdownReadMeTest, TheLayoutReadsAsAReadme)
               "| --- | --- | --- |\n"
               "| 2024/01/02 | 1.00 | first |\n"
               "\n"
-              "## ﾌｧｲﾙ構成\n"
+              "## ファイル構成\n"
               "\n"
               "```text\n"
               "└/Tool\n"
@@ -91,11 +91,11 @@ TEST(MarkdownReadMeTest, TheLayoutReadsAsAReadme)
               "---\n"
               "\n"
               "- **制作者名**: Me\n"
-              "- **ＵＲＬ**: <https://example.org/>\n"
+              "- **URL**: <https://example.org/>\n"
               "\n"
               "---\n"
               "\n"
-              "このReadMeはPandolinで作成しました。\\\n"
+              "このReadMeはPandolinで作成しました。  \n"
               "DownLoadはこちらから、<https://example.org/dl>\n");
 }
 
@@ -133,8 +133,8 @@ TEST(MarkdownReadMeTest, TheClosingBlockAsAsked)
     project.summary = "s";
     project.sequence.insert(-1, "4", "");
     EXPECT_EQ(markdownReadMe(project, shiftJis(QStringLiteral("www.example.jp/ツール"))),
-              "# Tool\n\n## 概要\n\ns\n\n---\n\nこのReadMeはPandolinで作成しました。\\\n"
-              "DownLoadはこちらから、[www\\.example.jp/](<http://www.example.jp/>)ツール\n");
+              "# Tool\n\n## 概要\n\ns\n\n---\n\nこのReadMeはPandolinで作成しました。  \n"
+              "DownLoadはこちらから、[www\\.example.jp/ツール](<http://www.example.jp/ツール>)\n");
 }
 
 struct TitleCase {
@@ -246,7 +246,7 @@ TEST(MarkdownReadMeTest, TheFileTreeIsTheUtf8TextReadMesListing)
     const std::string text = readMeFileBytes(
         project, "U", {.encoding = ReadMeEncoding::Utf8, .lineEnd = ReadMeLineEnd::Lf, .closingBlock = false});
     const std::string listing = text.substr(text.find('\n') + 1);
-    EXPECT_EQ(markdownReadMe(project, std::nullopt), "# ReadMe\n\n## ﾌｧｲﾙ構成\n\n```text\n" + listing + "```\n");
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), "# ReadMe\n\n## ファイル構成\n\n```text\n" + listing + "```\n");
 }
 
 // A tree of many pieces, its names in Japanese and with backticks (some of
@@ -278,7 +278,7 @@ TEST(MarkdownReadMeTest, ALargeTreeIsWrittenAPieceAtATime)
     });
     EXPECT_GT(pieces.size(), 2u);
     EXPECT_LT(*std::max_element(pieces.begin(), pieces.end()), std::size_t{4} << 20);
-    EXPECT_TRUE(written == "# ReadMe\n\n## ﾌｧｲﾙ構成\n\n```text\n" + listing + "```\n") << written.substr(0, 200);
+    EXPECT_TRUE(written == "# ReadMe\n\n## ファイル構成\n\n```text\n" + listing + "```\n") << written.substr(0, 200);
 }
 
 // Past the limit nothing more goes out: the pieces before it did.
@@ -343,7 +343,19 @@ INSTANTIATE_TEST_SUITE_P(
             "mailto:a@b.jp xmpp:c@d.jp/r xmailto:e@f.jp",
             {{"mailto:a@b.jp", "mailto:a@b.jp"}, {"xmpp:c@d.jp/r", "xmpp:c@d.jp/r"}, {"e@f.jp", "mailto:e@f.jp"}}},
         AddressCase{"https://a.jp/&amp; https://b.jp/&lt;x;",
-                    {{"https://a.jp/", "https://a.jp/"}, {"https://b.jp/&lt;x", "https://b.jp/&lt;x"}}}));
+                    {{"https://a.jp/", "https://a.jp/"}, {"https://b.jp/&lt;x", "https://b.jp/&lt;x"}}},
+        AddressCase{"o'brien@example.jp 'q@r.jp' a!b@c.jp",
+                    {{"o'brien@example.jp", "mailto:o'brien@example.jp"},
+                     {"q@r.jp", "mailto:q@r.jp"},
+                     {"a!b@c.jp", "mailto:a!b@c.jp"}}},
+        AddressCase{u"https://ja.wikipedia.org/wiki/日本語、https://x.jp/東京_(駅)。https://x.jp/?id=2を見て"_qs,
+                    {{u"https://ja.wikipedia.org/wiki/日本語"_qs, u"https://ja.wikipedia.org/wiki/日本語"_qs},
+                     {u"https://x.jp/東京_(駅)"_qs, u"https://x.jp/東京_(駅)"_qs},
+                     {"https://x.jp/?id=2", "https://x.jp/?id=2"}}},
+        AddressCase{"https://x.jp/a_ www.example.com\\ https://y.jp\\z",
+                    {{"https://x.jp/a_", "https://x.jp/a_"},
+                     {"www.example.com", "http://www.example.com"},
+                     {"https://y.jp", "https://y.jp"}}}));
 
 // A text placed in every field the README shows: in every renderer each
 // block shows exactly the text written there, the page holds exactly the
@@ -367,6 +379,11 @@ const std::vector<HostileCase>& hostileCases()
         {"https://x.jp/&#32;", {{"https://x.jp/&#32", "https://x.jp/&#32"}}},
         {"ftp://x.jp/ file:///etc/passwd www. 1www.x.jp javascript:alert(1)", {}},
         {"www.example.jp/a_b", {{"www.example.jp/a_b", "http://www.example.jp/a_b"}}},
+        {"o'brien@example.jp", {{"o'brien@example.jp", "mailto:o'brien@example.jp"}}},
+        {u"https://ja.wikipedia.org/wiki/日本語"_qs,
+         {{u"https://ja.wikipedia.org/wiki/日本語"_qs, u"https://ja.wikipedia.org/wiki/日本語"_qs}}},
+        {"https://example.jp/a_", {{"https://example.jp/a_", "https://example.jp/a_"}}},
+        {"www.example.com\\", {{"www.example.com", "http://www.example.com"}}},
         {"a@b.jp a\\@c.jp mailto:d@e.jp x@y_z.jp",
          {{"a@b.jp", "mailto:a@b.jp"}, {"mailto:d@e.jp", "mailto:d@e.jp"}, {"x@y_z.jp", "mailto:x@y_z.jp"}}},
         {"</p>", {}},
@@ -473,13 +490,9 @@ QString describe(const test::HtmlPage& page)
     return lines.join(QLatin1Char('\n'));
 }
 
-const QSet<QString> kLayoutElements{"h1", "h2",    "h3",    "p",     "br", "hr", "pre", "code",   "ul",
-                                    "li", "table", "thead", "tbody", "tr", "th", "td",  "strong", "a"};
-
 class RenderedHostileTexts : public testing::TestWithParam<MarkdownRenderer> {
 protected:
     void expectShownAsWritten(const HostileCase& c, const test::HtmlPage& plain, const test::HtmlPage& hostile);
-    void expectNoRawHtml(const HostileCase& c, const test::HtmlPage& hostile);
 };
 
 void RenderedHostileTexts::expectShownAsWritten(const HostileCase& c, const test::HtmlPage& plain,
@@ -494,9 +507,9 @@ void RenderedHostileTexts::expectShownAsWritten(const HostileCase& c, const test
         const test::HtmlBlock& block = plain.blocks[i];
         QString expected = QString(block.text).replace(kMarker, c.text);
         if (block.element == QLatin1String("pre")) {
-            // pandoc reads every tab as spaces, in code blocks too, where no
-            // character reference can stand for it.
-            if (GetParam() == MarkdownRenderer::Pandoc)
+            // pandoc and Python-Markdown read every tab as spaces, in code
+            // blocks too, where no character reference can stand for it.
+            if (GetParam() == MarkdownRenderer::Pandoc || GetParam() == MarkdownRenderer::PythonMarkdown)
                 expected = withTabsExpanded(expected);
             EXPECT_EQ(utf8(hostile.blocks[i].text), utf8(expected));
             continue;
@@ -504,8 +517,10 @@ void RenderedHostileTexts::expectShownAsWritten(const HostileCase& c, const test
         places += block.text.count(kMarker);
         if (block.text == kUserItemPrefix + kMarker)
             expected = unpadded(expected);
-        EXPECT_EQ(utf8(test::asShown(hostile.blocks[i].text)), utf8(test::asShown(expected)))
-            << "in <" << utf8(block.element) << ">";
+        // Spaces that start a line show as no-break spaces (see
+        // LeadingSpacesShowOnThePage).
+        const QString shown = QString(hostile.blocks[i].text).replace(QChar(0xA0), QLatin1Char(' '));
+        EXPECT_EQ(utf8(test::asShown(shown)), utf8(test::asShown(expected))) << "in <" << utf8(block.element) << ">";
     }
     const auto& links = c.links;
     ASSERT_EQ(hostile.links.size(), places * static_cast<qsizetype>(links.size()));
@@ -514,13 +529,6 @@ void RenderedHostileTexts::expectShownAsWritten(const HostileCase& c, const test
         EXPECT_EQ(utf8(hostile.links[i].text), utf8(expected.first));
         EXPECT_EQ(utf8(QUrl::fromPercentEncoding(hostile.links[i].target.toUtf8())), utf8(expected.second));
     }
-}
-
-// Python-Markdown is no CommonMark: only that no tag of the text gets through.
-void RenderedHostileTexts::expectNoRawHtml(const HostileCase&, const test::HtmlPage& hostile)
-{
-    for (const QString& element : hostile.elements)
-        EXPECT_TRUE(kLayoutElements.contains(element)) << "<" << utf8(element) << ">";
 }
 
 TEST_P(RenderedHostileTexts, ShowAsWrittenWhereverTheyStand)
@@ -550,10 +558,7 @@ TEST_P(RenderedHostileTexts, ShowAsWrittenWhereverTheyStand)
             SCOPED_TRACE(utf8(c.text.left(80)));
             const test::HtmlPage hostile = test::readHtml(rendered.html[page++]);
             EXPECT_TRUE(hostile.tagProblems.isEmpty()) << utf8(hostile.tagProblems.join('\n'));
-            if (renderer == MarkdownRenderer::PythonMarkdown)
-                expectNoRawHtml(c, hostile);
-            else
-                expectShownAsWritten(c, plain, hostile);
+            expectShownAsWritten(c, plain, hostile);
         }
     }
 }
@@ -571,8 +576,6 @@ TEST_P(RenderedHostileTexts, InvisibleAndDirectionCharactersStayInPlace)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const test::HtmlPage page = test::readHtml(rendered.html[i]);
         ASSERT_EQ(page.blocks.size(), 1);
-        if (GetParam() == MarkdownRenderer::PythonMarkdown)
-            continue;
         EXPECT_EQ(utf8(test::asShown(page.blocks.front().text)),
                   utf8(QStringLiteral("before\n") + texts[i] + QStringLiteral("\nafter")));
     }
@@ -586,6 +589,107 @@ INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, RenderedHostileTexts,
                              return utf8(test::rendererName(info.param).remove(QRegularExpression("[^A-Za-z]")));
                          });
 
+// How a text's lines show, in every renderer: each line on a line of its
+// own, its leading spaces kept, lines numbered 1, 2, ... in order as an
+// ordered list apart from the text around it.
+struct LinesCase {
+    QString text;
+    QStringList blocks; // "element: text as shown"
+};
+
+const QString kNbsp(QChar(0xA0));
+
+const std::vector<LinesCase>& linesCases()
+{
+    static const std::vector<LinesCase> cases{
+        {"one\ntwo\n\nthree", {"p: one\ntwo", "p: three"}},
+        {"  two\n    four\nnone", {"p: " + kNbsp.repeated(2) + "two\n" + kNbsp.repeated(4) + "four\nnone"}},
+        {u"1. 起動します。\n2. 選びます。"_qs, {u"li: 起動します。"_qs, u"li: 選びます。"_qs}},
+        {u"手順\n1. a\n2. b\n以上です。"_qs, {u"p: 手順"_qs, "li: a", "li: b", u"p: 以上です。"_qs}},
+        {"1. a\n2. b\n2. c", {"li: a", "li: b", "p: 2. c"}},
+        {"1. a\n3. b", {"p: 1. a\n3. b"}},
+        {"2. a\n3. b", {"p: 2. a\n3. b"}},
+        {"1. a", {"p: 1. a"}},
+        {"1) a\n2) b", {"p: 1) a\n2) b"}},
+        {"1. - a\n2. # b", {"li: - a", "li: # b"}},
+    };
+    return cases;
+}
+
+class RenderedLines : public testing::TestWithParam<MarkdownRenderer> {};
+
+TEST_P(RenderedLines, ShowAsTheAuthorWroteThem)
+{
+    std::vector<std::string> documents;
+    for (const LinesCase& c : linesCases()) {
+        Project project = projectWithSequence({"4"});
+        project.summary = shiftJis(QString(c.text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        documents.push_back(markdownReadMe(project, std::nullopt));
+    }
+    const test::RenderedHtml rendered = test::renderMarkdown(GetParam(), documents);
+    ASSERT_TRUE(rendered.error.isEmpty()) << utf8(rendered.error);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const LinesCase& c = linesCases()[i];
+        const test::HtmlPage page = test::readHtml(rendered.html[static_cast<qsizetype>(i)]);
+        QStringList blocks;
+        for (const test::HtmlBlock& block : page.blocks.mid(2))
+            blocks.append(block.element + QStringLiteral(": ") + test::asShown(block.text));
+        EXPECT_EQ(utf8(blocks.join(QLatin1Char('|'))), utf8(c.blocks.join(QLatin1Char('|')))) << utf8(c.text) << "\n"
+                                                                                              << documents[i];
+        const bool listed = !c.blocks.filter(QRegularExpression(QStringLiteral("^li: "))).isEmpty();
+        EXPECT_EQ(page.elements.contains(QStringLiteral("ol")), listed) << utf8(c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, RenderedLines,
+                         testing::Values(MarkdownRenderer::CmarkGfm, MarkdownRenderer::MarkdownIt,
+                                         MarkdownRenderer::CommonMarkJs, MarkdownRenderer::Pandoc,
+                                         MarkdownRenderer::PythonMarkdown),
+                         [](const testing::TestParamInfo<MarkdownRenderer>& info) {
+                             return utf8(test::rendererName(info.param).remove(QRegularExpression("[^A-Za-z]")));
+                         });
+
+struct WidthCase {
+    QString text;
+    QString expected;
+};
+
+class Widths : public testing::TestWithParam<WidthCase> {};
+
+TEST_P(Widths, AreTheOnesAReadmeIsWrittenIn)
+{
+    EXPECT_EQ(utf8(withStandardWidths(GetParam().text)), utf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, Widths,
+                         testing::Values(WidthCase{u"ﾌｧｲﾙ構成"_qs, u"ファイル構成"_qs},
+                                         WidthCase{u"ｶﾞｲﾄﾞとﾊﾟｽ"_qs, u"ガイドとパス"_qs},
+                                         WidthCase{u"ＵＲＬ"_qs, "URL"}, WidthCase{u"Ｍａｉｌ"_qs, "Mail"},
+                                         WidthCase{u"第１版｢ｱ｣"_qs, u"第1版「ア」"_qs},
+                                         WidthCase{u"（株）①～　ＡＢ"_qs, u"（株）①～　AB"_qs}));
+
+// The program's headings and labels read as a README's; the author's own
+// headings and texts stay as written.
+TEST(MarkdownReadMeTest, TheProgramsHeadingsAreInAReadmesWidths)
+{
+    Project project = projectWithSequence({"10", "11", "12", "8", "20", "4"});
+    project.author.softwareType = shiftJis(u"ﾌﾘｰｿﾌﾄ"_qs);
+    project.author.mail = "a@b.jp";
+    project.author.url = "https://b.jp/";
+    project.files.appendChild(FileTree::kNone, "a");
+    project.author.userItem1 = shiftJis(u"ﾒﾓ"_qs);
+    project.author.userText1 = "m";
+    project.layout.itemNames[4] = shiftJis(u"ｶﾞｲﾄﾞ"_qs);
+    project.summary = "s";
+    EXPECT_EQ(markdownReadMe(project, std::nullopt), utf8(u"# ReadMe\n\n"
+                                                          "- **ソフト種別**: ﾌﾘｰｿﾌﾄ\n"
+                                                          "- **Mail**: <a@b.jp>\n"
+                                                          "- **URL**: <https://b.jp/>\n\n"
+                                                          "## ファイル構成\n\n```text\n└a\n```\n\n"
+                                                          "## ﾒﾓ\n\nm\n\n"
+                                                          "## ｶﾞｲﾄﾞ\n\ns\n"_qs));
+}
+
 // A new project with every field filled, as an author writes one.
 Project filledProject()
 {
@@ -596,7 +700,7 @@ Project filledProject()
     project.date = "2026/12/01";
     project.summary = projectLines(
         {u"　ファイルを整理する道具です。"_qs, u"詳しくは https://example.jp/sample/ を見てください。"_qs});
-    project.notes = projectLines({u"使う前に必ずバックアップを取ってください。"_qs});
+    project.notes = projectLines({u"使う前に必ずバックアップを取ってください。"_qs, u"  字下げした行です。"_qs});
     project.usage = projectLines({u"1. 起動します。"_qs, u"2. フォルダを選びます。"_qs, "", u"以上です。"_qs});
     project.history.push_back({"2026/12/01", "1.00", shiftJis(u"最初の公開版。"_qs)});
     project.history.push_back({"2026/11/01", "0.90", shiftJis(u"試用版。"_qs)});

@@ -187,7 +187,7 @@ TEST(ReadMeFilePlacesTest, MarkdownReleasesAreTheirHeadingAndText)
     const std::vector<ReadMeSpan> second = spansOf(placed.places, {kItemHistory, 1});
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(bytesOf(placed.bytes, first[0]), "### 2026/12/01 1.0\n\nfirst\\\nsecond\n");
+    EXPECT_EQ(bytesOf(placed.bytes, first[0]), "### 2026/12/01 1.0\n\nfirst  \nsecond\n");
     EXPECT_EQ(bytesOf(placed.bytes, second[0]), utf8("### 2026/11/01 0.9\n\nテスト\n"));
 }
 

@@ -286,11 +286,11 @@ QString decodedHtml(const QString& text)
         decoded += text.sliced(start, match.capturedStart() - start);
         start = match.capturedEnd();
         const QString name = match.captured(1);
-        bool ok = true;
+        // QChar's, as QString::fromUcs4 drops a U+FEFF that comes first.
         if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
-            decoded += QString::fromUcs4(std::array<char32_t, 1>{name.sliced(2).toUInt(&ok, 16)}.data(), 1);
+            decoded += QChar::fromUcs4(name.sliced(2).toUInt(nullptr, 16));
         else if (name.startsWith(QLatin1Char('#')))
-            decoded += QString::fromUcs4(std::array<char32_t, 1>{name.sliced(1).toUInt(&ok, 10)}.data(), 1);
+            decoded += QChar::fromUcs4(name.sliced(1).toUInt(nullptr, 10));
         else
             decoded += named.value(name, match.captured());
     }

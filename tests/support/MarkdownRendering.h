@@ -13,7 +13,8 @@ namespace pandolin::test {
 // table, autolink, strikethrough and tag filter extensions), editors'
 // previews (markdown-it with front matter), the CommonMark reference for
 // JavaScript, pandoc's GitHub reader, and Python-Markdown of static-site
-// tools. All let raw HTML through, so that any that escapes shows.
+// tools (with the extensions MkDocs turns on). All let raw HTML through, so
+// that any that escapes shows.
 enum class MarkdownRenderer { CmarkGfm, MarkdownIt, CommonMarkJs, Pandoc, PythonMarkdown };
 QString rendererName(MarkdownRenderer renderer);
 

@@ -38,6 +38,8 @@ const std::vector<Problem::Detail> kDetails = {
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, std::nullopt}},
     Problem::ReadMeTooLarge{{kMaxReadMeBytes, TreeListingSize{1200, 1199}}},
     Problem::NotEnoughMemory{},
+    Problem::CannotPack{
+        {PackingFault::Kind::Gone, "\xE3\x83\x84\xE3\x83\xBC\xE3\x83\xAB/\xE7\x94\xBB\xE5\x83\x8F"}}, // ツール/画像
 };
 
 // A kind added to Problem fails here until it has a case above, and fails to
@@ -101,6 +103,53 @@ TEST(ProblemWording, thePartsOfAProblemAreInItsWords)
     }
 }
 
+// The extension part's faults, each in both languages with its field and
+// place: what a damaged record of it shows.
+TEST(ProblemWording, everyExtensionPartFaultIsWordedInBothLanguages)
+{
+    using Fault = FormatProblem::Fault;
+    const struct {
+        FormatProblem problem;
+        std::string english;
+        QString japanese;
+    } cases[] = {
+        {{Fault::EndsEarly, RecordField::ExtensionMark, 334, 8, 3},
+         "the file ends early while reading the extension part's mark (8 bytes needed, 3 left) at byte 334",
+         QString::fromUtf8(
+             "ﾊﾞｲﾄ位置 334: 拡張部の印 を読む途中でﾌｧｲﾙが終わっています (8 ﾊﾞｲﾄ必要ですが、残りは 3 ﾊﾞｲﾄです)。")},
+        {{Fault::BadRecordTag, {RecordField::ExtensionTag, 2}, 350},
+         "the tag of extension record 2 is not 1 to 32 lowercase letters, digits and underscores at byte 350",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 350: 拡張ﾚｺｰﾄﾞ 2 の種類 が 1 から 32 文字の英小文字、数字、_ ではありません。")},
+        {{Fault::RepeatedRecord, {RecordField::ExtensionTag, 3}, 360},
+         "the tag of extension record 3 is that of an earlier record at byte 360",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 360: 拡張ﾚｺｰﾄﾞ 3 の種類 が前のﾚｺｰﾄﾞと同じです。")},
+        {{Fault::BadRecordVersion, {RecordField::ExtensionVersion, 1}, 352, 0},
+         "the version of extension record 1 (0) is not a version from 1 on at byte 352",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 352: 拡張ﾚｺｰﾄﾞ 1 の版 (0) が 1 以上の版ではありません。")},
+        {{Fault::RecordLongerThanFields, {RecordField::ExtensionRecord, 1}, 370, 2},
+         "2 bytes follow the fields of extension record 1 at byte 370",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 370: 拡張ﾚｺｰﾄﾞ 1 の内容 の後に 2 ﾊﾞｲﾄ余っています。")},
+        {{Fault::BytesAfterLastRecord, RecordField::ExtensionRecords, 380, 5},
+         "5 bytes follow the last of the extension records at byte 380",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 380: 最後の拡張ﾚｺｰﾄﾞの後に 5 ﾊﾞｲﾄ余っています。")},
+        {{Fault::NegativeCount, RecordField::ExtensionRecordCount, 342, -1},
+         "the extension record count -1 is negative at byte 342",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 342: 拡張ﾚｺｰﾄﾞの数 (-1) が負の数です。")},
+        {{Fault::LengthBeyondEnd, {RecordField::ExtensionRecord, 1}, 356, 9, 4},
+         "the length of the fields of extension record 1 (9 bytes) exceeds the 4 bytes left in the file at byte 356",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 356: 拡張ﾚｺｰﾄﾞ 1 の内容 の長さ (9 ﾊﾞｲﾄ) がﾌｧｲﾙの残り 4 ﾊﾞｲﾄを超えています。")},
+        {{Fault::EndsEarly, {RecordField::ExtensionLength, 1}, 356, 4, 1},
+         "the file ends early while reading the length of extension record 1 (4 bytes needed, 1 left) at byte 356",
+         QString::fromUtf8(
+             "ﾊﾞｲﾄ位置 356: 拡張ﾚｺｰﾄﾞ 1 の長さ を読む途中でﾌｧｲﾙが終わっています (4 ﾊﾞｲﾄ必要ですが、残りは 1 "
+             "ﾊﾞｲﾄです)。")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(englishText(c.problem), c.english);
+        EXPECT_EQ(japaneseText(c.problem), c.japanese);
+    }
+}
+
 // Every kind of folder that cannot be scanned: the English the command-line
 // tool prints after "cannot scan ", and the Japanese the desktop shows below
 // the line that names the folder.
@@ -132,6 +181,39 @@ TEST(ProblemWording, everyFolderScanFaultIsWordedInBothLanguages)
         kinds.insert(c.detail.index());
     }
     EXPECT_EQ(kinds.size(), std::variant_size_v<FolderScanFault::Detail>) << "a kind without a case here";
+}
+
+// Every reason an archive cannot be made, in both languages: each kind worded
+// apart from the others, naming its item where it has one, the Japanese with
+// no English besides the names it quotes.
+TEST(ProblemWording, everyPackingFaultIsWordedInBothLanguagesNamingItsItem)
+{
+    const std::string item = "Tool/\xE6\xBC\xA2\xE5\xAD\x97.txt"; // 漢字
+    std::set<std::string> english;
+    std::set<QString> japanese;
+    const auto last = static_cast<int>(PackingFault::Kind::Cancelled);
+    for (int kind = 0; kind <= last; ++kind) {
+        for (const ArchiveNameForm form : {ArchiveNameForm::Utf8, ArchiveNameForm::Cp932}) {
+            PackingFault fault{static_cast<PackingFault::Kind>(kind), item, 3, ENOENT, form, "what differs"};
+            const std::string inEnglish = englishText(fault);
+            const QString inJapanese = japaneseText(fault);
+            SCOPED_TRACE(inEnglish + " / " + inJapanese.toStdString());
+            english.insert(inEnglish);
+            japanese.insert(inJapanese);
+            const bool named =
+                fault.kind != PackingFault::Kind::EmptyTree && fault.kind != PackingFault::Kind::SeveralTopItems &&
+                fault.kind != PackingFault::Kind::NoArchiveName && fault.kind != PackingFault::Kind::Cancelled;
+            EXPECT_EQ(inEnglish.find(item) != std::string::npos, named);
+            EXPECT_EQ(inJapanese.contains(QString::fromStdString(item)), named);
+            EXPECT_FALSE(holdsEnglishBeside(QString(inJapanese).remove(QString::fromStdString(item)),
+                                            {QStringLiteral("Shift-JIS"), QStringLiteral("UTF-8"),
+                                             QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("what differs"),
+                                             QStringLiteral(".zip")}));
+        }
+    }
+    // The two name forms are worded apart; no other kind depends on the form.
+    EXPECT_EQ(english.size(), static_cast<std::size_t>(last) + 2);
+    EXPECT_EQ(japanese.size(), static_cast<std::size_t>(last) + 2);
 }
 
 } // namespace
