@@ -41,7 +41,9 @@ cmake --build build-install
 
 if $deb; then
   (cd build-install && cpack -G DEB >/dev/null)
-  echo "made $(ls build-install/pandolin_*.deb); install it with: sudo apt install ./$(ls build-install/pandolin_*.deb)"
+  install=(apt install "./$(ls build-install/pandolin_*.deb)")
+  [ "$(id -u)" -eq 0 ] || install=(sudo "${install[@]}")
+  echo "made $(ls build-install/pandolin_*.deb); install it with: ${install[*]}"
   exit 0
 fi
 

@@ -23,7 +23,7 @@ elif [ "${1:-}" != run ]; then
     desktop-file-utils appstream shared-mime-info libglib2.0-bin file
     acl attr
     unzip p7zip-full libarchive-tools zip
-    dpkg-dev lintian mandoc python3-jsonschema
+    dpkg-dev lintian mandoc python3-jsonschema jq
   )
   # The tests install the Markdown renderers from npm into the build folder;
   # a Node.js from elsewhere with its own npm is kept.

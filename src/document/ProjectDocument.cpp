@@ -1,6 +1,5 @@
 #include "document/ProjectDocument.h"
 
-#include "model/FileTreeRemoval.h"
 #include "system/FileSystemPath.h"
 #include "storage/SameFile.h"
 #include "usecases/NewProjects.h"
@@ -159,8 +158,7 @@ void ProjectDocument::replaceFileTree(FileTree tree, std::string folderPath, boo
 
 void ProjectDocument::removeFileTreeItems(std::vector<FileTree::Index> items)
 {
-    push(new FileTreeReplace(m_target, withoutItems(m_project.files, items), m_project.folderPath,
-                             FileTreeReplace::Cause::Removal));
+    push(new FileItemsRemoval(m_target, items));
 }
 
 // The stack has no step for a change the project does not hold; it stays

@@ -11,9 +11,23 @@
 namespace pandolin {
 
 // What one change of the project touched, so that each view refreshes only
-// its own part. Row is the history row or the tree item a change is about.
+// its own part. Row is the history row or the tree item a change is about;
+// FileItemRemoved and FileItemInserted are about the item with everything
+// below it, at its index before the removal and after the insertion.
 struct ProjectChange {
-    enum class Part { Whole, Fields, Author, Layout, Files, FileComment, HistoryInserted, HistoryRemoved, HistoryRow };
+    enum class Part {
+        Whole,
+        Fields,
+        Author,
+        Layout,
+        Files,
+        FileComment,
+        FileItemRemoved,
+        FileItemInserted,
+        HistoryInserted,
+        HistoryRemoved,
+        HistoryRow
+    };
 
     Part part = Part::Whole;
     int row = -1;

@@ -1,5 +1,7 @@
 #include "document/ProjectEdits.h"
 
+#include "model/FileTreeRemoval.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -15,15 +17,7 @@ QString stepName(const char* utf8)
 
 QString fileTreeStepName(FileTreeReplace::Cause cause)
 {
-    switch (cause) {
-    case FileTreeReplace::Cause::Scan:
-        return stepName("ﾌｧｲﾙ構成の読み込み");
-    case FileTreeReplace::Cause::Rescan:
-        return stepName("ﾌｧｲﾙ構成の再読み込み");
-    case FileTreeReplace::Cause::Removal:
-        break;
-    }
-    return stepName("ﾌｧｲﾙ構成の項目の削除");
+    return stepName(cause == FileTreeReplace::Cause::Scan ? "ﾌｧｲﾙ構成の読み込み" : "ﾌｧｲﾙ構成の再読み込み");
 }
 
 } // namespace
@@ -195,6 +189,33 @@ void FileTreeReplace::redo()
     std::swap(m_target.project.files, m_tree);
     std::swap(m_target.project.folderPath, m_folderPath);
     m_target.announce({ProjectChange::Part::Files});
+}
+
+FileItemsRemoval::FileItemsRemoval(EditTarget& target, const std::vector<FileTree::Index>& items)
+    : ProjectEdit(target, stepName("ﾌｧｲﾙ構成の項目の削除")), m_before(target.project.files),
+      m_roots(removalRoots(m_before, items))
+{
+}
+
+// From the bottom up, so that each root still has the index it had before.
+void FileItemsRemoval::redo()
+{
+    FileTree& files = m_target.project.files;
+    for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root) {
+        files = files.withoutSubtrees({*root});
+        m_target.announce({ProjectChange::Part::FileItemRemoved, *root});
+    }
+}
+
+// From the top down: after each step the tree lacks only the roots below.
+void FileItemsRemoval::undo()
+{
+    FileTree& files = m_target.project.files;
+    for (std::size_t at = 0; at < m_roots.size(); ++at) {
+        const std::vector<FileTree::Index> below(m_roots.begin() + static_cast<std::ptrdiff_t>(at) + 1, m_roots.end());
+        files = m_before.withoutSubtrees(below);
+        m_target.announce({ProjectChange::Part::FileItemInserted, m_roots[at]});
+    }
 }
 
 } // namespace pandolin

@@ -130,11 +130,11 @@ private:
     LayoutSequence m_sequence;
 };
 
-// A tree and the folder it was read from, in place of the old ones: a scan's,
-// or the tree with items removed; the step is named for which.
+// A scan's tree and the folder it was read from, in place of the old ones;
+// the step is named for a first scan or a re-scan.
 class FileTreeReplace : public ProjectEdit {
 public:
-    enum class Cause { Scan, Rescan, Removal };
+    enum class Cause { Scan, Rescan };
 
     FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, Cause cause);
 
@@ -144,6 +144,21 @@ public:
 private:
     FileTree m_tree;
     std::string m_folderPath;
+};
+
+// Removes items with everything below them. Each item goes, and comes back
+// on undo, as a change of its own, so that a view keeps every other item as
+// it was; the project holds the tree of that moment at each announcement.
+class FileItemsRemoval : public ProjectEdit {
+public:
+    FileItemsRemoval(EditTarget& target, const std::vector<FileTree::Index>& items);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    FileTree m_before; // shares its items and records with the tree it was
+    std::vector<FileTree::Index> m_roots;
 };
 
 } // namespace pandolin

@@ -3,6 +3,7 @@
 #include "model/TreeRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,23 +21,25 @@ RecordStore::Address addRecord(RecordStore& records, std::string_view text, std:
 
 } // namespace
 
-// A copy holds only the records still in use, in a store of its own.
-FileTree::FileTree(const FileTree& other)
+// A tree shared with a copy is copied before it changes. The copy may be
+// let go on another thread: the fence orders that thread's last reads
+// before the changes made here.
+FileTree::Nodes& FileTree::ownNodes()
 {
-    *this = other;
+    if (!m_nodes)
+        m_nodes = std::make_shared<Nodes>();
+    else if (m_nodes.use_count() > 1)
+        m_nodes = std::make_shared<Nodes>(*m_nodes);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return *m_nodes;
 }
 
-FileTree& FileTree::operator=(const FileTree& other)
+// The store is only ever added to, which copies that share it never see.
+RecordStore& FileTree::records()
 {
-    if (this == &other)
-        return *this;
-    Nodes nodes = other.m_nodes;
-    RecordStore records = copiedRecords(other.m_records, nodes, other.m_liveBytes, kNone);
-    m_nodes = std::move(nodes);
-    m_path = other.m_path;
-    m_records = std::move(records);
-    m_liveBytes = other.m_liveBytes;
-    return *this;
+    if (!m_records)
+        m_records = std::make_shared<RecordStore>();
+    return *m_records;
 }
 
 // Each node's record, but skipped's, copied from one store into a new one
@@ -58,19 +61,26 @@ RecordStore FileTree::copiedRecords(const RecordStore& from, Nodes& nodes, std::
 
 std::string_view FileTree::recordBytes(Index index) const
 {
-    const char* record = m_records.at(node(index).record);
+    const char* record = m_records->at(node(index).record);
     return {record, tree_record::readRecord(record).size};
+}
+
+FileTree::Index FileTree::subtreeEnd(Index index) const
+{
+    while (index != kNone && node(index).nextSibling == kNone)
+        index = node(index).parent;
+    return index == kNone ? static_cast<Index>(size()) : node(index).nextSibling;
 }
 
 std::int32_t FileTree::levelBelow(Index parent) const
 {
-    return parent == kNone ? 1 : tree_record::readRecord(m_records.at(node(parent).record)).level + 1;
+    return parent == kNone ? 1 : tree_record::readRecord(m_records->at(node(parent).record)).level + 1;
 }
 
 FileTree::Index FileTree::appendChild(Index parent, std::string_view text, std::string_view comment)
 {
     const std::int32_t level = levelBelow(parent);
-    const RecordStore::Address record = addRecord(m_records, text, level, comment);
+    const RecordStore::Address record = addRecord(records(), text, level, comment);
     const Index index = link(parent, level, record);
     m_liveBytes += tree_record::recordSize(text, comment);
     return index;
@@ -78,17 +88,20 @@ FileTree::Index FileTree::appendChild(Index parent, std::string_view text, std::
 
 std::string_view FileTree::adoptBytes(HugePageBuffer bytes)
 {
-    if (!m_nodes.empty())
+    if (!empty())
         throw std::logic_error("only an empty tree can adopt bytes");
-    m_records.adopt(std::move(bytes));
-    return m_records.adopted();
+    m_records = std::make_shared<RecordStore>();
+    m_records->adopt(std::move(bytes));
+    return m_records->adopted();
 }
 
 FileTree::Index FileTree::appendAdoptedRecord(Index parent, std::size_t offset)
 {
+    if (m_records.use_count() > 1)
+        throw std::logic_error("a shared tree's records cannot be rewritten");
     const auto record = static_cast<RecordStore::Address>(offset);
     const std::int32_t level = levelBelow(parent);
-    const std::size_t size = tree_record::rewriteLevel(m_records.at(record), level);
+    const std::size_t size = tree_record::rewriteLevel(records().at(record), level);
     const Index index = link(parent, level, record);
     m_liveBytes += size;
     return index;
@@ -98,13 +111,14 @@ FileTree::Index FileTree::appendAdoptedRecord(Index parent, std::size_t offset)
 // level below it.
 FileTree::Index FileTree::link(Index parent, std::int32_t level, RecordStore::Address record)
 {
-    if (m_nodes.size() >= static_cast<std::size_t>(INT32_MAX))
+    Nodes& nodes = ownNodes();
+    if (nodes.size() >= static_cast<std::size_t>(INT32_MAX))
         throw std::length_error("file tree holds too many items");
-    const auto index = static_cast<Index>(m_nodes.size());
+    const auto index = static_cast<Index>(nodes.size());
     const auto depth = static_cast<std::size_t>(level - 1);
-    m_nodes.push_back({record, parent, kNone});
+    nodes.push_back({record, parent, kNone});
     if (m_path.size() > depth)
-        m_nodes[static_cast<std::size_t>(m_path[depth])].nextSibling = index;
+        nodes[static_cast<std::size_t>(m_path[depth])].nextSibling = index;
     m_path.resize(depth);
     m_path.push_back(index);
     return index;
@@ -112,51 +126,90 @@ FileTree::Index FileTree::link(Index parent, std::int32_t level, RecordStore::Ad
 
 void FileTree::clear()
 {
-    m_nodes.clear();
-    m_path.clear();
-    m_records.clear();
-    m_liveBytes = 0;
+    *this = FileTree();
 }
 
 void FileTree::reserve(std::size_t count, std::size_t textBytes)
 {
     constexpr std::size_t kShortestRecord = 6; // two one-byte lengths and the level
-    m_nodes.reserve(count);
-    m_records.reserve(textBytes + kShortestRecord * count);
+    ownNodes().reserve(count);
+    records().reserve(textBytes + kShortestRecord * count);
 }
 
 void FileTree::setComment(Index index, std::string_view comment)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_nodes.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= size())
         throw std::out_of_range("no such item in the file tree");
-    const auto fields = tree_record::readRecord(m_records.at(node(index).record));
+    const auto fields = tree_record::readRecord(m_records->at(node(index).record));
     const std::size_t size = tree_record::recordSize(fields.text, comment);
     const std::size_t liveBytes = m_liveBytes - fields.size + size;
     // What the store would hold that no item uses, were the record added.
-    const std::size_t garbage = m_records.storedBytes() + size - liveBytes;
+    const std::size_t garbage = m_records->storedBytes() + size - liveBytes;
     if (garbage > std::max(liveBytes, kGarbageAlwaysKept))
         compactReplacing(index, fields, comment, liveBytes);
     else
-        m_nodes[static_cast<std::size_t>(index)].record = addRecord(m_records, fields.text, fields.level, comment);
+        ownNodes()[static_cast<std::size_t>(index)].record = addRecord(records(), fields.text, fields.level, comment);
     m_liveBytes = liveBytes;
 }
 
 // The records in use copied into a store of their own, the item's new one
 // among them, so that no garbage is left. The text and the comment may lie
 // in the old store, which goes only once they are copied; until the new one
-// takes its place, the tree is as it was.
+// takes its place, the tree is as it was. Copies sharing the old store keep it.
 void FileTree::compactReplacing(Index index, const tree_record::Fields& fields, std::string_view comment,
                                 std::size_t liveBytes)
 {
-    Nodes nodes = m_nodes;
-    RecordStore records = copiedRecords(m_records, nodes, liveBytes, index);
-    nodes[static_cast<std::size_t>(index)].record = addRecord(records, fields.text, fields.level, comment);
+    auto nodes = std::make_shared<Nodes>(*m_nodes);
+    auto records = std::make_shared<RecordStore>(copiedRecords(*m_records, *nodes, liveBytes, index));
+    (*nodes)[static_cast<std::size_t>(index)].record = addRecord(*records, fields.text, fields.level, comment);
     m_nodes = std::move(nodes);
     m_records = std::move(records);
 }
 
+// Two passes: the kept items' new indexes, then their links, a next sibling
+// that went replaced by the first one after it that stayed.
+FileTree FileTree::withoutSubtrees(const std::vector<Index>& roots) const
+{
+    if (roots.empty() || empty())
+        return *this;
+    const Nodes& from = *m_nodes;
+    std::vector<Index> newIndex(from.size(), kNone);
+    FileTree kept;
+    kept.m_records = m_records;
+    kept.m_liveBytes = m_liveBytes;
+    Nodes& nodes = kept.ownNodes();
+    nodes.reserve(from.size());
+    Index next = 0;
+    const auto keepUpTo = [&](Index end) {
+        for (; next < end; ++next) {
+            newIndex[static_cast<std::size_t>(next)] = static_cast<Index>(nodes.size());
+            nodes.push_back(from[static_cast<std::size_t>(next)]);
+        }
+    };
+    for (const Index root : roots) {
+        keepUpTo(root);
+        for (const Index end = subtreeEnd(root); next < end; ++next)
+            kept.m_liveBytes -= recordBytes(next).size();
+    }
+    keepUpTo(static_cast<Index>(from.size()));
+    for (Node& node : nodes) {
+        if (node.parent != kNone)
+            node.parent = newIndex[static_cast<std::size_t>(node.parent)];
+        Index sibling = node.nextSibling;
+        while (sibling != kNone && newIndex[static_cast<std::size_t>(sibling)] == kNone)
+            sibling = from[static_cast<std::size_t>(sibling)].nextSibling;
+        node.nextSibling = sibling == kNone ? kNone : newIndex[static_cast<std::size_t>(sibling)];
+    }
+    for (Index item = kept.lastItem(); item != kNone; item = nodes[static_cast<std::size_t>(item)].parent)
+        kept.m_path.push_back(item);
+    std::reverse(kept.m_path.begin(), kept.m_path.end());
+    return kept;
+}
+
 bool FileTree::operator==(const FileTree& other) const
 {
+    if (sharesItemsWith(other))
+        return true;
     if (size() != other.size())
         return false;
     for (Index index = 0; index <= lastItem(); ++index) {

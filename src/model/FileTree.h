@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ struct FileTreeItem {
 // one store, so a tree of a million items costs a handful of allocations and
 // twelve bytes per item besides its record; a project file read whole can
 // lend its records to the tree as they are.
+//
+// A copy shares the original's items and records until one of the two is
+// changed, so that copying the project for an edit or the preview costs
+// nothing of the tree: an edit that changes no item leaves the tree shared.
+// The first change of a shared tree copies its twelve bytes per item, never
+// its records, which are only ever added to; a copy may be read on another
+// thread while the original is changed.
 class FileTree {
 public:
     using Index = std::int32_t;
@@ -50,9 +58,9 @@ public:
     class Items;
 
     FileTree() = default;
-    FileTree(const FileTree& other);
+    FileTree(const FileTree&) = default;
     FileTree(FileTree&&) noexcept = default;
-    FileTree& operator=(const FileTree& other);
+    FileTree& operator=(const FileTree&) = default;
     FileTree& operator=(FileTree&&) noexcept = default;
 
     // Appends an item as the last child of parent (kNone for the top level).
@@ -66,34 +74,53 @@ public:
     std::string_view adoptBytes(HugePageBuffer bytes);
     // Appends the record that starts at offset in the adopted bytes, as
     // appendChild would; its level is rewritten to the one it gets. The
-    // record must be in the form appendChild writes.
+    // record must be in the form appendChild writes. Only while no copy
+    // shares the tree.
     Index appendAdoptedRecord(Index parent, std::size_t offset);
 
     void clear();
     // Room for count items whose texts and comments take textBytes in all.
     void reserve(std::size_t count, std::size_t textBytes = 0);
 
-    bool empty() const { return m_nodes.empty(); }
-    std::size_t size() const { return m_nodes.size(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return m_nodes ? m_nodes->size() : 0; }
     // At least the bytes of every text and comment, for sizing an output.
-    std::size_t textBytes() const { return m_records.storedBytes(); }
+    std::size_t textBytes() const { return m_liveBytes; }
+    // The bytes of the store the records lie in: those no item uses any
+    // more, and those of copies that share it, included. Not while a copy
+    // is changed on another thread.
+    std::size_t storedBytes() const { return m_records ? m_records->storedBytes() : 0; }
     FileTreeItem operator[](Index index) const;
     Index parent(Index index) const { return node(index).parent; }
     // The item's text and the next item of its group, read alone.
-    std::string_view text(Index index) const { return tree_record::readRecordText(m_records.at(node(index).record)); }
+    std::string_view text(Index index) const { return tree_record::readRecordText(m_records->at(node(index).record)); }
     Index nextSibling(Index index) const { return node(index).nextSibling; }
     // The item's text, level and comment as the project file stores them.
     std::string_view recordBytes(Index index) const;
     Items items() const;
 
-    Index firstTopLevel() const { return m_nodes.empty() ? kNone : 0; }
-    Index lastItem() const { return static_cast<Index>(m_nodes.size()) - 1; }
+    Index firstTopLevel() const { return empty() ? kNone : 0; }
+    Index lastItem() const { return static_cast<Index>(size()) - 1; }
+    // One past the last item below index: its items are index to there.
+    Index subtreeEnd(Index index) const;
 
     // Replaces the item's comment, which may be a view into this tree. The
     // records an item no longer uses are reclaimed once they take more room
     // than the ones in use, so that editing a comment over and over keeps
     // the tree within twice its size; indexes stay as they are.
     void setComment(Index index, std::string_view comment);
+
+    // The tree without the items at roots and everything below them; the
+    // rest keep their texts, comments and order and share this tree's
+    // records. Roots are in ascending order and none lies below another.
+    FileTree withoutSubtrees(const std::vector<Index>& roots) const;
+
+    // Whether the two trees are one: copies of each other that neither has
+    // changed since.
+    bool sharesItemsWith(const FileTree& other) const
+    {
+        return m_nodes == other.m_nodes && m_records == other.m_records;
+    }
 
     bool operator==(const FileTree& other) const;
 
@@ -109,13 +136,18 @@ private:
     static RecordStore copiedRecords(const RecordStore& from, Nodes& nodes, std::size_t bytes, Index skipped);
     Index link(Index parent, std::int32_t level, RecordStore::Address record);
     std::int32_t levelBelow(Index parent) const;
-    const Node& node(Index index) const { return m_nodes[static_cast<std::size_t>(index)]; }
+    const Node& node(Index index) const { return (*m_nodes)[static_cast<std::size_t>(index)]; }
+    // The items and the store to change, the items first copied while a copy
+    // of the tree shares them.
+    Nodes& ownNodes();
+    RecordStore& records();
     void compactReplacing(Index index, const tree_record::Fields& fields, std::string_view comment,
                           std::size_t liveBytes);
 
-    Nodes m_nodes;
+    // Null until the first item or reservation; both shared with copies.
+    std::shared_ptr<Nodes> m_nodes;
     std::vector<Index> m_path; // the last item added and its ancestors, the top level first
-    RecordStore m_records;
+    std::shared_ptr<RecordStore> m_records;
     std::size_t m_liveBytes = 0; // of the records the items use; the rest of the store is garbage
 };
 
@@ -164,9 +196,9 @@ private:
 inline FileTreeItem FileTree::operator[](Index index) const
 {
     const Node& item = node(index);
-    const auto fields = tree_record::readRecord(m_records.at(item.record));
+    const auto fields = tree_record::readRecord(m_records->at(item.record));
     const auto next = static_cast<std::size_t>(index) + 1;
-    const Index firstChild = next < m_nodes.size() && m_nodes[next].parent == index ? index + 1 : kNone;
+    const Index firstChild = next < m_nodes->size() && (*m_nodes)[next].parent == index ? index + 1 : kNone;
     return {fields.text, fields.comment, item.parent, firstChild, item.nextSibling, fields.level};
 }
 

@@ -29,7 +29,7 @@ void RecordStore::adopt(HugePageBuffer bytes)
 void RecordStore::mapSlots(char* memory, std::size_t size)
 {
     for (std::size_t offset = 0; offset < size; offset += kSlotMask + 1)
-        m_slots.push_back(memory + offset);
+        m_slots[m_slotCount++] = memory + offset;
 }
 
 void RecordStore::addBlock(std::size_t size)
@@ -39,7 +39,7 @@ void RecordStore::addBlock(std::size_t size)
     const std::size_t grown =
         m_lastBlockSize == 0 ? kFirstBlockBytes : std::min(2 * m_lastBlockSize, kLargestGrownBlockBytes);
     size = std::max({size, grown, std::size_t{1}});
-    const std::uint64_t start = std::uint64_t{m_slots.size()} << kSlotBits;
+    const std::uint64_t start = std::uint64_t{m_slotCount} << kSlotBits;
     if (start + size > kAddresses)
         throw std::length_error("the file tree's texts take more room than it can address");
     m_blocks.emplace_back(size);

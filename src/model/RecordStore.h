@@ -2,6 +2,7 @@
 
 #include "model/HugePageBuffer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace pandolin {
 // moves: a view of a piece stays valid until the store is cleared, assigned
 // to or destroyed. Pieces are never freed one by one. The blocks, like the
 // bytes adopted, are huge-page buffers: a large tree's records are most of
-// its memory.
+// its memory. Pieces may be added on one thread while another reads those
+// added before it was handed the store: adding never moves what at() reads.
 class RecordStore {
 public:
     using Address = std::uint32_t;
@@ -45,13 +47,15 @@ public:
 private:
     static constexpr unsigned kSlotBits = 22;
     static constexpr Address kSlotMask = (Address{1} << kSlotBits) - 1;
+    static constexpr std::size_t kSlots = std::size_t{1} << (32 - kSlotBits);
 
     void addBlock(std::size_t size);
     void mapSlots(char* memory, std::size_t size);
 
     HugePageBuffer m_adopted;
     std::vector<HugePageBuffer> m_blocks;
-    std::vector<char*> m_slots;
+    std::array<char*, kSlots> m_slots{}; // a fixed array, so that a slot once mapped never moves
+    std::size_t m_slotCount = 0;
     std::uint64_t m_next = 0;     // the address the next piece gets
     std::uint64_t m_blockEnd = 0; // the end of the current block's addresses
     std::size_t m_lastBlockSize = 0;

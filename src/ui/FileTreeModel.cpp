@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace pandolin {
@@ -21,14 +22,9 @@ FileTree::Index parentOf(const FileTree& tree, std::size_t item)
     return tree.parent(static_cast<FileTree::Index>(item));
 }
 
-// An index's id is its item, or for a "…" item the item it hangs under with
-// the top bit set; items are never negative, so the two cannot meet.
+// An index's id is its item's, or for a "…" item the id of the item it
+// hangs under with the top bit set.
 constexpr quintptr kCutOffBit = quintptr(1) << (sizeof(quintptr) * 8 - 1);
-
-quintptr idOf(FileTree::Index item)
-{
-    return static_cast<quintptr>(item);
-}
 
 QIcon commentMark()
 {
@@ -57,26 +53,96 @@ FileTreeModel::FileTreeModel(QObject* parent)
 void FileTreeModel::setTree(const FileTree* tree)
 {
     beginResetModel();
-    m_tree = tree;
-    buildIndex();
+    m_itemOfId.clear();
+    m_idOfItem.clear();
+    takeTree(tree ? *tree : FileTree());
     endResetModel();
+}
+
+// An item below the shown levels changes only what the "…" item stands for;
+// the tree is shown afresh.
+void FileTreeModel::showRemovedItem(FileTree::Index item, const FileTree& tree)
+{
+    if (m_tree[item].level > kShownLevels) {
+        setTree(&tree);
+        return;
+    }
+    const int row = m_row[static_cast<std::size_t>(item)];
+    beginRemoveRows(indexOfItem(m_tree.parent(item)), row, row);
+    const auto first = m_idOfItem.begin() + item;
+    const auto end = m_idOfItem.begin() + m_tree.subtreeEnd(item);
+    for (auto id = first; id != end; ++id)
+        m_itemOfId[static_cast<std::size_t>(*id)] = FileTree::kNone;
+    m_idOfItem.erase(first, end);
+    takeTree(tree);
+    endRemoveRows();
+}
+
+// The item's row is the number of its siblings before it, which are in the
+// tree shown already.
+void FileTreeModel::showInsertedItem(FileTree::Index item, const FileTree& tree)
+{
+    if (tree[item].level > kShownLevels) {
+        setTree(&tree);
+        return;
+    }
+    const FileTree::Index parent = tree.parent(item);
+    const auto siblings = m_children.begin() + static_cast<std::ptrdiff_t>(m_childStart[slotOf(parent)]);
+    const auto siblingsEnd = m_children.begin() + static_cast<std::ptrdiff_t>(m_childStart[slotOf(parent) + 1]);
+    const auto row = static_cast<int>(std::lower_bound(siblings, siblingsEnd, item) - siblings);
+    beginInsertRows(indexOfItem(parent), row, row);
+    const auto count = static_cast<std::size_t>(tree.subtreeEnd(item) - item);
+    std::vector<quintptr> ids(count);
+    for (quintptr& id : ids) {
+        id = m_itemOfId.size();
+        m_itemOfId.push_back(FileTree::kNone);
+    }
+    m_idOfItem.insert(m_idOfItem.begin() + item, ids.begin(), ids.end());
+    takeTree(tree);
+    endInsertRows();
+}
+
+void FileTreeModel::showChangedComment(FileTree::Index item, const FileTree& tree)
+{
+    m_tree = tree;
+    const QModelIndex shown = indexOfItem(item);
+    emit dataChanged(shown, shown, {Qt::ToolTipRole, Qt::DecorationRole});
+}
+
+// Each item of tree that has no id yet (all, when the tree is shown afresh)
+// gets one, and every id its item's index in tree.
+void FileTreeModel::takeTree(const FileTree& tree)
+{
+    m_tree = tree;
+    for (std::size_t item = m_idOfItem.size(); item < m_tree.size(); ++item) {
+        m_idOfItem.push_back(m_itemOfId.size());
+        m_itemOfId.push_back(FileTree::kNone);
+    }
+    for (std::size_t item = 0; item < m_idOfItem.size(); ++item)
+        m_itemOfId[static_cast<std::size_t>(m_idOfItem[item])] = static_cast<FileTree::Index>(item);
+    buildIndex();
+}
+
+quintptr FileTreeModel::idOf(FileTree::Index item) const
+{
+    return m_idOfItem[static_cast<std::size_t>(item)];
 }
 
 // Counting sort of the items by parent: siblings keep their pre-order, which
 // is the order in which they were added.
 void FileTreeModel::buildIndex()
 {
-    const std::size_t count = m_tree ? m_tree->size() : 0;
+    const std::size_t count = m_tree.size();
     m_childStart.assign(count + 2, 0);
     m_children.assign(count, FileTree::kNone);
     m_row.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        ++m_childStart[slotOf(parentOf(*m_tree, i)) + 1];
+        ++m_childStart[slotOf(parentOf(m_tree, i)) + 1];
     for (std::size_t slot = 1; slot < m_childStart.size(); ++slot)
         m_childStart[slot] += m_childStart[slot - 1];
     std::vector<std::size_t> filled(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t slot = slotOf(parentOf(*m_tree, i));
+        const std::size_t slot = slotOf(parentOf(m_tree, i));
         m_row[i] = static_cast<int>(filled[slot]);
         m_children[m_childStart[slot] + filled[slot]++] = static_cast<FileTree::Index>(i);
     }
@@ -94,7 +160,7 @@ int FileTreeModel::childCount(FileTree::Index parent) const
 
 bool FileTreeModel::hasHiddenChildren(FileTree::Index item) const
 {
-    return item != FileTree::kNone && (*m_tree)[item].level == kShownLevels &&
+    return item != FileTree::kNone && m_tree[item].level == kShownLevels &&
            m_childStart[slotOf(item) + 1] > m_childStart[slotOf(item)];
 }
 
@@ -117,16 +183,16 @@ FileTree::Index FileTreeModel::itemIndex(const QModelIndex& index) const
 {
     if (!index.isValid() || isCutOff(index))
         return FileTree::kNone;
-    return static_cast<FileTree::Index>(index.internalId());
+    return m_itemOfId[static_cast<std::size_t>(index.internalId())];
 }
 
 QModelIndex FileTreeModel::indexOfItem(FileTree::Index item) const
 {
     if (item == FileTree::kNone)
         return {};
-    if ((*m_tree)[item].level > kShownLevels) {
-        while ((*m_tree)[item].level > kShownLevels)
-            item = (*m_tree)[item].parent;
+    if (m_tree[item].level > kShownLevels) {
+        while (m_tree[item].level > kShownLevels)
+            item = m_tree[item].parent;
         return cutOffIndexUnder(item);
     }
     return createIndex(m_row[static_cast<std::size_t>(item)], 0, idOf(item));
@@ -149,8 +215,8 @@ QModelIndex FileTreeModel::parent(const QModelIndex& child) const
     if (!child.isValid())
         return {};
     if (isCutOff(child))
-        return indexOfItem(static_cast<FileTree::Index>(child.internalId() & ~kCutOffBit));
-    return indexOfItem((*m_tree)[itemIndex(child)].parent);
+        return indexOfItem(m_itemOfId[static_cast<std::size_t>(child.internalId() & ~kCutOffBit)]);
+    return indexOfItem(m_tree[itemIndex(child)].parent);
 }
 
 int FileTreeModel::rowCount(const QModelIndex& parent) const
@@ -172,7 +238,7 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const
         return {};
     if (isCutOff(index))
         return cutOffData(role);
-    const auto& item = (*m_tree)[itemIndex(index)];
+    const auto& item = m_tree[itemIndex(index)];
     switch (role) {
     case Qt::DisplayRole:
         return fromShiftJis(item.text).text;

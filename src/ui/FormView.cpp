@@ -387,13 +387,16 @@ void FormView::showChange(const ProjectChange& change)
         m_historyModel.showChangedRow(change.row, project.history[static_cast<std::size_t>(change.row)]);
         break;
     case ProjectChange::Part::Files:
+    case ProjectChange::Part::FileItemRemoved:
+    case ProjectChange::Part::FileItemInserted:
         // The comment box keeps its text until the next selection, though no
         // item's comment is edited any more.
         m_fileComment.clear();
         m_commentIndex = -1;
-        m_fileTreeModel.setTree(&project.files);
+        showChangedFiles(change);
         break;
     case ProjectChange::Part::FileComment:
+        m_fileTreeModel.showChangedComment(change.row, project.files);
         if (change.row == m_commentIndex && m_fileComment != project.files[change.row].comment) {
             m_fileComment = std::string(project.files[change.row].comment);
             showFileComment();
@@ -402,6 +405,25 @@ void FormView::showChange(const ProjectChange& change)
     default:
         break;
     }
+}
+
+// A removal or its undo keeps every other item of the view open or closed
+// as it was, and the box shows the comment of the item selected after it; a
+// scan shows its tree afresh. While the model changes, the selection it
+// moves names items of the tree before.
+void FormView::showChangedFiles(const ProjectChange& change)
+{
+    const FileTree& files = m_editor->project().files;
+    m_changingFiles = true;
+    if (change.part == ProjectChange::Part::FileItemRemoved)
+        m_fileTreeModel.showRemovedItem(change.row, files);
+    else if (change.part == ProjectChange::Part::FileItemInserted)
+        m_fileTreeModel.showInsertedItem(change.row, files);
+    else
+        m_fileTreeModel.setTree(&files);
+    m_changingFiles = false;
+    if (change.part != ProjectChange::Part::Files)
+        showSelectedItemComment();
 }
 
 // Only a field that shows something else than its stored text is shown
@@ -585,7 +607,7 @@ void FormView::removeFiles(const std::vector<FileTree::Index>& items, const QStr
 void FormView::showSelectedItemComment()
 {
     const QModelIndexList selected = m_fileTree->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || !m_editor)
+    if (selected.isEmpty() || !m_editor || m_changingFiles)
         return;
     if (m_fileTreeModel.isCutOff(selected.constFirst())) {
         // The "…" item is no item of the project and has no comment.

@@ -77,6 +77,7 @@ private:
     void takeFieldText(TextField field, const QString& fieldName, QWidget* edit);
     void showChange(const ProjectChange& change);
     void showFields();
+    void showChangedFiles(const ProjectChange& change);
     std::string takeTypedText(QWidget* edit);
 
     void addHistoryRow();
@@ -100,6 +101,7 @@ private:
     AppServices& m_services;
     ProjectEditor* m_editor = nullptr;
     bool m_showing = false;
+    bool m_changingFiles = false; // while the tree's model takes a change
     QSize m_formSize;
     // Every control's place at the form's own size, and the share of the
     // room beyond it that the control moves or grows by.

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "ContextMenuClicks.h"
 #include "QtTestRegistry.h"
+#include "ui/FileTreeModel.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,52 @@ void openMenuOnItem(const AppFixture& fixture, const char* name)
     QTRY_VERIFY(fileTreeMenu(fixture)->isVisible());
 }
 
+// /Tool holding A (A1 with a.txt, A2 with b.txt), B (B1 with c.txt) and
+// C (d.txt); A1 and B closed, every other folder open.
+Project projectWithFolders()
+{
+    Project project = sampleProject();
+    FileTree& files = project.files;
+    files = FileTree();
+    const auto top = files.appendChild(FileTree::kNone, "/Tool");
+    const auto a = files.appendChild(top, "A");
+    files.appendChild(files.appendChild(a, "A1"), "a.txt");
+    files.appendChild(files.appendChild(a, "A2"), "b.txt", "b");
+    files.appendChild(files.appendChild(files.appendChild(top, "B"), "B1"), "c.txt");
+    files.appendChild(files.appendChild(top, "C"), "d.txt");
+    return project;
+}
+
+QModelIndex shownItem(const AppFixture& fixture, const std::string& name)
+{
+    const auto& model = *static_cast<const FileTreeModel*>(fileTree(fixture)->model());
+    const FileTree& files = fixture.doc().project().files;
+    for (FileTree::Index item = 0; item <= files.lastItem(); ++item) {
+        if (files.text(item) == name)
+            return model.indexOfItem(item);
+    }
+    return {};
+}
+
+// Each item of the project's tree by name, open or closed in the view.
+std::map<std::string, bool> openStates(const AppFixture& fixture)
+{
+    std::map<std::string, bool> states;
+    const FileTree& files = fixture.doc().project().files;
+    for (FileTree::Index item = 0; item <= files.lastItem(); ++item) {
+        const std::string name(files.text(item));
+        states[name] = fileTree(fixture)->isExpanded(shownItem(fixture, name));
+    }
+    return states;
+}
+
+std::map<std::string, bool> without(std::map<std::string, bool> states, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        states.erase(name);
+    return states;
+}
+
 } // namespace
 
 class FileTreeEditTest : public QObject {
@@ -68,6 +116,8 @@ class FileTreeEditTest : public QObject {
 
 private slots:
     void deleteKeyRemovesTheItemWithWhatIsBelowItAsOneUndoStep();
+    void deleteAndItsUndoKeepEveryOtherItemOpenOrClosed_data();
+    void deleteAndItsUndoKeepEveryOtherItemOpenOrClosed();
     void contextMenuRemovesToo();
     void excludingANameRemovesTheItemAndLeavesItOutOfTheNextScan();
     void theTopFolderIsNotExcluded();
@@ -95,6 +145,57 @@ void FileTreeEditTest::deleteKeyRemovesTheItemWithWhatIsBelowItAsOneUndoStep()
     QCOMPARE(fixture.doc().project().files, sample.files);
     QVERIFY(!fixture.doc().isModified());
     QVERIFY(itemNamed(fixture, "f.txt").isValid());
+}
+
+void FileTreeEditTest::deleteAndItsUndoKeepEveryOtherItemOpenOrClosed_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QStringList>("gone");
+    QTest::newRow("a closed folder") << "A1" << QStringList{"A1", "a.txt"};
+    QTest::newRow("an open folder with open folders after it") << "A" << QStringList{"A", "A1", "a.txt", "A2", "b.txt"};
+    QTest::newRow("a file in an open folder") << "b.txt" << QStringList{"b.txt"};
+    QTest::newRow("the last folder") << "C" << QStringList{"C", "d.txt"};
+    QTest::newRow("a file inside a closed folder") << "c.txt" << QStringList{"c.txt"};
+}
+
+void FileTreeEditTest::deleteAndItsUndoKeepEveryOtherItemOpenOrClosed()
+{
+    QFETCH(QString, deleted);
+    QFETCH(QStringList, gone);
+    std::vector<std::string> goneNames;
+    for (const QString& name : gone)
+        goneNames.push_back(name.toStdString());
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), projectWithFolders())});
+    QVERIFY(fixture.activate());
+    QTreeView* tree = fileTree(fixture);
+    for (const char* folder : {"/Tool", "A", "A2", "B1", "C"})
+        tree->expand(shownItem(fixture, folder));
+    tree->selectionModel()->setCurrentIndex(shownItem(fixture, deleted.toStdString()),
+                                            QItemSelectionModel::ClearAndSelect);
+    // Selecting an item opens the folders above it; B is closed after.
+    tree->collapse(shownItem(fixture, "B"));
+    const std::map<std::string, bool> before = openStates(fixture);
+    QCOMPARE(before.at("A1"), false);
+    QCOMPARE(before.at("B1"), true);
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+
+    QTest::keyClick(tree, Qt::Key_Delete);
+
+    QCOMPARE(fixture.doc().project().files.size(), 11u - static_cast<unsigned>(gone.size()));
+    QCOMPARE(openStates(fixture), without(before, goneNames));
+    QCOMPARE(tree->model()->rowCount(), 1);
+
+    fixture.trigger("ID_EDIT_UNDO");
+
+    QCOMPARE(fixture.doc().project(), projectWithFolders());
+    QCOMPARE(without(openStates(fixture), goneNames), without(before, goneNames));
+    QVERIFY(shownItem(fixture, deleted.toStdString()).isValid());
+
+    fixture.trigger("ID_EDIT_REDO");
+
+    QCOMPARE(openStates(fixture), without(before, goneNames));
 }
 
 void FileTreeEditTest::contextMenuRemovesToo()

@@ -192,7 +192,17 @@ const std::vector<EditCase>& editCases()
              p.files.appendChild(top, "g.txt", "readme");
          },
          "ﾌｧｲﾙ構成の項目の削除",
-         {Part::Files}},
+         {Part::FileItemRemoved}},
+        {"RemovingItemsOfSeveralGroups",
+         [](ProjectDocument& d) {
+             d.removeFileTreeItems({3, 2, 1});
+         },
+         [](Project& p) {
+             p.files = FileTree{};
+             p.files.appendChild(FileTree::kNone, "Tool", "top");
+         },
+         "ﾌｧｲﾙ構成の項目の削除",
+         {Part::FileItemRemoved, Part::FileItemRemoved}},
     };
     return cases;
 }
@@ -222,6 +232,28 @@ TEST_P(EditTest, IsOneStepThatUndoTakesBackAndRedoRepeats)
     document.redo();
     EXPECT_EQ(document.project(), after);
     EXPECT_TRUE(document.isModified());
+}
+
+// The preview's snapshot and the edits copy the project; an edit that
+// changes no item of the tree leaves it one with the tree before, through
+// undo and redo too, and one that changes the tree leaves the old one as it
+// was.
+TEST_P(EditTest, SharesTheTreeWithTheProjectBeforeUnlessItChangesTheTree)
+{
+    const EditCase& edit = GetParam();
+    const Project before = document.project();
+    Project after = before;
+    edit.expected(after);
+    const bool changesTree = after.files != before.files;
+
+    edit.edit(document);
+    EXPECT_EQ(document.project().files.sharesItemsWith(before.files), !changesTree);
+    document.undo();
+    EXPECT_EQ(document.project().files.sharesItemsWith(before.files),
+              !changesTree || edit.parts[0] != Part::FileComment);
+    document.redo();
+    EXPECT_EQ(document.project().files.sharesItemsWith(before.files), !changesTree);
+    EXPECT_EQ(before, sampleProject());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, EditTest, ::testing::ValuesIn(editCases()),

@@ -16,7 +16,10 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 debs=("$work"/out/*.deb)
 deb=${debs[0]}
 echo "== $(basename "$deb"): $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Depends Installed-Size
+dpkg-deb --field "$deb" Depends Recommends Installed-Size
+# The dialogs are Japanese: a font for them comes with the package.
+dpkg-deb --field "$deb" Recommends | grep -q 'fonts-ipafont-gothic | fonts-noto-cjk' ||
+  { echo "the package recommends no Japanese font"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/pandolin-cli" readme "$examples/sample.pdl" --download-url https://pandolin.example.jp/ -o "$work/ReadMe.txt"

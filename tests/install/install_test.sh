@@ -26,6 +26,7 @@ expected=(
   share/man/man1/pandolin-cli.1.gz
   share/bash-completion/completions/pandolin-cli
   share/pandolin/help/pandolin.html
+  share/pandolin/pandolin-project.schema.json
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -72,6 +73,10 @@ for command in $commands; do
   grep -qE "^ {7}$command( |$)" <<<"$rendered" || { echo "pandolin-cli(1) has no paragraph for $command"; exit 1; }
 done
 bash -n "$prefix/share/bash-completion/completions/pandolin-cli"
+# The name that starts the program from the shell (gtk-launch NAME) is the
+# installed entry's, and pandolin(1) says it.
+mandoc -T utf8 "$prefix/share/man/man1/pandolin.1.gz" | col -b | grep -q "gtk-launch $id" ||
+  { echo "pandolin(1) does not name the desktop entry $id"; exit 1; }
 
 echo "== the installed programs"
 "$prefix/bin/pandolin" --version | grep -qx "pandolin [0-9.]*"

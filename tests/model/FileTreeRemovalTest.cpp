@@ -76,6 +76,50 @@ TEST(FileTreeRemovalTest, TheKeptTreeIsLinkedAsIfBuiltAnew)
     EXPECT_EQ(kept[0].nextSibling, 4);
 }
 
+// Removing items copies none of the texts: the kept tree reads them where
+// the original holds them, and the original stays as it was.
+TEST(FileTreeRemovalTest, TheKeptTreeSharesTheOriginalsTextsAndLeavesItAsItWas)
+{
+    const FileTree original = sample();
+    const FileTree kept = withoutItems(original, {1});
+
+    ASSERT_EQ(kept.size(), 4U);
+    EXPECT_EQ(kept[1].text.data(), original[5].text.data());
+    EXPECT_EQ(kept[3].comment.data(), original[7].comment.data());
+    EXPECT_EQ(linesOf(original), linesOf(sample()));
+    EXPECT_LE(kept.textBytes(), original.textBytes());
+}
+
+TEST(FileTreeRemovalTest, TheRootsOfARemovalAreTheTopmostItemsGivenInOrder)
+{
+    const struct {
+        const char* what;
+        std::vector<FileTree::Index> given;
+        std::vector<FileTree::Index> roots;
+    } cases[] = {
+        {"none", {}, {}},
+        {"items below one given and repeated", {4, 1, 2, 1}, {1}},
+        {"separate groups out of order", {7, 5, 2}, {2, 5, 7}},
+        {"out of range", {-1, 8, 3}, {3}},
+        {"a top item and all below it", {6, 7, 0, 4}, {0, 6}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(removalRoots(sample(), test.given), test.roots) << test.what;
+}
+
+// Items added after a removal link to the kept items as they would to any.
+TEST(FileTreeRemovalTest, ItemsAppendedToTheKeptTreeGoBelowItsLastItems)
+{
+    FileTree kept = withoutItems(sample(), {6});
+    const auto added = kept.appendChild(0, "c", "new");
+    const auto top = kept.appendChild(FileTree::kNone, "next");
+
+    EXPECT_EQ(kept[added].parent, 0);
+    EXPECT_EQ(kept[5].nextSibling, added);
+    EXPECT_EQ(kept[added].level, 2);
+    EXPECT_EQ(kept[0].nextSibling, top);
+}
+
 TEST(FileTreeRemovalTest, AMillionLevelsDeepChainIsCutWithoutRecursion)
 {
     FileTree tree;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -132,11 +133,11 @@ TEST(FileTreeTest, EditingCommentsOverAndOverKeepsTheStoreBoundedAndEveryItemAsI
         for (const FileTreeItem item : original.items())
             comments.emplace_back(item.comment);
         int reclaims = 0;
-        std::size_t storedBefore = original.textBytes();
+        std::size_t storedBefore = original.storedBytes();
         // Reclaiming copies the records in use: in all no more bytes than
         // the garbage made, so that an edit costs the same on average.
         std::size_t copied = 0;
-        std::size_t garbageMade = original.textBytes() - liveBytes(original);
+        std::size_t garbageMade = original.storedBytes() - liveBytes(original);
         for (int edit = 0; edit < 20'000; ++edit) {
             const auto item = static_cast<FileTree::Index>(edit % 7 == 0 ? edit % tree.size() : 5);
             const auto other = static_cast<FileTree::Index>((edit * 31) % tree.size());
@@ -145,14 +146,14 @@ TEST(FileTreeTest, EditingCommentsOverAndOverKeepsTheStoreBoundedAndEveryItemAsI
             comments[static_cast<std::size_t>(item)] = std::string(comment);
             garbageMade += tree.recordBytes(item).size();
             tree.setComment(item, comment);
-            ASSERT_LE(tree.textBytes(), 2 * liveBytes(tree) + FileTree::kGarbageAlwaysKept) << made << edit;
-            if (tree.textBytes() >= storedBefore) {
-                storedBefore = tree.textBytes();
+            ASSERT_LE(tree.storedBytes(), 2 * liveBytes(tree) + FileTree::kGarbageAlwaysKept) << made << edit;
+            if (tree.storedBytes() >= storedBefore) {
+                storedBefore = tree.storedBytes();
                 continue;
             }
             ++reclaims;
             copied += liveBytes(tree);
-            storedBefore = tree.textBytes();
+            storedBefore = tree.storedBytes();
             ASSERT_EQ(tree.size(), original.size());
             for (FileTree::Index index = 0; index <= tree.lastItem(); ++index) {
                 FileTreeItem expected = original[index];
@@ -189,6 +190,67 @@ TEST(FileTreeTest, ACopyOwnsItsTextsAndOutlivesTheOriginal)
     // Appending to a copy links the new item as in the original.
     EXPECT_EQ(copy[copy.appendChild(0, "b.txt")].parent, 0);
     EXPECT_EQ(copy[1].nextSibling, 2);
+}
+
+// A copy is the same tree until one of the two changes; the change is the
+// changed one's alone, and the other reads as before, its texts where they
+// were.
+TEST(FileTreeTest, ACopySharesTheTreeUntilEitherChanges)
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "/Tool", "top");
+    tree.appendChild(top, "a.txt", "a");
+    const std::string_view text = tree[1].text;
+
+    const struct {
+        const char* what;
+        void (*change)(FileTree&);
+    } changes[] = {
+        {"a comment", [](FileTree& changed) { changed.setComment(1, "changed"); }},
+        {"an item added", [](FileTree& changed) { changed.appendChild(0, "b.txt", "b"); }},
+        {"cleared", [](FileTree& changed) { changed.clear(); }},
+    };
+    for (const auto& test : changes) {
+        FileTree copy = tree;
+        FileTree assigned;
+        assigned = tree;
+        EXPECT_TRUE(copy.sharesItemsWith(tree)) << test.what;
+        EXPECT_TRUE(assigned.sharesItemsWith(tree)) << test.what;
+
+        test.change(copy);
+
+        EXPECT_FALSE(copy.sharesItemsWith(tree)) << test.what;
+        EXPECT_TRUE(assigned.sharesItemsWith(tree)) << test.what;
+        EXPECT_NE(copy, tree) << test.what;
+        ASSERT_EQ(tree.size(), 2U) << test.what;
+        EXPECT_EQ(tree[1].comment, "a") << test.what;
+        EXPECT_EQ(tree[1].text.data(), text.data()) << test.what;
+        EXPECT_EQ(tree[0].nextSibling, FileTree::kNone) << test.what;
+    }
+}
+
+// The preview reads its copy on another thread while the window's tree is
+// edited; the copy reads as it was taken, every text in place.
+TEST(FileTreeTest, ACopyReadOnAnotherThreadStaysAsItWasWhileTheOriginalIsEdited)
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "/Tool");
+    for (int i = 0; i < 20'000; ++i)
+        tree.appendChild(top, "file_" + std::to_string(i), "comment " + std::to_string(i));
+    const FileTree copy = tree;
+    std::thread reader([&copy] {
+        for (int pass = 0; pass < 20; ++pass) {
+            for (FileTree::Index index = 1; index <= copy.lastItem(); ++index)
+                ASSERT_EQ(copy[index].comment, "comment " + std::to_string(index - 1));
+        }
+    });
+    for (int edit = 0; edit < 20'000; ++edit) {
+        tree.setComment(1 + edit % 20'000, std::string(static_cast<std::size_t>(edit % 9), 'c'));
+        if (edit % 1000 == 0)
+            tree.appendChild(top, "more");
+    }
+    reader.join();
+    EXPECT_EQ(copy.size(), 20'001U);
 }
 
 TEST(FileTreeTest, ClearedTreeStartsAfresh)

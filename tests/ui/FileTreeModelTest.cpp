@@ -82,6 +82,8 @@ private slots:
     void anItemWithACommentShowsAMarkAndTheCommentAsItsToolTip();
     void passesTheItemModelChecks();
     void emptyAndChangedTrees();
+    void itemsRemovedAndInsertedLeaveEveryOtherIndexOnItsItem();
+    void anItemBelowTheShownLevelsRemovedAndInserted();
     void handlesAHundredThousandItemsFlatAndDeep();
     void levelsBelowTheShownOnesAreOneFlatItem_data();
     void levelsBelowTheShownOnesAreOneFlatItem();
@@ -107,6 +109,67 @@ void FileTreeModelTest::showsTheTreesShapeAndTexts()
     QCOMPARE(model.parent(model.parent(f)), a);
     QCOMPARE(model.itemIndex(g), 4);
     QCOMPARE(rowsFromTop(model, 3), (QList<int>{0, 0, 0, 0}));
+}
+
+// A view keeps what it knows of an item (open, selected) by a persistent
+// index, which must go on naming that item while items before it go and
+// come back; the model checks hold at every step.
+void FileTreeModelTest::itemsRemovedAndInsertedLeaveEveryOtherIndexOnItsItem()
+{
+    FileTree tree = smallTree(); // /Tool 0, A 1, B 2, f 3, g 4
+    tree.appendChild(tree.appendChild(FileTree::kNone, "other"), "o");
+    FileTreeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setTree(&tree);
+    std::vector<QPersistentModelIndex> shown;
+    for (FileTree::Index item = 0; item <= tree.lastItem(); ++item)
+        shown.emplace_back(model.indexOfItem(item));
+    const auto text = [](const QPersistentModelIndex& index) { return index.data().toString(); };
+
+    const FileTree withoutB = tree.withoutSubtrees({2});
+    model.showRemovedItem(2, withoutB);
+    const FileTree withoutAAndO = withoutB.withoutSubtrees({1, 4});
+    model.showRemovedItem(4, withoutB.withoutSubtrees({4}));
+    model.showRemovedItem(1, withoutAAndO);
+
+    QVERIFY(!shown[1].isValid());
+    QVERIFY(!shown[3].isValid());
+    QVERIFY(!shown[6].isValid());
+    QCOMPARE(text(shown[4]), QStringLiteral("g"));
+    QCOMPARE(shown[4].row(), 0);
+    QCOMPARE(model.itemIndex(shown[4]), 1);
+    QCOMPARE(model.itemIndex(shown[5]), 2);
+    QCOMPARE(model.rowCount(shown[5]), 0);
+
+    model.showInsertedItem(1, withoutB.withoutSubtrees({4}));
+    model.showInsertedItem(2, tree.withoutSubtrees({6}));
+    model.showInsertedItem(6, tree);
+
+    QCOMPARE(model.itemIndex(shown[4]), 4);
+    QCOMPARE(shown[4].row(), 1);
+    QCOMPARE(model.itemIndex(shown[5]), 5);
+    QCOMPARE(rowsFromTop(model, 3), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(model.index(0, 0, model.index(1, 0)).data().toString(), QStringLiteral("o"));
+    QCOMPARE(model.itemIndex(model.index(0, 0, model.index(0, 0, model.index(0, 0)))), 2);
+}
+
+// Below the shown levels the "…" item stands for what changed.
+void FileTreeModelTest::anItemBelowTheShownLevelsRemovedAndInserted()
+{
+    const FileTree deep = chain(FileTreeModel::kShownLevels + 3);
+    FileTreeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setTree(&deep);
+    const FileTree::Index hidden = FileTreeModel::kShownLevels + 1;
+    const FileTree cut = deep.withoutSubtrees({hidden});
+
+    model.showRemovedItem(hidden, cut);
+    QCOMPARE(model.rowCount(model.indexOfItem(FileTreeModel::kShownLevels - 1)), 1);
+    QVERIFY(model.isCutOff(model.indexOfItem(FileTreeModel::kShownLevels)));
+
+    model.showInsertedItem(hidden, deep);
+    QVERIFY(model.isCutOff(model.indexOfItem(hidden + 1)));
+    QCOMPARE(model.itemIndex(model.indexOfItem(5)), 5);
 }
 
 void FileTreeModelTest::anItemWithACommentShowsAMarkAndTheCommentAsItsToolTip()
