@@ -63,24 +63,27 @@ void FirstRunTest::fileNewIsWhatTheCommandLineToolsNewWrites_data()
     QTest::newRow("defaults file") << true;
 }
 
-// Both read the same defaults file (or none) and write the same bytes.
+// Both read the same defaults (or none), each where it looks for them, and
+// write the same bytes.
 void FirstRunTest::fileNewIsWhatTheCommandLineToolsNewWrites()
 {
     QFETCH(bool, withDefaults);
     AppFixture fixture;
+    const std::filesystem::path folder = fixture.path(QStringLiteral("cli")).toStdString();
+    std::filesystem::create_directories(folder);
     if (withDefaults) {
         DefaultsRecord record = starterDefaults();
         record.author.authorName = "Someone";
         record.layoutPart.layout.bracketLeft = "<";
         AppFixture::writeBytes(fixture.defaultsPath(), writeDefaultsRecord(record));
+        AppFixture::writeBytes(QString::fromStdString(test::cliDefaultsFile(folder).string()),
+                               writeDefaultsRecord(record));
     }
     fixture.start();
     const QString saved = fixture.path(QStringLiteral("desktop.pdl"));
     fixture.prompts.queueFile(saved);
     fixture.trigger("ID_FILE_SAVE_AS");
 
-    const std::filesystem::path folder = fixture.path(QStringLiteral("cli")).toStdString();
-    std::filesystem::create_directories(folder);
     const test::CliRun run = test::runCli(folder, {"new", (folder / "cli.pdl").string()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QString::fromStdString(run.err), QString());

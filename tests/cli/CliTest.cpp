@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "EnvironmentVariable.h"
 #include "TestBytes.h"
 #include "FileCreationWatch.h"
 #include "model/LayoutItems.h"
@@ -838,11 +839,21 @@ TEST_F(CliTest, RunningOutOfMemoryIsExitCode1NamingTheFile)
 }
 
 // The desktop program's defaults file, where runCli's configuration folder has it.
-fs::path defaultsFileIn(const fs::path& folder)
+// The user's defaults file and configuration folder never reach the tool a
+// test runs: a damaged defaults file and a profile asking for Markdown in
+// the environment change nothing.
+TEST_F(CliTest, TheToolRunsInTheTestsOwnEnvironment)
 {
-    const fs::path path = test::cliConfigFolder(folder) / "Pandolin" / "pandolin.dat";
-    fs::create_directories(path.parent_path());
-    return path;
+    writeFileAtomically(file("damaged.dat"), "\x05");
+    writeProfile(file("user"), "[ReadMe]\nFormat=markdown\n");
+    const test::EnvironmentVariable defaults("PANDOLIN_DEFAULTS_FILE", file("damaged.dat").string());
+    const test::EnvironmentVariable configuration("XDG_CONFIG_HOME", test::cliConfigFolder(file("user")).string());
+    const CliRun created = run({"new", file("new.pdl").string()});
+    const CliRun readMe = run({"readme", kSample.string()});
+    EXPECT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_EQ(created.err, "");
+    EXPECT_EQ(readProjectFile(readFileBytes(file("new.pdl"))).layout.bracketLeft, "\x81\x79");
+    EXPECT_EQ(readMe.out, run({"readme", "--no-profile", kSample.string()}).out);
 }
 
 TEST_F(CliTest, NewWritesTheStarterLayoutWithoutADefaultsFile)
@@ -882,7 +893,7 @@ TEST_F(CliTest, NewTakesTheDesktopProgramsDefaultsUnlessToldNotTo)
     DefaultsRecord record;
     record.author.authorName = "Someone";
     record.layoutPart.sequenceCodes = "1\n";
-    writeFileAtomically(defaultsFileIn(m_folder), writeDefaultsRecord(record));
+    writeFileAtomically(test::cliDefaultsFile(m_folder), writeDefaultsRecord(record));
 
     EXPECT_EQ(run({"new", file("own.pdl").string()}).exitCode, 0);
     EXPECT_EQ(readProjectFile(readFileBytes(file("own.pdl"))).author.authorName, "Someone");
@@ -894,7 +905,7 @@ TEST_F(CliTest, NewTakesTheDesktopProgramsDefaultsUnlessToldNotTo)
 
 TEST_F(CliTest, NewWithADamagedDefaultsFileTakesTheStarterAndSaysWhy)
 {
-    const fs::path defaults = defaultsFileIn(m_folder);
+    const fs::path defaults = test::cliDefaultsFile(m_folder);
     writeFileAtomically(defaults, "\x05"
                                   "abc");
     const CliRun result = run({"new", file("new.pdl").string()});

@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "CliRunner.h"
+#include "EnvironmentVariable.h"
 #include "ProjectCommandFixture.h"
 #include "TemporaryFolder.h"
 #include "cli/CommandLine.h"
@@ -42,38 +43,16 @@ const std::string kKeys =
     "author.copyright, notes, data_name, date, usage, name, summary, registered_name, folder_path, bracket_left, "
     "bracket_right, line1_text, line2_text, line1_count, line2_count, version";
 
-// An environment variable set for as long as it lives, then as it was.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* previous = std::getenv(name))
-            m_previous = previous;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentVariable()
-    {
-        if (m_previous)
-            ::setenv(m_name, m_previous->c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_previous;
-};
-
 // The working folder of a test: the sample project as p.pdl and an empty
 // folder Tool, and beside them the configuration folder that runCli gives the
-// built program, which holds no profile.
+// built program, which holds no profile; the environment names no defaults
+// file, as runCli's does not.
 class CommandLineTest : public ::testing::Test {
 protected:
     CommandLineTest()
         : m_previousFolder(fs::current_path()),
-          m_configuration("XDG_CONFIG_HOME", test::cliConfigFolder(m_folder.path()).string())
+          m_configuration("XDG_CONFIG_HOME", test::cliConfigFolder(m_folder.path()).string()),
+          m_noDefaultsFile("PANDOLIN_DEFAULTS_FILE", std::nullopt)
     {
         writeFileAtomically(m_folder.path() / "p.pdl", readFileBytes(kSample));
         m_folder.folder("Tool");
@@ -108,7 +87,8 @@ protected:
 
     const fs::path m_previousFolder;
     test::TemporaryFolder m_folder;
-    EnvironmentVariable m_configuration;
+    test::EnvironmentVariable m_configuration;
+    test::EnvironmentVariable m_noDefaultsFile;
 };
 
 struct UsageCase {

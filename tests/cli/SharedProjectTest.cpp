@@ -43,8 +43,7 @@ protected:
             script += "( " + commandLines[i] + " >/dev/null 2>err" + std::to_string(i) + "; echo $? >rc" +
                       std::to_string(i) + " ) &\n";
         script += "wait\n";
-        const std::string command = "CLI=" + shellQuoted(PANDOLIN_CLI) +
-                                    " XDG_CONFIG_HOME=" + shellQuoted((m_folder.path() / "config").string()) +
+        const std::string command = test::cliEnvironment(m_folder.path()) + "CLI=" + shellQuoted(PANDOLIN_CLI) +
                                     " timeout 240 bash -c " + shellQuoted(script);
         EXPECT_EQ(std::system(command.c_str()), 0) << "the runs did not end in time";
         std::vector<int> codes;

@@ -37,9 +37,10 @@ protected:
     // $P the project.
     int shell(const std::string& line) const
     {
-        const std::string command = "cd " + shellQuoted(m_folder.path().string()) +
-                                    " && CLI=" + shellQuoted(PANDOLIN_CLI) + " P=" + shellQuoted(project().string()) +
-                                    " && " + line + " >shell.out 2>&1";
+        const std::string script = "cd " + shellQuoted(m_folder.path().string()) +
+                                   " && CLI=" + shellQuoted(PANDOLIN_CLI) + " P=" + shellQuoted(project().string()) +
+                                   " && " + line + " >shell.out 2>&1";
+        const std::string command = test::cliEnvironment(m_folder.path()) + "bash -c " + shellQuoted(script);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

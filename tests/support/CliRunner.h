@@ -33,15 +33,32 @@ inline std::filesystem::path cliConfigFolder(const std::filesystem::path& folder
     return folder / "config";
 }
 
+// The defaults file the tool reads in that configuration folder, its folder
+// made.
+inline std::filesystem::path cliDefaultsFile(const std::filesystem::path& folder)
+{
+    const std::filesystem::path path = cliConfigFolder(folder) / "Pandolin" / "pandolin.dat";
+    std::filesystem::create_directories(path.parent_path());
+    return path;
+}
+
+// What a command line of the tests gives the tool in front of it: an
+// environment of the test's own, whatever the user's holds. The tool reads
+// its configuration folder, so the test's folder gives one, and never the
+// user's defaults file.
+inline std::string cliEnvironment(const std::filesystem::path& folder)
+{
+    return "env -u PANDOLIN_DEFAULTS_FILE XDG_CONFIG_HOME=" + shellQuoted(cliConfigFolder(folder).string()) + " ";
+}
+
 // Runs the given pandolin-cli executable with the arguments, as a script
-// would; standard output and error are caught in files of the folder, and
+// would, in the environment cliEnvironment gives; standard output and error are caught in files of the folder, and
 // standard input is empty, unless the shell redirections given say otherwise
 // (such as "<in.pdl" or ">/dev/full").
 inline CliRun runCliAt(const std::filesystem::path& executable, const std::filesystem::path& folder,
                        const std::vector<std::string>& arguments, const std::string& redirections = {})
 {
-    std::string command =
-        "XDG_CONFIG_HOME=" + shellQuoted(cliConfigFolder(folder).string()) + " " + shellQuoted(executable.string());
+    std::string command = cliEnvironment(folder) + shellQuoted(executable.string());
     for (const auto& argument : arguments)
         command += " " + shellQuoted(argument);
     const auto out = folder / "stdout";
