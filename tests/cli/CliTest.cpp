@@ -849,11 +849,11 @@ TEST_F(CliTest, TheToolRunsInTheTestsOwnEnvironment)
     const test::EnvironmentVariable defaults("PANDOLIN_DEFAULTS_FILE", file("damaged.dat").string());
     const test::EnvironmentVariable configuration("XDG_CONFIG_HOME", test::cliConfigFolder(file("user")).string());
     const CliRun created = run({"new", file("new.pdl").string()});
-    const CliRun readMe = run({"readme", kSample.string()});
+    const CliRun readMe = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(created.exitCode, 0) << created.err;
     EXPECT_EQ(created.err, "");
     EXPECT_EQ(readProjectFile(readFileBytes(file("new.pdl"))).layout.bracketLeft, "\x81\x79");
-    EXPECT_EQ(readMe.out, run({"readme", "--no-profile", kSample.string()}).out);
+    EXPECT_EQ(readMe.out, run({"readme", "-o", "-", "--no-profile", kSample.string()}).out);
 }
 
 TEST_F(CliTest, NewWritesTheStarterLayoutWithoutADefaultsFile)
