@@ -1,6 +1,7 @@
 #include "cli/TextArguments.h"
 
 #include "cli/Command.h"
+#include "cli/PrintableText.h"
 #include "encoding/ShiftJis.h"
 #include "encoding/UnstorableCharacters.h"
 #include "storage/FieldLines.h"
@@ -136,7 +137,7 @@ std::string escapedText(std::string_view text)
         else
             escaped += c;
     }
-    return escaped;
+    return escapeControlCharacters(escaped);
 }
 
 } // namespace pandolin::cli
