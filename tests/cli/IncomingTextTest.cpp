@@ -192,7 +192,7 @@ TEST_F(IncomingTextTest, LinesArriveWithCrLfAndEveryOneReachesEveryReadMeFormat)
 
     for (const std::vector<std::string>& format :
          {std::vector<std::string>{}, {"--encoding", "utf-8"}, {"--line-end", "lf"}, {"--format", "markdown"}}) {
-        std::vector<std::string> arguments{"--no-profile"};
+        std::vector<std::string> arguments{"--no-profile", "-o", "-"};
         arguments.insert(arguments.end(), format.begin(), format.end());
         const CliRun readMe = run("readme", arguments);
         ASSERT_EQ(readMe.exitCode, 0) << readMe.err;
