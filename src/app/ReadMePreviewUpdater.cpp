@@ -12,12 +12,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
 namespace pandolin {
 namespace {
 
-constexpr int kDebounceMilliseconds = 200;
 const char* const kCannotGenerate = "ReadMe を作成できません。\n%1";
 
 // The byte length of the longest line: in Shift-JIS as many columns as the
@@ -53,22 +51,19 @@ PreviewText generate(const Project& project, const ReadMeRequest& request)
 
 } // namespace
 
-// The worker hands its copy of the project back with the text, so that the
-// next snapshot can reuse it.
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
     PreviewText text;
     ReadMePreview preview;
-    std::unique_ptr<Project> snapshot;
 };
 
 ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane,
                                            QObject* parent)
     : QObject(parent), m_doc(doc), m_settings(settings), m_pane(pane)
 {
-    m_debounce.setSingleShot(true);
-    m_debounce.setInterval(kDebounceMilliseconds);
-    connect(&m_debounce, &QTimer::timeout, this, &ReadMePreviewUpdater::generateIfStale);
+    m_changesIn.setSingleShot(true);
+    m_changesIn.setInterval(0);
+    connect(&m_changesIn, &QTimer::timeout, this, &ReadMePreviewUpdater::generateIfStale);
     connect(&m_pane, &ReadMePreviewPane::shown, this, &ReadMePreviewUpdater::generateIfStale);
     connect(&m_doc, &ProjectDocument::changed, this, &ReadMePreviewUpdater::onSourceChanged);
 }
@@ -78,7 +73,7 @@ ReadMePreviewUpdater::~ReadMePreviewUpdater() = default;
 void ReadMePreviewUpdater::onSourceChanged()
 {
     ++m_revision;
-    m_debounce.start();
+    m_changesIn.start();
 }
 
 void ReadMePreviewUpdater::showWorkingLayout(const Layout& layout, const LayoutSequence& sequence,
@@ -96,16 +91,12 @@ void ReadMePreviewUpdater::endWorkingLayout()
     onSourceChanged();
 }
 
-// Copying a hundred thousand tree items into a fresh project takes the window
-// tens of milliseconds; assigned over the last snapshot, whose strings and
-// arrays already have their room, it takes a fraction of that.
-std::unique_ptr<Project> ReadMePreviewUpdater::takeSnapshot()
+Project ReadMePreviewUpdater::takeSnapshot() const
 {
-    std::unique_ptr<Project> snapshot = m_spareSnapshot ? std::move(m_spareSnapshot) : std::make_unique<Project>();
-    *snapshot = m_doc.project();
+    Project snapshot = m_doc.project();
     if (m_workingLayout) {
-        snapshot->layout = m_workingLayout->layout;
-        snapshot->sequence = m_workingLayout->sequence;
+        snapshot.layout = m_workingLayout->layout;
+        snapshot.sequence = m_workingLayout->sequence;
     }
     return snapshot;
 }
@@ -120,26 +111,25 @@ ReadMeRequest ReadMePreviewUpdater::takeRequest() const
 
 void ReadMePreviewUpdater::generateIfStale()
 {
-    if (!m_pane.isVisible() || m_requested == m_revision)
+    if (m_running || !m_pane.isVisible() || m_requested == m_revision)
         return;
     m_requested = m_revision;
     ++m_generations;
-    ++m_running;
+    m_running = true;
     auto* watcher = new QFutureWatcher<Generated>(this);
     connect(watcher, &QFutureWatcher<Generated>::finished, this, [this, watcher] {
         Generated result = watcher->future().takeResult();
         watcher->deleteLater();
-        --m_running;
-        if (!m_spareSnapshot)
-            m_spareSnapshot = std::move(result.snapshot);
-        if (result.revision == m_requested)
+        m_running = false;
+        if (result.revision == m_revision)
             m_pane.setText(std::move(result.text.text), result.preview, std::move(result.text.places));
+        generateIfStale();
     });
     watcher->setFuture(
         QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), request = takeRequest()]() mutable {
-            PreviewText text = generate(*snapshot, request);
+            PreviewText text = generate(snapshot, request);
             const ReadMePreview preview = describe(request.options.format).preview;
-            return Generated{revision, std::move(text), preview, std::move(snapshot)};
+            return Generated{revision, std::move(text), preview};
         }));
 }
 

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace pandolin {
@@ -16,11 +15,13 @@ namespace pandolin {
 class ProjectDocument;
 class ReadMePreviewPane;
 
-// Keeps the preview pane showing the document's ReadMe. A change only
-// restarts a short timer, so typing never waits for a ReadMe; when the timer
-// runs out and the pane is in view, a copy of the project is handed to a
-// worker thread. A result overtaken by a later change is thrown away, and
-// nothing is generated while the pane is hidden.
+// Keeps the preview pane showing the document's ReadMe. A change makes a
+// ReadMe as soon as the changes of the moment are in, while the pane is in
+// view: a copy of the project, which shares the document's file tree, is
+// handed to a worker thread. One ReadMe is made at a time; changes that come
+// meanwhile make the next one once it is done, and a result overtaken by a
+// later change is thrown away. Nothing is generated while the pane is
+// hidden.
 class ReadMePreviewUpdater : public QObject {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
     // How many ReadMes were started for the pane.
     int generationCount() const { return m_generations; }
     // No change waits for its timer and no ReadMe is being made.
-    bool isIdle() const { return !m_debounce.isActive() && m_running == 0; }
+    bool isIdle() const { return !m_changesIn.isActive() && !m_running; }
 
 public slots:
     // The project or the download address changed; the document's changes
@@ -47,25 +48,25 @@ private:
     struct Generated;
 
     void generateIfStale();
-    std::unique_ptr<Project> takeSnapshot();
+    Project takeSnapshot() const;
     ReadMeRequest takeRequest() const;
 
     ProjectDocument& m_doc;
     Settings& m_settings;
     ReadMePreviewPane& m_pane;
-    QTimer m_debounce;
+    // Runs out once the event loop is back: every change one edit announces
+    // is in.
+    QTimer m_changesIn;
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;
-    int m_running = 0;
+    bool m_running = false;
     struct WorkingLayout {
         Layout layout;
         LayoutSequence sequence;
         bool leaveOutEmptyItems;
     };
     std::optional<WorkingLayout> m_workingLayout;
-    // A project copy no worker holds any more, to copy the next snapshot over.
-    std::unique_ptr<Project> m_spareSnapshot;
 };
 
 } // namespace pandolin

@@ -221,8 +221,14 @@ private:
         std::string shown = top.shown;
         for (auto part = relative.begin(); part != relative.end(); ++part) {
             const std::string partShown = shownName(part->native());
-            name += (part == relative.begin() ? "" : "/") + heldName(part->native(), shown + partShown);
-            shown += (part == relative.begin() ? "" : "/") + partShown;
+            // Appended piece by piece: GCC's optimiser reads a concatenation here as an overlapping copy.
+            const std::string held = heldName(part->native(), shown + partShown);
+            if (part != relative.begin()) {
+                name += '/';
+                shown += '/';
+            }
+            name += held;
+            shown += partShown;
         }
         if (std::next(relative.begin()) == relative.end())
             markPacked(top.listing, relative.native());

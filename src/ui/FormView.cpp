@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -407,6 +408,18 @@ void FormView::showChange(const ProjectChange& change)
     }
 }
 
+// A field changed by an undo, say, while another control has the focus may
+// lie outside the scrolled part of the form: it comes into view.
+void FormView::bringIntoView(QWidget* edit)
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(parent)) {
+            scroller->ensureWidgetVisible(edit);
+            return;
+        }
+    }
+}
+
 // A removal or its undo keeps every other item of the view open or closed
 // as it was, and the box shows the comment of the item selected after it; a
 // scan shows its tree afresh. While the model changes, the selection it
@@ -435,8 +448,10 @@ void FormView::showFields()
     for (const FormEdit& form : kFormEdits) {
         QWidget* edit = findChild<QWidget*>(QString::fromLatin1(form.objectName));
         const std::string& stored = project.*editedField(form).member;
-        if (takeStoredText(edit, stored) != stored)
+        if (takeStoredText(edit, stored) != stored) {
             showStoredText(edit, stored);
+            bringIntoView(edit);
+        }
     }
     m_showing = false;
 }

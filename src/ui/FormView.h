@@ -77,6 +77,7 @@ private:
     void takeFieldText(TextField field, const QString& fieldName, QWidget* edit);
     void showChange(const ProjectChange& change);
     void showFields();
+    void bringIntoView(QWidget* edit);
     void showChangedFiles(const ProjectChange& change);
     std::string takeTypedText(QWidget* edit);
 

@@ -169,6 +169,8 @@ private slots:
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
     void paneFollowsEveryChange();
+    void paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data();
+    void paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit();
     void nothingIsGeneratedWhileThePaneIsHidden();
     void resultOvertakenByALaterChangeIsThrownAway();
     void readMeThatCannotBeMadeShowsWhy();
@@ -477,6 +479,81 @@ void PreviewTest::paneFollowsEveryChange()
     QVERIFY(fixture.prompts.unscripted().isEmpty());
 }
 
+// After each kind of edit, once the pane has caught up, it shows the very
+// file that ReadMe出力 writes then, line for line.
+void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("format");
+    for (const int format : {int(ReadMeFormat::Text), int(ReadMeFormat::Markdown)}) {
+        const char* const formatName = ReadMeFormat(format) == ReadMeFormat::Markdown ? "Markdown" : "text";
+        for (const char* edit : {"field", "history row added", "history row changed", "history row deleted",
+                                 "tree item removed", "comment", "author", "layout", "scan", "undo", "redo"})
+            QTest::addRow("%s, %s", edit, formatName) << QString::fromLatin1(edit) << format;
+    }
+}
+
+void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, format);
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat(format)});
+    startWithPreview(fixture);
+    ProjectDocument& doc = fixture.doc();
+    const QString before = paneText(fixture);
+    const std::string comment = "\x90\xE0\x96\xBE"; // 説明
+    if (edit == "field") {
+        doc.typeText(&Project::summary, "new summary", QStringLiteral("summary"));
+    } else if (edit == "history row added") {
+        doc.addHistoryRow({"2025/01/01", "9.99", "added row"});
+    } else if (edit == "history row changed") {
+        doc.setHistoryRow(0, {"2025/02/02", "8.88", "changed row"});
+    } else if (edit == "history row deleted") {
+        doc.deleteHistoryRows({0});
+    } else if (edit == "tree item removed") {
+        doc.removeFileTreeItems({1});
+    } else if (edit == "comment") {
+        doc.typeFileComment(1, comment);
+    } else if (edit == "author") {
+        AuthorInfo author = doc.project().author;
+        author.userItem1 = "Another heading";
+        author.userText1 = "its text";
+        doc.setAuthor(author);
+    } else if (edit == "layout") {
+        Layout layout = doc.project().layout;
+        layout.bracketLeft = "<<";
+        LayoutSequence sequence;
+        for (const char* code : {"1", "8", "7"})
+            sequence.insert(-1, code, "");
+        doc.setLayout(layout, sequence);
+    } else if (edit == "scan") {
+        FileTree tree;
+        tree.appendChild(tree.appendChild(FileTree::kNone, "/Scanned", "top"), "scanned.txt", comment);
+        doc.replaceFileTree(tree, "/src/Scanned", false);
+    } else if (edit == "undo" || edit == "redo") {
+        doc.typeFileComment(1, comment);
+        doc.undo();
+        if (edit == "redo")
+            doc.redo();
+    }
+    QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
+    if (edit != "undo")
+        QVERIFY(paneText(fixture) != before);
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
+    fixture.prompts.queueFile(readMe);
+
+    fixture.trigger("ID_README_OUTPUT");
+
+    const std::string bytes = AppFixture::readBytes(readMe);
+    QVERIFY(!bytes.empty());
+    const QString written =
+        ReadMeFormat(format) == ReadMeFormat::Markdown ? QString::fromUtf8(bytes) : fromShiftJis(bytes).text;
+    QCOMPARE(paneText(fixture), QString(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (edit == "undo")
+        QCOMPARE(paneText(fixture), before);
+}
+
 // Only a shown pane costs a ReadMe; showing it brings it up to date.
 void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
 {
@@ -510,8 +587,8 @@ void PreviewTest::nothingIsGeneratedWhileThePaneIsHidden()
     QCOMPARE(generations(fixture), 2);
 }
 
-// Two ReadMes under way at once: whichever ends last, the pane ends with
-// the later one and never shows the earlier one.
+// A change while a ReadMe is under way: the one under way is the only one
+// until it ends, the pane never shows it, and ends with the later one.
 void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
 {
     AppFixture fixture;
@@ -524,13 +601,15 @@ void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
     appendText(name, QStringLiteral("X"));
     QTRY_COMPARE(generations(fixture), 2);
     appendText(name, QStringLiteral("Y"));
-    QTRY_COMPARE(generations(fixture), 3);
+    QTest::qWait(50);
+    QCOMPARE(generations(fixture), 2);
     QVERIFY(shownTexts.isEmpty());
 
     held.release();
     QThreadPool::globalInstance()->waitForDone();
     // Both ReadMes have come back once the updater is idle.
     QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
+    QCOMPARE(generations(fixture), 3);
     QCOMPARE(shownTexts.size(), 1);
     QVERIFY(shownTexts.front().contains(QStringLiteral("ToolXY")));
     QCOMPARE(paneText(fixture), shownTexts.front());
