@@ -199,6 +199,10 @@ TEST_F(PackCommandTest, Cp932NamesAreListedExactlyByEveryUnpackerThatReadsThem)
                         .out),
               expected)
         << "zipfile";
+    // 7-Zip gives names without the flag as the bytes they are.
+    EXPECT_EQ(linesAfter(runTool("7z l -slt -ba " + archive + " | iconv -f CP932 -t UTF-8").out, "Path = "),
+              withoutTrailingSlashes(expected))
+        << "7z";
     EXPECT_TRUE(runTool("unzip -tq " + archive).succeeded);
     EXPECT_TRUE(runTool("7z t " + archive + " >/dev/null").succeeded);
 }
