@@ -422,7 +422,7 @@ TEST_F(ScanCommandTest, NotesTellOnlyWhatHappenedAndQuietLeavesThemOut)
     std::filesystem::remove(temporary.path() / "Tool/\xE2\x82\xAC.txt");
     const CliRun nothingChanged = runCli(temporary, {"scan", projectPath(), toolPath()});
     ASSERT_EQ(nothingChanged.exitCode, 0) << nothingChanged.err;
-    EXPECT_EQ(nothingChanged.err, "");
+    EXPECT_EQ(nothingChanged.err, "new items without a comment: 4\n") << "no name changed: the count alone";
 }
 
 } // namespace
