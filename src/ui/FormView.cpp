@@ -1,4 +1,5 @@
 #include "ui/FormView.h"
+#include "ui/WholeValueLineEdit.h"
 
 #include "ui/DialogUnits.h"
 #include "scan/NameGlob.h"
@@ -264,7 +265,7 @@ void FormView::createEdits()
                     [this, &field, fieldName, multiLine] { takeFieldText(field.member, fieldName, multiLine); });
             edit = multiLine;
         } else {
-            auto* singleLine = new QLineEdit(this);
+            auto* singleLine = newWholeValueLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this,
                     [this, &field, fieldName, singleLine] { takeFieldText(field.member, fieldName, singleLine); });
             edit = singleLine;
@@ -301,7 +302,7 @@ void FormView::createOtherControls()
     m_fileTree->setWhatsThis(text("ｿﾌﾄｳｪｱのﾌｫﾙﾀﾞｰの中身 (ﾌｧｲﾙ構成)"));
     place(m_fileTree, units, kFileTree);
 
-    m_fileCommentEdit = new QLineEdit(this);
+    m_fileCommentEdit = newWholeValueLineEdit(this);
     m_fileCommentEdit->setObjectName(QStringLiteral("IDC_FILE_COMMENT"));
     m_fileCommentEdit->setWhatsThis(text("ﾌｧｲﾙ構成で選んだﾌｧｲﾙのｺﾒﾝﾄ"));
     m_fileCommentEdit->installEventFilter(this);
