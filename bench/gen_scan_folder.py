@@ -3,7 +3,10 @@
 with nested modules, sources, documents and images, a few hidden files and
 some Japanese names, FOLDER holding ENTRIES files and folders in all.
 
-Usage: gen_scan_folder.py FOLDER [--entries N] [--seed S]
+With --bytes N each file holds up to N bytes of text (for the archive
+benchmark); without it every file is empty.
+
+Usage: gen_scan_folder.py FOLDER [--entries N] [--seed S] [--bytes N]
 """
 import argparse
 import os
@@ -45,7 +48,19 @@ def folder_name(rng):
     return f"{name}{rng.randrange(100)}" if rng.random() < 0.6 else name
 
 
-def generate(root, entries, rng):
+def file_text(rng, most):
+    """Up to most bytes of lines such as a small source or text file holds."""
+    if most == 0:
+        return b""
+    lines, size, limit = [], 0, rng.randint(most // 4, most)
+    while size < limit:
+        line = " ".join(rng.choice(STEMS) for _ in range(rng.randint(2, 8))) + f" = {rng.randrange(10000)};\n"
+        lines.append(line)
+        size += len(line)
+    return "".join(lines).encode()[:limit]
+
+
+def generate(root, entries, rng, most_bytes=0):
     """Makes the folders breadth first, then spreads the files over them."""
     folders = [(root, 0)]
     os.makedirs(root)
@@ -67,7 +82,8 @@ def generate(root, entries, rng):
         last = index == len(folders) - 1
         count = entries - made if last else min(entries - made, rng.randint(average // 2, average * 3 // 2))
         for _ in range(count):
-            open(os.path.join(folder, unique(file_name(rng), names[folder])), "wb").close()
+            with open(os.path.join(folder, unique(file_name(rng), names[folder])), "wb") as file:
+                file.write(file_text(rng, most_bytes))
         made += count
     return made
 
@@ -77,8 +93,9 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--entries", type=int, default=100_000)
     parser.add_argument("--seed", type=int, default=4)
+    parser.add_argument("--bytes", type=int, default=0)
     arguments = parser.parse_args()
-    made = generate(arguments.folder, arguments.entries, random.Random(arguments.seed))
+    made = generate(arguments.folder, arguments.entries, random.Random(arguments.seed), arguments.bytes)
     print(f"{arguments.folder}: {made} entries")
 
 

@@ -94,7 +94,7 @@ for items in $sizes; do
   row "readme --encoding utf-8" "$utf8_s" "$sjis_s" "readme (Shift-JIS)" "$kb" $((p + $(size_of "$work/u.txt")))
   read -r md_s utf8_s kb < <(side_by_side "'$cli' readme '$project' -o '$work/m.md' --format markdown" \
     "'$cli' readme '$project' -o '$work/u.txt' --encoding utf-8")
-  row "readme --format markdown" "$md_s" "$utf8_s" "readme --encoding utf-8" "$kb" $((p + $(size_of "$work/m.md")))
+  row "readme --format markdown" "$md_s" "$utf8_s" "readme (UTF-8)" "$kb" $((p + $(size_of "$work/m.md")))
   read -r s cat_s kb < <(side_by_side "'$cli' convert '$project' '$work/copy.pdl'" "$(catting "$project" "$project")")
   row "convert" "$s" "$cat_s" "cat in+out" "$kb" $((2 * p))
   read -r s cat_s kb < <(side_by_side "'$cli' export '$project' -o '$json'" "$(catting "$project" "$json")")

@@ -14,6 +14,8 @@
 namespace pandolin {
 namespace {
 
+const char* const kUndone = "元に戻しました: %1";
+const char* const kRedone = "やり直しました: %1";
 const char* const kReadMeCopied = "ReadMe をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 const char* const kFileTreeCopied = "ﾌｧｲﾙ構成の一覧をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 const char* const kNoFileTreeToCopy = "ﾌｧｲﾙ構成が空なので、何もｺﾋﾟｰしませんでした。";
@@ -77,6 +79,24 @@ void EditActions::copyFileTree()
     }
     QGuiApplication::clipboard()->setText(readMeText(listing.value(), ReadMeEncoding::ShiftJis));
     emit statusMessage(QString::fromUtf8(kFileTreeCopied));
+}
+
+void EditActions::undo()
+{
+    const QString step = m_document.undoStack().undoText();
+    if (!m_document.undoStack().canUndo())
+        return;
+    m_document.undo();
+    emit statusMessage(QString::fromUtf8(kUndone).arg(step));
+}
+
+void EditActions::redo()
+{
+    const QString step = m_document.undoStack().redoText();
+    if (!m_document.undoStack().canRedo())
+        return;
+    m_document.redo();
+    emit statusMessage(QString::fromUtf8(kRedone).arg(step));
 }
 
 void EditActions::showError(const QString& text)

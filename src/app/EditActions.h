@@ -11,8 +11,10 @@ namespace pandolin {
 
 class ProjectDocument;
 
-// What the Edit menu's clipboard commands do. Cut, copy and paste go to the
-// edit box that has the keyboard focus; every other control ignores them.
+// What the Edit menu's commands do. Undo and redo step through the
+// document's one history and name the step in the status bar. Cut, copy and
+// paste go to the edit box that has the keyboard focus; every other control
+// ignores them.
 // The ReadMe and the file tree's listing are copied as text, as the ReadMe
 // command would write them.
 class EditActions : public QObject {
@@ -21,6 +23,8 @@ class EditActions : public QObject {
 public:
     EditActions(ProjectDocument& document, AppServices& services, QWidget* dialogParent, QObject* parent = nullptr);
 
+    void undo();
+    void redo();
     void cut();
     void copy();
     void paste();

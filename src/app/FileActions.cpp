@@ -9,6 +9,7 @@
 #include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
 #include "usecases/SharedProjectFile.h"
+#include "ui/ReleaseArchiveDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ const char* const kCannotExport = "ﾌｧｲﾙ %1 にｴｸｽﾎﾟｰﾄで�
 const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込めませんでした。\n%2";
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
+const char* const kArchiveWritten = "配布ﾌｧｲﾙを %1 に作成しました。";
 const char* const kProjectSaved = "ﾌﾟﾛｼﾞｪｸﾄを %1 に保存しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
@@ -174,6 +176,15 @@ void FileActions::writeReadMe()
     if (request.refusedDownloadUrl)
         message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
     emit fileWritten(path, message);
+}
+
+void FileActions::packRelease()
+{
+    ReleaseArchiveDialog dialog(m_document.project(), readMeRequestFrom(m_services.settings),
+                                m_document.filePath().toStdString(), m_dialogParent);
+    dialog.exec();
+    if (!dialog.createdArchive().isEmpty())
+        emit fileWritten(dialog.createdArchive(), QString::fromUtf8(kArchiveWritten).arg(dialog.createdArchive()));
 }
 
 void FileActions::importJson()

@@ -39,6 +39,8 @@ public:
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
     void importJson();
+    // ﾌｧｲﾙ > 配布ﾌｧｲﾙの作成: the release archive of the file tree, in its dialog.
+    void packRelease();
     void exportJson();
 
     // Where the ReadMe is proposed: beside the scanned folder, the program or

@@ -84,6 +84,14 @@ QString withStep(const QString& menuText, const QString& step)
     return menuText.left(tab) + QStringLiteral(": ") + step + (tab < 0 ? QString() : menuText.mid(tab));
 }
 
+// The box a menu request is for: the box itself, or the box whose area got it.
+QWidget* editBoxOf(QObject* watched)
+{
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* multiLine = qobject_cast<QPlainTextEdit*>(widget->parentWidget());
+    return multiLine && multiLine->viewport() == widget ? multiLine : widget;
+}
+
 void followStack(QAction* action, const QString& step, bool enabled)
 {
     action->setText(withStep(action->property("menuText").toString(), step));
@@ -235,6 +243,9 @@ void MainWindow::routeUndoKeysToStack()
     for (QWidget* edit : m_view->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(edit) || qobject_cast<QPlainTextEdit*>(edit))
             edit->installEventFilter(this);
+        // A multi-line box's menu request goes to the area it scrolls.
+        if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit))
+            multiLine->viewport()->installEventFilter(this);
     }
 }
 
@@ -255,11 +266,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride && isUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::ContextMenu) {
-        showEditContextMenu(static_cast<QWidget*>(watched), *static_cast<QContextMenuEvent*>(event),
-                            action(QStringLiteral("ID_EDIT_UNDO")), action(QStringLiteral("ID_EDIT_REDO")));
+        showEditContextMenu(editBoxOf(watched), *static_cast<QContextMenuEvent*>(event), editMenuWords());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+EditMenuWords MainWindow::editMenuWords() const
+{
+    return {action(QStringLiteral("ID_EDIT_UNDO")), action(QStringLiteral("ID_EDIT_REDO")),
+            action(QStringLiteral("ID_EDIT_CUT"))->text(), action(QStringLiteral("ID_EDIT_COPY"))->text(),
+            action(QStringLiteral("ID_EDIT_PASTE"))->text()};
 }
 
 void MainWindow::showUndoState(QUndoStack& stack)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/AppServices.h"
+#include "ui/EditContextMenu.h"
 
 #include <QMainWindow>
 
@@ -86,6 +87,7 @@ private:
     int noticeBarHeight() const;
     void routeUndoKeysToStack();
     bool isUndoOrRedoKey(const QKeyEvent& key) const;
+    EditMenuWords editMenuWords() const;
 
     AppServices& m_services;
     std::map<QString, QAction*> m_actions;

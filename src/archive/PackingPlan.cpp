@@ -81,6 +81,8 @@ public:
             fail(PackingFault::Kind::EmptyTree, {});
         if (const auto tops = countTopItems(); tops > 1)
             fail(PackingFault::Kind::SeveralTopItems, {}, tops);
+        if (struct stat archive{}; ::stat(m_source.archive.c_str(), &archive) == 0)
+            m_archive = archive;
         addTopFolder();
         for (FileTree::Index index = 1; index < static_cast<FileTree::Index>(tree.size()); ++index)
             addItem(index);
@@ -165,7 +167,7 @@ private:
         m_plan.entries.push_back({name, shown, path, size, time, (status.st_mode & S_IXUSR) != 0});
         m_plan.fileBytes += size;
         m_packedFiles.insert(path.lexically_normal().native());
-        refuseArchive(path, shown);
+        refuseArchive(status, shown);
     }
 
     const std::string& findEntry(ListedFolder& folder, const std::string& text)
@@ -202,10 +204,9 @@ private:
         return status;
     }
 
-    void refuseArchive(const fs::path& path, const std::string& shown) const
+    void refuseArchive(const struct stat& file, const std::string& shown) const
     {
-        std::error_code error;
-        if (fs::equivalent(path, m_source.archive, error))
+        if (m_archive && file.st_dev == m_archive->st_dev && file.st_ino == m_archive->st_ino)
             fail(PackingFault::Kind::ArchiveListed, shown);
     }
 
@@ -263,6 +264,7 @@ private:
     const PackingSource& m_source;
     PackingPlan m_plan;
     fs::path m_root;
+    std::optional<struct stat> m_archive; // the archive's file as it is before packing, if there is one
     std::unordered_map<FileTree::Index, ListedFolder> m_folders;
     std::unordered_set<std::string> m_packedFiles;
 };

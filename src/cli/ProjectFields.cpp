@@ -17,6 +17,8 @@ const std::string& ProjectField::text(const Project& project) const
         return project.**member;
     if (const auto* member = std::get_if<AuthorText>(&m_member))
         return project.author.**member;
+    if (const auto* derived = std::get_if<Derived>(&m_member))
+        return (*derived)(project);
     return project.layout.*std::get<LayoutText>(m_member);
 }
 
@@ -42,6 +44,7 @@ const std::vector<ProjectField>& projectFields()
             list.emplace_back(std::string(field.key), field.member);
         for (const LayoutNumberField& field : kLayoutNumberFields)
             list.emplace_back(std::string(field.key), field.member);
+        list.emplace_back("version", ProjectField::Derived(&projectVersion));
         return list;
     }();
     return fields;

@@ -13,21 +13,24 @@ namespace pandolin::cli {
 // A single value of a project that set and show name by its key in the
 // JSON export: a text ("name", "author.mail", "line1_text") or a number
 // ("line1_count"). Author fields are "author." and their key inside the
-// export's author object.
+// export's author object. A value made from others ("version", the newest
+// history row's) is shown but not set.
 class ProjectField {
 public:
     using Text = std::string Project::*;
     using AuthorText = std::string AuthorInfo::*;
     using LayoutText = std::string Layout::*;
     using LayoutNumber = std::uint32_t Layout::*;
-    using Member = std::variant<Text, AuthorText, LayoutText, LayoutNumber>;
+    using Derived = const std::string& (*)(const Project&);
+    using Member = std::variant<Text, AuthorText, LayoutText, LayoutNumber, Derived>;
 
     ProjectField(std::string key, Member member) : m_key(std::move(key)), m_member(member) {}
 
     const std::string& key() const { return m_key; }
     bool isNumber() const { return std::holds_alternative<LayoutNumber>(m_member); }
+    bool isSettable() const { return !std::holds_alternative<Derived>(m_member); }
 
-    // The text of a text field; only for those.
+    // The text of a text field; the first only for those that are settable.
     std::string& text(Project& project) const;
     const std::string& text(const Project& project) const;
     // The number of a number field; only for those.

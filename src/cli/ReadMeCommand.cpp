@@ -2,9 +2,11 @@
 
 #include "cli/Arguments.h"
 #include "cli/ValueOrFailure.h"
+#include "cli/PrintableText.h"
 #include "cli/Profile.h"
 #include "readmeformats/DownloadAddress.h"
 #include "readmeformats/ReadMeFormats.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin::cli {
@@ -19,24 +21,38 @@ Value named(std::optional<Value> value, const std::string& option, const std::st
 }
 
 // The address is text in the user's locale, converted to Shift-JIS like
-// every other text of the ReadMe. The profile's is checked the same way: one
-// it may not hold is left out with a note.
-std::string downloadAddress(const Arguments& parsed, const Profile& profile, std::ostream& err)
+// every other text of the ReadMe.
+std::optional<std::string> givenDownloadAddress(const Arguments& parsed)
 {
     const auto given = parsed.value("--download-url");
-    if (!given) {
-        if (profile.refusedDownloadUrl && !parsed.quiet())
-            err << "note: the download address in " << profilePath() << " holds "
-                << characterCode(*profile.refusedDownloadUrl).toStdString()
-                << ", a control character or one that Shift-JIS cannot hold; it was left out\n";
-        return profile.downloadUrl;
-    }
+    if (!given)
+        return std::nullopt;
     const DownloadAddress address = downloadAddressFrom(QString::fromLocal8Bit(given->c_str()));
     if (address.refused)
         throw UsageError("--download-url holds " + characterCode(*address.refused).toStdString() +
                          ", a control character or one that Shift-JIS cannot hold");
     return address.shiftJis;
 }
+
+// The address the ReadMe is written with: the option's, else the project's,
+// else the profile's, which is checked as the option is: one it may not hold
+// is left out with a note.
+std::string downloadAddress(const Arguments& parsed, const Project& project, const Profile& profile, std::ostream& err)
+{
+    if (auto given = givenDownloadAddress(parsed))
+        return *given;
+    if (project.downloadUrl)
+        return *project.downloadUrl;
+    if (profile.refusedDownloadUrl && !parsed.quiet())
+        err << "note: the download address in " << profilePath() << " holds "
+            << characterCode(*profile.refusedDownloadUrl).toStdString()
+            << ", a control character or one that Shift-JIS cannot hold; it was left out\n";
+    return profile.downloadUrl;
+}
+
+// The options that choose how one named file is written.
+constexpr const char* kFileOptions[] = {"--format",     "--encoding",         "--line-end",      "--bom",
+                                        "--compatible", "--keep-empty-items", "--closing-block", "--no-closing-block"};
 
 ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
 {
@@ -86,14 +102,20 @@ std::string ReadMeCommand::usage() const
            "                           [--closing-block|--no-closing-block]\n"
            "                           [--no-profile] [-q]\n"
            "\n"
-           "Writes the ReadMe of PROJECT.pdl (Shift-JIS, CR LF) to FILE, or to standard\n"
-           "output without -o or with -o -; PROJECT.pdl - reads standard input. FILE may\n"
-           "not be PROJECT.pdl.\n"
-           "The download address, format, encoding, byte-order mark, line end and the\n"
-           "other choices start as the desktop program's profile has them (pandolin.ini\n"
-           "in the user's configuration folder); the options override it, --no-profile\n"
-           "ignores it. A download address in the profile that the option would refuse\n"
-           "is left out, with a note.\n"
+           "Without -o, writes every output of PROJECT.pdl (the files the project is\n"
+           "published with, each in its own format and choices) and names each on\n"
+           "standard error; a project file from before the outputs were kept has one,\n"
+           "as the desktop program's profile describes it. The outputs lie in the\n"
+           "project's scanned folder, or beside PROJECT.pdl where that folder is not.\n"
+           "With -o, writes the ReadMe to FILE, or to standard output with -o -;\n"
+           "PROJECT.pdl - reads standard input. FILE may not be PROJECT.pdl. Its format\n"
+           "is --format, else that of the project's output of that name, else its\n"
+           "suffix's (.md and .markdown: Markdown; any other: text), and the other\n"
+           "choices the output's, else the profile's (pandolin.ini in the user's\n"
+           "configuration folder); the options override them, --no-profile ignores the\n"
+           "profile. The download address is --download-url, else the project's, else\n"
+           "the profile's; one in the profile that the option would refuse is left out,\n"
+           "with a note.\n"
            "\n"
            "The text is clean: one line end per line, every item indented alike, and an\n"
            "item whose text is empty left out (--keep-empty-items keeps its heading).\n"
@@ -116,6 +138,68 @@ std::string ReadMeCommand::usage() const
            "block out.\n";
 }
 
+namespace {
+
+// The choices a named file starts from: the project's output of that name,
+// else the profile's with the format the name's suffix says, so that the
+// profile never makes a ReadMe.txt of Markdown. Standard output gets the
+// project's first output.
+ReadMeOutputOptions startingOptions(const Project& project, const std::string& projectPath, const std::string& output,
+                                    const ReadMeRequest& profile)
+{
+    const std::vector<ProjectOutput> outputs = outputsOf(project, profile);
+    if (output == kStandardStream)
+        return outputs.front().options;
+    const std::filesystem::path named = std::filesystem::absolute(output).lexically_normal();
+    for (const ProjectOutput& candidate : outputs) {
+        if (std::filesystem::absolute(outputPath(project, projectPath, candidate)).lexically_normal() == named)
+            return candidate.options;
+    }
+    ReadMeOutputOptions options = profile.options;
+    options.format = formatForFileName(std::filesystem::path(output).filename().string());
+    return options;
+}
+
+void writeNamedFile(const Arguments& parsed, const std::string& projectPath, const std::string& output,
+                    const Profile& profile, std::ostream& err)
+{
+    // Wrong options are told before the project is read, as far as they are
+    // wrong whatever the project holds.
+    ReadMeOutputOptions bySuffix = profile.readMeOutput;
+    if (output != kStandardStream)
+        bySuffix.format = formatForFileName(std::filesystem::path(output).filename().string());
+    outputOptions(parsed, bySuffix);
+    const Project project = loadProjectFile(projectPath);
+    const ReadMeRequest fromProfile{profile.downloadUrl, profile.readMeOutput};
+    const ReadMeRequest request{downloadAddress(parsed, project, profile, err),
+                                outputOptions(parsed, startingOptions(project, projectPath, output, fromProfile))};
+    if (output != kStandardStream)
+        valueOrFailure(writeReadMe(output, project, request));
+    else
+        writeOutputFile(kStandardStream, valueOrFailure(readMeFor(project, request, projectPath)));
+}
+
+void writeEveryOutput(const Arguments& parsed, const std::string& projectPath, const Profile& profile,
+                      std::ostream& err)
+{
+    for (const char* option : kFileOptions) {
+        if (parsed.has(option) || parsed.value(option))
+            throw UsageError(std::string(option) +
+                             " goes with -o FILE; without it every output is written with its own choices");
+    }
+    if (projectPath == kStandardStream)
+        throw UsageError("a project from standard input has no folder for its outputs: name the file with -o");
+    const Project project = loadProjectFile(projectPath);
+    const ReadMeRequest request{downloadAddress(parsed, project, profile, err), profile.readMeOutput};
+    const auto written = valueOrFailure(writeProjectOutputs(project, projectPath, request));
+    if (!parsed.quiet()) {
+        for (const std::filesystem::path& path : written)
+            err << "wrote " << escapeControlCharacters(path.string()) << '\n';
+    }
+}
+
+} // namespace
+
 int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
     const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--format", "--encoding", "--line-end"},
@@ -123,17 +207,14 @@ int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& strea
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
     const Profile profile = loadProfile(parsed, streams.err);
-    const std::string downloadUrl = downloadAddress(parsed, profile, streams.err);
-    const ReadMeOutputOptions options = outputOptions(parsed, profile.readMeOutput);
     const std::string projectPath = parsed.positionals()[0];
-    refuseOverwritingInput(projectPath, output.value_or(std::string(kStandardStream)));
-
-    const Project project = loadProjectFile(projectPath);
-    const ReadMeRequest request{downloadUrl, options};
-    if (output && *output != kStandardStream)
-        valueOrFailure(writeReadMe(*output, project, request));
-    else
-        writeOutputFile(kStandardStream, valueOrFailure(readMeFor(project, request, projectPath)));
+    givenDownloadAddress(parsed); // a wrong one is told before the project is read
+    if (output) {
+        refuseOverwritingInput(projectPath, *output);
+        writeNamedFile(parsed, projectPath, *output, profile, streams.err);
+    } else {
+        writeEveryOutput(parsed, projectPath, profile, streams.err);
+    }
     return 0;
 }
 

@@ -33,6 +33,8 @@ std::string wrappedKeys()
     std::string lines = " ";
     std::size_t lineStart = 0;
     for (const auto& field : projectFields()) {
+        if (!field.isSettable())
+            continue;
         if (lines.size() - lineStart + 1 + field.key().size() > kUsageWidth) {
             lines += "\n ";
             lineStart = lines.size() - 1;
@@ -53,6 +55,8 @@ Assignment assignmentFrom(const std::string& argument)
     const ProjectField* field = findProjectField(key);
     if (!field)
         throw UsageError("unknown key '" + key + "'; the keys are " + projectFieldKeys());
+    if (!field->isSettable())
+        throw UsageError(key + " is the newest history row's; pandolin-cli release or history add gives a new one");
     return {field, argument.substr(equals + 1)};
 }
 

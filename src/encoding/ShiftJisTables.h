@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ShiftJisLeadByte.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,7 @@ constexpr std::uint16_t kUnencodable = 0xFFFF; // the converter cannot write it
 
 inline bool isLeadByte(unsigned char byte)
 {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return isShiftJisLeadByte(byte);
 }
 
 inline bool isTrailByte(unsigned char byte)

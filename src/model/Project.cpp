@@ -19,6 +19,12 @@ const std::string& userItemName(const AuthorInfo& author, int item)
 
 } // namespace
 
+const std::string& projectVersion(const Project& project)
+{
+    static const std::string none;
+    return project.history.empty() ? none : project.history.front().version;
+}
+
 void applyStandardHeadings(Project& project)
 {
     for (int item = 0; item < kLayoutItemCount; ++item)

@@ -6,8 +6,10 @@
 #include "model/KeptExtensionRecord.h"
 #include "model/Layout.h"
 #include "model/LayoutSequence.h"
+#include "model/ProjectOutput.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +37,21 @@ struct Project {
     std::vector<HistoryRow> history;
     FileTree files;
 
+    // The files the project is published with. None for a project file from
+    // before they were kept: its one file is the one the profile describes.
+    std::vector<ProjectOutput> outputs;
+    // The address from which users get the software, Shift-JIS; none for a
+    // project file from before it was kept, which takes the profile's.
+    std::optional<std::string> downloadUrl;
     // What the project file's extension part held that this program does
     // not read, in the order it came.
     std::vector<KeptExtensionRecord> keptExtensionRecords;
 
     bool operator==(const Project&) const = default;
 };
+
+// The project's version: its newest (top) history row's, empty without rows.
+const std::string& projectVersion(const Project& project);
 
 // The headings a freshly shown form gives: the fixed table for items 0 to 19.
 // Items 20 to 22 hold no heading of their own: theirs are the user item

@@ -14,7 +14,9 @@ namespace pandolin {
 // data name), then what the layout sequence holds in its order. Runs of
 // single-line items make one list of "label: value"; every other item is a
 // level-2 heading without its alignment padding and its text as paragraphs
-// with hard line breaks; the update history is a table while each of its
+// with hard line breaks (lines numbered 1, 2, ... in order an ordered list).
+// The program's own headings and labels are in a README's widths (see
+// withStandardWidths), the author's as written. The update history is a table while each of its
 // cells is one line, else a level-3 heading per release; the file tree is a
 // text code block aligned by display columns; the horizontal lines are
 // thematic breaks, where one stands between two blocks. An item with nothing

@@ -3,7 +3,9 @@
 #include "readmeformats/MarkdownReadMe.h"
 #include "readmeformats/TextReadMe.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace pandolin {
@@ -42,6 +44,7 @@ const std::array kFormats = {
         .controlName = "IDC_FORMAT_MARKDOWN",
         .fileName = "README.md",
         .suffix = "md",
+        .otherSuffix = "markdown",
         .filter = "Markdown ﾌｧｲﾙ (*.md)",
         .fixed = FixedChoices{ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf},
         .preview = ReadMePreview::RenderedMarkdown,
@@ -54,6 +57,25 @@ const std::array kFormats = {
 std::span<const ReadMeFormatDescription> readMeFormats()
 {
     return kFormats;
+}
+
+ReadMeFormat formatForFileName(std::string_view fileName)
+{
+    const auto endsIn = [fileName](std::string_view suffix) {
+        if (suffix.empty() || fileName.size() <= suffix.size() + 1 ||
+            fileName[fileName.size() - suffix.size() - 1] != '.')
+            return false;
+        return std::equal(suffix.begin(), suffix.end(), fileName.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
+    };
+    for (const ReadMeFormatDescription& described : kFormats) {
+        if (endsIn(described.suffix) || endsIn(described.otherSuffix))
+            return described.format;
+    }
+    return kFormats.front().format;
 }
 
 // A format without a description does not compile: the switch names each.

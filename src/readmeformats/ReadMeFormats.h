@@ -39,6 +39,7 @@ struct ReadMeFormatDescription {
     const char* controlName;           // that choice's object name
     const char* fileName;              // the ReadMe's proposed name
     const char* suffix;                // added to a name chosen without one
+    std::string_view otherSuffix = {}; // a name that ends in it is of the format too
     const char* filter;                // the save dialog's filter
     std::optional<FixedChoices> fixed; // none: the text format's choices apply
     ReadMePreview preview;
@@ -48,6 +49,10 @@ struct ReadMeFormatDescription {
 // Every format, in the order the dialog and the help list them.
 std::span<const ReadMeFormatDescription> readMeFormats();
 const ReadMeFormatDescription& describe(ReadMeFormat format);
+// The format a file name's suffix says, matched without regard to case
+// ("README.md", "notes.markdown"; ".md" alone has no name before it); the
+// first format (text) for any other.
+ReadMeFormat formatForFileName(std::string_view fileName);
 // The formats' names in that order, each pair apart by separator and the
 // last two by lastSeparator: "text|markdown", "text or markdown".
 std::string readMeFormatNames(std::string_view separator, std::string_view lastSeparator);

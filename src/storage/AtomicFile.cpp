@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <cerrno>
+#include <memory>
+#include <vector>
 #include <charconv>
 #include <optional>
 #include <random>
@@ -275,21 +277,50 @@ void putInPlace(int folder, const std::string& temporary, const std::string& tar
     throw FileError(named, systemFault());
 }
 
-FileStamp replaceAtomically(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
-                            const struct stat* existing, const Replacing& replacing, const fs::path& named)
-{
-    const FileDescriptor folder = openFolderOf(target, named);
-    const std::string temporary = temporaryName();
-    const std::string targetName = target.filename().native();
-    const TemporaryFileInProgress inProgress(folder.get(), temporary);
-    std::optional<FileStamp> written;
-    try {
-        FileDescriptor file = createTemporary(folder.get(), temporary, target, existing, named);
-        WriteBack writeBack(file.get(), static_cast<bool>(rewrite), named);
+// A file written whole to a temporary file beside its target and put on the
+// disk, waiting to take the target's place; removed unless it did.
+class PreparedReplacement {
+public:
+    PreparedReplacement(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+                        const struct stat* existing, const Replacing& replacing, const fs::path& named)
+        : m_folder(openFolderOf(target, named)), m_temporary(temporaryName()), m_targetName(target.filename().native()),
+          m_replacing(replacing), m_named(named), m_inProgress(m_folder.get(), m_temporary)
+    {
+        try {
+            write(target, source, rewrite, existing);
+        } catch (...) {
+            unlinkat(m_folder.get(), m_temporary.c_str(), 0);
+            throw;
+        }
+    }
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+    ~PreparedReplacement()
+    {
+        if (!m_inPlace)
+            unlinkat(m_folder.get(), m_temporary.c_str(), 0);
+    }
+
+    FileStamp putOverTarget()
+    {
+        checkReplaced(m_folder.get(), m_targetName, m_replacing, m_named);
+        putInPlace(m_folder.get(), m_temporary, m_targetName, m_replacing, m_named);
+        m_inPlace = true;
+        const FileStamp written = stampOfOpenFile(m_kept.get()).value_or(FileStamp{});
+        syncFolder(m_folder.get());
+        return written;
+    }
+
+private:
+    void write(const fs::path& target, const ByteSource& source, const ByteRewrite& rewrite,
+               const struct stat* existing)
+    {
+        FileDescriptor file = createTemporary(m_folder.get(), m_temporary, target, existing, m_named);
+        WriteBack writeBack(file.get(), static_cast<bool>(rewrite), m_named);
         const ByteWrite toFile = [&](std::string_view bytes) {
             for (std::size_t start = 0; start < bytes.size(); start += WriteBack::kPiece) {
                 const std::string_view piece = bytes.substr(start, WriteBack::kPiece);
-                writeAll(file.get(), piece, named);
+                writeAll(file.get(), piece, m_named);
                 writeBack.written(piece.size());
             }
         };
@@ -298,23 +329,24 @@ FileStamp replaceAtomically(const fs::path& target, const ByteSource& source, co
         source([&background](std::string_view piece) { background.write(piece); });
         background.finish();
         // Still open after the rename, which changes the file's change time.
-        const FileDescriptor kept(dup(file.get()));
-        if (!kept || fsync(file.get()) != 0 || close(file.release()) != 0)
-            throw FileError(named, systemFault());
-        checkReplaced(folder.get(), targetName, replacing, named);
-        putInPlace(folder.get(), temporary, targetName, replacing, named);
-        written = stampOfOpenFile(kept.get());
-    } catch (...) {
-        unlinkat(folder.get(), temporary.c_str(), 0);
-        throw;
+        m_kept = FileDescriptor(dup(file.get()));
+        if (!m_kept || fsync(file.get()) != 0 || close(file.release()) != 0)
+            throw FileError(m_named, systemFault());
     }
-    syncFolder(folder.get());
-    return written.value_or(FileStamp{});
-}
+
+    FileDescriptor m_folder;
+    std::string m_temporary;
+    std::string m_targetName;
+    Replacing m_replacing;
+    fs::path m_named;
+    TemporaryFileInProgress m_inProgress;
+    FileDescriptor m_kept;
+    bool m_inPlace = false;
+};
 
 // The bytes whole, for a target written into as it is: given whole, they are
-// taken as they are; a source's are gathered first, so that a source that
-// fails writes nothing there.
+// taken as they are; a source's are gathered first, once, so that a source
+// that fails writes nothing there.
 class WholeBytes {
 public:
     WholeBytes(const ByteSource& source, const ByteRewrite& rewrite, std::optional<std::string_view> given)
@@ -324,10 +356,11 @@ public:
 
     std::string_view get()
     {
-        if (m_given)
-            return *m_given;
-        makeRewritten(m_source, m_rewrite, [this](std::string_view piece) { m_gathered.append(piece); });
-        return m_gathered;
+        if (!m_given) {
+            makeRewritten(m_source, m_rewrite, [this](std::string_view piece) { m_gathered.append(piece); });
+            m_given = m_gathered;
+        }
+        return *m_given;
     }
 
 private:
@@ -364,32 +397,68 @@ void checkWrittenInto(const fs::path& path, std::optional<int> descriptor, const
         throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
 }
 
+// One file on its way: replaced through a temporary file, or written into
+// as it is (a descriptor this process holds, a device, a pipe) once every
+// file's bytes are made. What the file may replace is checked as it is
+// made, and again the moment before its temporary file takes its place.
+class PendingWrite {
+public:
+    PendingWrite(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
+                 std::optional<std::string_view> given, const Replacing& replacing)
+        : m_path(path), m_whole(source, rewrite, given)
+    {
+        if ((m_descriptor = descriptorNamed(path))) {
+            checkWrittenInto(path, m_descriptor, replacing);
+            m_whole.get();
+            return;
+        }
+        struct stat status {};
+        if (replacing.rule == Replacing::Rule::NoFile && lstat(path.c_str(), &status) == 0)
+            throw FileError(path, {FileFault::Kind::AlreadyExists});
+        refuseBrokenLink(path);
+        if (stat(path.c_str(), &status) != 0) {
+            if (inSystemFolder(path))
+                throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
+            if (replacing.rule == Replacing::Rule::OnlyThisFile)
+                throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
+            m_replacement = std::make_unique<PreparedReplacement>(path, source, rewrite, nullptr, replacing, path);
+        } else if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
+            checkWrittenInto(path, std::nullopt, replacing);
+            m_whole.get();
+        } else {
+            m_replacement = std::make_unique<PreparedReplacement>(writableTarget(path, status), source, rewrite,
+                                                                  &status, replacing, path);
+        }
+    }
+
+    void writeInPlace()
+    {
+        if (m_descriptor)
+            writeAll(*m_descriptor, m_whole.get(), m_path);
+        else if (!m_replacement)
+            writeInto(m_path, m_whole.get());
+    }
+
+    std::optional<FileStamp> putOverTarget()
+    {
+        if (!m_replacement)
+            return std::nullopt;
+        return m_replacement->putOverTarget();
+    }
+
+private:
+    fs::path m_path;
+    WholeBytes m_whole;
+    std::optional<int> m_descriptor;
+    std::unique_ptr<PreparedReplacement> m_replacement;
+};
+
 std::optional<FileStamp> writeFile(const fs::path& path, const ByteSource& source, const ByteRewrite& rewrite,
                                    std::optional<std::string_view> given, const Replacing& replacing)
 {
-    WholeBytes whole(source, rewrite, given);
-    if (const auto descriptor = descriptorNamed(path)) {
-        checkWrittenInto(path, descriptor, replacing);
-        writeAll(*descriptor, whole.get(), path);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (replacing.rule == Replacing::Rule::NoFile && lstat(path.c_str(), &status) == 0)
-        throw FileError(path, {FileFault::Kind::AlreadyExists});
-    refuseBrokenLink(path);
-    if (stat(path.c_str(), &status) != 0) {
-        if (inSystemFolder(path))
-            throw FileError(path, {FileFault::Kind::NoneMadeInSystemFolder});
-        if (replacing.rule == Replacing::Rule::OnlyThisFile)
-            throw FileError(path, {FileFault::Kind::ChangedMeanwhile});
-        return replaceAtomically(path, source, rewrite, nullptr, replacing, path);
-    }
-    if (!S_ISDIR(status.st_mode) && (!S_ISREG(status.st_mode) || inSystemFolder(path))) {
-        checkWrittenInto(path, std::nullopt, replacing);
-        writeInto(path, whole.get());
-        return std::nullopt;
-    }
-    return replaceAtomically(writableTarget(path, status), source, rewrite, &status, replacing, path);
+    PendingWrite pending(path, source, rewrite, given, replacing);
+    pending.writeInPlace();
+    return pending.putOverTarget();
 }
 
 } // namespace
@@ -404,6 +473,21 @@ std::optional<FileStamp> writeFileAtomically(const fs::path& path, const ByteSou
                                              const Replacing& replacing)
 {
     return writeFile(path, source, rewrite, std::nullopt, replacing);
+}
+
+std::vector<std::optional<FileStamp>> writeFilesAtomically(std::span<const FileToWrite> files)
+{
+    std::vector<std::unique_ptr<PendingWrite>> pending;
+    pending.reserve(files.size());
+    for (const FileToWrite& file : files)
+        pending.push_back(
+            std::make_unique<PendingWrite>(file.path, file.source, file.rewrite, std::nullopt, file.replacing));
+    for (const auto& write : pending)
+        write->writeInPlace();
+    std::vector<std::optional<FileStamp>> stamps;
+    for (const auto& write : pending)
+        stamps.push_back(write->putOverTarget());
+    return stamps;
 }
 
 void writeStandardOutput(std::string_view bytes)

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <vector>
 #include <string_view>
 
 namespace pandolin {
@@ -49,6 +51,26 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& path, 
 // BackgroundWrite), which ends before this returns or throws.
 std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& path, const ByteSource& source,
                                              const ByteRewrite& rewrite = {}, const Replacing& replacing = {});
+
+// One of several files written as one.
+struct FileToWrite {
+    std::filesystem::path path;
+    ByteSource source;
+    ByteRewrite rewrite = {};
+    Replacing replacing = {};
+};
+
+// Writes every file or, as far as the file system allows, none: each file to
+// be replaced is first written whole to its temporary file and put on the
+// disk, and only once every one is there (and every descriptor or device
+// given its bytes, which cannot be taken back) do they take their targets'
+// places, in the order given, each checked as its Replacing says the moment
+// before. A failure before that leaves every file as it was. A rename that
+// fails after others (the folder's disk gave way, or a target changed in the
+// moment between two renames) leaves the files before it new and the rest
+// old: put the file that records the change last. Gives each file's stamp
+// as writeFileAtomically does.
+std::vector<std::optional<FileStamp>> writeFilesAtomically(std::span<const FileToWrite> files);
 
 // Writes every byte to standard output, reporting a failure (a closed or
 // full output) as a FileError naming "standard output".

@@ -11,6 +11,12 @@ void ByteReader::fail(const FormatProblem& problem)
     throw FormatError(problem);
 }
 
+void ByteReader::refuseZeroFilled(const FieldName& first) const
+{
+    if (!m_bytes.empty() && m_bytes.find_first_not_of('\0') == std::string_view::npos)
+        fail({FormatProblem::Fault::ZeroFilled, first, 0, static_cast<std::int64_t>(m_bytes.size()), m_bytes.size()});
+}
+
 std::string_view ByteReader::take(std::size_t count, const FieldName& what)
 {
     if (count > remaining())

@@ -37,6 +37,10 @@ public:
     std::size_t offset() const { return m_offset; }
     std::size_t remaining() const { return m_bytes.size() - m_offset; }
 
+    // Fails for a file of nothing but zero bytes, which has read as a valid
+    // empty record: its first field is named.
+    void refuseZeroFilled(const FieldName& first) const;
+
     [[noreturn]] static void fail(const FormatProblem& problem);
 
 private:

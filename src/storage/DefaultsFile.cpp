@@ -2,6 +2,7 @@
 
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"
+#include "storage/FieldCatalogue.h"
 #include "storage/RecordParts.h"
 
 namespace pandolin {
@@ -26,6 +27,7 @@ DefaultsRecord readDefaultsRecord(std::string_view bytes)
     record.layoutPart.sequenceCodes = reader.readString(RecordField::SequenceCodes);
     record.layoutPart.sequenceNames = reader.readString(RecordField::SequenceNames);
     readBracketsAndLines(reader, record.layoutPart.layout);
+    reader.refuseZeroFilled(kAuthorFields.front().nameAt(1));
     return record;
 }
 

@@ -132,6 +132,10 @@ void readExtensionPart(ByteReader& reader, Project& project, std::span<const Ext
         // A mark cut short is a part cut short, never bytes to pass over.
         if (!rest.empty() && kExtensionPartMark.starts_with(rest))
             reader.readBytes(kExtensionPartMark.size(), RecordField::ExtensionMark);
+        // Other bytes are no part: the next save would drop them.
+        if (!rest.empty())
+            ByteReader::fail({FormatProblem::Fault::BytesAfterLastRecord, RecordField::TreeRecords, reader.offset(),
+                              static_cast<std::int64_t>(rest.size())});
         return;
     }
     reader.readBytes(kExtensionPartMark.size(), RecordField::ExtensionMark);

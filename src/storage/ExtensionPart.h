@@ -43,9 +43,9 @@ struct ExtensionRecordKind {
 void writeExtensionPart(ByteWriter& writer, const Project& project, std::span<const ExtensionRecordKind> kinds);
 
 // Reads the part from where the reader stands, at the end of the original's
-// last record, to the end of the file. Bytes there that are no part are not
-// read, as the original does not read them; a part is read as strictly as
-// the rest, and a FormatError names what is wrong and at which byte. A
+// last record, to the end of the file. Bytes there that are no part are
+// refused (BytesAfterLastRecord), as the next save would drop them; a part is
+// read as strictly as the rest, and a FormatError names what is wrong and at which byte. A
 // record of a kind not among kinds, and the fields a later version of a
 // kind added, are kept in the project.
 void readExtensionPart(ByteReader& reader, Project& project, std::span<const ExtensionRecordKind> kinds);

@@ -24,6 +24,7 @@ struct FileFault {
         SeveralLinks,           // number: the file's count of names (hard links), which a new file would split
         AttributeNotKept,       // attribute, error: an extended attribute or ACL the new file could not be given
         TooLargeToReadBack,     // number: the limit in bytes of what this program reads, which the output exceeds
+        IsTheProjectFile,       // an output of the project that would be written over the project file
         LockedExclusive,        // number: the process (0: not told) that held an exclusive lock through the wait
         LockedShared,           // number: the same for a shared lock
         ChangedMeanwhile,       // the file is no longer the one read: changed, replaced or a link put in its place

@@ -22,6 +22,7 @@ struct FormatProblem {
         BadRecordVersion,       // amount: the version, which counts from 1
         RecordLongerThanFields, // amount: the record's bytes after its fields
         BytesAfterLastRecord,   // amount: the bytes after the part's last record
+        ZeroFilled,             // amount: the file's size; nothing but zero bytes, as a file the disk lost is
     };
 
     Fault fault;

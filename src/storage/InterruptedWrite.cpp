@@ -10,11 +10,16 @@
 namespace pandolin {
 namespace {
 
-// A signal handler may only read plain memory, so the name is copied into a
-// fixed buffer; a name too long for it is not removed on a signal (the
-// atomic writer's names are far shorter).
-char g_name[256];
-std::atomic<int> g_folder = -1;
+// A signal handler may only read plain memory, so each name is copied into
+// a fixed buffer; a name too long for it is not removed on a signal (the
+// atomic writer's names are far shorter). Several files written as one each
+// hold a slot; past the slots, a temporary file is left on a signal.
+struct InProgress {
+    char name[64];
+    std::atomic<int> folder = -1;
+};
+constexpr std::size_t kSlots = 64;
+InProgress g_inProgress[kSlots];
 
 // Every catchable signal whose default action ends the process, besides
 // the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS),
@@ -24,9 +29,11 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM,
 
 extern "C" void removeTemporaryAndExit(int signal)
 {
-    const int folder = g_folder.load();
-    if (folder >= 0)
-        unlinkat(folder, g_name, 0);
+    for (const InProgress& file : g_inProgress) {
+        const int folder = file.folder.load();
+        if (folder >= 0)
+            unlinkat(folder, file.name, 0);
+    }
     _exit(128 + signal);
 }
 
@@ -40,18 +47,28 @@ void removeTemporaryOn(int signal, const struct sigaction& action)
 
 } // namespace
 
+// A slot is taken by its writer alone, on one thread: a free slot's folder
+// is -1, and a taken one's name is complete before its folder is stored.
 TemporaryFileInProgress::TemporaryFileInProgress(int folder, std::string_view name)
 {
-    if (name.size() >= sizeof g_name)
+    if (name.size() >= sizeof InProgress::name)
         return;
-    std::memcpy(g_name, name.data(), name.size());
-    g_name[name.size()] = '\0';
-    g_folder.store(folder);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        InProgress& file = g_inProgress[slot];
+        if (file.folder.load() >= 0)
+            continue;
+        std::memcpy(file.name, name.data(), name.size());
+        file.name[name.size()] = '\0';
+        file.folder.store(folder);
+        m_slot = slot;
+        return;
+    }
 }
 
 TemporaryFileInProgress::~TemporaryFileInProgress()
 {
-    g_folder.store(-1);
+    if (m_slot < kSlots)
+        g_inProgress[m_slot].folder.store(-1);
 }
 
 void exitRemovingTemporaryFileOnSignal()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace pandolin {
@@ -8,13 +9,17 @@ namespace pandolin {
 // descriptor and its name there, removed if a signal ends the process before
 // the write is done; through the descriptor, so that a folder renamed
 // meanwhile loses its temporary file too. Only a program that calls
-// exitRemovingTemporaryFileOnSignal() gets the removal.
+// exitRemovingTemporaryFileOnSignal() gets the removal. Several may be in
+// progress at once (files written as one), all on one thread.
 class TemporaryFileInProgress {
 public:
     TemporaryFileInProgress(int folder, std::string_view name);
     ~TemporaryFileInProgress();
     TemporaryFileInProgress(const TemporaryFileInProgress&) = delete;
     TemporaryFileInProgress& operator=(const TemporaryFileInProgress&) = delete;
+
+private:
+    std::size_t m_slot = static_cast<std::size_t>(-1);
 };
 
 // Makes every signal that would end the process (SIGHUP, SIGINT, SIGQUIT,

@@ -144,6 +144,7 @@ Project readProjectFile(HugePageBuffer bytes)
     readBracketsAndLines(reader, project.layout);
     readHistory(reader, project.history);
     readTree(reader, project.files);
+    reader.refuseZeroFilled(RecordField::FormatNumber);
     readExtensionPart(reader, project, projectExtensionRecordKinds());
     applyStandardHeadings(project);
     return project;

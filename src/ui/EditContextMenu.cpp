@@ -1,6 +1,7 @@
 #include "ui/EditContextMenu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,19 @@ void replaceUndoAndRedo(QMenu* menu, QAction* undo, QAction* redo)
     menu->removeAction(items[1]);
 }
 
+// Qt's items are known by their mnemonics, which the Edit menu's share
+// (T, C and P), in English and in Japanese alike.
+void useEditMenuWords(QMenu* menu, const EditMenuWords& words)
+{
+    for (QAction* item : menu->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+        for (const QString* word : {&words.cut, &words.copy, &words.paste}) {
+            if (!mnemonic.isEmpty() && mnemonic == QKeySequence::mnemonic(*word))
+                item->setText(*word);
+        }
+    }
+}
+
 bool isReadOnly(const QWidget* edit)
 {
     if (const auto* lineEdit = qobject_cast<const QLineEdit*>(edit))
@@ -38,14 +52,15 @@ bool isReadOnly(const QWidget* edit)
 
 } // namespace
 
-void showEditContextMenu(QWidget* edit, const QContextMenuEvent& request, QAction* undo, QAction* redo)
+void showEditContextMenu(QWidget* edit, const QContextMenuEvent& request, const EditMenuWords& words)
 {
     QMenu* menu = standardMenu(edit, request);
     if (!menu)
         return;
     menu->setObjectName(QStringLiteral("editContextMenu"));
+    useEditMenuWords(menu, words);
     if (!isReadOnly(edit))
-        replaceUndoAndRedo(menu, undo, redo);
+        replaceUndoAndRedo(menu, words.undo, words.redo);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(request.globalPos());
 }

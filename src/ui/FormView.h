@@ -77,6 +77,7 @@ private:
     void takeFieldText(TextField field, const QString& fieldName, QWidget* edit);
     void showChange(const ProjectChange& change);
     void showFields();
+    void bringIntoView(QWidget* edit);
     void showChangedFiles(const ProjectChange& change);
     std::string takeTypedText(QWidget* edit);
 
@@ -92,6 +93,7 @@ private:
     std::vector<FileTree::Index> selectedFileItems() const;
     void removeSelectedFiles();
     void excludeSelectedNames();
+    void selectNextUncommentedItem();
     // Removes the items and tells how many went, and why.
     void removeFiles(const std::vector<FileTree::Index>& items, const QString& why);
     void explainLevelsCutOff(const QModelIndex& index);

@@ -28,7 +28,7 @@ Outcome<Project> projectFromFileBytes(HugePageBuffer bytes, const std::string& f
             return readProjectFile(std::move(bytes));
         } catch (const FormatError& error) {
             // The reader's detail means nothing for a file of another kind.
-            if (!begunAsProjectFile)
+            if (!begunAsProjectFile && error.problem().fault != FormatProblem::Fault::ZeroFilled)
                 return Problem{file, Problem::NotAProjectFile{}};
             return Problem{file, Problem::NotAProjectFile{error.problem()}};
         }

@@ -34,6 +34,8 @@ std::string englishText(const FileFault& fault)
     case Kind::TooLargeToReadBack:
         return "the file would be larger than " + std::to_string(fault.number >> 20) +
                " MiB, more than this program reads back; it is not written";
+    case Kind::IsTheProjectFile:
+        return "this output is the project file itself; nothing is written";
     case Kind::LockedExclusive:
     case Kind::LockedShared:
         return std::string("another program holds ") +

@@ -32,6 +32,9 @@ std::string what(const FormatProblem& problem)
         return std::to_string(problem.amount) + " bytes follow " + field;
     case FormatProblem::Fault::BytesAfterLastRecord:
         return std::to_string(problem.amount) + " bytes follow the last of the " + field;
+    case FormatProblem::Fault::ZeroFilled:
+        return "the file is damaged: its " + std::to_string(problem.amount) +
+               " bytes are all zero, as a file whose bytes the disk lost is";
     }
     return field + " cannot be read";
 }

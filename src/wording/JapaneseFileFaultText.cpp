@@ -89,6 +89,8 @@ QString japaneseText(const FileFault& fault)
     case FileFault::Kind::TooLargeToReadBack:
         return QString::fromUtf8("%1 ﾒｶﾞﾊﾞｲﾄを超え、このﾌﾟﾛｸﾞﾗﾑが読み戻せる大きさを超えるため書きません。")
             .arg(fault.number >> 20);
+    case FileFault::Kind::IsTheProjectFile:
+        return QString::fromUtf8("この出力先はﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙそのものです。何も書きません。");
     case FileFault::Kind::LockedExclusive:
     case FileFault::Kind::LockedShared:
         return QString::fromUtf8("他のﾌﾟﾛｸﾞﾗﾑ%1がこのﾌｧｲﾙに%2 (flock) をかけたままです。何も書きません。"

@@ -37,6 +37,8 @@ QString faultText(const FormatProblem& problem)
         return QString::fromUtf8("%1 の後に %2 ﾊﾞｲﾄ余っています").arg(field).arg(problem.amount);
     case FormatProblem::Fault::BytesAfterLastRecord:
         return QString::fromUtf8("最後の%1の後に %2 ﾊﾞｲﾄ余っています").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::ZeroFilled:
+        return QString::fromUtf8("ﾌｧｲﾙが壊れています。%1 ﾊﾞｲﾄすべてが 0 です").arg(problem.amount);
     }
     return field;
 }

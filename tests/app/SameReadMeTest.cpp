@@ -71,8 +71,9 @@ void SameReadMeTest::desktopProgramAndCommandLineToolWriteTheSameBytes()
     const std::filesystem::path folder = fixture.path(QStringLiteral("cli")).toStdString();
     std::filesystem::create_directories(folder);
     giveProfileToTheTool(fixture.path(QStringLiteral("config/pandolin.ini")), folder);
-    const test::CliRun withProfile = test::runCli(folder, {"readme", project.toStdString()});
-    const test::CliRun withoutProfile = test::runCli(folder, {"readme", "--no-profile", project.toStdString()});
+    const test::CliRun withProfile = test::runCli(folder, {"readme", "-o", "-", project.toStdString()});
+    const test::CliRun withoutProfile =
+        test::runCli(folder, {"readme", "-o", "-", "--no-profile", project.toStdString()});
 
     QCOMPARE(withProfile.exitCode, 0);
     const std::string desktop = AppFixture::readBytes(desktopReadMe);

@@ -40,6 +40,8 @@ std::vector<std::string> compatibleReadMe(std::vector<std::string> more = {})
 {
     std::vector<std::string> arguments = {"readme", kSample.string(), "--compatible", "--download-url", kSampleUrl};
     arguments.insert(arguments.end(), more.begin(), more.end());
+    if (std::find(more.begin(), more.end(), "-o") == more.end())
+        arguments.insert(arguments.end(), {"-o", "-"});
     return arguments;
 }
 
@@ -74,7 +76,7 @@ protected:
 
 TEST_F(CliTest, ReadMeOfTheSampleMatchesItsCheckedInReadMe)
 {
-    const CliRun result = run({"readme", kSample.string(), "--download-url", kSampleUrl});
+    const CliRun result = run({"readme", "-o", "-", kSample.string(), "--download-url", kSampleUrl});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleReadMe)) << "run `cmake --build build --target update-examples`";
     EXPECT_EQ(result.err, "");
@@ -91,8 +93,8 @@ TEST_F(CliTest, CompatibleReadMeOfTheSampleMatchesItsCheckedInReadMe)
 
 TEST_F(CliTest, MarkdownOfTheSampleMatchesItsCheckedInReadMe)
 {
-    const CliRun result =
-        run({"readme", "--no-profile", kSample.string(), "--format", "markdown", "--download-url", kSampleUrl});
+    const CliRun result = run(
+        {"readme", "-o", "-", "--no-profile", kSample.string(), "--format", "markdown", "--download-url", kSampleUrl});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleMarkdown)) << "run `cmake --build build --target update-examples`";
 }
@@ -117,8 +119,10 @@ TEST_F(CliTest, ShiftJisReadMeWithOneLineEndPerLine)
     EXPECT_EQ(clean.find("\r\r\n"), std::string::npos);
     std::string cleanLf = clean;
     std::erase(cleanLf, '\r');
-    EXPECT_EQ(run({"readme", "--no-profile", kSample.string(), "--download-url", kSampleUrl, "--line-end", "lf"}).out,
-              cleanLf);
+    EXPECT_EQ(
+        run({"readme", "-o", "-", "--no-profile", kSample.string(), "--download-url", kSampleUrl, "--line-end", "lf"})
+            .out,
+        cleanLf);
 }
 
 // The Parts' three quirks, in the sample: the clean ReadMe differs from the
@@ -149,7 +153,8 @@ TEST_F(CliTest, CleanReadMeMendsTheCompatibleOnesQuirks)
     ASSERT_GT(indent, 0u);
     ASSERT_EQ(indent % 2, 0u);
     mended.erase(firstLine, indent / 2);
-    EXPECT_EQ(run({"readme", kSample.string(), "--download-url", kSampleUrl, "--keep-empty-items"}).out, mended);
+    EXPECT_EQ(run({"readme", "-o", "-", kSample.string(), "--download-url", kSampleUrl, "--keep-empty-items"}).out,
+              mended);
 }
 
 // Without an address there is no closing block, unless it is switched on:
@@ -167,7 +172,7 @@ TEST_F(CliTest, ClosingBlockNeedsAnAddressOrTheSwitch)
     const std::string body = full.substr(0, full.size() - (credit + download + "\r\n" + rule + "\r\n").size());
 
     const auto readMe = [this](std::vector<std::string> options) {
-        options.insert(options.begin(), {"readme", "--no-profile", kSample.string()});
+        options.insert(options.begin(), {"readme", "-o", "-", "--no-profile", kSample.string()});
         const CliRun result = run(options);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return result.out;
@@ -194,21 +199,21 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
 TEST_F(CliTest, AProfilesBadDownloadAddressIsLeftOutWithANote)
 {
     writeProfile(m_folder, "[ReadMe]\nDownloadUrl=\"https://evil.invalid/\\x1b]0;pwned\\x07\\nx\"\n");
-    const CliRun result = run({"readme", kSample.string()});
+    const CliRun result = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, run({"readme", "--no-profile", kSample.string()}).out);
+    EXPECT_EQ(result.out, run({"readme", "-o", "-", "--no-profile", kSample.string()}).out);
     EXPECT_EQ(result.out.find("evil"), std::string::npos);
     EXPECT_NE(result.err.find("note: the download address in "), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("pandolin.ini holds U+001B"), std::string::npos) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     for (const std::string format : {"text", "markdown"}) {
-        const CliRun quiet = run({"readme", kSample.string(), "-q", "--closing-block", "--format", format});
+        const CliRun quiet = run({"readme", "-o", "-", kSample.string(), "-q", "--closing-block", "--format", format});
         EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
         EXPECT_EQ(quiet.err, "");
         EXPECT_EQ(quiet.out.find("evil"), std::string::npos) << format;
         EXPECT_EQ(quiet.out.find('\x1b'), std::string::npos) << format;
     }
-    const CliRun given = run({"readme", kSample.string(), "--download-url", "https://ok.jp/"});
+    const CliRun given = run({"readme", "-o", "-", kSample.string(), "--download-url", "https://ok.jp/"});
     EXPECT_EQ(given.err, "") << "the option's address stands in for the profile's";
 }
 
@@ -237,8 +242,8 @@ TEST_F(CliTest, AReadMeTooLargeIsAnErrorAndTheOldFileStays)
 TEST_F(CliTest, DownloadAddressIsConvertedLikeEveryOtherText)
 {
     const std::string address = "http://例え.jp/";
-    const CliRun shiftJis = run({"readme", kSample.string(), "--download-url", address});
-    const CliRun utf8 = run({"readme", kSample.string(), "--download-url", address, "--encoding", "utf-8"});
+    const CliRun shiftJis = run({"readme", "-o", "-", kSample.string(), "--download-url", address});
+    const CliRun utf8 = run({"readme", "-o", "-", kSample.string(), "--download-url", address, "--encoding", "utf-8"});
     EXPECT_EQ(shiftJis.exitCode, 0) << shiftJis.err;
     EXPECT_NE(shiftJis.out.find("http://\x97\xE1\x82\xA6.jp/\r\n"), std::string::npos);
     EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
@@ -322,10 +327,10 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         std::string named;
         std::string reason;
     } cases[] = {
-        {{"readme", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
-        {{"readme", file("cut.pdl").string()}, file("cut.pdl").string(), "at byte"},
-        {{"readme", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
-        {{"readme", kSampleMarkdown.string()}, kSampleMarkdown.string(), ": not a Pandolin project file\n"},
+        {{"readme", "-o", "-", file("none.pdl").string()}, file("none.pdl").string(), "No such file or directory"},
+        {{"readme", "-o", "-", file("cut.pdl").string()}, file("cut.pdl").string(), "at byte"},
+        {{"readme", "-o", "-", file("empty.pdl").string()}, file("empty.pdl").string(), "empty"},
+        {{"readme", "-o", "-", kSampleMarkdown.string()}, kSampleMarkdown.string(), ": not a Pandolin project file\n"},
         {{"convert", file("old.pdl").string(), file("x.pdl").string()},
          file("old.pdl").string(),
          ": not a Pandolin project file\n"},
@@ -348,7 +353,7 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
         {{"import", file("good.json").string(), "-o", file("no/x.pdl").string()},
          file("no/x.pdl").string(),
          "No such file or directory"},
-        {{"readme", file("fifo").string()}, file("fifo").string(), "not a plain file"},
+        {{"readme", "-o", "-", file("fifo").string()}, file("fifo").string(), "not a plain file"},
         {{"export", file("fifo").string()}, file("fifo").string(), "not a plain file"},
         {{"import", file("fifo").string(), "-o", file("x.pdl").string()}, file("fifo").string(), "not a plain file"},
         {{"convert", "/dev/zero", file("x.pdl").string()}, "/dev/zero", "not a plain file"},
@@ -367,10 +372,54 @@ TEST_F(CliTest, BadFilesGiveOneLineNamingTheFileAndExitCode1)
     EXPECT_FALSE(fs::exists(file("no")));
 }
 
+// The profile's format seeds nothing for a named file: its suffix, or the
+// project's output of that name, says its format.
+TEST_F(CliTest, ANamedFileIsWrittenInTheFormatOfItsSuffixWhateverTheProfileSays)
+{
+    writeProfile(m_folder, "[ReadMe]\nFormat=markdown\n");
+    const std::string text = run({"readme", "-o", "-", "--no-profile", kSample.string()}).out;
+    const std::string markdown =
+        run({"readme", "-o", "-", "--no-profile", kSample.string(), "--format", "markdown"}).out;
+    const struct {
+        const char* name;
+        const std::string& bytes;
+    } cases[] = {{"ReadMe.txt", text}, {"README.md", markdown}, {"notes.markdown", markdown}, {"ReadMe", text}};
+    for (const auto& c : cases) {
+        const CliRun result = run({"readme", kSample.string(), "-o", file(c.name).string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(readFileBytes(file(c.name)), c.bytes) << c.name;
+    }
+    EXPECT_EQ(run({"readme", kSample.string(), "-o", file("ReadMe.txt").string(), "--format", "markdown"}).exitCode, 0);
+    EXPECT_EQ(readFileBytes(file("ReadMe.txt")), markdown) << "--format says the format of any name";
+}
+
+// Without -o every output of the project is written, beside the project
+// file when its scanned folder is not here; a project from before outputs
+// has the one its profile describes.
+TEST_F(CliTest, WithoutAnOutputEveryOutputOfTheProjectIsWrittenAndNamed)
+{
+    Project project = readProjectFile(readFileBytes(kSample));
+    writeFileAtomically(file("old.pdl"), writeProjectFile(project));
+    writeProfile(m_folder, "[ReadMe]\nFormat=markdown\n");
+    CliRun result = run({"readme", file("old.pdl").string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "wrote " + file("README.md").string() + "\n");
+    EXPECT_EQ(readFileBytes(file("README.md")),
+              run({"readme", "-o", "-", "--no-profile", kSample.string(), "--format", "markdown"}).out);
+
+    for (const char* option : {"--format=text", "--bom", "--compatible", "--no-closing-block"}) {
+        result = run({"readme", file("old.pdl").string(), option});
+        EXPECT_EQ(result.exitCode, 2) << option;
+        EXPECT_NE(result.err.find("goes with -o FILE"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(test::runCli(m_folder, {"readme", "-", "-q"}, "<" + test::shellQuoted(file("old.pdl").string())).exitCode,
+              2);
+}
+
 TEST_F(CliTest, ReadMeStartsFromTheProfileAndOptionsOverrideIt)
 {
     const auto readMe = [this](std::vector<std::string> options) {
-        options.insert(options.begin(), {"readme", kSample.string()});
+        options.insert(options.begin(), {"readme", "-o", "-", kSample.string()});
         const CliRun result = run(options);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return result.out;
@@ -398,7 +447,7 @@ TEST_F(CliTest, AnOlderProfileGivesTheCleanReadMe)
 {
     writeProfile(m_folder, "[ReadMe]\nDownloadUrl=https://pandolin.example.jp/\nEncoding=shift_jis\n"
                            "ShiftJisLineEnd=\nClosingBlock=true\nFormat=text\n");
-    const CliRun result = run({"readme", kSample.string()});
+    const CliRun result = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, readFileBytes(kSampleReadMe));
 }
@@ -408,14 +457,14 @@ TEST_F(CliTest, AnOlderProfileGivesTheCleanReadMe)
 TEST_F(CliTest, MarkdownIsUtf8WithLfWhateverTheProfileSaysOfText)
 {
     writeProfile(m_folder, "[ReadMe]\nFormat=markdown\nEncoding=utf-8\nByteOrderMark=true\nLineEnd=crlf\n");
-    const CliRun fromProfile = run({"readme", kSample.string(), "--download-url", "https://example.org/m"});
+    const CliRun fromProfile = run({"readme", "-o", "-", kSample.string(), "--download-url", "https://example.org/m"});
     ASSERT_EQ(fromProfile.exitCode, 0) << fromProfile.err;
     EXPECT_TRUE(fromProfile.out.starts_with("# Pandolin")) << "no byte-order mark";
     EXPECT_EQ(fromProfile.out.find('\r'), std::string::npos);
     EXPECT_TRUE(fromProfile.out.ends_with("DownLoadはこちらから、<https://example.org/m>\n"));
-    const CliRun withoutClosing = run({"readme", kSample.string(), "--no-closing-block"});
+    const CliRun withoutClosing = run({"readme", "-o", "-", kSample.string(), "--no-closing-block"});
     EXPECT_EQ(withoutClosing.out.find("Pandolinで作成"), std::string::npos);
-    EXPECT_TRUE(run({"readme", kSample.string(), "--format", "text"}).out.starts_with("\xEF\xBB\xBF"));
+    EXPECT_TRUE(run({"readme", "-o", "-", kSample.string(), "--format", "text"}).out.starts_with("\xEF\xBB\xBF"));
 }
 
 // A full disk, a full device and a closed standard output: on main these
@@ -437,6 +486,9 @@ TEST_F(CliTest, AFailedWriteIsExitCode1WithOneLine)
         for (const auto& c : cases) {
             std::vector<std::string> arguments = {command, kSample.string()};
             arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            // readme without -o writes the project's outputs, not standard output.
+            if (command == "readme" && c.options.empty())
+                arguments.insert(arguments.end(), {"-o", "-"});
             const CliRun result = test::runCli(m_folder, arguments, c.redirections);
             EXPECT_EQ(result.exitCode, 1) << command << ' ' << c.redirections;
             EXPECT_EQ(result.err, "pandolin-cli: " + c.reason + "\n") << command << ' ' << c.redirections;
@@ -488,7 +540,7 @@ TEST_F(CliTest, DashIsStandardInputAndStandardOutput)
         EXPECT_EQ(result.exitCode, 0) << c.arguments[0] << ": " << result.err;
         EXPECT_EQ(result.out, c.expected) << c.arguments[0];
     }
-    const CliRun empty = run({"readme", "-"});
+    const CliRun empty = run({"readme", "-o", "-", "-"});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.err, "pandolin-cli: standard input: the file is empty, not a project file\n");
 }
@@ -541,7 +593,7 @@ TEST_F(CliTest, AnInputReachedAsStandardInputOrOutputIsNeverOverwritten)
     } cases[] = {
         {{"readme", "-", "-o", p}, "<" + test::shellQuoted(p), p + ": is the project standard input itself"},
         {{"export", "-", "-o", p}, "<" + test::shellQuoted(p), p + ": is the project standard input itself"},
-        {{"readme", p}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
+        {{"readme", "-o", "-", p}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"export", p}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"show", p, "name"}, "1<>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
         {{"history", p, "list"}, ">>" + test::shellQuoted(p), "standard output: is the project " + p + " itself"},
@@ -686,7 +738,7 @@ TEST_F(CliTest, AnOutputFifoWithoutAReaderIsRefusedAtOnceAndOneWithAReaderIsWrit
     ::close(reader);
     EXPECT_EQ(written.exitCode, 0) << written.err;
     got.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
-    EXPECT_EQ(got, run({"readme", "--no-profile", kSample.string()}).out);
+    EXPECT_EQ(got, run({"readme", "-o", "-", "--no-profile", kSample.string()}).out);
 }
 
 // A FIFO or an oversized file as the profile: ignored with a note (none
@@ -695,9 +747,9 @@ TEST_F(CliTest, AProfileThatIsNoPlainFileOrTooLargeIsIgnoredWithANote)
 {
     const fs::path profile = test::cliConfigFolder(m_folder) / "Pandolin" / "pandolin.ini";
     fs::create_directories(profile.parent_path());
-    const std::string readMe = run({"readme", "--no-profile", kSample.string()}).out;
+    const std::string readMe = run({"readme", "-o", "-", "--no-profile", kSample.string()}).out;
     ASSERT_EQ(::mkfifo(profile.c_str(), 0600), 0);
-    const CliRun fromFifo = run({"readme", kSample.string()});
+    const CliRun fromFifo = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(fromFifo.exitCode, 0) << fromFifo.err;
     EXPECT_EQ(fromFifo.out, readMe);
     EXPECT_EQ(fromFifo.err, "note: " + profile.string() +
@@ -712,7 +764,7 @@ TEST_F(CliTest, AProfileThatIsNoPlainFileOrTooLargeIsIgnoredWithANote)
     fs::remove(profile);
     writeFileAtomically(profile,
                         "[ReadMe]\nFormat=markdown\n" + test::repeated(";" + std::string(99, 'x') + "\n", 20000));
-    const CliRun fromLarge = run({"readme", kSample.string()});
+    const CliRun fromLarge = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(fromLarge.exitCode, 0) << fromLarge.err;
     EXPECT_EQ(fromLarge.out, readMe);
     EXPECT_EQ(fromLarge.err, "note: " + profile.string() +
@@ -797,11 +849,11 @@ TEST_F(CliTest, TheToolRunsInTheTestsOwnEnvironment)
     const test::EnvironmentVariable defaults("PANDOLIN_DEFAULTS_FILE", file("damaged.dat").string());
     const test::EnvironmentVariable configuration("XDG_CONFIG_HOME", test::cliConfigFolder(file("user")).string());
     const CliRun created = run({"new", file("new.pdl").string()});
-    const CliRun readMe = run({"readme", kSample.string()});
+    const CliRun readMe = run({"readme", "-o", "-", kSample.string()});
     EXPECT_EQ(created.exitCode, 0) << created.err;
     EXPECT_EQ(created.err, "");
     EXPECT_EQ(readProjectFile(readFileBytes(file("new.pdl"))).layout.bracketLeft, "\x81\x79");
-    EXPECT_EQ(readMe.out, run({"readme", "--no-profile", kSample.string()}).out);
+    EXPECT_EQ(readMe.out, run({"readme", "-o", "-", "--no-profile", kSample.string()}).out);
 }
 
 TEST_F(CliTest, NewWritesTheStarterLayoutWithoutADefaultsFile)

@@ -41,7 +41,7 @@ const std::string kKeys =
     "author.author, author.reprint, author.software_type, author.url, author.run_environment, author.user_item1, "
     "author.user_item2, author.user_item3, author.user_text1, author.user_text2, author.user_text3, "
     "author.copyright, notes, data_name, date, usage, name, summary, registered_name, folder_path, bracket_left, "
-    "bracket_right, line1_text, line2_text, line1_count, line2_count";
+    "bracket_right, line1_text, line2_text, line1_count, line2_count, version";
 
 // The working folder of a test: the sample project as p.pdl and an empty
 // folder Tool, and beside them the configuration folder that runCli gives the
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"readme", "a.pdl", "--download-url", "x", "--download-url=y"},
                   "option --download-url given more than once"},
         UsageCase{"readme closing block on and off",
-                  {"readme", "p.pdl", "--closing-block", "--no-closing-block"},
+                  {"readme", "p.pdl", "-o", "-", "--closing-block", "--no-closing-block"},
                   "--closing-block and --no-closing-block exclude each other"},
         // Checked before the project is read: the project need not exist.
         UsageCase{"readme in UTF-16",
@@ -228,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"set a list, not a value",
                   {"set", "p.pdl", "name=changed", "history=x"},
                   "unknown key 'history'; the keys are " + kKeys},
+        UsageCase{"set the version",
+                  {"set", "p.pdl", "name=changed", "version=1.3"},
+                  "version is the newest history row's; pandolin-cli release or history add gives a new one"},
         UsageCase{"set no value", {"set", "p.pdl", "name=changed", "summary"}, "'summary' is no KEY=VALUE"},
         UsageCase{"set euro sign",
                   {"set", "p.pdl", "name=changed", "date=\xE2\x82\xAC"},
@@ -391,7 +394,8 @@ TEST_F(CommandLineTest, EveryFormatIsChosenByItsName)
         const test::CliRun written = run({"readme", "--no-profile", "p.pdl", "-o", "out", "--format", name});
         EXPECT_EQ(written.exitCode, 0) << name << ": " << written.err;
         EXPECT_EQ(readFileBytes("out"), readMeFileBytes(project, "", {.format = format.format})) << name;
-        const test::CliRun encoded = run({"readme", "--no-profile", "p.pdl", "--format", name, "--encoding", "utf-8"});
+        const test::CliRun encoded =
+            run({"readme", "--no-profile", "p.pdl", "-o", "-", "--format", name, "--encoding", "utf-8"});
         EXPECT_EQ(encoded.exitCode, format.fixed ? 2 : 0) << name << ": " << encoded.err;
     }
 }

@@ -199,6 +199,10 @@ TEST_F(PackCommandTest, Cp932NamesAreListedExactlyByEveryUnpackerThatReadsThem)
                         .out),
               expected)
         << "zipfile";
+    // 7-Zip gives names without the flag as the bytes they are.
+    EXPECT_EQ(linesAfter(runTool("7z l -slt -ba " + archive + " | iconv -f CP932 -t UTF-8").out, "Path = "),
+              withoutTrailingSlashes(expected))
+        << "7z";
     EXPECT_TRUE(runTool("unzip -tq " + archive).succeeded);
     EXPECT_TRUE(runTool("7z t " + archive + " >/dev/null").succeeded);
 }
@@ -289,6 +293,19 @@ TEST_F(PackCommandTest, DryRunPrintsTheManifestAndWritesNothing)
     EXPECT_EQ(lines(dry.out).at(1), "          15  Tool/a.txt");
     EXPECT_EQ(lines(dry.out).back(), "dry run: nothing was written; the archive would be " + archivePath());
     EXPECT_EQ(folderListing(temporary.path()), before);
+    EXPECT_FALSE(fs::exists(toolPath() / "ReadMe.txt"));
+}
+
+TEST_F(PackCommandTest, TheProjectIsNeverPackedOver)
+{
+    makeProject({"a.txt"});
+    const std::string before = readFileBytes(projectPath());
+
+    const CliRun packed = pack({"-o", projectPath()});
+
+    EXPECT_EQ(packed.exitCode, 1);
+    EXPECT_NE(packed.err.find(projectPath()), std::string::npos) << packed.err;
+    EXPECT_EQ(readFileBytes(projectPath()), before);
     EXPECT_FALSE(fs::exists(toolPath() / "ReadMe.txt"));
 }
 

@@ -98,6 +98,20 @@ TEST_F(ShowTest, BytesThatAreNoCharacterAreReplacedWithANote)
     EXPECT_EQ(run("show", {"name", "-q"}).err, "");
 }
 
+// The version is said once, in the history: the top row's, none without rows.
+TEST_F(ShowTest, TheVersionIsTheNewestHistoryRowsVersion)
+{
+    Project project = original();
+    project.history = {{"2026/12/17", "1.3", "x"}, {"2026/01/02", "1.2", "y"}};
+    writeFileAtomically(this->project(), writeProjectFile(project));
+    EXPECT_EQ(run("show", {"version"}).out, "1.3\n");
+    project.history.clear();
+    writeFileAtomically(this->project(), writeProjectFile(project));
+    const CliRun result = run("show", {"version"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "\n");
+}
+
 // For people: the names, the author and how much there is, every control
 // character shown as an escape.
 TEST_F(ShowTest, WithoutAKeyASummary)

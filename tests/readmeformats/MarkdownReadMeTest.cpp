@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(MarkdownReadMeTest, Widths,
 
 // The program's headings and labels read as a README's; the author's own
 // headings and texts stay as written.
-TEST(MarkdownReadMeTest, TheProgramsHeadingsAreInAReadmesWidths)
+Project projectOfHeadings()
 {
     Project project = projectWithSequence({"10", "11", "12", "8", "20", "4"});
     project.author.softwareType = shiftJis(u"ﾌﾘｰｿﾌﾄ"_qs);
@@ -681,13 +681,31 @@ TEST(MarkdownReadMeTest, TheProgramsHeadingsAreInAReadmesWidths)
     project.author.userText1 = "m";
     project.layout.itemNames[4] = shiftJis(u"ｶﾞｲﾄﾞ"_qs);
     project.summary = "s";
-    EXPECT_EQ(markdownReadMe(project, std::nullopt), utf8(u"# ReadMe\n\n"
-                                                          "- **ソフト種別**: ﾌﾘｰｿﾌﾄ\n"
-                                                          "- **Mail**: <a@b.jp>\n"
-                                                          "- **URL**: <https://b.jp/>\n\n"
-                                                          "## ファイル構成\n\n```text\n└a\n```\n\n"
-                                                          "## ﾒﾓ\n\nm\n\n"
-                                                          "## ｶﾞｲﾄﾞ\n\ns\n"_qs));
+    return project;
+}
+
+TEST(MarkdownReadMeTest, TheProgramsHeadingsAreInAReadmesWidths)
+{
+    EXPECT_EQ(markdownReadMe(projectOfHeadings(), std::nullopt), utf8(u"# ReadMe\n\n"
+                                                                      "- **ソフト種別**: ﾌﾘｰｿﾌﾄ\n"
+                                                                      "- **Mail**: <a@b.jp>\n"
+                                                                      "- **URL**: <https://b.jp/>\n\n"
+                                                                      "## ファイル構成\n\n```text\n└a\n```\n\n"
+                                                                      "## ﾒﾓ\n\nm\n\n"
+                                                                      "## ｶﾞｲﾄﾞ\n\ns\n"_qs));
+}
+
+TEST_P(RenderedLines, TheProgramsHeadingsShowInAReadmesWidths)
+{
+    const test::RenderedHtml rendered =
+        test::renderMarkdown(GetParam(), {markdownReadMe(projectOfHeadings(), std::nullopt)});
+    ASSERT_TRUE(rendered.error.isEmpty()) << utf8(rendered.error);
+    QStringList blocks;
+    for (const test::HtmlBlock& block : test::readHtml(rendered.html.front()).blocks)
+        blocks.append(block.element + QStringLiteral(": ") + test::asShown(block.text));
+    EXPECT_EQ(utf8(blocks.join(QLatin1Char('|'))),
+              utf8(u"h1: ReadMe|li: ソフト種別: ﾌﾘｰｿﾌﾄ|li: Mail: a@b.jp|li: URL: https://b.jp/|"
+                   "h2: ファイル構成|pre: └a|h2: ﾒﾓ|p: m|h2: ｶﾞｲﾄﾞ|p: s"_qs));
 }
 
 // A new project with every field filled, as an author writes one.

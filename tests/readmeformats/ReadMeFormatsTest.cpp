@@ -85,5 +85,21 @@ TEST(ReadMeFormatsTest, EachFormatsWriterPlacesWhatItStreamsInItsOwnEncoding)
     }
 }
 
+TEST(ReadMeFormats, AFileNamesSuffixSaysItsFormat)
+{
+    const struct {
+        const char* name;
+        ReadMeFormat format;
+    } cases[] = {
+        {"README.md", ReadMeFormat::Markdown}, {"notes.markdown", ReadMeFormat::Markdown},
+        {"README.MD", ReadMeFormat::Markdown}, {"ReadMe.txt", ReadMeFormat::Text},
+        {"ReadMe", ReadMeFormat::Text},        {"README.md.txt", ReadMeFormat::Text},
+        {".md", ReadMeFormat::Text},           {"ReadMe.html", ReadMeFormat::Text},
+        {"readmd", ReadMeFormat::Text},        {"x.markdown.bak", ReadMeFormat::Text},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatForFileName(c.name), c.format) << c.name;
+}
+
 } // namespace
 } // namespace pandolin

@@ -146,6 +146,69 @@ TEST_F(AtomicFileTest, PiecesOfASourceMakeTheFileAndASourceThatFailsLeavesEveryt
     EXPECT_EQ(filesInFolder(), 2u);
 }
 
+ByteSource bytesOf(std::string bytes)
+{
+    return [bytes = std::move(bytes)](const ByteWrite& write) { write(bytes); };
+}
+
+TEST_F(AtomicFileTest, SeveralFilesAreWrittenAsOneAndADescriptorAmongThemGetsItsBytes)
+{
+    const fs::path project = m_folder / "tool.pdl";
+    const fs::path text = m_folder / "ReadMe.txt";
+    writeFileAtomically(project, "old project");
+    const fs::path log = m_folder / "log.txt";
+    writeFileAtomically(log, "");
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const FileToWrite files[] = {{text, bytesOf("text")},
+                                 {"/dev/fd/" + std::to_string(descriptor), bytesOf("through")},
+                                 {project, bytesOf("new project")}};
+    writeFilesAtomically(files);
+    ::close(descriptor);
+    EXPECT_EQ(readFileBytes(text), "text");
+    EXPECT_EQ(readFileBytes(log), "through");
+    EXPECT_EQ(readFileBytes(project), "new project");
+    EXPECT_EQ(filesInFolder(), 3u);
+}
+
+// However the last of several files fails, before or while it is written,
+// none is changed, a descriptor among them gets nothing, and no temporary
+// file is left.
+TEST_F(AtomicFileTest, OneFileThatFailsLeavesEveryFileWrittenWithItAsItWas)
+{
+    const fs::path project = m_folder / "tool.pdl";
+    const fs::path text = m_folder / "ReadMe.txt";
+    const fs::path log = m_folder / "log.txt";
+    const fs::path folder = m_folder / "README.md";
+    fs::create_directory(folder);
+    const std::string big(5 << 20, 'b');
+    const ByteSource failing = [&big](const ByteWrite& write) {
+        write(big);
+        throw std::runtime_error("made no further");
+    };
+    const struct {
+        fs::path path;
+        ByteSource source;
+    } lastFiles[] = {{folder, bytesOf("markdown")}, {m_folder / "new.md", failing}};
+    for (const auto& last : lastFiles) {
+        writeFileAtomically(project, "old project");
+        writeFileAtomically(text, "old text");
+        writeFileAtomically(log, "");
+        const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        const FileToWrite files[] = {{text, bytesOf("new text")},
+                                     {"/dev/fd/" + std::to_string(descriptor), bytesOf("through")},
+                                     {project, bytesOf("new project")},
+                                     {last.path, last.source}};
+        EXPECT_ANY_THROW(writeFilesAtomically(files)) << last.path;
+        ::close(descriptor);
+        EXPECT_EQ(readFileBytes(text), "old text");
+        EXPECT_EQ(readFileBytes(project), "old project");
+        EXPECT_EQ(readFileBytes(log), "");
+        EXPECT_EQ(filesInFolder(), 4u) << last.path;
+    }
+}
+
 // A file of several MiB goes to the disk range by range as it is written,
 // plain or rewritten on its way: a file of a few such ranges, from pieces that
 // straddle their ends, from one piece larger than a range and from a whole

@@ -152,16 +152,52 @@ TEST(ProjectFileTest, LoaderPlacesRecordsByTheirLevels)
 TEST(ProjectFileTest, TreeCountsOfZeroAndMinusOneReadNoTree)
 {
     EXPECT_TRUE(readProjectFile(fileWithTreeRecords(0, {})).files.empty());
-    EXPECT_TRUE(readProjectFile(fileWithTreeRecords(-1, {{"x", 1}})).files.empty());
+    EXPECT_TRUE(readProjectFile(fileWithTreeRecords(-1, {})).files.empty());
+    // Records after a count of -1 are bytes after the last record.
+    EXPECT_THROW(readProjectFile(fileWithTreeRecords(-1, {{"x", 1}})), FormatError);
     EXPECT_THROW(readProjectFile(fileWithTreeRecords(-2, {{"x", 1}})), FormatError);
 }
 
-TEST(ProjectFileTest, AnyFormatNumberAndTrailingBytesAreAccepted)
+TEST(ProjectFileTest, AnyFormatNumberIsAccepted)
 {
     std::string file = writeProjectFile(sampleProject());
     file[0] = 42;
-    file += "trailing";
     EXPECT_EQ(readProjectFile(file), sampleProject());
+}
+
+// Bytes after the tree's last record that are no extension part (which a
+// later version's records are kept in) would be dropped by the next save:
+// the file is refused, naming where they start.
+TEST(ProjectFileTest, BytesAfterTheLastRecordThatAreNoExtensionPartAreRefused)
+{
+    const std::string file = writeProjectFile(sampleProject());
+    for (const std::string& trailing :
+         {std::string("trailing"), std::string(1, '\0'), std::string("\x89PDLY\r\n\x1A")}) {
+        try {
+            readProjectFile(file + trailing);
+            ADD_FAILURE() << "trailing bytes were passed over";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.problem().fault, FormatProblem::Fault::BytesAfterLastRecord);
+            EXPECT_EQ(error.offset(), file.size());
+            EXPECT_EQ(error.problem().amount, static_cast<std::int64_t>(trailing.size()));
+        }
+    }
+}
+
+// A file that the disk lost reads back as zero bytes, which would make a
+// valid empty record: it is refused as damaged, however long it is.
+TEST(ProjectFileTest, AZeroFilledFileIsRefusedAsDamaged)
+{
+    for (const std::size_t size :
+         {writeProjectFile(Project{}).size(), std::size_t{400}, std::size_t{4096}, std::size_t{1} << 20}) {
+        try {
+            readProjectFile(std::string(size, '\0'));
+            ADD_FAILURE() << size << " zero bytes were read as a project";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.problem().fault, FormatProblem::Fault::ZeroFilled);
+            EXPECT_EQ(error.problem().amount, static_cast<std::int64_t>(size));
+        }
+    }
 }
 
 TEST(ProjectFileTest, EveryCutShortFileIsRejectedWithItsOffset)

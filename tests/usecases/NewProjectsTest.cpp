@@ -143,6 +143,22 @@ TEST(NewProjectsTest, ADamagedDefaultsFileGivesTheStarterAndSaysWhereItIsDamaged
     EXPECT_EQ(damaged->format, (FormatProblem{FormatProblem::Fault::EndsEarly, kAuthorFields[5].nameAt(6), 5, 1, 0}));
 }
 
+// A defaults file whose bytes the disk lost would empty every new project's
+// layout: it is damaged, and the starter stands in.
+TEST(NewProjectsTest, AZeroFilledDefaultsFileGivesTheStarterAndSaysItIsDamaged)
+{
+    const test::TemporaryFolder folder;
+    for (const std::size_t size : {std::size_t{332}, std::size_t{4096}}) {
+        const auto path = folder.file("pandolin.dat", std::string(size, '\0'));
+        const NewProjectStart start = newProjectFromDefaults(path);
+        EXPECT_EQ(start.project, newStarterProject());
+        ASSERT_TRUE(start.defaultsProblem);
+        const auto* damaged = std::get_if<Problem::NotADefaultsFile>(&start.defaultsProblem->detail);
+        ASSERT_TRUE(damaged);
+        EXPECT_EQ(damaged->format.fault, FormatProblem::Fault::ZeroFilled);
+    }
+}
+
 TEST(NewProjectsTest, AnUnreadableDefaultsFileGivesTheStarterAndTheReason)
 {
     const test::TemporaryFolder folder;

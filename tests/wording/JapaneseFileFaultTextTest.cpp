@@ -29,6 +29,7 @@ TEST(JapaneseFileFaultText, everyFaultIsWordedInJapaneseAndKeepsItsNames)
         {{FileFault::Kind::NoReader}, {QStringLiteral("FIFO")}},
         {FileFault::withNumber(FileFault::Kind::SeveralLinks, 3), {QStringLiteral("3")}},
         {FileFault::withNumber(FileFault::Kind::TooLargeToReadBack, std::uint64_t{1} << 30), {QStringLiteral("1024")}},
+        {{FileFault::Kind::IsTheProjectFile}, {}},
         {FileFault::withNumber(FileFault::Kind::LockedExclusive, 4321),
          {QStringLiteral("flock"), QStringLiteral("4321"), QStringLiteral("排他")}},
         {FileFault::withNumber(FileFault::Kind::LockedShared, 0), {QStringLiteral("flock"), QStringLiteral("共有")}},
