@@ -29,7 +29,8 @@ std::string named(const QString& text)
 
 std::string offered(const ReadMeFinding& finding)
 {
-    return finding.replacement.isEmpty() ? std::string() : "; \"" + shown(finding.replacement) + "\" reads the same everywhere";
+    return finding.replacement.isEmpty() ? std::string()
+                                         : "; \"" + shown(finding.replacement) + "\" reads the same everywhere";
 }
 
 std::string kindName(Kind kind)
@@ -75,8 +76,7 @@ std::string whatText(const ReadMeFinding& finding, std::size_t width)
     case Kind::Tab:
         return "holds a tab, which readers show at different widths";
     case Kind::WideLine:
-        return "the line is " + std::to_string(finding.columns) + " columns wide, wider than " +
-               std::to_string(width);
+        return "the line is " + std::to_string(finding.columns) + " columns wide, wider than " + std::to_string(width);
     }
     return {};
 }

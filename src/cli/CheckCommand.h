@@ -8,7 +8,10 @@ namespace pandolin::cli {
 class CheckCommand : public Command {
 public:
     std::string_view name() const override { return "check"; }
-    std::string_view summary() const override { return "report what makes the ReadMe show differently in readers' tools"; }
+    std::string_view summary() const override
+    {
+        return "report what makes the ReadMe show differently in readers' tools";
+    }
     std::string usage() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };

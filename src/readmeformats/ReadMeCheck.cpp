@@ -45,7 +45,8 @@ std::vector<CheckedText> textsOf(const Project& project)
 {
     std::vector<CheckedText> texts;
     const auto add = [&](std::string field, QString fieldName, std::string_view control, const std::string& text) {
-        texts.push_back({std::move(field), std::move(fieldName), std::string(control), &text, itemFilledBy(project, text)});
+        texts.push_back(
+            {std::move(field), std::move(fieldName), std::string(control), &text, itemFilledBy(project, text)});
     };
     for (const ProjectTextField& field : kProjectTextFields) {
         if (!field.control.empty())
@@ -158,8 +159,8 @@ private:
             }
             if (unit.length == 2 && isExtensionLead(first)) {
                 const std::string_view character = bytes.substr(i, 2);
-                add(first == 0x87 ? Kind::NecSpecialCharacter : Kind::IbmExtension, line,
-                    fromShiftJis(character).text, offeredReplacement(character));
+                add(first == 0x87 ? Kind::NecSpecialCharacter : Kind::IbmExtension, line, fromShiftJis(character).text,
+                    offeredReplacement(character));
             }
             i += unit.length;
         }
@@ -207,8 +208,14 @@ void checkShownItems(const Project& project, const std::set<int>& shown, const s
         const bool placeholder = named->text && isSchemeOnlyAddress(*named->text);
         if (!placeholder && !layoutItemIsEmpty(project, item))
             continue;
-        findings.push_back({placeholder ? Kind::Placeholder : Kind::Empty, named->field, named->fieldName,
-                            named->control, item, 0, named->text ? fromShiftJis(*named->text).text : QString(), {}});
+        findings.push_back({placeholder ? Kind::Placeholder : Kind::Empty,
+                            named->field,
+                            named->fieldName,
+                            named->control,
+                            item,
+                            0,
+                            named->text ? fromShiftJis(*named->text).text : QString(),
+                            {}});
     }
 }
 

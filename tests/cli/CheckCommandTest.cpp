@@ -123,8 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Project& p) { p.author.url = "https://"; },
                 {},
                 "author.url: the layout shows it, but it is only \"https://\""},
-        Finding{"empty item", [](Project& p) { p.dataName.clear(); }, {}, "data_name: the layout shows it, but it is empty"},
-        Finding{"tab", [](Project& p) { p.usage += "\r\na\tb"; }, {}, "usage:6: holds a tab, which readers show at different widths"},
+        Finding{"empty item",
+                [](Project& p) { p.dataName.clear(); },
+                {},
+                "data_name: the layout shows it, but it is empty"},
+        Finding{"tab",
+                [](Project& p) { p.usage += "\r\na\tb"; },
+                {},
+                "usage:6: holds a tab, which readers show at different widths"},
         Finding{"wide line",
                 [](Project& p) { p.notes = "short\r\n" + std::string(80, 'x'); },
                 {"--width", "80"},
@@ -141,17 +147,18 @@ TEST_F(CheckCommandTest, JsonFormatIsReadByPython)
     EXPECT_EQ(result.exitCode, 1) << result.err;
     const auto json = file("findings.json", result.out);
     const auto read = m_folder.path() / "read.txt";
-    const std::string command = "/usr/bin/python3 -c 'import json, sys; f = json.load(open(sys.argv[1]))[\"findings\"]"
-                                "[0]; print(f[\"field\"], f[\"line\"], f[\"kind\"], f[\"text\"], f[\"replacement\"])' " +
-                                test::shellQuoted(json.string()) + " >" + test::shellQuoted(read.string());
+    const std::string command =
+        "/usr/bin/python3 -c 'import json, sys; f = json.load(open(sys.argv[1]))[\"findings\"]"
+        "[0]; print(f[\"field\"], f[\"line\"], f[\"kind\"], f[\"text\"], f[\"replacement\"])' " +
+        test::shellQuoted(json.string()) + " >" + test::shellQuoted(read.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFileBytes(read), "summary 2 nec-special-character \u2460 (1)\n");
 }
 
 TEST_F(CheckCommandTest, BadWidthOrFormatIsAUsageError)
 {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{"--width", "0"}, {"--width", "x"},
-                                                    {"--format", "xml"}}) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--width", "0"}, {"--width", "x"}, {"--format", "xml"}}) {
         const CliRun result = run("check", options);
         EXPECT_EQ(result.exitCode, 2) << options.back();
         EXPECT_EQ(result.out, "");
