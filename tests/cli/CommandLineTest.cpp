@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"history remove nothing", {"history", "p.pdl", "remove"}, "history remove takes 1 argument"},
         UsageCase{
             "show unknown key", {"show", "p.pdl", "author.name"}, "unknown key 'author.name'; the keys are " + kKeys},
-        UsageCase{"check without a project", {"check"}, "check takes 1 argument"},
+        UsageCase{"check without a project", {"check"}, "missing arguments"},
         UsageCase{"check a width of 0",
                   {"check", "p.pdl", "--width", "0"},
                   "--width takes a whole number of columns from 1, not '0'"},
