@@ -56,8 +56,10 @@ void Application::start(const QStringList& arguments)
     if (const auto ignored = m_services.settings.ignoredFileProblem())
         m_window->showStatusMessage(QString::fromUtf8(kProfileIgnored)
                                         .arg(fromFileSystemPath(ignored->path()), japaneseText(ignored->fault())));
-    if (!arguments.isEmpty())
-        m_fileActions->open(arguments.constFirst());
+    // "--" ends the options: the file after it is opened, whatever its name.
+    const qsizetype project = !arguments.isEmpty() && arguments.constFirst() == QStringLiteral("--") ? 1 : 0;
+    if (project < arguments.size())
+        m_fileActions->open(arguments.at(project));
 
     const QByteArray geometry = m_services.settings.windowState();
     if (geometry.isEmpty() || !m_window->restoreGeometry(geometry))

@@ -93,6 +93,8 @@ int PackCommand::run(const std::vector<std::string>& arguments, Streams& streams
     if (output && *output == kStandardStream)
         throw UsageError("the archive is read back once written, so it cannot be standard output");
     const bool dryRun = parsed.has("--dry-run");
+    if (output)
+        refuseOverwritingInput(projectPath, *output);
     const Profile profile = loadProfile(parsed, streams.err);
     const Project project = loadProjectFile(projectPath);
 
@@ -101,7 +103,8 @@ int PackCommand::run(const std::vector<std::string>& arguments, Streams& streams
         request.archive = *output;
     request.latestTime = valueOrFailure(latestTimeFrom(std::getenv("SOURCE_DATE_EPOCH")));
     const PackPreparation preparation = valueOrFailure(preparePacking(project, request, !dryRun, projectPath));
-    refuseOverwritingInput(projectPath, preparation.archive);
+    if (!output)
+        refuseOverwritingInput(projectPath, preparation.archive);
     printManifest(preparation.plan, streams.out);
     const std::string archive = escapeControlCharacters(preparation.archive.string());
     if (dryRun) {

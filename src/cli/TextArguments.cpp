@@ -1,6 +1,7 @@
 #include "cli/TextArguments.h"
 
 #include "cli/Command.h"
+#include "cli/PrintableText.h"
 #include "readmeformats/DownloadAddress.h"
 #include "encoding/ShiftJis.h"
 
@@ -131,7 +132,7 @@ std::string escapedText(std::string_view text)
         else
             escaped += c;
     }
-    return escaped;
+    return escapeControlCharacters(escaped);
 }
 
 } // namespace pandolin::cli

@@ -32,7 +32,9 @@ bool readsStandardInput(std::string_view argument);
 std::string textForUser(std::string_view projectText);
 
 // The text with \n, \t and \\ for line breaks, tabs and backslashes: one
-// line that projectTextFromArgument reads back with escapes.
+// line that projectTextFromArgument reads back with escapes. Every other
+// control character (an escape, a lone CR) is written as \xNN, so that the
+// line can neither command the terminal nor overwrite itself.
 std::string escapedText(std::string_view text);
 
 } // namespace pandolin::cli

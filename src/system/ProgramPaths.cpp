@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace pandolin {
 namespace {
 
@@ -28,8 +31,34 @@ ProgramPaths ProgramPaths::forApplication()
     return ProgramPaths(QCoreApplication::applicationFilePath(), userConfigFolder());
 }
 
+namespace {
+
+// The user's home folder: HOME when it names one, else the user's entry in
+// the system's user database; nothing when neither tells.
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    const struct passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && QDir::isAbsolutePath(QFile::decodeName(user->pw_dir)))
+        return QFile::decodeName(user->pw_dir);
+    return {};
+}
+
+} // namespace
+
+// As the XDG rule has it: XDG_CONFIG_HOME when it is an absolute path (a
+// relative one is ignored), else .config in the home folder, found even
+// without HOME (never /.config).
 QString ProgramPaths::userConfigFolder()
 {
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return QDir(configHome).filePath(kConfigFolderName);
+    const QString home = homeFolder();
+    if (!home.isEmpty())
+        return QDir(home).filePath(QStringLiteral(".config/") + QString::fromLatin1(kConfigFolderName));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(kConfigFolderName);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/DialogPlacement.h"
+#include "ui/WholeValueLineEdit.h"
 
 #include "ui/DialogUnits.h"
 
@@ -29,7 +30,7 @@ void addLabels(QWidget* parent, const DialogUnits& units, std::span<const LabelA
 
 QLineEdit* addLineEdit(QWidget* parent, const DialogUnits& units, const char* objectName, const Placement& at)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = newWholeValueLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
     place(edit, units, at);
     return edit;

@@ -1,4 +1,5 @@
 #include "ui/DownloadUrlDialog.h"
+#include "ui/WholeValueLineEdit.h"
 
 #include "ui/DialogPlacement.h"
 #include "ui/DialogUnits.h"
@@ -43,7 +44,7 @@ DownloadUrlDialog::DownloadUrlDialog(const QString& url, Prompts& prompts, QWidg
     label->setWordWrap(true);
     label->setGeometry(units.rect(7, 7, 226, 20));
 
-    m_editUrl = new QLineEdit(url, this);
+    m_editUrl = newWholeValueLineEdit(this, url);
     m_editUrl->setObjectName(QStringLiteral("IDC_DOWNLOAD_URL"));
     m_editUrl->setGeometry(units.rect(7, 32, 226, 12));
     m_editUrl->setPlaceholderText(QStringLiteral("https://"));

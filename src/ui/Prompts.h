@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +35,10 @@ public:
     // A word of success, in the status bar of the main window that parent
     // belongs to; it asks nothing and waits for nothing.
     virtual void showStatus(QWidget* parent, const QString& text) = 0;
-    // Opens the file or folder with the desktop's default application; false
-    // when there is none for it.
-    virtual bool openExternally(const QString& path) = 0;
+    // Opens the file or folder with the desktop's default application, and
+    // tells done, later, whether it did: false when the desktop has none for
+    // it (xdg-open ends with an exit code other than 0) or no opener starts.
+    virtual void openExternally(const QString& path, std::function<void(bool opened)> done) = 0;
 };
 
 } // namespace pandolin

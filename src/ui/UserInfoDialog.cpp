@@ -1,4 +1,5 @@
 #include "ui/UserInfoDialog.h"
+#include "ui/WholeValueLineEdit.h"
 
 #include "ui/DefaultsFileStore.h"
 #include "ui/DialogUnits.h"
@@ -161,7 +162,7 @@ void UserInfoDialog::createEdits()
             connect(multiLine, &QPlainTextEdit::textChanged, this, [this, multiLine] { fieldEdited(multiLine); });
             edit = multiLine;
         } else {
-            auto* singleLine = new QLineEdit(this);
+            auto* singleLine = newWholeValueLineEdit(this);
             connect(singleLine, &QLineEdit::textChanged, this, [this, singleLine] { fieldEdited(singleLine); });
             edit = singleLine;
         }

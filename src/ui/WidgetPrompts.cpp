@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace pandolin {
@@ -78,9 +80,35 @@ void WidgetPrompts::showStatus(QWidget* parent, const QString& text)
     showInStatusBar(parent, text);
 }
 
-bool WidgetPrompts::openExternally(const QString& path)
+// Qt reports success once xdg-open has started; only its exit code says
+// whether the desktop had an application for the file. Where there is no
+// xdg-open, Qt's own way is all there is.
+void WidgetPrompts::openExternally(const QString& path, std::function<void(bool opened)> done)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done, opened] { done(opened); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, done](int exitCode, QProcess::ExitStatus status) {
+        done(status == QProcess::NormalExit && exitCode == 0);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        done(false);
+        process->deleteLater();
+    });
+    process->start();
 }
 
 } // namespace pandolin

@@ -14,7 +14,7 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     void showStatus(QWidget* parent, const QString& text) override;
-    bool openExternally(const QString& path) override;
+    void openExternally(const QString& path, std::function<void(bool opened)> done) override;
 };
 
 } // namespace pandolin

@@ -2,7 +2,10 @@
 
 #include "ui/Prompts.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStatusBar>
@@ -10,7 +13,8 @@
 namespace pandolin {
 namespace {
 
-const char* const kCannotOpen = "%1 を開けませんでした。開くｱﾌﾟﾘｹｰｼｮﾝが見つかりません。";
+const char* const kCannotOpen =
+    "%1 を開けませんでした。開くｱﾌﾟﾘｹｰｼｮﾝが見つかりません。\nﾊﾟｽをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 
 QPushButton* addOfferButton(QWidget* parent, const char* objectName, const char* text, const char* tip)
 {
@@ -49,10 +53,16 @@ void WrittenFileOffer::offer(const QString& path, const QString& message)
     show();
 }
 
+// Without an application for it, the path goes on the clipboard, for the
+// user to open it some other way.
 void WrittenFileOffer::open(const QString& path)
 {
-    if (!m_prompts.openExternally(path))
-        m_prompts.showError(window(), QString::fromUtf8(kCannotOpen).arg(path));
+    m_prompts.openExternally(path, [offer = QPointer<WrittenFileOffer>(this), path](bool opened) {
+        if (opened || !offer)
+            return;
+        QGuiApplication::clipboard()->setText(path);
+        offer->m_prompts.showError(offer->window(), QString::fromUtf8(kCannotOpen).arg(path));
+    });
 }
 
 void WrittenFileOffer::onMessageChanged(const QString& message)

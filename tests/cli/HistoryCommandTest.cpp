@@ -99,6 +99,17 @@ TEST_F(HistoryTest, ListWritesOneLinePerRowFromTheTop)
     expectUnchanged();
 }
 
+// An escape sequence or a lone CR in a row would command the terminal or
+// overwrite the line: each is shown as \xNN.
+TEST_F(HistoryTest, ListShowsEveryOtherControlCharacterAsItsCode)
+{
+    useRows({{"\x1b]0;title\x07", "1\r2", "bell\x07"}});
+    const CliRun result = run("history", {"list"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "1\t\\x1b]0;title\\x07\t1\\x0d2\tbell\\x07\n");
+    expectUnchanged();
+}
+
 TEST_F(HistoryTest, ListOfNoRowsIsEmpty)
 {
     useRows({});

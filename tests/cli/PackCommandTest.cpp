@@ -296,6 +296,19 @@ TEST_F(PackCommandTest, DryRunPrintsTheManifestAndWritesNothing)
     EXPECT_FALSE(fs::exists(toolPath() / "ReadMe.txt"));
 }
 
+TEST_F(PackCommandTest, TheProjectIsNeverPackedOver)
+{
+    makeProject({"a.txt"});
+    const std::string before = readFileBytes(projectPath());
+
+    const CliRun packed = pack({"-o", projectPath()});
+
+    EXPECT_EQ(packed.exitCode, 1);
+    EXPECT_NE(packed.err.find(projectPath()), std::string::npos) << packed.err;
+    EXPECT_EQ(readFileBytes(projectPath()), before);
+    EXPECT_FALSE(fs::exists(toolPath() / "ReadMe.txt"));
+}
+
 // Each refusal names its item, exits 1 and leaves no archive: an old one
 // stays as it was, and nothing new is left beside it.
 TEST_F(PackCommandTest, EachRefusalNamesItsItemAndLeavesNoArchive)

@@ -83,10 +83,10 @@ void ScriptedPrompts::showStatus(QWidget* parent, const QString& text)
     showInStatusBar(parent, text);
 }
 
-bool ScriptedPrompts::openExternally(const QString& path)
+void ScriptedPrompts::openExternally(const QString& path, std::function<void(bool opened)> done)
 {
     m_opened << path;
-    return m_openerFound;
+    done(m_openerFound);
 }
 
 } // namespace pandolin

@@ -39,7 +39,7 @@ public:
     void showStatus(QWidget* parent, const QString& text) override;
     const QStringList& statuses() const { return m_statuses; }
     // Records the path; whether a default application opens it is set below.
-    bool openExternally(const QString& path) override;
+    void openExternally(const QString& path, std::function<void(bool opened)> done) override;
     const QStringList& openedExternally() const { return m_opened; }
     void setExternalOpenerFound(bool found) { m_openerFound = found; }
 

@@ -1,10 +1,17 @@
 #include "system/ProgramPaths.h"
+#include "EnvironmentVariable.h"
 #include "QtTestRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace pandolin;
 
@@ -15,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void defaultsFileLivesInTheConfigurationFolder();
+    void configurationFolderFollowsTheXdgRule();
     void defaultsFileBesideTheExecutableMakesAPortableInstallation();
     void environmentVariableOverridesTheDefaultsFile();
     void resourcesAreFoundFromTheInstalledExecutable();
@@ -34,6 +42,32 @@ void ProgramPathsTest::cleanup()
 {
     if (!m_previousDefaults.isNull())
         qputenv("PANDOLIN_DEFAULTS_FILE", m_previousDefaults);
+}
+
+// A relative XDG_CONFIG_HOME is ignored, and without HOME the folder is
+// still in the user's home (from the user database), never /.config.
+void ProgramPathsTest::configurationFolderFollowsTheXdgRule()
+{
+    const struct passwd* user = getpwuid(getuid());
+    QVERIFY(user && user->pw_dir);
+    const QString databaseHome = QFile::decodeName(user->pw_dir);
+    struct Case {
+        std::optional<std::string> home, configHome;
+        QString folder;
+    };
+    const std::vector<Case> cases = {
+        {"/home/a", "/etc/xdg-a", QStringLiteral("/etc/xdg-a/Pandolin")},
+        {"/home/a", "relative/config", QStringLiteral("/home/a/.config/Pandolin")},
+        {"/home/a", "", QStringLiteral("/home/a/.config/Pandolin")},
+        {std::nullopt, std::nullopt, QDir(databaseHome).filePath(QStringLiteral(".config/Pandolin"))},
+        {"", "relative", QDir(databaseHome).filePath(QStringLiteral(".config/Pandolin"))},
+    };
+    for (const Case& c : cases) {
+        const test::EnvironmentVariable home("HOME", c.home);
+        const test::EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        QCOMPARE(ProgramPaths::userConfigFolder(), c.folder);
+        QCOMPARE(ProgramPaths::userSettingsFile(), QDir(c.folder).filePath(QStringLiteral("pandolin.ini")));
+    }
 }
 
 void ProgramPathsTest::defaultsFileLivesInTheConfigurationFolder()
