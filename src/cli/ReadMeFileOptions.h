@@ -6,9 +6,9 @@
 namespace pandolin::cli {
 
 // The options that choose how one ReadMe file is written.
-inline constexpr const char* kReadMeFileOptions[] = {
-    "--format", "--encoding", "--line-end", "--bom", "--compatible", "--keep-empty-items", "--closing-block",
-    "--no-closing-block"};
+inline constexpr const char* kReadMeFileOptions[] = {"--format",        "--encoding",        "--line-end",
+                                                     "--bom",           "--compatible",      "--keep-empty-items",
+                                                     "--closing-block", "--no-closing-block"};
 
 // The choices after the options given (--format, --encoding, --line-end,
 // --bom, --compatible, --keep-empty-items, --closing-block and

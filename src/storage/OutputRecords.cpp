@@ -23,8 +23,8 @@ std::uint32_t readBelow(ByteReader& reader, std::uint32_t count)
     const std::size_t offset = reader.offset();
     const std::uint32_t value = reader.readUInt32(valueNamed(kChoice));
     if (value >= count)
-        ByteReader::fail({FormatProblem::Fault::UnknownValue, valueNamed(kChoice), offset,
-                          static_cast<std::int64_t>(value)});
+        ByteReader::fail(
+            {FormatProblem::Fault::UnknownValue, valueNamed(kChoice), offset, static_cast<std::int64_t>(value)});
     return value;
 }
 
