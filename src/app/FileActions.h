@@ -2,6 +2,8 @@
 
 #include "ui/AppServices.h"
 
+#include "readmeformats/ReadMeCheck.h"
+
 #include <QObject>
 #include <QString>
 
@@ -36,6 +38,9 @@ public:
     bool askToSaveChanges();
     // The ReadMe in the profile's format and encoding, where the user chooses.
     void writeReadMe();
+    // ﾌｧｲﾙ > ReadMeの確認: what readers' tools show differently, in its
+    // dialog; a chosen finding's field gets the focus.
+    void checkReadMe();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
     void importJson();
@@ -54,6 +59,7 @@ signals:
 
 private:
     bool saveTo(const QString& path);
+    void goToField(const ReadMeFinding& finding);
     // Says so when path names the project's own file, which writing over would lose.
     bool refuseOwnFile(const QString& path);
     void showError(const QString& text);
