@@ -42,7 +42,8 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, Q
 
     auto* fields = new QFormLayout;
     const QString previous = fromShiftJis(projectVersion(project)).text;
-    fields->addRow(QString::fromUtf8("前の版"), new QLabel(previous.isEmpty() ? QString::fromUtf8("(なし)") : previous));
+    fields->addRow(QString::fromUtf8("前の版"),
+                   new QLabel(previous.isEmpty() ? QString::fromUtf8("(なし)") : previous));
     fields->addRow(QString::fromUtf8("Version"), m_version);
     fields->addRow(QString::fromUtf8("日付"), m_date);
     fields->addRow(QString::fromUtf8("更新履歴"), m_text);
