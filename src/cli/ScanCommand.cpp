@@ -115,7 +115,7 @@ std::string ScanCommand::usage() const
            "program's \"file composition\" button does: every comment starts empty and the\n"
            "project remembers FOLDER's full path. Saves PROJECT.pdl, or OUT.pdl with -o.\n"
            "Tells on standard error how many file names changed because Shift-JIS cannot\n"
-           "hold some of their characters.\n"
+           "hold some of their characters, and how many new items have no comment.\n"
            "\n"
            "  --keep-comments    keep the comment of every item whose path below the top\n"
            "                     item is unchanged; FOLDER may then be left out to scan\n"
@@ -169,6 +169,10 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     reportChanges(scanned, streams.err);
     if (rescanned)
         reportComments(*rescanned, streams.err);
+    // A plain scan brings in every item, each without a comment.
+    const std::size_t uncommented = rescanned ? rescanned->newWithoutComment : project.files.size();
+    if (uncommented > 0)
+        streams.err << "new items without a comment: " << uncommented << "\n";
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "model/FileTree.h"
 
+#include "model/HugePageBuffer.h"
+#include "model/RecordStore.h"
 #include "model/TreeRecord.h"
 
 #include <algorithm>
@@ -39,7 +41,17 @@ RecordStore& FileTree::records()
 {
     if (!m_records)
         m_records = std::make_shared<RecordStore>();
-    return *m_records;
+    return static_cast<RecordStore&>(*m_records);
+}
+
+const RecordStore& FileTree::store() const
+{
+    return static_cast<const RecordStore&>(*m_records);
+}
+
+std::size_t FileTree::storedBytes() const
+{
+    return m_records ? store().storedBytes() : 0;
 }
 
 // Each node's record, but skipped's, copied from one store into a new one
@@ -90,9 +102,10 @@ std::string_view FileTree::adoptBytes(HugePageBuffer bytes)
 {
     if (!empty())
         throw std::logic_error("only an empty tree can adopt bytes");
-    m_records = std::make_shared<RecordStore>();
-    m_records->adopt(std::move(bytes));
-    return m_records->adopted();
+    auto adopting = std::make_shared<RecordStore>();
+    adopting->adopt(std::move(bytes));
+    m_records = adopting;
+    return adopting->adopted();
 }
 
 FileTree::Index FileTree::appendAdoptedRecord(Index parent, std::size_t offset)
@@ -144,7 +157,7 @@ void FileTree::setComment(Index index, std::string_view comment)
     const std::size_t size = tree_record::recordSize(fields.text, comment);
     const std::size_t liveBytes = m_liveBytes - fields.size + size;
     // What the store would hold that no item uses, were the record added.
-    const std::size_t garbage = m_records->storedBytes() + size - liveBytes;
+    const std::size_t garbage = store().storedBytes() + size - liveBytes;
     if (garbage > std::max(liveBytes, kGarbageAlwaysKept))
         compactReplacing(index, fields, comment, liveBytes);
     else
@@ -160,7 +173,7 @@ void FileTree::compactReplacing(Index index, const tree_record::Fields& fields, 
                                 std::size_t liveBytes)
 {
     auto nodes = std::make_shared<Nodes>(*m_nodes);
-    auto records = std::make_shared<RecordStore>(copiedRecords(*m_records, *nodes, liveBytes, index));
+    auto records = std::make_shared<RecordStore>(copiedRecords(store(), *nodes, liveBytes, index));
     (*nodes)[static_cast<std::size_t>(index)].record = addRecord(*records, fields.text, fields.level, comment);
     m_nodes = std::move(nodes);
     m_records = std::move(records);

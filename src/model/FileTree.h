@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/HugePageAllocator.h"
-#include "model/RecordStore.h"
+#include "model/RecordSlots.h"
 #include "model/TreeRecord.h"
 
 #include <cstddef>
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace pandolin {
+
+class HugePageBuffer;
+class RecordStore;
 
 // One file or folder of the file composition tree with its comment, as seen
 // through the tree: the texts are views into the tree's storage, valid until
@@ -89,7 +92,7 @@ public:
     // The bytes of the store the records lie in: those no item uses any
     // more, and those of copies that share it, included. Not while a copy
     // is changed on another thread.
-    std::size_t storedBytes() const { return m_records ? m_records->storedBytes() : 0; }
+    std::size_t storedBytes() const;
     FileTreeItem operator[](Index index) const;
     Index parent(Index index) const { return node(index).parent; }
     // The item's text and the next item of its group, read alone.
@@ -126,7 +129,7 @@ public:
 
 private:
     struct Node {
-        RecordStore::Address record;
+        RecordSlots::Address record;
         Index parent;
         Index nextSibling;
     };
@@ -134,20 +137,23 @@ private:
     using Nodes = std::vector<Node, HugePageAllocator<Node>>; // with the records, most of a large tree
 
     static RecordStore copiedRecords(const RecordStore& from, Nodes& nodes, std::size_t bytes, Index skipped);
-    Index link(Index parent, std::int32_t level, RecordStore::Address record);
+    Index link(Index parent, std::int32_t level, RecordSlots::Address record);
     std::int32_t levelBelow(Index parent) const;
     const Node& node(Index index) const { return (*m_nodes)[static_cast<std::size_t>(index)]; }
     // The items and the store to change, the items first copied while a copy
     // of the tree shares them.
     Nodes& ownNodes();
     RecordStore& records();
+    const RecordStore& store() const;
     void compactReplacing(Index index, const tree_record::Fields& fields, std::string_view comment,
                           std::size_t liveBytes);
 
     // Null until the first item or reservation; both shared with copies.
+    // The records are a RecordStore, held as what reading them needs, so
+    // that the tree's users need none of the store's parts.
     std::shared_ptr<Nodes> m_nodes;
     std::vector<Index> m_path; // the last item added and its ancestors, the top level first
-    std::shared_ptr<RecordStore> m_records;
+    std::shared_ptr<RecordSlots> m_records;
     std::size_t m_liveBytes = 0; // of the records the items use; the rest of the store is garbage
 };
 

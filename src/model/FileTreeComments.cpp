@@ -155,6 +155,8 @@ CarriedComments carryComments(const FileTree& old, FileTree& scanned)
     CarriedComments counts;
     for (Index item = 0; item <= scanned.lastItem(); ++item) {
         const Index from = match[static_cast<std::size_t>(item)];
+        if (from == FileTree::kNone && scanned[item].comment.empty())
+            ++counts.newWithoutComment;
         if (from == FileTree::kNone || old[from].comment.empty())
             continue;
         scanned.setComment(item, old[from].comment);

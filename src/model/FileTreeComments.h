@@ -12,6 +12,7 @@ struct CarriedComments {
     std::size_t kept = 0;                      // comments given to the item of the same path in the new tree
     std::size_t dropped = 0;                   // comments whose path the new tree no longer has
     std::vector<FileTree::Index> droppedItems; // the items of the old tree whose comment was dropped
+    std::size_t newWithoutComment = 0;         // items of the new tree with no item of old at their path, nor a comment
 };
 
 // Gives every item of scanned the comment of the item of old at the same

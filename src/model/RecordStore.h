@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/HugePageBuffer.h"
+#include "model/RecordSlots.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,16 +12,14 @@ namespace pandolin {
 
 // Many short pieces of bytes stored one after the other, each named by a
 // 32-bit address, so that whatever refers to a piece costs four bytes. The
-// address space is cut into slots of 4 MiB, each mapped to memory that never
+// address space is cut into slots of 4 MiB (RecordSlots), each mapped to memory that never
 // moves: a view of a piece stays valid until the store is cleared, assigned
 // to or destroyed. Pieces are never freed one by one. The blocks, like the
 // bytes adopted, are huge-page buffers: a large tree's records are most of
 // its memory. Pieces may be added on one thread while another reads those
 // added before it was handed the store: adding never moves what at() reads.
-class RecordStore {
+class RecordStore : public RecordSlots {
 public:
-    using Address = std::uint32_t;
-
     // Takes bytes, such as a whole file just read, as the store's first
     // piece: byte i of them has address i. Only on an empty store.
     void adopt(HugePageBuffer bytes);
@@ -30,9 +28,6 @@ public:
     // Room for size contiguous bytes, to be written through at(). Throws
     // std::length_error when the addresses run out.
     Address add(std::size_t size);
-
-    char* at(Address address) { return m_slots[address >> kSlotBits] + (address & kSlotMask); }
-    const char* at(Address address) const { return m_slots[address >> kSlotBits] + (address & kSlotMask); }
 
     // Makes the next block hold at least count bytes, so that pieces of that
     // many bytes in all need no further allocation. Bytes never written to
@@ -45,16 +40,11 @@ public:
     void clear();
 
 private:
-    static constexpr unsigned kSlotBits = 22;
-    static constexpr Address kSlotMask = (Address{1} << kSlotBits) - 1;
-    static constexpr std::size_t kSlots = std::size_t{1} << (32 - kSlotBits);
-
     void addBlock(std::size_t size);
     void mapSlots(char* memory, std::size_t size);
 
     HugePageBuffer m_adopted;
     std::vector<HugePageBuffer> m_blocks;
-    std::array<char*, kSlots> m_slots{}; // a fixed array, so that a slot once mapped never moves
     std::size_t m_slotCount = 0;
     std::uint64_t m_next = 0;     // the address the next piece gets
     std::uint64_t m_blockEnd = 0; // the end of the current block's addresses

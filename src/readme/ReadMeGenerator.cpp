@@ -52,7 +52,6 @@ private:
     void writeClosingBlock(std::string_view downloadUrl);
     void writeItem(int item);
     void writeItemText(int item);
-    void writeCompatibleItem(int item);
     void writeHeadingBlock(int item);
     void writeSingleLine(std::string_view value);
     void writeMultiLine(std::string_view value, std::uint32_t indent);
@@ -144,16 +143,13 @@ bool Generator::isLeftOut(int code) const
            layoutItemHasNothingToShow(m_project, code);
 }
 
+// Clean, an item with nothing to show writes its heading block alone;
+// compatible, every item writes its text as the original program does.
 void Generator::writeItemText(int item)
 {
-    if (m_style.compatible) {
-        writeCompatibleItem(item);
-        return;
-    }
-    const bool empty = layoutItemIsEmpty(m_project, item);
     writeHeadingBlock(item);
     const auto index = static_cast<std::size_t>(item);
-    if (empty) {
+    if (!m_style.compatible && layoutItemIsEmpty(m_project, item)) {
         // Whatever comes next starts on a line of its own.
         if (layout().itemLines[index] == 0)
             m_out.lineEnd();
@@ -165,35 +161,13 @@ void Generator::writeItemText(int item)
         m_out.spaces(indent);
         writeSingleLine(layoutItemText(m_project, item));
         break;
-    case ItemKind::MultiLine:
     case ItemKind::Copyright:
+        // Compatible, the first line carries the indent twice.
+        if (m_style.compatible)
+            m_out.spaces(indent);
         writeMultiLine(layoutItemText(m_project, item), indent);
         break;
-    case ItemKind::History:
-        writeHistory(indent);
-        break;
-    case ItemKind::FileComposition:
-        writeFileComposition(indent);
-        break;
-    }
-}
-
-void Generator::writeCompatibleItem(int item)
-{
-    writeHeadingBlock(item);
-    const std::uint32_t indent = layout().itemIndent[static_cast<std::size_t>(item)];
-    switch (layoutItemKind(item)) {
-    case ItemKind::SingleLine:
-        m_out.spaces(indent);
-        m_out.text(layoutItemText(m_project, item));
-        m_out.lineEnd();
-        break;
     case ItemKind::MultiLine:
-        writeMultiLine(layoutItemText(m_project, item), indent);
-        break;
-    case ItemKind::Copyright:
-        // The first line carries the indent twice.
-        m_out.spaces(indent);
         writeMultiLine(layoutItemText(m_project, item), indent);
         break;
     case ItemKind::History:
@@ -206,9 +180,14 @@ void Generator::writeCompatibleItem(int item)
 }
 
 // A line break inside a single-line value (possible only in a hand-made
-// file) becomes one line end.
+// file) becomes one line end; compatible, the value is written as it stands.
 void Generator::writeSingleLine(std::string_view value)
 {
+    if (m_style.compatible) {
+        m_out.text(value);
+        m_out.lineEnd();
+        return;
+    }
     for (auto lineFeed = value.find('\n'); lineFeed != std::string_view::npos; lineFeed = value.find('\n')) {
         m_out.text(withoutEndingCrs(value.substr(0, lineFeed)));
         m_out.lineEnd();

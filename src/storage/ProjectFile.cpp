@@ -1,5 +1,6 @@
 #include "storage/ProjectFile.h"
 
+#include "model/HugePageBuffer.h"
 #include "model/TreeRecord.h"
 #include "storage/ByteReader.h"
 #include "storage/ByteWriter.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/HugePageBuffer.h"
 #include "model/Project.h"
 #include "storage/ByteSource.h"
 
@@ -9,6 +8,8 @@
 #include <string_view>
 
 namespace pandolin {
+
+class HugePageBuffer;
 
 inline constexpr std::int32_t kProjectFormatNumber = 111;
 

@@ -22,6 +22,13 @@ FileTreeCommands::FileTreeCommands(QAbstractItemView* tree, Handlers handlers)
     m_exclude = m_menu->addAction(QString::fromUtf8("この名前を今後のｽｷｬﾝから除外"));
     m_exclude->setObjectName(QStringLiteral("ID_FILE_TREE_EXCLUDE"));
     m_exclude->setStatusTip(QString::fromUtf8("選んだ項目を削除し、その名前を除外設定に加える"));
+    QAction* next = m_menu->addAction(QString::fromUtf8("ｺﾒﾝﾄのない次の項目"));
+    next->setObjectName(QStringLiteral("ID_FILE_TREE_NEXT_UNCOMMENTED"));
+    next->setShortcut(QKeySequence(Qt::Key_F8));
+    next->setShortcutContext(Qt::WindowShortcut);
+    next->setStatusTip(QString::fromUtf8("ｺﾒﾝﾄのまだない次の項目を選ぶ"));
+    tree->addAction(next);
+    connect(next, &QAction::triggered, this, handlers.nextUncommented);
     connect(m_remove, &QAction::triggered, this, handlers.remove);
     connect(m_exclude, &QAction::triggered, this, handlers.excludeNames);
     connect(m_menu, &QMenu::aboutToShow, this, &FileTreeCommands::updateStates);

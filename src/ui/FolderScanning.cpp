@@ -37,6 +37,7 @@ const char* const kDropCommentsQuestion =
     "新しいﾌｧｲﾙ構成には、次の %1 個のｺﾒﾝﾄの項目がありません。\n%2\n\n"
     "これらのｺﾒﾝﾄを削除して読み込みますか?\n(｢いいえ｣か｢ｷｬﾝｾﾙ｣では今のﾌｧｲﾙ構成とｺﾒﾝﾄをそのまま残します)";
 const char* const kMoreDroppedComments = "ほか %1 個";
+const char* const kNewWithoutCommentMessage = "%1 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。";
 const char* const kScanNotTakenMessage = "ﾌｧｲﾙ構成は読み込まず、今のままにしました。";
 constexpr std::size_t kListedDroppedComments = 10;
 const char* const kFolderPathChangedMessage =
@@ -166,6 +167,9 @@ void FolderScanning::scanKeepingComments(const QString& folder, bool rescan)
         message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
     if (!rescanned.dropped.empty())
         message += QLatin1Char(' ') + droppedComments(rescanned.dropped);
+    if (rescanned.newWithoutComment > 0)
+        message += (message.isEmpty() ? QString() : QStringLiteral(" ")) +
+                   text(kNewWithoutCommentMessage).arg(rescanned.newWithoutComment);
     scanned->tree = std::move(rescanned.files);
     showScannedTree(std::move(*scanned), message, rescan);
 }

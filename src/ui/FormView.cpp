@@ -107,6 +107,7 @@ const std::array<Growth, 11> kGrowths = {{
 }};
 
 const char* const kFileCompositionTip = "ﾌｫﾙﾀﾞｰを選んでﾌｧｲﾙ構成を読み込みます (ﾊﾟｽの変わらない項目のｺﾒﾝﾄは残します)";
+const char* const kNoUncommentedItemMessage = "ｺﾒﾝﾄのない項目はありません。";
 const char* const kFilesRemovedMessage = "ﾌｧｲﾙ構成から %1 個の項目を削除しました。%2";
 const char* const kRemovedUntilRescanMessage =
     "次にﾌｫﾙﾀﾞｰを読み込むと戻ります。残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。";
@@ -135,7 +136,8 @@ FormView::FormView(AppServices& services, QWidget* parent) : QWidget(parent), m_
     setTabOrder();
     new HistoryListCommands(m_historyList, {[this] { addHistoryRow(); }, [this] { editSelectedHistoryRow(); },
                                             [this] { deleteSelectedHistoryRows(); }});
-    new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); }});
+    new FileTreeCommands(m_fileTree, {[this] { removeSelectedFiles(); }, [this] { excludeSelectedNames(); },
+                                      [this] { selectNextUncommentedItem(); }});
     connect(&m_scanning, &FolderScanning::statusMessage, this, &FormView::statusMessage);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     for (QTreeView* view : {m_historyList, m_fileTree})
@@ -606,6 +608,31 @@ void FormView::excludeSelectedNames()
     }
     m_services.settings.setScanExcludePatterns(patterns);
     removeFiles(items, text(kNamesExcludedMessage).arg(names.join(text("、"))));
+}
+
+// After the current item, in the tree's order, and round to the top again;
+// an item below the levels the tree shows is passed over.
+void FormView::selectNextUncommentedItem()
+{
+    if (!m_editor)
+        return;
+    const FileTree& files = m_editor->project().files;
+    const auto count = static_cast<FileTree::Index>(files.size());
+    const QModelIndex current = m_fileTree->currentIndex();
+    const FileTree::Index start = current.isValid() ? m_fileTreeModel.itemIndex(current) : count - 1;
+    for (FileTree::Index step = 1; step <= count; ++step) {
+        const FileTree::Index item = (start + step) % count;
+        if (!files[item].comment.empty())
+            continue;
+        const QModelIndex index = m_fileTreeModel.indexOfItem(item);
+        if (!index.isValid() || m_fileTreeModel.isCutOff(index))
+            continue;
+        m_fileTree->setCurrentIndex(index);
+        m_fileTree->scrollTo(index);
+        m_fileTree->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    emit statusMessage(text(kNoUncommentedItemMessage));
 }
 
 void FormView::removeFiles(const std::vector<FileTree::Index>& items, const QString& why)

@@ -93,6 +93,7 @@ private:
     std::vector<FileTree::Index> selectedFileItems() const;
     void removeSelectedFiles();
     void excludeSelectedNames();
+    void selectNextUncommentedItem();
     // Removes the items and tells how many went, and why.
     void removeFiles(const std::vector<FileTree::Index>& items, const QString& why);
     void explainLevelsCutOff(const QModelIndex& index);

@@ -6,6 +6,7 @@
 #include "encoding/ShiftJis.h"
 #include "system/FileSystemPath.h"
 #include "usecases/ProjectFiles.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/Rescan.h"
 
 #include <charconv>
@@ -40,27 +41,28 @@ Outcome<fs::path> scannedFolder(const Project& project, const std::string& file)
     return toFileSystemPath(stored.path);
 }
 
-// The outputs of the project, as ReadMe出力 writes them: for now its one
-// ReadMe, in the profile's format, in the scanned folder. An output whose
-// bytes are those of its file is left as it is, so that packing twice packs
-// the same times.
-Outcome<std::vector<PackedOutput>> writeProjectOutputs(const Project& project, const ReadMeRequest& request,
-                                                       const fs::path& folder, bool write, const std::string& file)
+// Every output of the project, written as readme writes them (all or none)
+// unless each already holds its bytes: then none is touched, so that packing
+// twice packs the same times. A dry run only makes them, for their sizes.
+Outcome<std::vector<PackedOutput>> writeOutputsBeforePacking(const Project& project, const ReadMeRequest& profile,
+                                                             bool write, const std::string& file)
 {
-    const bool markdown = request.options.format == ReadMeFormat::Markdown;
-    const fs::path path = folder / (markdown ? "README.md" : "ReadMe.txt");
-    Outcome<std::string> bytes = readMeFor(project, request, file);
-    if (!bytes)
-        return bytes.problem();
-    if (write) {
+    std::vector<PackedOutput> outputs;
+    bool allUnchanged = true;
+    for (const ProjectOutput& output : outputsOf(project, profile)) {
+        const fs::path path = outputPath(project, file, output);
+        const Outcome<std::string> bytes = readMeFor(project, requestFor(project, output, profile), file);
+        if (!bytes)
+            return bytes.problem();
         const Outcome<HugePageBuffer> old = readInput(path);
-        const bool same = old && std::string_view(old.value().data(), old.value().size()) == bytes.value();
-        if (!same) {
-            if (const Outcome<Done> written = writeOutput(path, bytes.value()); !written)
-                return written.problem();
-        }
+        allUnchanged = allUnchanged && old && std::string_view(old.value().data(), old.value().size()) == bytes.value();
+        outputs.push_back({path, bytes.value().size()});
     }
-    return std::vector<PackedOutput>{{path, bytes.value().size()}};
+    if (write && !allUnchanged) {
+        if (const auto written = writeProjectOutputs(project, file, profile); !written)
+            return written.problem();
+    }
+    return outputs;
 }
 
 fs::path defaultArchivePath(const fs::path& folder, const fs::path& name)
@@ -109,7 +111,7 @@ Outcome<PackPreparation> preparePacking(const Project& project, const PackReques
             archive = defaultArchivePath(folder.value(), *name);
         }
         Outcome<std::vector<PackedOutput>> outputs =
-            writeProjectOutputs(project, request.readMe, folder.value(), writeOutputs, file);
+            writeOutputsBeforePacking(project, request.readMe, writeOutputs, file);
         if (!outputs)
             return outputs.problem();
         try {

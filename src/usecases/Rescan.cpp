@@ -18,7 +18,7 @@ StoredFolder storedFolderToRescan(const Project& project)
 RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned)
 {
     const CarriedComments carried = carryComments(current, scanned);
-    RescannedFiles result{std::move(scanned), carried.kept, {}};
+    RescannedFiles result{std::move(scanned), carried.kept, {}, carried.newWithoutComment};
     result.dropped.reserve(carried.droppedItems.size());
     for (const FileTree::Index item : carried.droppedItems)
         result.dropped.push_back({itemPath(current, item), std::string(current[item].comment)});

@@ -34,6 +34,9 @@ struct RescannedFiles {
     FileTree files;
     std::size_t kept = 0;
     std::vector<DroppedComment> dropped;
+    // The items the scan brought in that have no comment: those of a path
+    // the current tree does not have.
+    std::size_t newWithoutComment = 0;
 };
 
 RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned);

@@ -107,6 +107,7 @@ private slots:
     void scanThatShowsItsProgress_data();
     void scanThatShowsItsProgress();
     void savedAndReopenedProjectKeepsHistoryAndComments();
+    void f8StepsThroughTheItemsWithoutAComment();
 };
 
 void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
@@ -134,7 +135,7 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 "
+             u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 9 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 "
                "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
 
     QCOMPARE(resets.count(), 1);
@@ -381,6 +382,43 @@ void FileCompositionTest::savedAndReopenedProjectKeepsHistoryAndComments()
     QCOMPARE(reopened.folderPath, saved.folderPath);
     clickItem(fixture, fileTree(fixture)->model()->index(1, 0, fileTree(fixture)->model()->index(0, 0)));
     QCOMPARE(commentBox(fixture)->text(), u("ﾌｫﾙﾀﾞｰ"));
+}
+
+// After a rescan that brought in two files, F8 (from the comment box too)
+// selects each item without a comment in turn; once every item has one,
+// it says so.
+void FileCompositionTest::f8StepsThroughTheItemsWithoutAComment()
+{
+    AppFixture fixture;
+    QTemporaryDir root;
+    const QString tool = root.filePath(QStringLiteral("Tool"));
+    makeFile(tool + QStringLiteral("/a.txt"));
+    Project project = sampleProject();
+    project.files = {};
+    project.files.setComment(project.files.appendChild(FileTree::kNone, "/Tool"), "top");
+    project.files.setComment(project.files.appendChild(0, "a.txt"), "old");
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), project)});
+    QVERIFY(fixture.activate());
+    makeFile(tool + QStringLiteral("/b.txt"));
+    makeFile(tool + QStringLiteral("/c.txt"));
+    fixture.prompts.queueFile(tool);
+    clickFileCompositionButton(fixture);
+    QVERIFY2(fixture.window().statusBar()->currentMessage().contains(u("2 個の新しい項目にｺﾒﾝﾄがありません")),
+             qPrintable(fixture.window().statusBar()->currentMessage()));
+
+    QTreeView* tree = fileTree(fixture);
+    QWidget* box = commentBox(fixture);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F8);
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("b.txt"));
+    typeText(commentBox(fixture), QStringLiteral("new"));
+    QTest::keyClick(box, Qt::Key_F8);
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("c.txt"));
+    typeText(commentBox(fixture), QStringLiteral("newer"));
+    QTest::keyClick(box, Qt::Key_F8);
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("c.txt"));
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), u("ｺﾒﾝﾄのない項目はありません。"));
+    QCOMPARE(commentsOf(fixture.doc().project().files), (std::vector<std::string>{"top", "old", "new", "newer"}));
 }
 
 PANDOLIN_TEST_MAIN(FileCompositionTest);

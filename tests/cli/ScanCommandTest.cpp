@@ -166,6 +166,7 @@ TEST_F(KeepCommentsTest, RescanOfTheStoredFolderKeepsTheCommentsOfUnchangedPaths
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("comments kept: 3, dropped: 2\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("new items without a comment: 2\n"), std::string::npos) << "new.txt, d.txt: " << run.err;
     EXPECT_EQ(savedLines(),
               (std::vector<std::string>{"1:/Tool=top", "2:a.txt=first", "2:new.txt=", "2:sub=folder", "3:d.txt="}));
 }
@@ -190,7 +191,9 @@ TEST_F(KeepCommentsTest, WithoutTheOptionEveryCommentStartsEmptyAndNoCountsAreTo
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("comments kept"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("new items without a comment: 5\n"), std::string::npos) << run.err;
     EXPECT_EQ(savedLines(), (std::vector<std::string>{"1:/Tool=", "2:a.txt=", "2:b.txt=", "2:sub=", "3:c.txt="}));
+    EXPECT_EQ(runCli(temporary, {"scan", "-q", projectPath(), toolPath()}).err, "");
 }
 
 TEST_F(KeepCommentsTest, MissingOrVanishedFolderPathIsAnErrorThatChangesNothing)
@@ -419,7 +422,7 @@ TEST_F(ScanCommandTest, NotesTellOnlyWhatHappenedAndQuietLeavesThemOut)
     std::filesystem::remove(temporary.path() / "Tool/\xE2\x82\xAC.txt");
     const CliRun nothingChanged = runCli(temporary, {"scan", projectPath(), toolPath()});
     ASSERT_EQ(nothingChanged.exitCode, 0) << nothingChanged.err;
-    EXPECT_EQ(nothingChanged.err, "");
+    EXPECT_EQ(nothingChanged.err, "new items without a comment: 4\n") << "no name changed: the count alone";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/FileTree.h"
+#include "model/HugePageBuffer.h"
 
 #include <gtest/gtest.h>
 
