@@ -35,7 +35,8 @@ QString ReadMeCheckDialog::whatText(const ReadMeFinding& finding)
 {
     switch (finding.kind) {
     case Kind::NecSpecialCharacter:
-        return QString::fromUtf8("%1 は NEC 特殊文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めないか別の文字になります")
+        return QString::fromUtf8(
+                   "%1 は NEC 特殊文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めないか別の文字になります")
             .arg(named(finding.text));
     case Kind::IbmExtension:
         return QString::fromUtf8("%1 は IBM 拡張文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めず、"

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ private slots:
     void captionNamesTheDocument();
     void toolBarCommandShowsAndHidesTheToolBar();
     void helpKeyOpensTheBundledHelp();
+    void theHelpNamesEveryCommandOfTheMenus();
     void contextHelpKeyEntersWhatsThisMode();
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
@@ -97,6 +99,7 @@ void MainWindowTest::menusHoldTheirItemsInOrder_data()
                                          u("ID_FILE_SAVE_AS=名前を付けて保存(&A)..."),
                                          "-",
                                          u("ID_README_OUTPUT=ReadMe出力(&R)\tCtrl+R"),
+                                         u("ID_FILE_RELEASE=新しい版の公開(&V)..."),
                                          u("ID_FILE_PACK=配布ﾌｧｲﾙの作成(&D)..."),
                                          "-",
                                          u("ID_FILE_IMPORT=ｲﾝﾎﾟｰﾄ(&I)..."),
@@ -161,6 +164,7 @@ void MainWindowTest::commandsShowTheirPromptAndToolTip_data()
         {"ID_FILE_SAVE", "作業中のﾌｧｲﾙを保存", "保存"},
         {"ID_FILE_SAVE_AS", "作業中のﾌｧｲﾙに名前を付けて保存", "名前をつけて保存"},
         {"ID_README_OUTPUT", "ReadMeﾌｧｲﾙの出力", "ReadMe出力"},
+        {"ID_FILE_RELEASE", "新しい版の更新履歴、掲載日、名前の版を一度に変えてReadMeを出力", "新しい版の公開"},
         {"ID_FILE_PACK", "ﾌｧｲﾙ構成のﾌｧｲﾙを配布用の zip ﾌｧｲﾙにまとめる", "配布ﾌｧｲﾙの作成"},
         {"ID_FILE_IMPORT", "JSONﾌｧｲﾙからﾌﾟﾛｼﾞｪｸﾄを読み込む", "ｲﾝﾎﾟｰﾄ"},
         {"ID_FILE_EXPORT", "ﾌﾟﾛｼﾞｪｸﾄをJSONﾌｧｲﾙに書き出す", "ｴｸｽﾎﾟｰﾄ"},
@@ -453,6 +457,32 @@ void MainWindowTest::helpKeyOpensTheBundledHelp()
     QVERIFY(text);
     QVERIFY(text->toPlainText().contains(u("Pandolin の使い方")));
     QVERIFY(text->toPlainText().contains(u("ReadMe出力")));
+}
+
+// Each menu item's words, without its mnemonic, key and dots, stand in the
+// help as it shows, half-width kana read as full-width.
+void MainWindowTest::theHelpNamesEveryCommandOfTheMenus()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.trigger("ID_HELP");
+    auto* help = fixture.window().findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help);
+    const auto words = [](QString text) {
+        text = text.normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression(QStringLiteral("\\t.*$|\\(&.\\)|\\.\\.\\.|\\([A-Za-z]+\\)|\\s")));
+        return text;
+    };
+    const QString shown = words(help->findChild<QTextEdit*>(QStringLiteral("helpText"))->toPlainText());
+    QStringList missing;
+    for (const QMenu* menu : fixture.window().menuBar()->findChildren<QMenu*>()) {
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator() && !item->objectName().startsWith(QLatin1String("ID_FILE_MRU")) &&
+                !shown.contains(words(item->text())))
+                missing << words(item->text());
+        }
+    }
+    QCOMPARE(missing, QStringList());
 }
 
 void MainWindowTest::contextHelpKeyEntersWhatsThisMode()

@@ -48,7 +48,7 @@ Project cleanProject()
 Project projectToCheck()
 {
     Project project = cleanProject();
-    project.summary = "one\r\ntwo \x87\x40";          // ① on line 2
+    project.summary = "one\r\ntwo \x87\x40";        // ① on line 2
     project.author.authorName = "\xFB\xFC\x8B\xB4"; // 髙橋
     return project;
 }
@@ -73,9 +73,11 @@ void ReadMeCheckTest::listsTheFindingsAndADoubleClickGoesToTheField()
     });
     fixture.trigger("ID_README_CHECK");
     QVERIFY(check.ran());
-    QCOMPARE(first, (QStringList{u("概要"), u("2"),
-                                 u("① (U+2460) は NEC 特殊文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めないか別の文字になります"),
-                                 u("(1)")}));
+    QCOMPARE(first,
+             (QStringList{
+                 u("概要"), u("2"),
+                 u("① (U+2460) は NEC 特殊文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めないか別の文字になります"),
+                 u("(1)")}));
     QCOMPARE(second, (QStringList{u("制作者名"), QString(),
                                   u("髙 (U+9AD9) は IBM 拡張文字です。ｺｰﾄﾞ ﾍﾟｰｼﾞ 932 以外の Shift_JIS では読めず、"
                                     "文字ｺｰﾄﾞの判定も誤らせます"),
