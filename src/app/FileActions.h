@@ -11,6 +11,8 @@ class QWidget;
 
 namespace pandolin {
 
+struct ReadMeRequest;
+
 class ProjectDocument;
 
 // What the File menu's commands do: each asks what it must (whether to save
@@ -63,6 +65,8 @@ signals:
 private:
     bool saveTo(const QString& path);
     void goToField(const ReadMeFinding& finding);
+    // Every output of a project that keeps them, beside its file or in its folder.
+    void writeEveryOutput(const ReadMeRequest& request);
     // Says so when path names the project's own file, which writing over would lose.
     bool refuseOwnFile(const QString& path);
     void showError(const QString& text);
