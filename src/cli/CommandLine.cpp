@@ -1,8 +1,11 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CheckCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HistoryCommand.h"
+#include "cli/OutputCommand.h"
+#include "cli/ReleaseCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PackCommand.h"
@@ -54,6 +57,9 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<SetCommand>());
     m_commands.push_back(std::make_unique<HistoryCommand>());
     m_commands.push_back(std::make_unique<ShowCommand>());
+    m_commands.push_back(std::make_unique<OutputCommand>());
+    m_commands.push_back(std::make_unique<ReleaseCommand>());
+    m_commands.push_back(std::make_unique<CheckCommand>());
     m_commands.push_back(std::make_unique<PackCommand>());
 }
 
