@@ -292,11 +292,15 @@ void MainWindow::showUndoState(QUndoStack& stack)
     update();
 }
 
-// Beside the preview the form keeps its width; alone it may be scrolled in a
-// window smaller than itself.
+// Beside the preview the form keeps its width where the screen has room for
+// both, the pane a third of its own at least; alone, or where the screen is
+// too narrow, the form may be scrolled in a window smaller than itself.
 void MainWindow::setFormMinimumWidth(bool besidePreview)
 {
-    m_formScroller->setMinimumWidth(besidePreview ? m_view->formSize().width() : 0);
+    const int paneLeast = m_preview->sizeHint().width() / 3;
+    const int room = screenRoom().width() - paneLeast;
+    m_formScroller->setMinimumWidth(besidePreview ? std::max(0, std::min(m_view->formSize().width(), room)) : 0);
+    m_preview->setMinimumWidth(besidePreview ? std::min(paneLeast, screenRoom().width()) : 0);
 }
 
 void MainWindow::showToolBar(bool visible)
@@ -320,8 +324,10 @@ void MainWindow::showPreview(bool visible)
     centralWidget()->layout()->invalidate();
     layout()->invalidate();
     layout()->activate();
+    // The window grows by the pane as far as the screen has room; beyond it
+    // the pane takes its room from the form's side.
     if (isVisible() && !isMaximized() && !isFullScreen())
-        resize(widthBefore + (visible ? paneWidth : -paneWidth), height());
+        resize(std::min(widthBefore + (visible ? paneWidth : -paneWidth), screenRoom().width()), height());
 }
 
 void MainWindow::setRecentFiles(const QStringList& paths)

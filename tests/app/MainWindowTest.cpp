@@ -59,6 +59,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void thePreviewNeverTakesTheWindowPastTheScreen();
     void namesThreeLevelsDownShowWholeInTheTree();
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
@@ -533,6 +534,32 @@ void MainWindowTest::firstWindowShowsTheWholeFormOnTheScreen()
     fixture.start();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
     QCOMPARE(outOfView(fixture), QStringList());
+}
+
+// Run also at the scales above. Shown from the start, the pane fits beside
+// the form on the screen; shown in a window nearly as wide as the screen,
+// it takes its room from the form's side.
+void MainWindowTest::thePreviewNeverTakesTheWindowPastTheScreen()
+{
+    AppFixture fixture;
+    fixture.settings().setPreviewVisible(true);
+    fixture.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
+    const QRect screen = fixture.window().screen()->availableGeometry();
+    QVERIFY2(fixture.window().frameGeometry().width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 on %2").arg(fixture.window().frameGeometry().width()).arg(screen.width())));
+    auto* pane = fixture.find<QWidget>("readMePreview");
+    QVERIFY(pane && pane->isVisible() && pane->width() > 0);
+
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QVERIFY(!pane->isVisible());
+    const int frame = fixture.window().frameGeometry().width() - fixture.window().width();
+    fixture.window().resize(screen.width() - frame - 20, fixture.window().height());
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QVERIFY(pane->isVisible());
+    QVERIFY2(fixture.window().frameGeometry().width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 on %2").arg(fixture.window().frameGeometry().width()).arg(screen.width())));
+    QVERIFY(pane->width() > 0);
 }
 
 // Run also at the scales above; at 2 the screen has no room to grow into and
