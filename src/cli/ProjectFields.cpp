@@ -19,6 +19,12 @@ std::string& ProjectField::text(Project& project) const
     return const_cast<std::string&>(text(std::as_const(project)));
 }
 
+bool ProjectField::isDownloadAddress() const
+{
+    const auto* member = std::get_if<OptionalText>(&m_member);
+    return member && *member == &Project::downloadUrl;
+}
+
 bool ProjectField::isMultiLine() const
 {
     if (const auto* member = std::get_if<Text>(&m_member))

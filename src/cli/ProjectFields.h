@@ -32,6 +32,9 @@ public:
     const std::string& key() const { return m_key; }
     bool isNumber() const { return std::holds_alternative<LayoutNumber>(m_member); }
     bool isSettable() const { return !std::holds_alternative<Derived>(m_member); }
+    // Whether it is the download address, which is checked as the ReadMe's
+    // closing block holds it.
+    bool isDownloadAddress() const;
     // Whether the text may hold several lines; every other text is one line.
     bool isMultiLine() const;
 

@@ -1,6 +1,7 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/CheckedDownloadAddress.h"
 #include "cli/ReadMeFileOptions.h"
 #include "cli/ValueOrFailure.h"
 #include "cli/PrintableText.h"
@@ -20,11 +21,7 @@ std::optional<std::string> givenDownloadAddress(const Arguments& parsed)
     const auto given = parsed.value("--download-url");
     if (!given)
         return std::nullopt;
-    const DownloadAddress address = downloadAddressFrom(QString::fromLocal8Bit(given->c_str()));
-    if (address.refused)
-        throw UsageError("--download-url holds " + characterCode(*address.refused).toStdString() +
-                         ", a control character or one that Shift-JIS cannot hold");
-    return address.shiftJis;
+    return checkedDownloadAddress(QString::fromLocal8Bit(given->c_str()), "--download-url");
 }
 
 // The address the ReadMe is written with: the option's, else the project's,

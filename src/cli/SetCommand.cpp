@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ChangedProject.h"
+#include "cli/CheckedDownloadAddress.h"
 #include "cli/ProjectFields.h"
 #include "cli/TextArguments.h"
 #include "storage/FileReader.h"
@@ -99,6 +100,10 @@ FieldValue valueOf(const Assignment& assignment, bool escapes)
 {
     if (assignment.field->isNumber())
         return {assignment.field, numberFrom(assignment, escapes), {}};
+    if (assignment.field->isDownloadAddress()) {
+        const std::string given = valueText(assignment.value, assignment.field->key(), escapes);
+        return {assignment.field, 0, checkedDownloadAddress(QString::fromUtf8(given), assignment.field->key())};
+    }
     std::string text = projectTextFromArgument(assignment.value, assignment.field->key(), escapes);
     return {assignment.field, 0,
             assignment.field->isMultiLine() ? std::move(text) : oneLine(std::move(text), assignment.field->key())};

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"an empty value", {"registered_name="}, [](Project& p) { p.regName.clear(); }},
         SetCase{"layout text", {"bracket_left=【"}, [](Project& p) { p.layout.bracketLeft = "\x81\x79"; }},
         SetCase{"layout number", {"line2_count=4294967295"}, [](Project& p) { p.layout.line2Count = 0xFFFFFFFF; }},
+        SetCase{"download address",
+                {"download_url=https://example.org/ツール/"},
+                [](Project& p) { p.downloadUrl = "https://example.org/\x83\x63\x81\x5B\x83\x8B/"; }},
         SetCase{"user item", {"author.user_text3=x=y"}, [](Project& p) { p.author.userText3 = "x=y"; }},
         SetCase{"several at once",
                 {"name=A", "data_name=a.exe", "line1_count=0"},
@@ -117,14 +120,36 @@ TEST_P(BadSetTest, IsAnErrorAndChangesNothing)
     expectUnchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BadSetTest,
-                         ::testing::Values(BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"},
-                                           BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
-                                           BadSet{"character in a file",
-                                                  {"usage=@euro.txt"},
-                                                  2,
-                                                  "usage: € (U+20AC) on line 2 is a character"}),
-                         [](const auto& info) { return test::caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadSetTest,
+    ::testing::Values(
+        BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"}, BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
+        BadSet{"character in a file", {"usage=@euro.txt"}, 2, "usage: € (U+20AC) on line 2 is a character"},
+        // The download address is checked as --download-url is.
+        BadSet{"line break in the download address",
+               {"download_url=https://a.example/\nb"},
+               2,
+               "download_url holds U+000A, a control character"},
+        BadSet{"CR in the download address", {"download_url=https://a.example/\r"}, 2, "download_url holds U+000D"},
+        BadSet{"tab in the download address", {"download_url=https://a.example/\tb"}, 2, "download_url holds U+0009"},
+        BadSet{"control character in the download address",
+               {"download_url=https://a.example/\x7F"},
+               2,
+               "download_url holds U+007F"},
+        BadSet{"escaped line break in the download address",
+               {"-e", "download_url=https://a.example/\\nb"},
+               2,
+               "download_url holds U+000A"},
+        BadSet{"character Shift-JIS cannot hold in the download address",
+               {"download_url=https://a.example/€"},
+               2,
+               "download_url holds U+20AC, a control character or one that "
+               "Shift-JIS cannot hold"},
+        BadSet{"download address from a file with a line break",
+               {"download_url=@euro.txt"},
+               2,
+               "download_url holds U+000A"}),
+    [](const auto& info) { return test::caseName(info.param.name); });
 
 class SetTest : public test::ProjectCommandFixture {};
 
