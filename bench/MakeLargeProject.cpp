@@ -2,7 +2,9 @@
 // requested number of items with realistic names over several levels, a
 // third of them commented, and a layout that writes every item. With --tiny,
 // every name is one or two letters and no item has a comment: the project of
-// many tiny records whose reading costs the most memory for its size.
+// many tiny records whose reading costs the most memory for its size. With
+// --japanese, every name is 10 to 40 kanji and kana and every item has a
+// Japanese comment: the project whose texts all need converting.
 
 #include "model/LayoutItems.h"
 #include "storage/AtomicFile.h"
@@ -30,21 +32,50 @@ const std::array<const char*, 4> kComments = {
 };
 const char* kKatakanaName = "\x83\x54\x83\x93\x83\x76\x83\x8B"; // サンプル
 
+enum class Names { Usual, Tiny, Japanese };
+
 struct Generator {
     std::mt19937 random{12345};
     Project project = newProject(nullptr);
     std::size_t target;
-    bool tiny = false;
+    Names names = Names::Usual;
+
+    // One Shift-JIS character: a hiragana, a katakana or a kanji of the
+    // first level, in the rows every one of whose cells holds one.
+    std::string japaneseCharacter()
+    {
+        const unsigned kind = random() % 3;
+        if (kind == 0)
+            return {'\x82', static_cast<char>(0x9F + random() % 0x53)};
+        if (kind == 1)
+            return {'\x83', static_cast<char>(0x40 + random() % 0x3F)};
+        return {static_cast<char>(0x89 + random() % 0x0F), static_cast<char>(0x9F + random() % 0x5E)};
+    }
+
+    std::string japaneseText(unsigned shortest, unsigned longest)
+    {
+        std::string text;
+        for (unsigned count = shortest + random() % (longest - shortest + 1); count > 0; --count)
+            text += japaneseCharacter();
+        return text;
+    }
 
     std::string fileName(std::size_t serial)
     {
-        if (tiny)
+        if (names == Names::Tiny)
             return std::string(1 + serial % 2, static_cast<char>('a' + serial % 26));
+        if (names == Names::Japanese)
+            return japaneseText(10, 40);
         std::string name = random() % 10 == 0 ? kKatakanaName : kStems[random() % kStems.size()];
         return name + "_" + std::to_string(serial) + kExtensions[random() % kExtensions.size()];
     }
 
-    std::string comment() { return !tiny && random() % 3 == 0 ? kComments[random() % kComments.size()] : ""; }
+    std::string comment()
+    {
+        if (names == Names::Japanese)
+            return japaneseText(5, 20);
+        return names == Names::Usual && random() % 3 == 0 ? kComments[random() % kComments.size()] : "";
+    }
 };
 
 // Folders of 20 to 60 entries, a fifth of them folders, up to 8 levels. Pre-order
@@ -72,7 +103,7 @@ void fillDepthFirst(Generator& g)
         const int depth = top.depth;
         const bool isFolder = depth < 8 && g.random() % 5 == 0;
         const std::string name =
-            isFolder && !g.tiny ? "folder_" + std::to_string(tree.size()) : g.fileName(tree.size());
+            isFolder && g.names == Names::Usual ? "folder_" + std::to_string(tree.size()) : g.fileName(tree.size());
         const auto item = tree.appendChild(top.folder, name, g.comment());
         if (isFolder)
             stack.push_back({item, depth + 1, 20 + g.random() % 41});
@@ -99,14 +130,14 @@ void setLayout(Project& project)
 
 int main(int argc, char** argv)
 {
-    const bool tiny = argc == 4 && std::string(argv[3]) == "--tiny";
-    if (argc != 3 && !tiny) {
-        std::cerr << "usage: make_large_project ITEMS OUT.pdl [--tiny]\n";
+    const std::string option = argc == 4 ? argv[3] : "";
+    if ((argc != 3 && argc != 4) || (argc == 4 && option != "--tiny" && option != "--japanese")) {
+        std::cerr << "usage: make_large_project ITEMS OUT.pdl [--tiny | --japanese]\n";
         return 2;
     }
     Generator generator;
     generator.target = std::stoul(argv[1]);
-    generator.tiny = tiny;
+    generator.names = option == "--tiny" ? Names::Tiny : option == "--japanese" ? Names::Japanese : Names::Usual;
     fillDepthFirst(generator);
     setLayout(generator.project);
     writeFileAtomically(argv[2], writeProjectFile(generator.project));

@@ -1,15 +1,17 @@
-// Times the live ReadMe preview on a large project in the real main window
-// (offscreen): the user-interface thread's work per keystroke while typing
-// with the preview shown, how long the preview takes to show what was typed,
-// and what showing a ReadMe of that size costs the user-interface thread in
-// the preview pane against a QPlainTextEdit.
-// Usage: preview_bench PROJECT.pdl
+// Times the main window (offscreen) on a large project, as the user meets
+// it: a key typed in a form field until the preview shows it, the longest
+// stall of the window while typing, the memory after refreshes of the
+// preview, expand all (`*` on the top item) and Delete on a tree item with
+// its undo. Each timed thing runs several times; the median and the range
+// are printed.
+// Usage: preview_bench PROJECT.pdl [--markdown]
 
-#include "app/MainWindow.h"
 #include "app/Application.h"
-#include "app/ProjectDocument.h"
-#include "system/IniSettings.h"
+#include "app/MainWindow.h"
+#include "document/ProjectDocument.h"
+#include "readmeformats/ReadMeOutputOptions.h"
 #include "ScriptedPrompts.h"
+#include "system/IniSettings.h"
 #include "system/SystemClock.h"
 #include "ui/ReadMePreviewPane.h"
 
@@ -17,25 +19,47 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace pandolin;
 
 namespace {
 
-constexpr int kKeystrokes = 50;
+constexpr int kKeys = 10;
+constexpr int kPauseBetweenKeys = 220;
+constexpr int kRefreshes = 28;
+constexpr int kTreeRuns = 5;
+constexpr int kGiveUpMilliseconds = 600'000;
 
 double milliseconds(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The process's resident memory in MB, as the kernel counts it: all of it
+// (VmRSS), or the part of it a field of /proc/self/status names (RssAnon,
+// RssFile for mapped files such as fonts).
+double residentMegabytes(const char* field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return -1;
 }
 
 // The longest time the user-interface thread went without running its
@@ -59,7 +83,7 @@ public:
     double stop()
     {
         m_timer.stop();
-        return m_longest;
+        return std::max(m_longest, milliseconds(m_sinceLast));
     }
 
 private:
@@ -76,88 +100,148 @@ void pause(int ms)
     loop.exec();
 }
 
-// Runs the event loop until the pane shows the text; the milliseconds since
-// the timer started, or -1 after a minute.
-double waitFor(ReadMePreviewPane* pane, const QString& text, const QElapsedTimer& timer)
+// Runs the event loop until the pane shows a text that passes the check;
+// the milliseconds since the timer started, or -1 when it never did.
+template <typename Check> double waitForPane(ReadMePreviewPane* pane, const QElapsedTimer& timer, Check shows)
 {
     QEventLoop loop;
     double shownAfter = -1;
     auto check = [&] {
-        if (pane->text().text().contains(text)) {
+        if (shownAfter < 0 && shows(pane->text().text())) {
             shownAfter = milliseconds(timer);
             loop.quit();
         }
     };
     QObject::connect(pane, &ReadMePreviewPane::textChanged, &loop, check);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kGiveUpMilliseconds, &loop, &QEventLoop::quit);
     check();
     if (shownAfter < 0)
         loop.exec();
     return shownAfter;
 }
 
-void typeAt(QLineEdit* edit, ReadMePreviewPane* pane, int pauseMs, const char* label)
+struct Figures {
+    std::vector<double> values;
+
+    void add(double value) { values.push_back(value); }
+    void print(const char* what, const char* unit = "ms") const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty())
+            return;
+        std::printf("  %-52s median %8.1f %s   range %8.1f – %8.1f   (%zu runs)\n", what, sorted[sorted.size() / 2],
+                    unit, sorted.front(), sorted.back(), sorted.size());
+    }
+};
+
+// A key typed 220 ms after the last one: how long until the pane shows it,
+// and the longest stall of the window from the key until then.
+void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane)
 {
-    StallWatch stalls;
-    std::vector<double> keys;
+    Figures shown;
+    Figures stalls;
+    Figures keys;
     QTest::keyClick(edit, Qt::Key_End);
     QString typed = edit->text();
-    stalls.start();
-    QElapsedTimer sinceLastKey;
-    for (int i = 0; i < kKeystrokes; ++i) {
-        if (i > 0)
-            pause(pauseMs);
+    for (int i = 0; i < kKeys; ++i) {
+        pause(kPauseBetweenKeys);
         const char letter = static_cast<char>('a' + i % 26);
         typed += QLatin1Char(letter);
-        sinceLastKey.start();
+        StallWatch stall;
+        stall.start();
+        QElapsedTimer sinceKey;
+        sinceKey.start();
         QTest::keyClick(edit, letter);
-        keys.push_back(milliseconds(sinceLastKey));
+        keys.add(milliseconds(sinceKey));
+        shown.add(waitForPane(pane, sinceKey, [&typed](const QString& text) { return text.contains(typed); }));
+        stalls.add(stall.stop());
     }
-    const double shownAfter = waitFor(pane, typed, sinceLastKey);
-    const double longestStall = stalls.stop();
-    double sum = 0;
-    for (double k : keys)
-        sum += k;
-    std::printf("typing, %3d ms between keys (%s): keystroke mean %.2f ms, longest %.2f ms; "
-                "longest UI stall %.1f ms; preview shows the text %.0f ms after the last key\n",
-                pauseMs, label, sum / kKeystrokes, *std::max_element(keys.begin(), keys.end()), longestStall,
-                shownAfter);
+    keys.print("a key typed in a form field: the key itself");
+    shown.print("  ... until the preview shows it");
+    stalls.print("  ... the longest stall of the window meanwhile");
 }
 
-void compareDisplays(ReadMePreviewPane* pane)
+void refreshesAndMemory(QLineEdit* edit, ReadMePreviewPane* pane, double openMegabytes)
 {
-    const LineIndexedText text = pane->text();
-    QPlainTextEdit edit;
-    edit.setReadOnly(true);
-    edit.resize(pane->size());
-    edit.show();
+    QString typed = edit->text();
+    for (int i = 0; i < kRefreshes; ++i) {
+        typed += QLatin1Char('x');
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        QTest::keyClick(edit, 'x');
+        waitForPane(pane, sinceKey, [&typed](const QString& text) { return text.contains(typed); });
+    }
+    pause(500);
+    const double after = residentMegabytes();
+    std::printf("  memory after %d preview refreshes: %.0f MB (%.0f MB anonymous, %.0f MB of mapped files), "
+                "%.2f x the %.0f MB after opening\n",
+                kRefreshes, after, residentMegabytes("RssAnon:"), residentMegabytes("RssFile:"), after / openMegabytes,
+                openMegabytes);
+}
+
+// The time from the key until the event loop has run the deferred work
+// (the view's layout) and the longest stall meanwhile.
+struct KeyCost {
+    double total;
+    double longestStall;
+};
+
+KeyCost pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    StallWatch stall;
+    stall.start();
     QElapsedTimer timer;
     timer.start();
-    edit.setPlainText(text.text());
-    const double plainSet = milliseconds(timer);
-    timer.start();
-    edit.repaint();
-    const double plainPaint = milliseconds(timer);
+    QTest::keyClick(widget, key, modifiers);
+    QApplication::processEvents();
+    widget->repaint();
+    QApplication::processEvents();
+    const double total = milliseconds(timer);
+    pause(50);
+    return {total, stall.stop()};
+}
 
-    LineIndexedText copy = text;
-    timer.start();
-    pane->setText(std::move(copy));
-    const double paneSet = milliseconds(timer);
-    timer.start();
-    pane->viewport()->repaint();
-    const double panePaint = milliseconds(timer);
-    std::printf("showing %lld lines (%.1f MB of text): QPlainTextEdit setPlainText %.1f ms + paint %.1f ms; "
-                "preview pane setText %.3f ms + paint %.1f ms\n",
-                static_cast<long long>(text.lineCount()), text.text().size() * 2 / 1048576.0, plainSet, plainPaint,
-                paneSet, panePaint);
+void treeCommands(QTreeView* tree)
+{
+    Figures expandTotal;
+    Figures expandStall;
+    Figures deleteTotal;
+    Figures deleteStall;
+    Figures undoTotal;
+    tree->setFocus();
+    for (int run = 0; run < kTreeRuns; ++run) {
+        tree->collapseAll();
+        QApplication::processEvents();
+        const QModelIndex top = tree->model()->index(0, 0);
+        tree->setCurrentIndex(top);
+        const KeyCost expanded = pressKey(tree, Qt::Key_Asterisk);
+        expandTotal.add(expanded.total);
+        expandStall.add(expanded.longestStall);
+
+        tree->collapseAll();
+        tree->expand(top);
+        tree->setCurrentIndex(tree->model()->index(0, 0, top));
+        QApplication::processEvents();
+        const KeyCost deleted = pressKey(tree, Qt::Key_Delete);
+        deleteTotal.add(deleted.total);
+        deleteStall.add(deleted.longestStall);
+        undoTotal.add(pressKey(tree, Qt::Key_Z, Qt::ControlModifier).total);
+    }
+    expandTotal.print("expand all (`*` on the top item): until the view is laid out");
+    expandStall.print("  ... the longest stall of the window");
+    deleteTotal.print("Delete on a tree item: until the view is laid out");
+    deleteStall.print("  ... the longest stall of the window");
+    undoTotal.print("  ... and its undo (Ctrl+Z)");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: preview_bench PROJECT.pdl\n");
+    const bool markdown = argc == 3 && std::strcmp(argv[2], "--markdown") == 0;
+    if (argc != 2 && !markdown) {
+        std::fprintf(stderr, "usage: preview_bench PROJECT.pdl [--markdown]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -167,37 +251,34 @@ int main(int argc, char* argv[])
     ScriptedPrompts prompts;
     const SystemClock clock;
     IniSettings settings(folder.filePath(QStringLiteral("pandolin.ini")));
+    ReadMeOutputOptions options;
+    if (markdown)
+        options.format = ReadMeFormat::Markdown;
+    settings.setReadMeOutputOptions(options);
     AppServices services{prompts, settings, clock,
                          ProgramPaths(folder.filePath(QStringLiteral("pandolin")), folder.path())};
     Application app(services);
 
     QElapsedTimer timer;
     timer.start();
-    app.initInstance({QString::fromLocal8Bit(argv[1])});
-    std::printf("open %zu tree items: %.0f ms\n", app.document()->project().files.size(), milliseconds(timer));
+    app.start({QString::fromLocal8Bit(argv[1])});
+    const double openMegabytes = residentMegabytes();
+    std::printf("%s preview; open %zu tree items: %.0f ms, %.0f MB resident\n", markdown ? "Markdown" : "text",
+                app.document()->project().files.size(), milliseconds(timer), openMegabytes);
 
-    MainWindow* frame = app.mainFrame();
+    MainWindow* frame = app.window();
     ReadMePreviewPane* pane = frame->previewPane();
     timer.start();
     frame->action(QStringLiteral("ID_VIEW_PREVIEW"))->trigger();
-    const double firstShown = waitFor(pane, QStringLiteral("DownLoad"), timer);
-    std::printf("first ReadMe in the pane: %.0f ms after showing it (%lld lines)\n", firstShown,
+    const double firstShown = waitForPane(pane, timer, [](const QString& text) { return !text.isEmpty(); });
+    std::printf("  first ReadMe in the pane: %.0f ms after showing it (%lld lines)\n", firstShown,
                 static_cast<long long>(pane->text().lineCount()));
-
-    timer.start();
-    Project copy = app.document()->project();
-    const double fresh = milliseconds(timer);
-    timer.start();
-    copy = app.document()->project();
-    std::printf(
-        "snapshot of the project for the worker (UI thread): fresh copy %.1f ms, copied over the last one %.1f ms\n",
-        fresh, milliseconds(timer));
 
     auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     frame->activateWindow();
     edit->setFocus();
-    typeAt(edit, pane, 100, "faster than the preview waits");
-    typeAt(edit, pane, 400, "a new ReadMe after every key");
-    compareDisplays(pane);
+    typeKeys(edit, pane);
+    refreshesAndMemory(edit, pane, openMegabytes);
+    treeCommands(frame->findChild<QTreeView*>(QStringLiteral("fileTree")));
     return 0;
 }

@@ -4,7 +4,8 @@
 # side with cat copying the same input and output bytes (find on the same
 # folder for scan; the UTF-8 and Markdown ReadMes with the one before),
 # as the median of several alternating runs, with the ratio and peak memory,
-# at 100,000 and 1,000,000 items. Ratios only mean something on one machine
+# at 100,000 and 1,000,000 items; then the ReadMes, export and import again
+# on a project whose names and comments are all Japanese. Ratios only mean something on one machine
 # in one run; the seconds are shown for reference.
 # Usage: bench/perf_table.sh [--runs N] [--sizes "100000 1000000"] [BUILD_DIR]
 set -euo pipefail
@@ -118,4 +119,27 @@ for items in $sizes; do
   read -r s find_s kb < <(side_by_side "'$cli' scan '$work/scan.pdl' '$folder'" "find '$folder'")
   row "scan of $items entries" "$s" "$find_s" "find" "$kb" 0
   rm -rf "$folder"
+
+  # Every name 10 to 40 kanji and kana, a Japanese comment on every item:
+  # every text is converted, and the file tree's columns are measured.
+  "$build/bench/make_large_project" "$items" "$work/ja.pdl" --japanese
+  "$cli" readme "$work/ja.pdl" -o "$work/ja.txt"
+  "$cli" export "$work/ja.pdl" -o "$work/ja.json"
+  p=$(size_of "$work/ja.pdl") r=$(size_of "$work/ja.txt") j=$(size_of "$work/ja.json")
+  awk -v n="$items" -v p="$p" -v r="$r" -v j="$j" 'BEGIN {
+    printf "%d items of Japanese names and comments: project %.1f MB, ReadMe %.1f MB, JSON %.1f MB\n",
+      n, p / 1048576, r / 1048576, j / 1048576 }'
+  read -r s cat_s kb < <(side_by_side "'$cli' readme '$work/ja.pdl' -o '$work/ja.txt'" "$(catting "$work/ja.pdl" "$work/ja.txt")")
+  row "readme (Shift-JIS)" "$s" "$cat_s" "cat in+out" "$kb" $((p + r))
+  read -r utf8_s sjis_s kb < <(side_by_side "'$cli' readme '$work/ja.pdl' -o '$work/ja-u.txt' --encoding utf-8" \
+    "'$cli' readme '$work/ja.pdl' -o '$work/ja.txt'")
+  row "readme --encoding utf-8" "$utf8_s" "$sjis_s" "readme (Shift-JIS)" "$kb" $((p + $(size_of "$work/ja-u.txt")))
+  read -r md_s utf8_s kb < <(side_by_side "'$cli' readme '$work/ja.pdl' -o '$work/ja.md' --format markdown" \
+    "'$cli' readme '$work/ja.pdl' -o '$work/ja-u.txt' --encoding utf-8")
+  row "readme --format markdown" "$md_s" "$utf8_s" "readme --encoding utf-8" "$kb" $((p + $(size_of "$work/ja.md")))
+  read -r s cat_s kb < <(side_by_side "'$cli' export '$work/ja.pdl' -o '$work/ja.json'" "$(catting "$work/ja.pdl" "$work/ja.json")")
+  row "export" "$s" "$cat_s" "cat in+out" "$kb" $((p + j))
+  read -r s cat_s kb < <(side_by_side "'$cli' import '$work/ja.json' -o '$work/ja-back.pdl'" "$(catting "$work/ja.json" "$work/ja.pdl")")
+  row "import" "$s" "$cat_s" "cat in+out" "$kb" $((p + j))
+  rm -f "$work"/ja*
 done

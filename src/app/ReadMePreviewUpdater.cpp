@@ -1,6 +1,7 @@
 #include "app/ReadMePreviewUpdater.h"
 
 #include "document/ProjectDocument.h"
+#include "system/FreedMemory.h"
 #include "wording/JapaneseFaultText.h"
 #include "readmeformats/ReadMeFormats.h"
 #include "ui/ReadMeText.h"
@@ -8,6 +9,7 @@
 #include "ui/ReadMePreviewPane.h"
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -35,18 +37,30 @@ qsizetype widestLineBytes(std::string_view bytes)
 struct PreviewText {
     LineIndexedText text;
     ReadMePlaces places;
+    ReadMePreview preview = ReadMePreview::Text;
+    RenderedMarkdown page;
 };
 
-PreviewText generate(const Project& project, const ReadMeRequest& request)
+// On the worker, the rendered Markdown too: laying out a page of a large
+// ReadMe takes seconds. The page goes to the pane's thread.
+PreviewText generate(const Project& project, const ReadMeRequest& request, const ReadMePreviewPane::PageShape& shape,
+                     QThread* paneThread)
 {
     Outcome<PlacedReadMe> placed = placedReadMeFor(project, request, {});
     if (!placed) {
         const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(placed.problem()));
-        return {LineIndexedText(text, 2 * text.size()), {}};
+        return {LineIndexedText(text, 2 * text.size()), {}, ReadMePreview::Text, {}};
     }
     const std::string& bytes = placed.value().bytes;
-    return {LineIndexedText(readMeText(bytes, fileEncoding(request.options)), widestLineBytes(bytes)),
-            std::move(placed.value().places)};
+    PreviewText shown{LineIndexedText(readMeText(bytes, fileEncoding(request.options)), widestLineBytes(bytes)),
+                      std::move(placed.value().places),
+                      describe(request.options.format).preview,
+                      {}};
+    if (shown.preview == ReadMePreview::RenderedMarkdown) {
+        shown.page = renderedMarkdown(shown.text.text(), shape.textFont, shape.codeFont, shape.width);
+        shown.page.document->moveToThread(paneThread);
+    }
+    return shown;
 }
 
 } // namespace
@@ -54,13 +68,13 @@ PreviewText generate(const Project& project, const ReadMeRequest& request)
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
     PreviewText text;
-    ReadMePreview preview;
 };
 
 ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane,
                                            QObject* parent)
     : QObject(parent), m_doc(doc), m_settings(settings), m_pane(pane)
 {
+    m_worker.setMaxThreadCount(1);
     m_changesIn.setSingleShot(true);
     m_changesIn.setInterval(0);
     connect(&m_changesIn, &QTimer::timeout, this, &ReadMePreviewUpdater::generateIfStale);
@@ -122,14 +136,15 @@ void ReadMePreviewUpdater::generateIfStale()
         watcher->deleteLater();
         m_running = false;
         if (result.revision == m_revision)
-            m_pane.setText(std::move(result.text.text), result.preview, std::move(result.text.places));
+            m_pane.setText(std::move(result.text.text), result.text.preview, std::move(result.text.places),
+                           std::move(result.text.page));
+        QThreadPool::globalInstance()->start(returnFreedMemory);
         generateIfStale();
     });
     watcher->setFuture(
-        QtConcurrent::run([revision = m_revision, snapshot = takeSnapshot(), request = takeRequest()]() mutable {
-            PreviewText text = generate(snapshot, request);
-            const ReadMePreview preview = describe(request.options.format).preview;
-            return Generated{revision, std::move(text), preview};
+        QtConcurrent::run(&m_worker, [revision = m_revision, snapshot = takeSnapshot(), request = takeRequest(),
+                                      shape = m_pane.markdownPage(), paneThread = m_pane.thread()]() mutable {
+            return Generated{revision, generate(snapshot, request, shape, paneThread)};
         }));
 }
 

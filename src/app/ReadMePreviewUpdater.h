@@ -5,6 +5,7 @@
 #include "usecases/ReadMeWriting.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
 
     // How many ReadMes were started for the pane.
     int generationCount() const { return m_generations; }
+    // The one thread the ReadMes are made on.
+    QThreadPool& workerThread() { return m_worker; }
     // No change waits for its timer and no ReadMe is being made.
     bool isIdle() const { return !m_changesIn.isActive() && !m_running; }
 
@@ -57,6 +60,9 @@ private:
     // Runs out once the event loop is back: every change one edit announces
     // is in.
     QTimer m_changesIn;
+    // One thread makes every ReadMe, so that what a thread keeps for the
+    // next layout (fonts and their caches) is kept once.
+    QThreadPool m_worker;
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;

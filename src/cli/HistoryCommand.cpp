@@ -116,9 +116,9 @@ void HistoryCommand::add(const std::string& projectPath, const Arguments& parsed
     if (readsStandardInput(text) && projectPath == kStandardStream)
         throw UsageError("standard input can give the text or the project, not both");
     HistoryRow row;
-    row.version = literalProjectText(*version, "--version", escapes);
+    row.version = oneLine(literalProjectText(*version, "--version", escapes), "--version");
     const auto date = parsed.value("--date");
-    row.date = date ? literalProjectText(*date, "--date", escapes) : newHistoryRowDate(m_clock);
+    row.date = date ? oneLine(literalProjectText(*date, "--date", escapes), "--date") : newHistoryRowDate(m_clock);
     row.text = projectTextFromArgument(text, "TEXT", escapes);
     if (row.date.empty() && row.version.empty() && row.text.empty())
         throw UsageError("the row's date, version and text are all empty");

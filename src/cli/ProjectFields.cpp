@@ -1,5 +1,7 @@
 #include "cli/ProjectFields.h"
 
+#include "storage/FieldLines.h"
+
 #include "storage/FieldCatalogue.h"
 
 #include <utility>
@@ -9,6 +11,15 @@ namespace pandolin::cli {
 std::string& ProjectField::text(Project& project) const
 {
     return const_cast<std::string&>(text(std::as_const(project)));
+}
+
+bool ProjectField::isMultiLine() const
+{
+    if (const auto* member = std::get_if<Text>(&m_member))
+        return isMultiLineField(*member);
+    if (const auto* member = std::get_if<AuthorText>(&m_member))
+        return isMultiLineField(*member);
+    return false;
 }
 
 const std::string& ProjectField::text(const Project& project) const

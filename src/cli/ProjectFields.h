@@ -29,6 +29,8 @@ public:
     const std::string& key() const { return m_key; }
     bool isNumber() const { return std::holds_alternative<LayoutNumber>(m_member); }
     bool isSettable() const { return !std::holds_alternative<Derived>(m_member); }
+    // Whether the text may hold several lines; every other text is one line.
+    bool isMultiLine() const;
 
     // The text of a text field; the first only for those that are settable.
     std::string& text(Project& project) const;

@@ -7,6 +7,7 @@
 #include "system/FileSystemPath.h"
 #include "scan/FolderScan.h"
 #include "scan/ScanExclusions.h"
+#include "scan/ScannedName.h"
 #include "encoding/ShiftJis.h"
 #include "usecases/Rescan.h"
 #include "wording/EnglishFaultText.h"
@@ -78,8 +79,14 @@ ScanFilter scanFilter(const Arguments& parsed, std::ostream& err)
 // Only what happened: a count of nothing is no news.
 void reportChanges(const FolderScanResult& result, std::ostream& err)
 {
-    if (result.changedNames > 0)
-        err << result.changedNames << " file names changed: '?' stands for characters that Shift-JIS cannot hold\n";
+    if (result.changedNames > 0) {
+        err << result.changedNames
+            << " file names changed: '?' stands for characters that Shift-JIS cannot hold, \\n for a line end:\n";
+        for (const std::string& name : result.firstChangedNames)
+            err << "  " << nameAsShown(name).toStdString() << "\n";
+        if (const std::size_t more = result.changedNames - result.firstChangedNames.size(); more > 0)
+            err << "  and " << more << " more\n";
+    }
     if (result.unreadableFolders > 0)
         err << result.unreadableFolders << " folders could not be read and are listed without their contents\n";
     if (result.folderPathChanged)

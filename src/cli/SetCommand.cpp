@@ -99,7 +99,9 @@ FieldValue valueOf(const Assignment& assignment, bool escapes)
 {
     if (assignment.field->isNumber())
         return {assignment.field, numberFrom(assignment, escapes), {}};
-    return {assignment.field, 0, projectTextFromArgument(assignment.value, assignment.field->key(), escapes)};
+    std::string text = projectTextFromArgument(assignment.value, assignment.field->key(), escapes);
+    return {assignment.field, 0,
+            assignment.field->isMultiLine() ? std::move(text) : oneLine(std::move(text), assignment.field->key())};
 }
 
 void apply(const FieldValue& value, Project& project)

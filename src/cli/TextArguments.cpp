@@ -2,8 +2,9 @@
 
 #include "cli/Command.h"
 #include "cli/PrintableText.h"
-#include "readmeformats/DownloadAddress.h"
 #include "encoding/ShiftJis.h"
+#include "encoding/UnstorableCharacters.h"
+#include "storage/FieldLines.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -59,22 +60,19 @@ QString decodedUtf8(std::string_view text, std::string_view what)
 }
 
 // The first character Shift-JIS cannot hold, named with its line when the
-// text has several.
+// text has several and with the usual replacement where there is one.
 [[noreturn]] void refuseUnencodable(const QString& text, std::string_view what)
 {
-    int line = 1;
-    for (const uint code : text.toUcs4()) {
-        const auto character = static_cast<char32_t>(code);
-        if (character == U'\n')
-            ++line;
-        if (toShiftJis(QString::fromUcs4(&character, 1)).replaced == 0)
-            continue;
-        const bool severalLines = text.contains(QLatin1Char('\n'));
-        throw UsageError(std::string(what) + ": " + characterCode(character).toStdString() +
-                         (severalLines ? " on line " + std::to_string(line) : std::string()) +
-                         " is a character Shift-JIS (code page 932) cannot hold");
-    }
-    throw UsageError(std::string(what) + ": a character Shift-JIS (code page 932) cannot hold");
+    const std::vector<UnstorableCharacter> found = unstorableCharacters(text);
+    if (found.empty())
+        throw UsageError(std::string(what) + ": a character Shift-JIS (code page 932) cannot hold");
+    const UnstorableCharacter& first = found.front();
+    const bool severalLines = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    const bool usual = first.replacement != QLatin1String("?");
+    throw UsageError(std::string(what) + ": " + characterName(first.character).toStdString() +
+                     (severalLines ? " on line " + std::to_string(first.line) : std::string()) +
+                     " is a character Shift-JIS (code page 932) cannot hold" +
+                     (usual ? " (write \"" + first.replacement.toStdString() + "\" instead)" : std::string()));
 }
 
 std::string projectText(std::string_view utf8, std::string_view what)
@@ -87,6 +85,13 @@ std::string projectText(std::string_view utf8, std::string_view what)
 }
 
 } // namespace
+
+std::string oneLine(std::string projectText, std::string_view what)
+{
+    if (holdsLineEnd(projectText))
+        throw UsageError(std::string(what) + ": holds a line end, but it is one line");
+    return projectText;
+}
 
 bool readsStandardInput(std::string_view argument)
 {

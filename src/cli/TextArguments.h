@@ -24,6 +24,10 @@ std::string valueText(std::string_view argument, std::string_view what, bool esc
 // The same for a value that is always given as it is: no file.
 std::string literalProjectText(std::string_view argument, std::string_view what, bool escapes);
 
+// The text of a value that is one line; a line end in it is a UsageError
+// naming the value (what).
+std::string oneLine(std::string projectText, std::string_view what);
+
 // Whether the value reads standard input.
 bool readsStandardInput(std::string_view argument);
 

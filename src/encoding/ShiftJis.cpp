@@ -179,6 +179,7 @@ ShiftJisText toProjectText(const QString& widgetText)
 {
     QString text = widgetText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return toShiftJis(text);
 }

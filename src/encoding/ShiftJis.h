@@ -46,7 +46,8 @@ std::size_t utf8RoomFor(std::size_t count, std::string_view lineEnd);
 // and U+001A, and writes them back the same way.
 std::optional<QString> fromShiftJisStrictly(std::string_view bytes);
 
-// Widgets break lines with LF, the project with CR LF.
+// Widgets break lines with LF, the project with CR LF; a CR alone or before
+// LF is a line end too.
 ShiftJisText toProjectText(const QString& widgetText);
 QString toWidgetText(std::string_view projectText);
 

@@ -22,9 +22,4 @@ DownloadAddress downloadAddressFrom(const QString& text)
     return address;
 }
 
-QString characterCode(char32_t character)
-{
-    return QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace pandolin

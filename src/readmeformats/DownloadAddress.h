@@ -1,5 +1,7 @@
 #pragma once
 
+#include "encoding/UnstorableCharacters.h" // characterCode, as messages name a character
+
 #include <QString>
 
 #include <optional>
@@ -16,8 +18,5 @@ struct DownloadAddress {
 };
 
 DownloadAddress downloadAddressFrom(const QString& text);
-
-// "U+20AC", as messages name a character.
-QString characterCode(char32_t character);
 
 } // namespace pandolin

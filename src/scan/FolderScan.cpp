@@ -126,11 +126,18 @@ private:
             throw FolderScanError(m_fullPath, FolderScanFault::TooManyEntries{m_maxEntries});
         const auto item = m_result.tree.appendChild(parent, entry.text);
         if (entry.changed)
-            ++m_result.changedNames;
+            noteChangedName(entry.name);
         if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)
             m_progress(m_entriesFound);
         if (entry.folder && mayEnterBelow())
             enter(item, std::string(entry.name)); // entering may move the frames
+    }
+
+    void noteChangedName(std::string_view name)
+    {
+        ++m_result.changedNames;
+        if (m_result.firstChangedNames.size() < FolderScanResult::kShownChangedNames)
+            m_result.firstChangedNames.emplace_back(name);
     }
 
     // Whether a folder listed in the innermost frame may be entered: the top
@@ -287,7 +294,10 @@ std::optional<FolderScanResult> FolderScan::run(const std::filesystem::path& fol
     result.folderPath = std::move(fullName.text);
     result.folderPathChanged = fullName.changed;
     ScannedName top = scanName(full.filename().native());
-    result.changedNames = top.changed ? 1 : 0;
+    if (top.changed) {
+        result.changedNames = 1;
+        result.firstChangedNames.push_back(full.filename().native());
+    }
     // Room for a scan up to its limit from the start: the system lends only
     // the pages written to, and a growing tree would copy its items again
     // and again.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pandolin {
 
@@ -19,9 +20,12 @@ struct FolderScanResult {
     FileTree tree;
     std::string folderPath;         // the folder's full path, Shift-JIS
     bool folderPathChanged = false; // '?' took the place of characters in folderPath
-    int changedNames = 0;           // names in which '?' took the place of characters
-    int unreadableFolders = 0;      // folders whose entries could not be read; they have no children
-    int skippedIgnoreFiles = 0;     // .gitignore files that are no plain file or too large, not read
+    int changedNames = 0;           // names in which '?' (or \n for a line end) took the place of characters
+    // The first kShownChangedNames of them, as the file system holds them.
+    static constexpr std::size_t kShownChangedNames = 10;
+    std::vector<std::string> firstChangedNames;
+    int unreadableFolders = 0;  // folders whose entries could not be read; they have no children
+    int skippedIgnoreFiles = 0; // .gitignore files that are no plain file or too large, not read
 };
 
 // Reads a folder and everything below it into a file composition tree.

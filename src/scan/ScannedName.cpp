@@ -18,21 +18,39 @@ std::u16string sortKey(const QString& name)
     return key;
 }
 
-// A line feed or another control character in a name would break the lines
-// of the ReadMe.
+// A line end in a name would break the lines of the ReadMe: it is shown
+// as \n or \r, and any other control character as '?'.
 bool replaceControlCharacters(QString& name)
 {
     bool replaced = false;
-    for (QChar& character : name) {
-        if (character.category() == QChar::Other_Control) {
-            character = QLatin1Char('?');
-            replaced = true;
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar character : name) {
+        if (character.category() != QChar::Other_Control) {
+            shown += character;
+            continue;
         }
+        replaced = true;
+        if (character == QLatin1Char('\n'))
+            shown += QLatin1String("\\n");
+        else if (character == QLatin1Char('\r'))
+            shown += QLatin1String("\\r");
+        else
+            shown += QLatin1Char('?');
     }
+    if (replaced)
+        name = shown;
     return replaced;
 }
 
 } // namespace
+
+QString nameAsShown(std::string_view name)
+{
+    QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    replaceControlCharacters(unicode);
+    return unicode;
+}
 
 ScannedName scanName(std::string_view name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,12 @@ struct ScannedName {
 
 // The name from the bytes the file system holds, decoded as the system
 // decodes file names: in its text a character that code page 932 cannot
-// hold, a byte that is no UTF-8 and a control character each become '?'.
+// hold, a byte that is no UTF-8 and a control character each become '?',
+// except a line end, which becomes \n or \r.
 ScannedName scanName(std::string_view name);
+
+// The name as messages show it: decoded as the system decodes file names,
+// a line end as \n or \r and any other control character as '?'.
+QString nameAsShown(std::string_view name);
 
 } // namespace pandolin

@@ -105,6 +105,7 @@ struct JsonFault {
     struct Unencodable {
         JsonField field;
         UnencodableCharacter character;
+        std::int64_t line = 0; // the character's line, from 1; 0 in a value of one line
     };
     struct TooManyNumbers {
         JsonField field;
@@ -121,13 +122,16 @@ struct JsonFault {
     struct EntryWithLineFeed { // an entry of a list, which the project file cannot hold with a line feed
         JsonField field;
     };
+    struct LineEndInOneLineText { // a line end (CR or LF) in a text that is one line
+        JsonField field;
+    };
 
     using Detail =
         std::variant<WrongValue, MissingCharacter, KeyNotQuoted, EndInsideEscape, BadHexEscape, BadEscape, InvalidUtf8,
                      EndInsideString, ControlCharacter, DigitAfterMinus, LeadingZero, NotWholeNumber, TextAfterEnd,
                      UnknownKey, DuplicateKey, MissingKey, ObjectOfWrongKind, ValueOfWrongKind, LineOfWrongKind,
                      TextOfWrongKind, WrongFormat, UnknownVersion, NumberOutOfRange, Unencodable, TooManyNumbers,
-                     WrongNumberCount, EmptyEntry, EntryWithLineFeed>;
+                     WrongNumberCount, EmptyEntry, EntryWithLineFeed, LineEndInOneLineText>;
 
     Detail detail;
 };

@@ -2,10 +2,12 @@
 
 #include "storage/EscapedText.h"
 #include "storage/FieldCatalogue.h"
+#include "storage/FieldLines.h"
 #include "storage/JsonReader.h"
 #include "storage/JsonWriter.h"
 #include "storage/PrintableAscii.h"
 #include "storage/TreeRebuilder.h"
+#include "storage/Utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -204,10 +206,32 @@ bool keyIs(std::u16string_view key, std::string_view name)
                       [](char16_t unit, char c) { return unit == static_cast<unsigned char>(c); });
 }
 
+// The line of a text on which the character that could not be encoded
+// first stands: the lines of an array counted from lineNumber, the line ends
+// inside a string (LF, CR LF or CR) counted too; 0 for a one-line string.
+std::int64_t lineOfCharacter(std::u16string_view text, const UnencodableCharacter& character, std::int64_t lineNumber)
+{
+    const bool oneLineString = lineNumber == 0 && text.find_first_of(u"\r\n") == std::u16string_view::npos;
+    if (oneLineString)
+        return 0;
+    std::int64_t line = std::max<std::int64_t>(lineNumber, 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = isSurrogatePairAt(text, i);
+        const char32_t codePoint = pair ? combineSurrogates(text[i], text[i + 1]) : text[i];
+        if (character.kind != UnencodableCharacter::Kind::Together && codePoint == character.codePoint)
+            break;
+        const bool crBeforeLf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        if ((text[i] == u'\n' || text[i] == u'\r') && !crBeforeLf)
+            ++line;
+        i += pair ? 1 : 0;
+    }
+    return line;
+}
+
 class ProjectJsonReader {
 public:
-    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec)
-        : m_reader(json), m_codec(codec), m_jsonBytes(json.size())
+    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
+        : m_reader(json), m_codec(codec), m_jsonBytes(json.size()), m_lineEnds(lineEnds)
     {
     }
 
@@ -241,7 +265,9 @@ private:
             };
             for (const ProjectTextField& field : kProjectTextFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
-                                    p.*field.member = reader.readText(field.key, project);
+                                    p.*field.member =
+                                        reader.readText(field.key, project,
+                                                        isMultiLineField(field.member) ? Lines::Several : Lines::One);
                                 }});
             for (const ItemNumbersField& field : kItemNumberFields)
                 list.push_back({field.key, [&field](ProjectJsonReader& reader, Project& p) {
@@ -252,7 +278,7 @@ private:
                     {key, [=](ProjectJsonReader& reader, Project& p) { reader.readSequence(key, p.sequence); }});
             for (const LayoutTextField& field : kLayoutTextFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
-                                    p.layout.*field.member = reader.readText(field.key, project);
+                                    p.layout.*field.member = reader.readText(field.key, project, Lines::One);
                                 }});
             for (const LayoutNumberField& field : kLayoutNumberFields)
                 list.push_back({field.key, [&field, project](ProjectJsonReader& reader, Project& p) {
@@ -357,7 +383,8 @@ private:
         const Owner owner{Owner::Kind::Author};
         readObject(authorKeys(), owner, [&](std::size_t index) {
             const AuthorField& field = kAuthorFields[index];
-            author.*field.member = readText(field.key, owner);
+            author.*field.member =
+                readText(field.key, owner, isMultiLineField(field.member) ? Lines::Several : Lines::One);
         });
     }
 
@@ -372,7 +399,9 @@ private:
         return number.value;
     }
 
-    std::string readLine(std::string_view key, const Owner& owner)
+    // lineNumber: the line's place in a text given as an array of lines,
+    // from 1; 0 for a text given as one string.
+    std::string readLine(std::string_view key, const Owner& owner, std::int64_t lineNumber = 0)
     {
         requireKind(JsonReader::Kind::String, [&](JsonValueKind found) {
             return JsonFault{JsonFault::LineOfWrongKind{fieldOf(key, owner), found}};
@@ -385,12 +414,40 @@ private:
         try {
             return unescapeText(m_codec, line);
         } catch (const UnencodableText& error) {
-            m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character()}}, offset);
+            m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character(),
+                                                  lineOfCharacter(line, error.character(), lineNumber)}},
+                          offset);
         }
     }
 
+    // A text of several lines holds CR LF between them, whatever line ends
+    // it was given with; one of one line holds none.
+    enum class Lines { One, Several };
+
+    std::string readText(std::string_view key, const Owner& owner, Lines lines)
+    {
+        const auto offset = m_reader.offset();
+        std::string text = readTextAsGiven(key, owner);
+        if (m_lineEnds == JsonLineEnds::AsGiven)
+            return text;
+        if (lines == Lines::Several)
+            return withCrLfLineEnds(text);
+        if (holdsLineEnd(text))
+            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
+        return text;
+    }
+
+    std::string readOneLine(std::string_view key, const Owner& owner)
+    {
+        const auto offset = m_reader.offset();
+        std::string text = readLine(key, owner);
+        if (m_lineEnds == JsonLineEnds::Settled && holdsLineEnd(text))
+            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
+        return text;
+    }
+
     // A string, or an array of lines joined with CR LF.
-    std::string readText(std::string_view key, const Owner& owner)
+    std::string readTextAsGiven(std::string_view key, const Owner& owner)
     {
         const auto kind = m_reader.peek();
         if (kind == JsonReader::Kind::String)
@@ -400,10 +457,10 @@ private:
         }
         m_reader.beginArray();
         std::string text;
-        for (bool first = true; m_reader.nextElement(); first = false) {
-            if (!first)
+        for (std::int64_t lineNumber = 1; m_reader.nextElement(); ++lineNumber) {
+            if (lineNumber > 1)
                 text += kLineBreak;
-            text += readLine(key, owner);
+            text += readLine(key, owner, lineNumber);
         }
         return text;
     }
@@ -462,7 +519,7 @@ private:
             const Owner owner{Owner::Kind::HistoryRow, static_cast<std::int64_t>(history.size()) + 1};
             HistoryRow row;
             readObject(kRowKeys, owner, [&](std::size_t index) {
-                auto text = readText(kRowKeys[index], owner);
+                auto text = readText(kRowKeys[index], owner, index == kRowText ? Lines::Several : Lines::One);
                 (index == kRowDate ? row.date : index == kRowText ? row.text : row.version) = std::move(text);
             });
             history.push_back(std::move(row));
@@ -492,7 +549,7 @@ private:
                     if (index == kFileLevel)
                         level = readNumber(kFileKeys[index], owner, 1, maxLevel);
                     else
-                        (index == kFileName ? name : comment) = readText(kFileKeys[index], owner);
+                        (index == kFileName ? name : comment) = readText(kFileKeys[index], owner, Lines::One);
                 });
             }
             rebuilder.add(name, static_cast<std::int32_t>(level), comment);
@@ -521,10 +578,10 @@ private:
         level = readNumber(kFileKeys[kFileLevel], owner, 1, maxLevel);
         if (!valueFollows(R"(, "name": )", Kind::String))
             return leftUnread();
-        name = readLine(kFileKeys[kFileName], owner);
+        name = readOneLine(kFileKeys[kFileName], owner);
         if (!valueFollows(R"(, "comment": )", Kind::String))
             return leftUnread();
-        comment = readLine(kFileKeys[kFileComment], owner);
+        comment = readOneLine(kFileKeys[kFileComment], owner);
         if (!m_reader.skipLiteral("}"))
             return leftUnread();
         return true;
@@ -533,6 +590,7 @@ private:
     JsonReader m_reader;
     const ProjectTextCodec& m_codec;
     std::size_t m_jsonBytes;
+    JsonLineEnds m_lineEnds;
 };
 
 } // namespace
@@ -547,9 +605,9 @@ void writeProjectJson(const Project& project, const ProjectTextCodec& codec, con
     write(ProjectJsonWriter(codec, write).write(project));
 }
 
-Project readProjectJson(std::string_view json, const ProjectTextCodec& codec)
+Project readProjectJson(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
 {
-    return ProjectJsonReader(json, codec).read();
+    return ProjectJsonReader(json, codec, lineEnds).read();
 }
 
 } // namespace pandolin

@@ -45,6 +45,15 @@ void writeProjectJson(const Project& project, const ProjectTextCodec& codec, con
 // wrong type or out of range, bad JSON, a character Shift-JIS cannot hold.
 // The project's headings are the standard ones, as when reading a project
 // file.
-Project readProjectJson(std::string_view json, const ProjectTextCodec& codec);
+//
+// Read AsGiven, every text is taken as the text holds it, so that what
+// writeProjectJson wrote comes back byte for byte. Settled, as an import
+// takes JSON text that people and other programs wrote: a text of several
+// lines (see FieldLines.h) holds CR LF between them, whatever line ends it
+// was given with, and a line end in a text of one line is an error naming
+// the field.
+enum class JsonLineEnds { AsGiven, Settled };
+Project readProjectJson(std::string_view json, const ProjectTextCodec& codec,
+                        JsonLineEnds lineEnds = JsonLineEnds::AsGiven);
 
 } // namespace pandolin

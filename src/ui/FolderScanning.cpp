@@ -3,6 +3,7 @@
 #include "document/ProjectEditor.h"
 #include "encoding/ShiftJis.h"
 #include "scan/ScanExclusions.h"
+#include "scan/ScannedName.h"
 #include "system/FileSystemPath.h"
 #include "system/ScanFilterProfile.h"
 #include "system/StoredFolderPath.h"
@@ -25,7 +26,8 @@ const char* const kFolderUnreadableMessage = "ﾌｫﾙﾀﾞｰ %1 を読めま
 const char* const kNotEnoughMemoryMessage = "ﾒﾓﾘｰが足りません。";
 const char* const kScannedItemsMessage = "ﾌｧｲﾙ構成に %1 個の項目を読み込みました。";
 const char* const kChangedNamesMessage =
-    "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。";
+    "%1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に、改行を \\n に置き換えました: %2";
+const char* const kMoreChangedNames = " ほか %1 個";
 const char* const kSkippedIgnoreFilesMessage =
     "%1 個の .gitignore を読みませんでした (通常のﾌｧｲﾙでないか、%2 MiB を超えています)。";
 const char* const kNoFolderPathMessage =
@@ -97,6 +99,19 @@ QString folderToStartFrom(const Project& project)
 {
     const QString start = nearestExistingFolder(storedFolderPath(project));
     return start.isEmpty() ? QDir::homePath() : start;
+}
+
+// The first names that changed, as the file system holds them, then how
+// many more.
+QString changedNamesMessage(const FolderScanResult& scanned)
+{
+    QStringList names;
+    for (const std::string& name : scanned.firstChangedNames)
+        names << nameAsShown(name);
+    QString message = text(kChangedNamesMessage).arg(scanned.changedNames).arg(names.join(QString::fromUtf8("、")));
+    if (const auto more = scanned.changedNames - static_cast<int>(scanned.firstChangedNames.size()); more > 0)
+        message += text(kMoreChangedNames).arg(more);
+    return message;
 }
 
 } // namespace
@@ -181,7 +196,7 @@ void FolderScanning::showScannedTree(FolderScanResult scanned, const QString& me
     if (!message.isEmpty())
         messages << message;
     if (scanned.changedNames > 0)
-        messages << text(kChangedNamesMessage).arg(scanned.changedNames);
+        messages << changedNamesMessage(scanned);
     if (scanned.folderPathChanged)
         messages << text(kFolderPathChangedMessage);
     if (scanned.skippedIgnoreFiles > 0)

@@ -113,6 +113,7 @@ const char* const kRemovedUntilRescanMessage =
     "次にﾌｫﾙﾀﾞｰを読み込むと戻ります。残さないときは右ｸﾘｯｸの「この名前を今後のｽｷｬﾝから除外」を使ってください。";
 const char* const kNamesExcludedMessage = "「%1」を除外設定に加えたので、次に読み込んでも現れません。";
 const char* const kTopItemNotExcludedMessage = "最上位のﾌｫﾙﾀﾞｰは除外できません。削除を使ってください。";
+const char* const kFileCommentName = "ファイルのコメント";
 const char* const kLevelsNotShownMessage =
     "ﾌｧｲﾙ構成が深いため、%1 階層より下は「…」として表示します。ReadMe にはすべての階層を書きます。";
 
@@ -465,24 +466,22 @@ void FormView::takeFieldText(TextField field, const QString& fieldName, QWidget*
         return;
     // A change of any field takes the whole form in, the comment box too: after
     // a scan emptied the comment, the box's text is the comment again.
-    std::string typed = takeTypedText(edit);
+    std::string typed = takeTypedText(edit, fieldName);
     m_fileComment = toProjectText(m_fileCommentEdit->text()).bytes;
     m_editor->typeText(field, std::move(typed), fieldName);
 }
 
-// What was typed goes into the project as Shift-JIS. A character that code
-// page 932 cannot hold is stored as '?'; the edit then shows what was stored,
-// so that the user sees it, and the status bar says why.
-std::string FormView::takeTypedText(QWidget* edit)
+// What was typed goes into the project as Shift-JIS. Characters that code
+// page 932 cannot hold are named and, as the user answers, replaced or taken
+// back, a line end in a one-line edit becomes a space; the status bar says so.
+std::string FormView::takeTypedText(QWidget* edit, const QString& fieldName)
 {
-    ShiftJisText stored = toProjectText(editText(edit));
-    if (stored.replaced > 0) {
-        m_showing = true;
-        showStoredText(edit, stored.bytes);
-        m_showing = false;
-        emit statusMessage(unstorableCharactersMessage());
-    }
-    return std::move(stored.bytes);
+    m_showing = true;
+    const QString settled = settleTypedText(edit, fieldName, &m_services.prompts, this);
+    m_showing = false;
+    if (!settled.isEmpty())
+        emit statusMessage(settled);
+    return toProjectText(editText(edit)).bytes;
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
@@ -679,7 +678,7 @@ void FormView::takeFileComment()
 {
     if (m_showing || !m_editor)
         return;
-    m_fileComment = takeTypedText(m_fileCommentEdit);
+    m_fileComment = takeTypedText(m_fileCommentEdit, QString::fromUtf8(kFileCommentName));
     if (m_commentIndex == -1)
         m_editor->markModified();
     else

@@ -79,7 +79,7 @@ private:
     void showFields();
     void bringIntoView(QWidget* edit);
     void showChangedFiles(const ProjectChange& change);
-    std::string takeTypedText(QWidget* edit);
+    std::string takeTypedText(QWidget* edit, const QString& fieldName);
 
     void addHistoryRow();
     void editSelectedHistoryRow();

@@ -47,6 +47,11 @@ HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent)
     m_growing.remember(this, kGrowths);
 }
 
+void HistoryDialog::askThrough(Prompts& prompts)
+{
+    m_prompts = &prompts;
+}
+
 void HistoryDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -58,12 +63,15 @@ void HistoryDialog::createControls()
     const DialogUnits units(font());
     addLabel(this, units, "IDC_STATIC_HIST_DATE", "日付", 9, 3);
     m_dateEdit = addLineEdit(this, units, "date", kDateEdit);
+    m_dateEdit->setAccessibleName(QString::fromUtf8("日付"));
     addLabel(this, units, "IDC_STATIC_HIST_VERSION", "Version", 72, 3);
     m_versionEdit = addLineEdit(this, units, "version", kVersionEdit);
+    m_versionEdit->setAccessibleName(QStringLiteral("Version"));
     addLabel(this, units, "IDC_STATIC_HIST_TEXT", "更新履歴", 9, 30);
     // The text wraps at the edit's width and scrolls only up and down.
     m_textEdit = createMultiLineEdit(this);
     m_textEdit->setObjectName(QStringLiteral("text"));
+    m_textEdit->setAccessibleName(QString::fromUtf8("更新履歴"));
     m_textEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(m_textEdit, units, kTextEdit);
@@ -133,8 +141,13 @@ void HistoryDialog::takeValuesNow()
 void HistoryDialog::fieldEdited(QWidget* edit)
 {
     m_updateButton->setEnabled(true);
-    if (!m_showing && replaceUnstorableCharacters(edit))
-        emit statusMessage(unstorableCharactersMessage());
+    if (m_showing)
+        return;
+    m_showing = true;
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), m_prompts, this);
+    m_showing = false;
+    if (!settled.isEmpty())
+        emit statusMessage(settled);
 }
 
 } // namespace pandolin

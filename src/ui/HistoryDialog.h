@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace pandolin {
 
+class Prompts;
+
 // The dialog that enters or edits one update history row: date, version and
 // text. "更新" takes the fields as they stand without closing the dialog, so
 // that a later Cancel still delivers them; a change of any field enables it
@@ -22,6 +24,10 @@ class HistoryDialog : public QDialog {
 
 public:
     explicit HistoryDialog(QWidget* parent = nullptr);
+
+    // Where the dialog asks about characters that Shift-JIS cannot hold;
+    // without it, it puts in the usual replacements and says so.
+    void askThrough(Prompts& prompts);
 
     // Whether "更新" was pressed; the caller clears it right before the run.
     bool updated = false;
@@ -36,7 +42,7 @@ public:
     void accept() override;
 
 signals:
-    // A typed character that Shift-JIS cannot hold was replaced by '?'.
+    // Typed characters that Shift-JIS cannot hold were replaced or taken back.
     void statusMessage(const QString& text);
 
 protected:
@@ -50,6 +56,7 @@ private:
     void takeValuesNow();
     void fieldEdited(QWidget* edit);
 
+    Prompts* m_prompts = nullptr;
     bool m_initialized = false;
     bool m_showing = false;
     QLineEdit* m_dateEdit = nullptr;

@@ -22,6 +22,7 @@ std::optional<HistoryRow> enterHistoryRow(QWidget* parent, const HistoryRow& sho
                                           const StatusTeller& tell)
 {
     HistoryDialog dialog(parent);
+    dialog.askThrough(services.prompts);
     rememberDialogSize(dialog, services.settings);
     QObject::connect(&dialog, &HistoryDialog::statusMessage, &dialog, tell);
     dialog.date = shown.date;

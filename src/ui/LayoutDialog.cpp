@@ -628,8 +628,11 @@ void LayoutDialog::textEdited(QLineEdit* edit)
     m_saveButton->setEnabled(true);
     if (m_showing)
         return;
-    if (replaceUnstorableCharacters(edit))
-        m_prompts.showError(this, unstorableCharactersMessage());
+    m_showing = true;
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
+    m_showing = false;
+    if (!settled.isEmpty())
+        m_prompts.showStatus(this, settled);
     emit workingLayoutChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ReadMePreviewPane.h"
 
+#include "system/FreedMemory.h"
 #include "ui/PreviewFont.h"
 #include "ui/SiteLikeMarkdown.h"
 
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QThreadPool>
 
 #include <climits>
 
@@ -58,7 +60,7 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     updateScrollBars();
 }
 
-void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, ReadMePlaces places)
+void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, ReadMePlaces places, RenderedMarkdown page)
 {
     m_text = std::move(text);
     m_markdown = preview == ReadMePreview::RenderedMarkdown;
@@ -66,10 +68,20 @@ void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, Rea
     m_showSource->setEnabled(m_markdown);
     updateScrollBars();
     viewport()->update();
-    if (m_markdown)
-        render();
+    if (m_markdown) {
+        if (!page.document) {
+            const PageShape shape = markdownPage();
+            page = renderedMarkdown(m_text.text(), shape.textFont, shape.codeFont, shape.width);
+        }
+        showPage(std::move(page));
+    }
     showRenderedOrSource();
     emit textChanged();
+}
+
+ReadMePreviewPane::PageShape ReadMePreviewPane::markdownPage() const
+{
+    return {m_rendered->font(), previewFont(), static_cast<qreal>(m_rendered->viewport()->width())};
 }
 
 void ReadMePreviewPane::markPart(const ReadMePart& part)
@@ -167,14 +179,23 @@ bool ReadMePreviewPane::showsRendered() const
 }
 
 // Sites render the GitHub flavour, as the text edit does, and space it as
-// a page. Setting the text moves the view to its start; it goes back to where
-// it was as far as the new text reaches.
-void ReadMePreviewPane::render()
+// a page. A new page moves the view to its start; it goes back to where it
+// was as far as the new page reaches. The page it replaces, as large as the
+// ReadMe, is freed on another thread.
+void ReadMePreviewPane::showPage(RenderedMarkdown page)
 {
     const QPoint position(m_rendered->horizontalScrollBar()->value(), m_rendered->verticalScrollBar()->value());
-    m_rendered->setMarkdown(withHardBreaksAsLineSeparators(m_text.text()));
-    spaceLikeASite(*m_rendered->document(), previewFont());
-    m_renderedLines = renderedLineRanges(m_text.text(), *m_rendered->document());
+    m_rendered->setExtraSelections({}); // their cursors are in the old page
+    m_rendered->setDocument(page.document.get());
+    m_renderedLines = std::move(page.lines);
+    if (QTextDocument* old = m_page.release()) {
+        old->moveToThread(nullptr);
+        QThreadPool::globalInstance()->start([old] {
+            delete old;
+            returnFreedMemory();
+        });
+    }
+    m_page = std::move(page.document);
     m_rendered->horizontalScrollBar()->setValue(position.x());
     m_rendered->verticalScrollBar()->setValue(position.y());
 }

@@ -7,6 +7,9 @@
 
 #include <QAbstractScrollArea>
 
+#include <QFont>
+
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,8 +32,18 @@ public:
     explicit ReadMePreviewPane(QWidget* parent = nullptr);
 
     // Keeps the scroll position as far as the new text reaches; places say
-    // where each layout item lies in the text's lines.
-    void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text, ReadMePlaces places = {});
+    // where each layout item lies in the text's lines. A rendered Markdown
+    // shows the page given, made off this thread for markdownPage(), or one
+    // made here when none is.
+    void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text, ReadMePlaces places = {},
+                 RenderedMarkdown page = {});
+    // The fonts and the width a rendered Markdown page is made for.
+    struct PageShape {
+        QFont textFont;
+        QFont codeFont;
+        qreal width;
+    };
+    PageShape markdownPage() const;
     const LineIndexedText& text() const { return m_text; }
     bool showsRendered() const;
 
@@ -61,7 +74,7 @@ protected:
 
 private:
     void updateScrollBars();
-    void render();
+    void showPage(RenderedMarkdown page);
     void showRenderedOrSource();
     int lineCountInView() const;
     void showMark();
@@ -73,6 +86,7 @@ private:
     bool m_markdown = false;
     ReadMePlaces m_places;
     std::vector<RenderedRange> m_renderedLines;
+    std::unique_ptr<QTextDocument> m_page; // shown by m_rendered
     std::optional<ReadMePart> m_markedPart;
     bool m_scrollToMark = false;
     std::vector<LineRange> m_markedLines;

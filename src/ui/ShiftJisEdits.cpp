@@ -1,16 +1,32 @@
 #include "ui/ShiftJisEdits.h"
 
 #include "encoding/ShiftJis.h"
+#include "encoding/UnstorableCharacters.h"
+#include "storage/FieldCatalogue.h"
+#include "ui/Prompts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 
 namespace pandolin {
 namespace {
 
-const char* const kUnstorableMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。";
+const char* const kReplacedMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を置き換えました。";
+const char* const kTakenBackMessage = "Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字の入力を取り消しました。";
+const char* const kQuestionStart = "「%1」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。";
+const char* const kQuestionLine = "%1 行目: %2 → %3";
+const char* const kQuestionCharacter = "%1 → %2";
+const char* const kQuestionMore = "ほか %1 文字";
+const char* const kQuestionEnd = "このように置き換えますか? (いいえ: 入力を取り消します)";
+const char* const kLineEndsMessage = "1 行の欄なので、改行を空白に置き換えました。";
+constexpr std::size_t kNamedCharacters = 10;
+
+// What the edit last showed that code page 932 can hold.
+const char* const kStorableTextProperty = "pandolinStorableText";
 
 // Replaces the edit's text, keeping the cursor where it was as far as the new text allows.
 void replaceText(QWidget* edit, const QString& text)
@@ -27,6 +43,35 @@ void replaceText(QWidget* edit, const QString& text)
     const int position = singleLine->cursorPosition();
     singleLine->setText(text);
     singleLine->setCursorPosition(std::min(position, static_cast<int>(text.size())));
+}
+
+// The question settleTypedText asks.
+QString unstorableCharactersQuestion(const QString& fieldName, const QString& text, bool multiLine)
+{
+    const std::vector<UnstorableCharacter> found = unstorableCharacters(text);
+    QStringList lines{QString::fromUtf8(kQuestionStart).arg(fieldName)};
+    for (std::size_t i = 0; i < found.size() && i < kNamedCharacters; ++i) {
+        const UnstorableCharacter& one = found[i];
+        lines
+            << (multiLine
+                    ? QString::fromUtf8(kQuestionLine).arg(one.line).arg(characterName(one.character), one.replacement)
+                    : QString::fromUtf8(kQuestionCharacter).arg(characterName(one.character), one.replacement));
+    }
+    if (found.size() > kNamedCharacters)
+        lines << QString::fromUtf8(kQuestionMore).arg(found.size() - kNamedCharacters);
+    lines << QString::fromUtf8(kQuestionEnd);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A one-line edit shows each line end of a pasted text as a space.
+bool replaceLineEnds(QWidget* edit)
+{
+    auto* singleLine = qobject_cast<QLineEdit*>(edit);
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    if (!singleLine || !singleLine->text().contains(lineEnd))
+        return false;
+    replaceText(edit, singleLine->text().replace(lineEnd, QStringLiteral(" ")));
+    return true;
 }
 
 } // namespace
@@ -50,7 +95,9 @@ QString editText(const QWidget* edit)
 
 void showStoredText(QWidget* edit, const std::string& stored)
 {
-    replaceText(edit, toWidgetText(stored));
+    const QString text = toWidgetText(stored);
+    edit->setProperty(kStorableTextProperty, text);
+    replaceText(edit, text);
 }
 
 std::string takeStoredText(const QWidget* edit, const std::string& stored)
@@ -61,18 +108,46 @@ std::string takeStoredText(const QWidget* edit, const std::string& stored)
     return toProjectText(shown).bytes;
 }
 
-bool replaceUnstorableCharacters(QWidget* edit)
+QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent)
 {
-    const ShiftJisText stored = toProjectText(editText(edit));
-    if (stored.replaced == 0)
-        return false;
-    showStoredText(edit, stored.bytes);
-    return true;
+    QStringList words;
+    if (replaceLineEnds(edit))
+        words << QString::fromUtf8(kLineEndsMessage);
+    const QString text = editText(edit);
+    if (toShiftJis(text).replaced == 0) {
+        edit->setProperty(kStorableTextProperty, text);
+        return words.join(QLatin1Char(' '));
+    }
+    const bool multiLine = qobject_cast<QPlainTextEdit*>(edit) != nullptr;
+    const bool replace =
+        !prompts || prompts->askYesNoCancel(parent, unstorableCharactersQuestion(fieldName, text, multiLine)) ==
+                        Prompts::Answer::Yes;
+    const QString settled = replace ? withReplacements(text) : edit->property(kStorableTextProperty).toString();
+    edit->setProperty(kStorableTextProperty, settled);
+    replaceText(edit, settled);
+    words << QString::fromUtf8(replace ? kReplacedMessage : kTakenBackMessage);
+    return words.join(QLatin1Char(' '));
 }
 
-QString unstorableCharactersMessage()
+QString fieldNameOf(const QWidget* edit)
 {
-    return QString::fromUtf8(kUnstorableMessage);
+    const std::string control = edit->objectName().toStdString();
+    const auto japanese = [](const FieldNames& names) {
+        return QString::fromUtf8(names.japanese.data(), static_cast<qsizetype>(names.japanese.size()));
+    };
+    for (const AuthorField& field : kAuthorFields) {
+        if (field.control == control)
+            return japanese(field.names);
+    }
+    for (const LayoutTextField& field : kLayoutTextFields) {
+        if (field.control == control)
+            return japanese(field.names);
+    }
+    for (const ProjectTextField& field : kProjectTextFields) {
+        if (!field.control.empty() && field.control == control)
+            return japanese(field.names);
+    }
+    return edit->accessibleName();
 }
 
 } // namespace pandolin

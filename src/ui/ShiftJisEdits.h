@@ -10,6 +10,8 @@ class QWidget;
 
 namespace pandolin {
 
+class Prompts;
+
 // The dialogs' edits (QLineEdit or QPlainTextEdit) show Shift-JIS values and
 // hand them back as Shift-JIS, with CR LF between the lines of a multi-line value.
 
@@ -25,11 +27,18 @@ void showStoredText(QWidget* edit, const std::string& stored);
 // shows it, so that bytes no character stands for survive an unchanged field.
 std::string takeStoredText(const QWidget* edit, const std::string& stored);
 
-// When the edit holds characters that code page 932 cannot hold, shows them
-// as the '?' they would be stored as and returns true, so that the caller
-// tells the user.
-bool replaceUnstorableCharacters(QWidget* edit);
+// Makes what was typed or pasted into the edit a text the project can hold.
+// A line end in a one-line edit becomes a space. Characters that code page
+// 932 cannot hold are named (which, in which field and line, what each would
+// become) and, before anything is replaced, the user is asked whether to put
+// in the replacements; else the edit shows again what it last showed that it
+// could hold. Without prompts the replacements are put in. The caller keeps
+// its own reaction to the edit's change out while this runs. Returns the
+// word for the status bar, empty when nothing needed settling.
+QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent);
 
-QString unstorableCharactersMessage();
+// The field an edit of the form or a dialog edits, as the catalogue names
+// it in Japanese, else the edit's accessible name.
+QString fieldNameOf(const QWidget* edit);
 
 } // namespace pandolin

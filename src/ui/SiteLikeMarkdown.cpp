@@ -1,5 +1,6 @@
 #include "ui/SiteLikeMarkdown.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QRegularExpression>
@@ -196,6 +197,22 @@ void spaceLikeASite(QTextDocument& document, const QFont& codeFont)
         previous = block;
     }
     cursor.endEditBlock();
+}
+
+} // namespace pandolin
+
+namespace pandolin {
+
+RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont, qreal width)
+{
+    RenderedMarkdown page{std::make_unique<QTextDocument>(), {}};
+    page.document->setDefaultFont(textFont);
+    page.document->setMarkdown(withHardBreaksAsLineSeparators(markdown));
+    spaceLikeASite(*page.document, codeFont);
+    page.lines = renderedLineRanges(markdown, *page.document);
+    page.document->setTextWidth(width);
+    page.document->documentLayout()->documentSize();
+    return page;
 }
 
 } // namespace pandolin

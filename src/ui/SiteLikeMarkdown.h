@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
 
+#include <memory>
 #include <vector>
 
 class QFont;
-class QTextDocument;
 
 namespace pandolin {
 
@@ -31,5 +32,15 @@ std::vector<RenderedRange> renderedLineRanges(const QString& markdown, const QTe
 // fixed-pitch font in which wide characters (kana, kanji, box drawing) take
 // two columns, so that the file tree's comments line up.
 void spaceLikeASite(QTextDocument& document, const QFont& codeFont);
+
+// The page a Markdown ReadMe shows as: the document read from it, spaced
+// like a site's page and laid out at a width, and where each of its lines
+// shows in it. Made on any thread, it is shown by a text edit of that width
+// and font without being laid out again.
+struct RenderedMarkdown {
+    std::unique_ptr<QTextDocument> document;
+    std::vector<RenderedRange> lines;
+};
+RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont, qreal width);
 
 } // namespace pandolin

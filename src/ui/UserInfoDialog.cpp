@@ -284,8 +284,13 @@ void UserInfoDialog::showDefaults()
 void UserInfoDialog::fieldEdited(QWidget* edit)
 {
     m_saveButton->setEnabled(true);
-    if (!m_showing && replaceUnstorableCharacters(edit))
-        m_prompts.showError(this, unstorableCharactersMessage());
+    if (m_showing)
+        return;
+    m_showing = true;
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
+    m_showing = false;
+    if (!settled.isEmpty())
+        m_prompts.showStatus(this, settled);
 }
 
 } // namespace pandolin

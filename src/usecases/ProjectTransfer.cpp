@@ -47,7 +47,7 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
 {
     return withinMemory<Project>(file, [&]() -> Outcome<Project> {
         try {
-            return readProjectJson(json, ShiftJisTextCodec());
+            return readProjectJson(json, ShiftJisTextCodec(), JsonLineEnds::Settled);
         } catch (const JsonError& error) {
             return Problem{file, Problem::NotProjectJson{error}};
         }

@@ -1,4 +1,5 @@
 #include "wording/EnglishFaultText.h"
+#include "encoding/UnstorableCharacters.h"
 #include "wording/Overloaded.h"
 
 #include <cstdio>
@@ -23,15 +24,24 @@ std::string codePointName(char32_t codePoint)
     return name;
 }
 
-std::string unencodableText(const UnencodableCharacter& unencodable)
+// The usual replacement of a character, where there is one.
+std::string usualReplacementText(char32_t character)
 {
+    const QString replacement = replacementOf(character);
+    return replacement == QLatin1String("?") ? std::string() : " (write \"" + replacement.toStdString() + "\" instead)";
+}
+
+std::string unencodableText(const UnencodableCharacter& unencodable, std::int64_t line)
+{
+    const std::string onLine = line > 0 ? " on line " + std::to_string(line) : std::string();
     switch (unencodable.kind) {
     case UnencodableCharacter::Kind::Character:
-        return "holds the character " + codePointName(unencodable.codePoint) + ", which Shift-JIS cannot hold";
+        return "holds the character " + characterName(unencodable.codePoint).toStdString() + onLine +
+               ", which Shift-JIS cannot hold" + usualReplacementText(unencodable.codePoint);
     case UnencodableCharacter::Kind::Together:
-        return "holds characters that Shift-JIS cannot hold together";
+        return "holds characters that Shift-JIS cannot hold together" + onLine;
     case UnencodableCharacter::Kind::LoneSurrogate:
-        return "holds the lone surrogate " + codePointName(unencodable.codePoint) +
+        return "holds the lone surrogate " + codePointName(unencodable.codePoint) + onLine +
                ", which is no escaped byte (\\udc80 to \\udcff)";
     }
     return {};
@@ -133,7 +143,7 @@ std::string faultText(const JsonFault& fault)
                 return "the number " + d.written + " is out of range for " + fieldText(d.field) + " (" +
                        std::to_string(d.min) + " to " + std::to_string(d.max) + ")";
             },
-            [](const F::Unencodable& d) { return fieldText(d.field) + " " + unencodableText(d.character); },
+            [](const F::Unencodable& d) { return fieldText(d.field) + " " + unencodableText(d.character, d.line); },
             [](const F::TooManyNumbers& d) {
                 return fieldText(d.field) + " holds more than " + std::to_string(d.needed) + " numbers";
             },
@@ -146,6 +156,9 @@ std::string faultText(const JsonFault& fault)
             },
             [](const F::EntryWithLineFeed& d) {
                 return "an entry of " + fieldText(d.field) + " holds a line feed, which the project file cannot hold";
+            },
+            [](const F::LineEndInOneLineText& d) {
+                return fieldText(d.field) + " holds a line end, but it is one line";
             },
         },
         fault.detail);

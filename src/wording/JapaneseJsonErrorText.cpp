@@ -1,3 +1,4 @@
+#include "encoding/UnstorableCharacters.h"
 #include "wording/JapaneseFaultText.h"
 #include "wording/Overloaded.h"
 
@@ -132,7 +133,16 @@ QString faultText(const JsonFault& fault)
                     .arg(d.max);
             },
             [](const F::Unencodable& d) {
-                return QString::fromUtf8("%1に Shift-JIS で表せない文字があります").arg(fieldText(d.field));
+                const QString where =
+                    d.line > 0 ? fieldText(d.field) + QString::fromUtf8(" %1 行目").arg(d.line) : fieldText(d.field);
+                if (d.character.kind != UnencodableCharacter::Kind::Character)
+                    return QString::fromUtf8("%1に Shift-JIS で表せない文字があります").arg(where);
+                const QString replacement = replacementOf(d.character.codePoint);
+                QString text = QString::fromUtf8("%1に Shift-JIS で表せない文字 %2 があります")
+                                   .arg(where, characterName(d.character.codePoint));
+                if (replacement != QLatin1String("?"))
+                    text += QString::fromUtf8("（%1 に置き換えられます）").arg(replacement);
+                return text;
             },
             [](const F::TooManyNumbers& d) {
                 return QString::fromUtf8("%1の数値が %2 個を超えています").arg(fieldText(d.field)).arg(d.needed);
@@ -150,6 +160,9 @@ QString faultText(const JsonFault& fault)
             [](const F::EntryWithLineFeed& d) {
                 return QString::fromUtf8("%1の項目に改行があります。ﾌﾟﾛｼﾞｪｸﾄﾌｧｲﾙには保存できません")
                     .arg(fieldText(d.field));
+            },
+            [](const F::LineEndInOneLineText& d) {
+                return QString::fromUtf8("%1は 1 行の値ですが、改行があります").arg(fieldText(d.field));
             },
         },
         fault.detail);

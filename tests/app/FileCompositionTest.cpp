@@ -136,7 +136,8 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 9 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 "
-               "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に置き換えました。"));
+               "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に、改行を \\n "
+               "に置き換えました: 한.txt"));
 
     QCOMPARE(resets.count(), 1);
     QTreeView* tree = fileTree(fixture);
@@ -214,11 +215,16 @@ void FileCompositionTest::selectingAnItemShowsItsCommentAndTypingChangesOnlyThat
     clickItem(fixture, sampleItem(fixture, "A"));
     QCOMPARE(commentBox(fixture)->text(), u("folderｘ"));
 
+    fixture.prompts.queueAnswer(ScriptedPrompts::Answer::Yes);
     appendText(commentBox(fixture), u("한"));
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question).value(0),
+             u("「ファイルのコメント」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n"
+               "한 (U+D55C) → ?\n"
+               "このように置き換えますか? (いいえ: 入力を取り消します)"));
     QCOMPARE(commentBox(fixture)->text(), u("folderｘ?"));
     QCOMPARE(fixture.doc().project().files[1].comment, "folder\x82\x98?");
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
+             u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を置き換えました。"));
 }
 
 // After a load and after a scan no item's comment is edited; the box keeps

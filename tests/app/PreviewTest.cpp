@@ -136,10 +136,10 @@ void clickRow(QTreeView* view, const QModelIndex& index)
 // meanwhile queue up and end together once it is released.
 class HeldThreadPool {
 public:
-    HeldThreadPool() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    explicit HeldThreadPool(QThreadPool& pool) : m_threads(pool.maxThreadCount())
     {
         for (int i = 0; i < m_threads; ++i)
-            QThreadPool::globalInstance()->start([this] { m_release.acquire(); });
+            pool.start([this] { m_release.acquire(); });
     }
     ~HeldThreadPool() { release(); }
     void release()
@@ -371,7 +371,7 @@ void PreviewTest::markdownIsShownRenderedOrAsItsSource()
     auto* name = fixture.window().findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("*New* name"));
-    QTRY_VERIFY(document->toPlainText().contains(QStringLiteral("*New* name")));
+    QTRY_VERIFY(rendered->document()->toPlainText().contains(QStringLiteral("*New* name")));
 
     fixture.settings().setReadMeOutputOptions({});
     fixture.app().previewUpdater()->onSourceChanged();
@@ -596,7 +596,8 @@ void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
     auto* name = fixture.find<QLineEdit>("IDC_NAME");
     QStringList shownTexts;
     connect(pane(fixture), &ReadMePreviewPane::textChanged, this, [&] { shownTexts << paneText(fixture); });
-    HeldThreadPool held;
+    QThreadPool& worker = fixture.app().previewUpdater()->workerThread();
+    HeldThreadPool held(worker);
 
     appendText(name, QStringLiteral("X"));
     QTRY_COMPARE(generations(fixture), 2);
@@ -606,7 +607,7 @@ void PreviewTest::resultOvertakenByALaterChangeIsThrownAway()
     QVERIFY(shownTexts.isEmpty());
 
     held.release();
-    QThreadPool::globalInstance()->waitForDone();
+    worker.waitForDone();
     // Both ReadMes have come back once the updater is idle.
     QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
     QCOMPARE(generations(fixture), 3);

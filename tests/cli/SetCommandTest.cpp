@@ -117,12 +117,14 @@ TEST_P(BadSetTest, IsAnErrorAndChangesNothing)
     expectUnchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, BadSetTest,
-    ::testing::Values(BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"},
-                      BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
-                      BadSet{"character in a file", {"usage=@euro.txt"}, 2, "usage: U+20AC on line 2 is a character"}),
-    [](const auto& info) { return test::caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, BadSetTest,
+                         ::testing::Values(BadSet{"missing file", {"usage=@missing.txt"}, 1, "missing.txt"},
+                                           BadSet{"FIFO", {"usage=@fifo"}, 1, "fifo"},
+                                           BadSet{"character in a file",
+                                                  {"usage=@euro.txt"},
+                                                  2,
+                                                  "usage: € (U+20AC) on line 2 is a character"}),
+                         [](const auto& info) { return test::caseName(info.param.name); });
 
 class SetTest : public test::ProjectCommandFixture {};
 

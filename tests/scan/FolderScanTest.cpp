@@ -101,14 +101,16 @@ TEST(FolderScanTest, FixtureFolderGivesTheTreeInListingOrder)
     const FolderScanResult result = scan(temporary.path() / "Tool");
 
     const std::vector<Line> expected{
-        {1, "/Tool"},     {2, ".hidden"},   {2, "A.txt"},       {2, "b.txt"},          {2, "docs"},     {3, "guide"},
-        {4, "back"},      {4, "intro.txt"}, {3, "readme.txt"},  {2, "elsewhere"},      {3, "data.bin"}, {2, "empty"},
-        {2, "line?feed"}, {2, "mirror"},    {2, "?n?code.txt"}, {2, sjis("日本.txt")},
+        {1, "/Tool"},       {2, ".hidden"},   {2, "A.txt"},       {2, "b.txt"},          {2, "docs"},     {3, "guide"},
+        {4, "back"},        {4, "intro.txt"}, {3, "readme.txt"},  {2, "elsewhere"},      {3, "data.bin"}, {2, "empty"},
+        {2, "line\\nfeed"}, {2, "mirror"},    {2, "?n?code.txt"}, {2, sjis("日本.txt")},
     };
     EXPECT_EQ(linesOf(result.tree), expected);
     EXPECT_TRUE(std::all_of(result.tree.items().begin(), result.tree.items().end(),
                             [](const FileTreeItem& item) { return item.comment.empty(); }));
     EXPECT_EQ(result.changedNames, 2);
+    EXPECT_EQ(result.firstChangedNames, (std::vector<std::string>{"line\nfeed", "\xC3\x9Cn\xC3\xAF"
+                                                                                "code.txt"}));
     EXPECT_EQ(result.unreadableFolders, 0);
     EXPECT_EQ(result.folderPath, (temporary.path() / "Tool").string());
 }

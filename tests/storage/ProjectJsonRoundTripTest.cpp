@@ -173,8 +173,8 @@ TEST(ProjectJsonRoundTripTest, ACharacterShiftJisCannotHoldIsAnErrorNamingTheFie
         readProjectJson("{\"format\": \"pandolin-project\", \"usage\": [\"ok\", \"\xF0\x9F\x98\x80\"]}", kCodec);
         FAIL() << "read without error";
     } catch (const JsonError& error) {
-        EXPECT_EQ(englishText(error), "line 1, column 48: \"usage\" of the project holds the character U+1F600, "
-                                      "which Shift-JIS cannot hold");
+        EXPECT_EQ(englishText(error), "line 1, column 48: \"usage\" of the project holds the character "
+                                      "\xF0\x9F\x98\x80 (U+1F600) on line 2, which Shift-JIS cannot hold");
     }
 }
 

@@ -8,6 +8,8 @@
 #include "ui/ReadMePreviewPane.h"
 #include "QtTestRegistry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,8 +68,8 @@ private slots:
     void typingInAnEditUpdatesTheProjectAndMarksItModified_data();
     void typingInAnEditUpdatesTheProjectAndMarksItModified();
     void multiLineEditsBreakLinesOnEnterWithoutWrapping();
-    void characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained_data();
-    void characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained();
+    void characterOutsideCodePage932IsNamedBeforeItIsReplaced_data();
+    void characterOutsideCodePage932IsNamedBeforeItIsReplaced();
     void showingALoadedOrNewProjectDoesNotMarkItModified();
     void historyListShowsTheRowsInThreeColumns();
     void fileTreeShowsTheProjectsTree();
@@ -263,30 +265,66 @@ void FormViewTest::multiLineEditsBreakLinesOnEnterWithoutWrapping()
     }
 }
 
-void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained_data()
+void FormViewTest::characterOutsideCodePage932IsNamedBeforeItIsReplaced_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addRow("single-line") << "IDC_NAME";
-    QTest::addRow("multi-line") << "IDC_NOTES";
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("status");
+    const QString end = u("このように置き換えますか? (いいえ: 入力を取り消します)");
+    const QString replaced = u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を置き換えました。");
+    QTest::addRow("single-line, replaced")
+        << "IDC_NAME" << u("Tool© 한™") << true
+        << u("「名称」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n© (U+00A9) → (C)\n"
+             "한 (U+D55C) → ?\n™ (U+2122) → TM\n") +
+               end
+        << u("Tool(C) ?TM") << QByteArray("Tool(C) ?TM") << replaced;
+    QTest::addRow("multi-line, by line")
+        << "IDC_NOTES" << u("ok\nx\xC2\xAE\n\nb\xF0\x9F\x98\x80") << true
+        << u("「注意事項」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n2 行目: ® (U+00AE) → (R)\n"
+             "4 行目: 😀 (U+1F600) → ?\n") +
+               end
+        << u("ok\nx(R)\n\nb?") << QByteArray("ok\r\nx(R)\r\n\r\nb?") << replaced;
+    QTest::addRow("taken back")
+        << "IDC_SUMMARY" << u("a€") << false
+        << u("「概要」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n1 行目: € (U+20AC) → ?\n") + end
+        << u("") << QByteArray() << u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字の入力を取り消しました。");
+    QTest::addRow("line ends in a one-line edit")
+        << "IDC_DATA_NAME" << u("a\nb\r\nc\rd") << true << QString() << u("a b c d") << QByteArray("a b c d")
+        << u("1 行の欄なので、改行を空白に置き換えました。");
 }
 
-void FormViewTest::characterOutsideCodePage932IsStoredAsQuestionMarkAndExplained()
+// Pasted text, as the user pastes it: the characters are named with their
+// field and line and what each would become, before anything is replaced.
+void FormViewTest::characterOutsideCodePage932IsNamedBeforeItIsReplaced()
 {
     QFETCH(QString, edit);
+    QFETCH(QString, pasted);
+    QFETCH(bool, replace);
+    QFETCH(QString, question);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, status);
     AppFixture fixture;
     fixture.start();
     QVERIFY(fixture.activate());
     auto* widget = fixture.find<QWidget>(qPrintable(edit));
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
+    if (!question.isEmpty())
+        fixture.prompts.queueAnswer(replace ? ScriptedPrompts::Answer::Yes : ScriptedPrompts::Answer::No);
 
-    typeText(widget, u("a한b"));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(fixture.doc().project().*formFields().at(edit), std::string("a?b"));
-    QCOMPARE(shownText(widget), QStringLiteral("a?b"));
-    QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
-    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question),
+             question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(shownText(widget), shown);
+    QCOMPARE(QByteArray::fromStdString(fixture.doc().project().*formFields().at(edit)), stored);
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), status);
 }
 
 void FormViewTest::showingALoadedOrNewProjectDoesNotMarkItModified()

@@ -180,7 +180,7 @@ void HistoryDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpla
     typeText(shown.version(), u("a한b"));
     QCOMPARE(shown.version()->text(), QStringLiteral("a?b"));
     QCOMPARE(told.count(), 1);
-    QCOMPARE(told.at(0).at(0).toString(), u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。"));
+    QCOMPARE(told.at(0).at(0).toString(), u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を置き換えました。"));
     QTest::mouseClick(shown.button("IDOK"), Qt::LeftButton);
     QCOMPARE(shown.dialog.version, "a?b");
 }

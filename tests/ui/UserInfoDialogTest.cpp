@@ -373,10 +373,14 @@ void UserInfoDialogTest::characterOutsideCodePage932BecomesQuestionMarkAndIsExpl
 {
     DialogFixture fixture;
     OpenDialog open(fixture, AuthorInfo{});
+    fixture.prompts.queueAnswer(ScriptedPrompts::Answer::Yes);
     typeText(open.find("runEnvironment"), u("Linux 🐧 ok"));
     QCOMPARE(shown(open.find("runEnvironment")), u("Linux ? ok"));
-    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Error),
-             QStringList{u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を '?' に置き換えました。")});
+    QCOMPARE(fixture.prompts.texts(ScriptedPrompts::Kind::Question),
+             QStringList{u("「動作環境」に Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字があります。\n"
+                           "1 行目: 🐧 (U+1F427) → ?\n"
+                           "このように置き換えますか? (いいえ: 入力を取り消します)")});
+    QCOMPARE(fixture.prompts.statuses(), QStringList{u("Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字を置き換えました。")});
     open.click("IDOK");
     QCOMPARE(open.dialog.author.runEnvironment, "Linux ? ok");
 }

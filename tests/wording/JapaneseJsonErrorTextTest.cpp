@@ -17,7 +17,7 @@ namespace {
 JsonError errorReading(const std::string& json)
 {
     try {
-        readProjectJson(json, ShiftJisTextCodec());
+        readProjectJson(json, ShiftJisTextCodec(), JsonLineEnds::Settled);
     } catch (const JsonError& error) {
         return error;
     }
@@ -66,7 +66,7 @@ const std::vector<BadJson> kBadJson = {
     {"CharacterTheEncodingCannotHold",
      R"({"history": [{"date": "", "text": ["ok", "\u0100"]}]})",
      "1 行 42 桁目: ",
-     {"text", "Shift-JIS"}},
+     {"text", "Shift-JIS", "2 行目", "U+0100"}},
     {"TooManyItemNumbers",
      "{\"item_indents\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7]}",
      "1 行 88 桁目: ",
@@ -74,6 +74,7 @@ const std::vector<BadJson> kBadJson = {
     {"TooFewItemNumbers", R"({"item_lines": [1, 2]})", "1 行 22 桁目: ", {"item_lines"}},
     {"EmptySequenceEntry", R"({"sequence_codes": ["1", ""]})", "1 行 26 桁目: ", {"sequence_codes"}},
     {"SequenceEntryWithLineFeed", R"({"sequence_names": ["a\nb"]})", "1 行 21 桁目: ", {"sequence_names"}},
+    {"LineEndInOneLineText", R"({"name": "a\rb"})", "1 行 10 桁目: ", {"name"}},
 };
 
 TEST(JapaneseJsonErrorText, everyFaultIsWordedInJapaneseWithItsPlaceAndNames)
