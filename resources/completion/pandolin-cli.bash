@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import set history show pack help"
+    local commands="new readme convert scan export import set history show output release pack help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -30,6 +30,11 @@ _pandolin_cli()
         set) options="-e --wait" ;;
         history) options="--version --date -e --wait" ;;
         show) options="" ;;
+        output)
+            options="--format --encoding --bom --line-end --compatible --keep-empty-items --closing-block"
+            options+=" --no-closing-block --wait"
+            ;;
+        release) options="--date --dry-run --wait" ;;
         pack) options="-o --output --names --dry-run" ;;
         *) return ;;
     esac
@@ -65,7 +70,7 @@ _pandolin_cli()
         return
     fi
     # After the project: the keys, as set --help lists them, or the actions.
-    if [[ $cword -ge 3 && ${words[1]} =~ ^(set|show|history)$ ]]; then
+    if [[ $cword -ge 3 && ${words[1]} =~ ^(set|show|history|output)$ ]]; then
         local keys
         keys=$("${words[0]}" set --help 2>/dev/null | sed -n '/^keys:$/,$p' | tail -n +2)
         case ${words[1]} in
@@ -74,7 +79,7 @@ _pandolin_cli()
                 COMPREPLY=($(compgen -W "$keys" -S = -- "$cur"))
                 ;;
             show) [[ $cword -eq 3 ]] && COMPREPLY=($(compgen -W "$keys" -- "$cur")) ;;
-            history) [[ $cword -eq 3 ]] && COMPREPLY=($(compgen -W "add list remove" -- "$cur")) ;;
+            history | output) [[ $cword -eq 3 ]] && COMPREPLY=($(compgen -W "add list remove" -- "$cur")) ;;
         esac
         return
     fi

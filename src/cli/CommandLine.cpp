@@ -3,6 +3,8 @@
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HistoryCommand.h"
+#include "cli/OutputCommand.h"
+#include "cli/ReleaseCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PackCommand.h"
@@ -54,6 +56,8 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<SetCommand>());
     m_commands.push_back(std::make_unique<HistoryCommand>());
     m_commands.push_back(std::make_unique<ShowCommand>());
+    m_commands.push_back(std::make_unique<OutputCommand>());
+    m_commands.push_back(std::make_unique<ReleaseCommand>());
     m_commands.push_back(std::make_unique<PackCommand>());
 }
 

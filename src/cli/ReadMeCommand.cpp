@@ -1,6 +1,7 @@
 #include "cli/ReadMeCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ReadMeFileOptions.h"
 #include "cli/ValueOrFailure.h"
 #include "cli/PrintableText.h"
 #include "cli/Profile.h"
@@ -11,14 +12,6 @@
 
 namespace pandolin::cli {
 namespace {
-
-template <typename Value>
-Value named(std::optional<Value> value, const std::string& option, const std::string& name, const std::string& choices)
-{
-    if (!value)
-        throw UsageError("unknown " + option + " '" + name + "': use " + choices);
-    return *value;
-}
 
 // The address is text in the user's locale, converted to Shift-JIS like
 // every other text of the ReadMe.
@@ -48,45 +41,6 @@ std::string downloadAddress(const Arguments& parsed, const Project& project, con
             << characterCode(*profile.refusedDownloadUrl).toStdString()
             << ", a control character or one that Shift-JIS cannot hold; it was left out\n";
     return profile.downloadUrl;
-}
-
-// The options that choose how one named file is written.
-constexpr const char* kFileOptions[] = {"--format",     "--encoding",         "--line-end",      "--bom",
-                                        "--compatible", "--keep-empty-items", "--closing-block", "--no-closing-block"};
-
-ReadMeOutputOptions outputOptions(const Arguments& parsed, ReadMeOutputOptions options)
-{
-    if (const auto name = parsed.value("--format"))
-        options.format = named(readMeFormatNamed(*name), "format", *name, readMeFormatNames(", ", " or "));
-    if (const auto name = parsed.value("--encoding"))
-        options.encoding = named(readMeEncodingNamed(*name), "encoding", *name, "shift_jis or utf-8");
-    if (const auto name = parsed.value("--line-end")) {
-        const ReadMeLineEnd lineEnd = named(readMeLineEndNamed(*name), "line end", *name, "crlf or lf");
-        if (options.encoding == ReadMeEncoding::Utf8)
-            options.lineEnd = lineEnd;
-        else
-            options.shiftJisLineEnd = lineEnd;
-    }
-    if (parsed.has("--bom"))
-        options.byteOrderMark = true;
-    if (parsed.has("--compatible"))
-        options.compatible = true;
-    if (parsed.has("--keep-empty-items"))
-        options.leaveOutEmptyItems = false;
-    if (parsed.has("--closing-block") && parsed.has("--no-closing-block"))
-        throw UsageError("--closing-block and --no-closing-block exclude each other");
-    if (parsed.has("--closing-block"))
-        options.closingBlock = true;
-    if (parsed.has("--no-closing-block"))
-        options.closingBlock = false;
-    // A format such as Markdown always writes the same encoding and line end.
-    if (describe(options.format).fixed &&
-        (parsed.value("--encoding") || parsed.has("--bom") || parsed.value("--line-end")))
-        throw UsageError("--encoding, --bom and --line-end go with --format " +
-                         std::string(describe(ReadMeFormat::Text).name) + " only");
-    if (options.encoding == ReadMeEncoding::ShiftJis && parsed.has("--bom"))
-        throw UsageError("--bom needs --encoding utf-8");
-    return options;
 }
 
 } // namespace
@@ -168,11 +122,11 @@ void writeNamedFile(const Arguments& parsed, const std::string& projectPath, con
     ReadMeOutputOptions bySuffix = profile.readMeOutput;
     if (output != kStandardStream)
         bySuffix.format = formatForFileName(std::filesystem::path(output).filename().string());
-    outputOptions(parsed, bySuffix);
+    readMeFileOptions(parsed, bySuffix);
     const Project project = loadProjectFile(projectPath);
     const ReadMeRequest fromProfile{profile.downloadUrl, profile.readMeOutput};
     const ReadMeRequest request{downloadAddress(parsed, project, profile, err),
-                                outputOptions(parsed, startingOptions(project, projectPath, output, fromProfile))};
+                                readMeFileOptions(parsed, startingOptions(project, projectPath, output, fromProfile))};
     if (output != kStandardStream)
         valueOrFailure(writeReadMe(output, project, request));
     else
@@ -182,7 +136,7 @@ void writeNamedFile(const Arguments& parsed, const std::string& projectPath, con
 void writeEveryOutput(const Arguments& parsed, const std::string& projectPath, const Profile& profile,
                       std::ostream& err)
 {
-    for (const char* option : kFileOptions) {
+    for (const char* option : kReadMeFileOptions) {
         if (parsed.has(option) || parsed.value(option))
             throw UsageError(std::string(option) +
                              " goes with -o FILE; without it every output is written with its own choices");

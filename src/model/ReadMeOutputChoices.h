@@ -4,6 +4,7 @@
 
 namespace pandolin {
 
+// The values are kept in project files: a new one goes last.
 enum class ReadMeFormat { Text, Markdown };
 enum class ReadMeEncoding { ShiftJis, Utf8 };
 enum class ReadMeLineEnd { CrLf, Lf };

@@ -23,6 +23,7 @@ struct FormatProblem {
         RecordLongerThanFields, // amount: the record's bytes after its fields
         BytesAfterLastRecord,   // amount: the bytes after the part's last record
         ZeroFilled,             // amount: the file's size; nothing but zero bytes, as a file the disk lost is
+        UnknownValue,           // amount: the value, none that the field may hold
     };
 
     Fault fault;

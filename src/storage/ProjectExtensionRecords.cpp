@@ -1,5 +1,7 @@
 #include "storage/ProjectExtensionRecords.h"
 
+#include "storage/OutputRecords.h"
+
 #include <vector>
 
 namespace pandolin {
@@ -11,7 +13,7 @@ namespace pandolin {
 // read only from records of that version on.
 std::span<const ExtensionRecordKind> projectExtensionRecordKinds()
 {
-    static const std::vector<ExtensionRecordKind> kinds = {};
+    static const std::vector<ExtensionRecordKind> kinds = {kOutputsRecord, kDownloadUrlRecord};
     return kinds;
 }
 

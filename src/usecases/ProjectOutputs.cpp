@@ -111,12 +111,14 @@ Outcome<std::vector<fs::path>> writeProjectOutputs(const Project& project, const
 }
 
 Outcome<std::vector<fs::path>> writeProjectWithOutputs(const Project& project, const fs::path& projectFile,
-                                                       const ReadMeRequest& profile)
+                                                       const ReadMeRequest& profile, const Replacing& projectReplacing)
 {
     return written(projectFile, [&] {
         OutputsToWrite outputs = outputsToWrite(project, projectFile, profile);
-        outputs.files.push_back(
-            {projectFile, [&project](const ByteWrite& write) { writeProjectFile(project, write); }});
+        outputs.files.push_back({projectFile,
+                                 [&project](const ByteWrite& write) { writeProjectFile(project, write); },
+                                 {},
+                                 projectReplacing});
         writeFilesAtomically(outputs.files);
         return outputs.paths;
     });

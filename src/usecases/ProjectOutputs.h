@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "storage/AtomicFile.h"
 #include "usecases/Outcome.h"
 #include "usecases/ReadMeWriting.h"
 
@@ -40,8 +41,11 @@ Outcome<std::vector<std::filesystem::path>>
 writeProjectOutputs(const Project& project, const std::filesystem::path& projectFile, const ReadMeRequest& profile);
 
 // The same, and the project file with them, last, so that a project whose
-// file says it was released has its outputs written.
-Outcome<std::vector<std::filesystem::path>>
-writeProjectWithOutputs(const Project& project, const std::filesystem::path& projectFile, const ReadMeRequest& profile);
+// file says it was released has its outputs written; the project file only
+// over what projectReplacing allows (the file read under its lock).
+Outcome<std::vector<std::filesystem::path>> writeProjectWithOutputs(const Project& project,
+                                                                    const std::filesystem::path& projectFile,
+                                                                    const ReadMeRequest& profile,
+                                                                    const Replacing& projectReplacing = {});
 
 } // namespace pandolin

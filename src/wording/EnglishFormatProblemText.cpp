@@ -28,6 +28,8 @@ std::string what(const FormatProblem& problem)
         return field + " is that of an earlier record";
     case FormatProblem::Fault::BadRecordVersion:
         return field + " (" + std::to_string(problem.amount) + ") is not a version from 1 on";
+    case FormatProblem::Fault::UnknownValue:
+        return field + " is " + std::to_string(problem.amount) + ", which this program does not know";
     case FormatProblem::Fault::RecordLongerThanFields:
         return std::to_string(problem.amount) + " bytes follow " + field;
     case FormatProblem::Fault::BytesAfterLastRecord:

@@ -33,6 +33,8 @@ QString faultText(const FormatProblem& problem)
         return QString::fromUtf8("%1 が前のﾚｺｰﾄﾞと同じです").arg(field);
     case FormatProblem::Fault::BadRecordVersion:
         return QString::fromUtf8("%1 (%2) が 1 以上の版ではありません").arg(field).arg(problem.amount);
+    case FormatProblem::Fault::UnknownValue:
+        return QString::fromUtf8("%1 が %2 で、このﾌﾟﾛｸﾞﾗﾑの知らない値です").arg(field).arg(problem.amount);
     case FormatProblem::Fault::RecordLongerThanFields:
         return QString::fromUtf8("%1 の後に %2 ﾊﾞｲﾄ余っています").arg(field).arg(problem.amount);
     case FormatProblem::Fault::BytesAfterLastRecord:

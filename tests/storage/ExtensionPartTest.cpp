@@ -315,5 +315,68 @@ TEST(ExtensionPartTest, AFileCutInsideThePartIsRefused)
     EXPECT_EQ(readProjectFile(without), sampleProject());
 }
 
+// The outputs and the download address: the original reads the same
+// fields from the file as from one without them, and our reader gives back
+// every choice.
+TEST(OutputRecordsTest, OutputsAndTheDownloadAddressAreReadBackAndTheOriginalReadsTheSameFields)
+{
+    Project project = sampleProject();
+    ReadMeOutputOptions markdown;
+    markdown.format = ReadMeFormat::Markdown;
+    ReadMeOutputOptions utf8;
+    utf8.encoding = ReadMeEncoding::Utf8;
+    utf8.byteOrderMark = true;
+    utf8.lineEnd = ReadMeLineEnd::Lf;
+    utf8.shiftJisLineEnd = ReadMeLineEnd::Lf;
+    utf8.compatible = true;
+    utf8.closingBlock = false;
+    utf8.leaveOutEmptyItems = false;
+    ReadMeOutputOptions closing;
+    closing.closingBlock = true;
+    project.outputs = {{"ReadMe.txt", {}}, {"docs/README.md", markdown}, {"u.txt", utf8}, {"c.txt", closing}};
+    project.downloadUrl = "https://example.jp/\x83\x63\x81\x5B\x83\x8B/";
+
+    const std::string without = writeProjectFile(sampleProject());
+    const std::string file = writeProjectFile(project);
+    EXPECT_EQ(file.compare(0, without.size(), without), 0);
+    const OriginalRead original = readAsTheOriginal(file);
+    EXPECT_EQ(original.fields, readAsTheOriginal(without).fields);
+    EXPECT_EQ(original.end, without.size());
+    EXPECT_EQ(readProjectFile(file), project);
+
+    project.downloadUrl = "";
+    project.outputs.resize(1);
+    EXPECT_EQ(readProjectFile(writeProjectFile(project)), project) << "an empty address is an address";
+}
+
+// A project file that keeps none, as the original program writes them.
+TEST(OutputRecordsTest, AProjectFileWithoutThePartHasNoOutputsOfItsOwn)
+{
+    const Project project = readProjectFile(writeProjectFile(sampleProject()));
+    EXPECT_TRUE(project.outputs.empty());
+    EXPECT_FALSE(project.downloadUrl.has_value());
+}
+
+TEST(OutputRecordsTest, AChoiceThisProgramDoesNotKnowIsRefusedNamingItsByte)
+{
+    ByteWriter fields;
+    fields.writeInt32(1);
+    fields.writeString("ReadMe.txt");
+    fields.writeUInt32(7); // no format of ours
+    for (int i = 0; i < 7; ++i)
+        fields.writeUInt32(0);
+    const std::string without = writeProjectFile(sampleProject());
+    const std::string file = without + part({{"outputs", 1, fields.takeBytes()}});
+    try {
+        readProjectFile(file);
+        FAIL() << "an unknown format was read";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.problem().fault, FormatProblem::Fault::UnknownValue);
+        EXPECT_EQ(error.problem().amount, 7);
+        EXPECT_EQ(error.offset(), file.size() - 8 * 4);
+        EXPECT_NE(englishText(error.problem()).find("a choice of an output is 7"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace pandolin

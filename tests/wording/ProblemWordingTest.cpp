@@ -16,6 +16,9 @@
 namespace pandolin {
 namespace {
 
+// A value of an extension record, named as its kind names it.
+const FieldNames kOutputChoice{"a choice of an output", "出力先の設定"};
+
 const std::string kFile = "my projects/P.pdl";
 
 // How a reader names the project's name field.
@@ -126,6 +129,9 @@ TEST(ProblemWording, everyExtensionPartFaultIsWordedInBothLanguages)
         {{Fault::BadRecordVersion, {RecordField::ExtensionVersion, 1}, 352, 0},
          "the version of extension record 1 (0) is not a version from 1 on at byte 352",
          QString::fromUtf8("ﾊﾞｲﾄ位置 352: 拡張ﾚｺｰﾄﾞ 1 の版 (0) が 1 以上の版ではありません。")},
+        {{Fault::UnknownValue, {RecordField::ExtensionValue, kOutputChoice, 0}, 400, 7},
+         "a choice of an output is 7, which this program does not know at byte 400",
+         QString::fromUtf8("ﾊﾞｲﾄ位置 400: 出力先の設定 が 7 で、このﾌﾟﾛｸﾞﾗﾑの知らない値です。")},
         {{Fault::RecordLongerThanFields, {RecordField::ExtensionRecord, 1}, 370, 2},
          "2 bytes follow the fields of extension record 1 at byte 370",
          QString::fromUtf8("ﾊﾞｲﾄ位置 370: 拡張ﾚｺｰﾄﾞ 1 の内容 の後に 2 ﾊﾞｲﾄ余っています。")},
