@@ -10,6 +10,12 @@ namespace pandolin::cli {
 
 std::string& ProjectField::text(Project& project) const
 {
+    if (const auto* member = std::get_if<OptionalText>(&m_member)) {
+        std::optional<std::string>& text = project.**member;
+        if (!text)
+            text.emplace();
+        return *text;
+    }
     return const_cast<std::string&>(text(std::as_const(project)));
 }
 
@@ -30,6 +36,11 @@ const std::string& ProjectField::text(const Project& project) const
         return project.author.**member;
     if (const auto* derived = std::get_if<Derived>(&m_member))
         return (*derived)(project);
+    if (const auto* member = std::get_if<OptionalText>(&m_member)) {
+        static const std::string none;
+        const std::optional<std::string>& text = project.**member;
+        return text ? *text : none;
+    }
     return project.layout.*std::get<LayoutText>(m_member);
 }
 
@@ -55,6 +66,7 @@ const std::vector<ProjectField>& projectFields()
             list.emplace_back(std::string(field.key), field.member);
         for (const LayoutNumberField& field : kLayoutNumberFields)
             list.emplace_back(std::string(field.key), field.member);
+        list.emplace_back("download_url", ProjectField::OptionalText(&Project::downloadUrl));
         list.emplace_back("version", ProjectField::Derived(&projectVersion));
         return list;
     }();

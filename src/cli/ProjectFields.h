@@ -3,6 +3,7 @@
 #include "model/Project.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,7 +23,9 @@ public:
     using LayoutText = std::string Layout::*;
     using LayoutNumber = std::uint32_t Layout::*;
     using Derived = const std::string& (*)(const Project&);
-    using Member = std::variant<Text, AuthorText, LayoutText, LayoutNumber, Derived>;
+    // A text the project may keep none of: shown as empty, set as given.
+    using OptionalText = std::optional<std::string> Project::*;
+    using Member = std::variant<Text, AuthorText, LayoutText, LayoutNumber, Derived, OptionalText>;
 
     ProjectField(std::string key, Member member) : m_key(std::move(key)), m_member(member) {}
 

@@ -41,7 +41,7 @@ const std::string kKeys =
     "author.author, author.reprint, author.software_type, author.url, author.run_environment, author.user_item1, "
     "author.user_item2, author.user_item3, author.user_text1, author.user_text2, author.user_text3, "
     "author.copyright, notes, data_name, date, usage, name, summary, registered_name, folder_path, bracket_left, "
-    "bracket_right, line1_text, line2_text, line1_count, line2_count, version";
+    "bracket_right, line1_text, line2_text, line1_count, line2_count, download_url, version";
 
 // The working folder of a test: the sample project as p.pdl and an empty
 // folder Tool, and beside them the configuration folder that runCli gives the

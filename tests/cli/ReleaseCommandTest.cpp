@@ -71,6 +71,36 @@ TEST_F(ReleaseTest, AnOutputThatCannotBeWrittenLeavesEverythingAsItWas)
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
+// The address is the software's: set and show name it, and the outputs end
+// with it whatever the profile says.
+TEST_F(ReleaseTest, TheDownloadAddressIsTheProjectsOwn)
+{
+    EXPECT_EQ(run("show", {"download_url"}).out, "\n");
+    ASSERT_EQ(run("set", {"download_url=https://example.org/tool/"}).exitCode, 0);
+    EXPECT_EQ(saved().downloadUrl, "https://example.org/tool/");
+    EXPECT_EQ(run("show", {"download_url"}).out, "https://example.org/tool/\n");
+    EXPECT_NE(run("readme", {"-o", "-"}).out.find("https://example.org/tool/"), std::string::npos);
+    ASSERT_EQ(run("release", {"1.01", "--date", "2027/01/04"}).exitCode, 0);
+    EXPECT_NE(readFileBytes(besideProject("ReadMe.txt")).find("https://example.org/tool/"), std::string::npos);
+}
+
+TEST_F(ReleaseTest, OutputsAreListedAddedAndRemoved)
+{
+    EXPECT_EQ(run("output", {"list"}).out, "ReadMe.txt\ttext shift_jis crlf\n");
+    ASSERT_EQ(run("output", {"add", "README.md"}).exitCode, 0);
+    ASSERT_EQ(run("output", {"add", "u.txt", "--encoding", "utf-8", "--bom", "--line-end", "lf"}).exitCode, 0);
+    EXPECT_EQ(run("output", {"list"}).out, "ReadMe.txt\ttext shift_jis crlf\n"
+                                           "README.md\tmarkdown\n"
+                                           "u.txt\ttext utf-8 lf bom\n");
+    EXPECT_EQ(run("output", {"add", "README.md"}).exitCode, 2);
+    ASSERT_EQ(run("output", {"remove", "ReadMe.txt"}).exitCode, 0);
+    ASSERT_EQ(run("output", {"remove", "u.txt"}).exitCode, 0);
+    const CliRun last = run("output", {"remove", "README.md"});
+    EXPECT_EQ(last.exitCode, 2);
+    EXPECT_NE(last.err.find("the only output"), std::string::npos) << last.err;
+    EXPECT_EQ(run("output", {"list"}).out, "README.md\tmarkdown\n");
+}
+
 TEST_F(ReleaseTest, WrongArgumentsChangeNothing)
 {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
