@@ -5,7 +5,7 @@ _pandolin_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="new readme convert scan export import set history show output release pack help"
+    local commands="new readme convert scan export import set history show output release check pack help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -35,12 +35,17 @@ _pandolin_cli()
             options+=" --no-closing-block --wait"
             ;;
         release) options="--date --dry-run --wait" ;;
+        check) options="--width --format --quiet" ;;
         pack) options="-o --output --names --dry-run" ;;
         *) return ;;
     esac
 
     case $prev in
         --format)
+            if [[ ${words[1]} == check ]]; then
+                COMPREPLY=($(compgen -W "text json" -- "$cur"))
+                return
+            fi
             COMPREPLY=($(compgen -W "text markdown" -- "$cur"))
             return
             ;;
@@ -56,7 +61,7 @@ _pandolin_cli()
             COMPREPLY=($(compgen -W "utf-8 cp932" -- "$cur"))
             return
             ;;
-        --download-url | --exclude | --max-depth | --version | --date | --wait)
+        --download-url | --exclude | --max-depth | --version | --date | --wait | --width)
             return
             ;;
         -o | --output)

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CheckCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HistoryCommand.h"
@@ -58,6 +59,7 @@ CommandLine::CommandLine()
     m_commands.push_back(std::make_unique<ShowCommand>());
     m_commands.push_back(std::make_unique<OutputCommand>());
     m_commands.push_back(std::make_unique<ReleaseCommand>());
+    m_commands.push_back(std::make_unique<CheckCommand>());
     m_commands.push_back(std::make_unique<PackCommand>());
 }
 

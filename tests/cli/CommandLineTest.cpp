@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(PANDOLIN_EXAMPLES) / "sample.pdl";
 
-const std::vector<std::string> kCommands = {"new",    "readme", "convert", "scan", "export",
-                                            "import", "set",    "history", "show", "pack"};
+const std::vector<std::string> kCommands = {"new", "readme",  "convert", "scan",  "export", "import",
+                                            "set", "history", "show",    "check", "pack"};
 
 // The keys that set and show name when a key is unknown, in their order.
 const std::string kKeys =
@@ -292,7 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"history remove a fraction", {"history", "p.pdl", "remove", "1.5"}, "'1.5' " + kNoRowNumber},
         UsageCase{"history remove nothing", {"history", "p.pdl", "remove"}, "history remove takes 1 argument"},
         UsageCase{
-            "show unknown key", {"show", "p.pdl", "author.name"}, "unknown key 'author.name'; the keys are " + kKeys}),
+            "show unknown key", {"show", "p.pdl", "author.name"}, "unknown key 'author.name'; the keys are " + kKeys},
+        UsageCase{"check without a project", {"check"}, "missing arguments"},
+        UsageCase{"check a width of 0",
+                  {"check", "p.pdl", "--width", "0"},
+                  "--width takes a whole number of columns from 1, not '0'"},
+        UsageCase{"check an unknown format",
+                  {"check", "p.pdl", "--format", "markdown"},
+                  "--format takes text or json, not 'markdown'"}),
     [](const auto& info) { return test::caseName(info.param.name); });
 
 // Without a command, or with one that does not exist, the tool's own synopsis.
