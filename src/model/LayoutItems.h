@@ -15,6 +15,7 @@ inline constexpr int kFirstUserItem = 20;
 
 inline constexpr int kItemHistory = 7;
 inline constexpr int kItemFileComposition = 8;
+inline constexpr int kFirstAuthorItem = 9; // 9 to 22 are the author's
 inline constexpr int kItemUrl = 12;
 inline constexpr int kItemCopyright = 19;
 

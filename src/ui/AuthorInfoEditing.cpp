@@ -1,5 +1,6 @@
 #include "ui/AuthorInfoEditing.h"
 
+#include "model/AuthorItemPlace.h"
 #include "model/Project.h"
 #include "ui/AppServices.h"
 #include "ui/DefaultsFileStore.h"
@@ -21,8 +22,7 @@ bool editAuthorInfo(QWidget* parent, Project& project, AppServices& services)
         project.author = dialog.author;
         const ItemHeadings headings = layoutItemHeadings(project);
         for (const int item : dialog.addedUserItems)
-            project.sequence.insert(-1, sequenceCodeText(item),
-                                    itemEntryName(item, headings[static_cast<std::size_t>(item)]));
+            insertAuthorItem(project.sequence, item, itemEntryName(item, headings[static_cast<std::size_t>(item)]));
         modified = true;
     }
     return modified || dialog.defaultsSaved;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ private slots:
     void captionNamesTheDocument();
     void toolBarCommandShowsAndHidesTheToolBar();
     void helpKeyOpensTheBundledHelp();
+    void theHelpNamesEveryCommandOfTheMenus();
     void contextHelpKeyEntersWhatsThisMode();
     void aboutBoxShowsItsCaptionAndTheDefaultsFile();
     void windowFitsTheForm();
@@ -453,6 +455,32 @@ void MainWindowTest::helpKeyOpensTheBundledHelp()
     QVERIFY(text);
     QVERIFY(text->toPlainText().contains(u("Pandolin の使い方")));
     QVERIFY(text->toPlainText().contains(u("ReadMe出力")));
+}
+
+// Each menu item's words, without its mnemonic, key and dots, stand in the
+// help as it shows, half-width kana read as full-width.
+void MainWindowTest::theHelpNamesEveryCommandOfTheMenus()
+{
+    AppFixture fixture;
+    fixture.start();
+    fixture.trigger("ID_HELP");
+    auto* help = fixture.window().findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help);
+    const auto words = [](QString text) {
+        text = text.normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression(QStringLiteral("\\t.*$|\\(&.\\)|\\.\\.\\.|\\([A-Za-z]+\\)|\\s")));
+        return text;
+    };
+    const QString shown = words(help->findChild<QTextEdit*>(QStringLiteral("helpText"))->toPlainText());
+    QStringList missing;
+    for (const QMenu* menu : fixture.window().menuBar()->findChildren<QMenu*>()) {
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator() && !item->objectName().startsWith(QLatin1String("ID_FILE_MRU")) &&
+                !shown.contains(words(item->text())))
+                missing << words(item->text());
+        }
+    }
+    QCOMPARE(missing, QStringList());
 }
 
 void MainWindowTest::contextHelpKeyEntersWhatsThisMode()

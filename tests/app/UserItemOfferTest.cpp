@@ -15,6 +15,7 @@ class UserItemOfferTest : public QObject {
 
 private slots:
     void addedUserItemAndTheAuthorDetailsAreOneStep();
+    void anAddedUserItemLandsInTheAuthorBlockOfTheStarterLayout();
 };
 
 // The author fills user item 2, which the layout leaves out, and lets it be
@@ -46,6 +47,29 @@ void UserItemOfferTest::addedUserItemAndTheAuthorDetailsAreOneStep()
     QVERIFY(!fixture.doc().isModified());
     fixture.trigger("ID_EDIT_REDO");
     QCOMPARE(fixture.doc().project().sequence.joinedCodes(), "0\n21\n");
+}
+
+// The starter layout ends with 著作権, a line end and the closing rule: the
+// item comes after 著作権's line end, with one of its own, before the rule,
+// and the ReadMe shows it there.
+void UserItemOfferTest::anAddedUserItemLandsInTheAuthorBlockOfTheStarterLayout()
+{
+    AppFixture fixture;
+    fixture.start();
+    std::vector<std::string> expected = fixture.doc().project().sequence.codes();
+    QCOMPARE((std::vector<std::string>(expected.end() - 3, expected.end())),
+             (std::vector<std::string>{"19", "50", "51"}));
+    expected.insert(expected.end() - 1, {"20", "50"});
+    fixture.prompts.queueAnswer(Prompts::Answer::Yes);
+    const WhenModalRuns<UserInfoDialog> fill([](UserInfoDialog& dialog) {
+        auto* text = dialog.findChild<QPlainTextEdit*>("userText1");
+        text->setFocus();
+        typeText(text, QStringLiteral("Thanks"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+    fixture.trigger("ID_USER_INFO");
+    QVERIFY(fill.ran());
+    QCOMPARE(fixture.doc().project().sequence.codes(), expected);
 }
 
 PANDOLIN_TEST_MAIN(UserItemOfferTest);
