@@ -1,9 +1,9 @@
 #include "app/ProjectFileWatch.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -13,25 +13,14 @@ namespace {
 // Long enough for a writer's temporary file, its rename and the folder's
 // notifications to come as one change.
 constexpr int kSettleMilliseconds = 150;
+// However busy the folder, a change is looked at within this time of the
+// first notification after it.
+constexpr qint64 kLongestSettleMilliseconds = 700;
+// The look without notifications: a stat, which costs next to nothing.
+constexpr int kPollMilliseconds = 500;
 
-const QByteArray kMissing = QByteArrayLiteral("missing");
-const QByteArray kUnreadable = QByteArrayLiteral("unreadable");
-
-// What the file holds, as a digest of its bytes. Anything but a regular file
-// is never opened: a pipe put in its place would block the program.
-QByteArray contentOf(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return kMissing;
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return kUnreadable;
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    if (!digest.addData(&file))
-        return kUnreadable;
-    return digest.result();
-}
+// The project's own content, before its key is known.
+const QByteArray kOwn = QByteArrayLiteral("own");
 
 } // namespace
 
@@ -39,7 +28,9 @@ ProjectFileWatch::ProjectFileWatch(QObject* parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMilliseconds);
-    connect(&m_settle, &QTimer::timeout, this, &ProjectFileWatch::check);
+    connect(&m_settle, &QTimer::timeout, this, [this] { check(true); });
+    m_poll.setInterval(kPollMilliseconds);
+    connect(&m_poll, &QTimer::timeout, this, [this] { check(false); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ProjectFileWatch::onNotified);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ProjectFileWatch::onNotified);
 }
@@ -49,26 +40,43 @@ void ProjectFileWatch::watch(const QString& path)
     m_settle.stop();
     m_waitsForDialog = false;
     m_path = QFileInfo(path).absoluteFilePath();
+    ++m_generation;
+    m_keying = false;
+    m_lookAgain = false;
     rewatch();
-    m_ownContent = contentOf(m_path);
-    m_reportedContent = m_ownContent;
+    const FileLook look = lookAt(m_path);
+    m_ownStamp = look.stamp;
+    m_seenStamp = look.stamp;
+    m_seenKind = look.kind;
+    m_ownContent.clear();
+    m_reportedContent = kOwn;
+    keyInBackground(true);
+    m_poll.start();
 }
 
 void ProjectFileWatch::stop()
 {
     m_settle.stop();
+    m_poll.stop();
     m_waitsForDialog = false;
     m_path.clear();
+    ++m_generation;
+    m_keying = false;
     rewatch();
 }
 
 void ProjectFileWatch::onNotified()
 {
-    if (!m_path.isEmpty() && !m_waitsForDialog)
+    if (m_path.isEmpty() || m_waitsForDialog)
+        return;
+    if (!m_settle.isActive())
+        m_burst.start();
+    if (!m_settle.isActive() || m_burst.elapsed() < kLongestSettleMilliseconds - kSettleMilliseconds)
         m_settle.start();
 }
 
-void ProjectFileWatch::check()
+// The look first: only a changed one has its content read, off this thread.
+void ProjectFileWatch::check(bool afterNotifications)
 {
     if (m_path.isEmpty())
         return;
@@ -78,8 +86,54 @@ void ProjectFileWatch::check()
         return;
     }
     rewatch();
-    report(contentOf(m_path));
-    emit settled();
+    const FileLook look = lookAt(m_path);
+    if (look.stamp != m_seenStamp || look.kind != m_seenKind) {
+        m_seenStamp = look.stamp;
+        m_seenKind = look.kind;
+        if (look.kind == FileLook::Kind::Missing)
+            report(missingKey());
+        else if (look.stamp == m_ownStamp)
+            report(kOwn);
+        else if (m_keying)
+            m_lookAgain = true;
+        else
+            keyInBackground(false);
+    }
+    if (afterNotifications)
+        emit settled();
+}
+
+void ProjectFileWatch::keyInBackground(bool forOwnContent)
+{
+    if (m_path.isEmpty())
+        return;
+    m_keying = true;
+    QPointer<ProjectFileWatch> watch(this);
+    const quint64 generation = m_generation;
+    const QString path = m_path;
+    QThreadPool::globalInstance()->start([watch, generation, forOwnContent, path] {
+        const QByteArray key = contentKey(path);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [watch, generation, forOwnContent, key] {
+                if (watch)
+                    watch->keyed(generation, forOwnContent, key);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ProjectFileWatch::keyed(quint64 generation, bool forOwnContent, const QByteArray& key)
+{
+    if (generation != m_generation)
+        return;
+    m_keying = false;
+    if (forOwnContent)
+        m_ownContent = key;
+    else
+        report(key == m_ownContent ? kOwn : key);
+    if (std::exchange(m_lookAgain, false) || (forOwnContent && m_seenStamp != m_ownStamp))
+        keyInBackground(false);
 }
 
 void ProjectFileWatch::report(const QByteArray& content)
@@ -87,9 +141,9 @@ void ProjectFileWatch::report(const QByteArray& content)
     if (content == m_reportedContent)
         return;
     m_reportedContent = content;
-    if (content == m_ownContent)
+    if (content == kOwn)
         emit restored();
-    else if (content == kMissing)
+    else if (content == missingKey())
         emit removed();
     else
         emit rewritten();
@@ -98,7 +152,8 @@ void ProjectFileWatch::report(const QByteArray& content)
 // A file replaced by a rename is a new file, which a watch on the old one
 // never sees: the file is watched anew each time before it is read, and its
 // folder (the link's and the target's) sees the rename. A folder stays
-// watched while it is wanted, so that no notification is lost.
+// watched while it is wanted, so that no notification is lost; one removed
+// and made again is watched again at the next look.
 void ProjectFileWatch::rewatch()
 {
     QStringList folders;
@@ -116,7 +171,7 @@ void ProjectFileWatch::rewatch()
     if (!unwanted.isEmpty())
         m_watcher.removePaths(unwanted);
     for (const QString& folder : std::as_const(folders)) {
-        if (!m_watcher.directories().contains(folder))
+        if (!m_watcher.directories().contains(folder) && QFileInfo(folder).isDir())
             m_watcher.addPath(folder);
     }
     if (!m_path.isEmpty() && QFileInfo::exists(m_path))
