@@ -9,7 +9,9 @@
 #include "encoding/ShiftJis.h"
 #include "usecases/ReadMeWriting.h"
 #include "usecases/SharedProjectFile.h"
+#include "system/HistoryRowDate.h"
 #include "ui/ReleaseArchiveDialog.h"
+#include "ui/ReleaseDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,7 @@ const char* const kCannotWriteReadMe = "ReadMe ﾌｧｲﾙ %1 を書き込め�
 const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞｪｸﾄのﾌｧｲﾙです。別のﾌｧｲﾙを選んでください。";
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
 const char* const kArchiveWritten = "配布ﾌｧｲﾙを %1 に作成しました。";
+const char* const kReleased = "版 %1 を公開しました (元に戻すで取り消せます)。";
 const char* const kProjectSaved = "ﾌﾟﾛｼﾞｪｸﾄを %1 に保存しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
@@ -176,6 +179,16 @@ void FileActions::writeReadMe()
     if (request.refusedDownloadUrl)
         message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
     emit fileWritten(path, message);
+}
+
+void FileActions::publishRelease()
+{
+    ReleaseDialog dialog(m_document.project(), newHistoryRowDate(m_services.clock), m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_document.release(dialog.plan());
+    emit statusMessage(QString::fromUtf8(kReleased).arg(fromShiftJis(dialog.plan().row.version).text));
+    writeReadMe();
 }
 
 void FileActions::packRelease()

@@ -125,6 +125,11 @@ void ProjectDocument::addHistoryRow(HistoryRow row)
     push(new HistoryRowAdd(m_target, std::move(row)));
 }
 
+void ProjectDocument::release(const ReleasePlan& plan)
+{
+    push(new ReleaseEdit(m_target, plan));
+}
+
 void ProjectDocument::setHistoryRow(int position, HistoryRow row)
 {
     push(new HistoryRowChange(m_target, position, std::move(row)));

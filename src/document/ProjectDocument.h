@@ -68,6 +68,7 @@ public:
     void typeFileComment(int item, std::string comment) override;
     void endTyping() override;
     void addHistoryRow(HistoryRow row) override;
+    void release(const ReleasePlan& plan) override;
     void setHistoryRow(int position, HistoryRow row) override;
     void deleteHistoryRows(std::vector<int> positions) override;
     void setAuthor(AuthorInfo author) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "usecases/Release.h"
 
 #include <QObject>
 #include <QString>
@@ -52,6 +53,8 @@ public:
     virtual void endTyping() = 0;
 
     virtual void addHistoryRow(HistoryRow row) = 0;
+    // A new version as the plan has it, as one step.
+    virtual void release(const ReleasePlan& plan) = 0;
     virtual void setHistoryRow(int position, HistoryRow row) = 0;
     // Removes the rows at these positions, counted before the removal, as one step.
     virtual void deleteHistoryRows(std::vector<int> positions) = 0;

@@ -166,6 +166,39 @@ void AuthorChange::redo()
     }
 }
 
+ReleaseEdit::ReleaseEdit(EditTarget& target, const ReleasePlan& plan)
+    : ProjectEdit(target, stepName("新しい版の公開")), m_row(plan.row), m_date(plan.row.date)
+{
+    for (const VersionReplacement& replacement : plan.replacements) {
+        if (replacement.taken)
+            m_replacements.push_back(replacement);
+    }
+}
+
+void ReleaseEdit::swapFields()
+{
+    std::swap(m_target.project.date, m_date);
+    for (VersionReplacement& replacement : m_replacements)
+        std::swap(m_target.project.*replacement.field->member, replacement.after);
+    m_target.announce({ProjectChange::Part::Fields});
+}
+
+void ReleaseEdit::redo()
+{
+    std::vector<HistoryRow>& history = m_target.project.history;
+    history.insert(history.begin(), m_row);
+    m_target.announce({ProjectChange::Part::HistoryInserted, 0});
+    swapFields();
+}
+
+void ReleaseEdit::undo()
+{
+    swapFields();
+    std::vector<HistoryRow>& history = m_target.project.history;
+    history.erase(history.begin());
+    m_target.announce({ProjectChange::Part::HistoryRemoved, 0});
+}
+
 LayoutChange::LayoutChange(EditTarget& target, Layout layout, LayoutSequence sequence)
     : ProjectEdit(target, stepName("ReadMe.txt設定の変更")), m_layout(std::move(layout)),
       m_sequence(std::move(sequence))

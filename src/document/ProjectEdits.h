@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "document/ProjectEditor.h"
+#include "usecases/Release.h"
 
 #include <QUndoCommand>
 
@@ -103,6 +104,23 @@ public:
 private:
     int m_position;
     HistoryRow m_row;
+};
+
+// A new version: its history row on top, the publication date, and the
+// previous version replaced in the names the plan takes, as one step.
+class ReleaseEdit : public ProjectEdit {
+public:
+    ReleaseEdit(EditTarget& target, const ReleasePlan& plan);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void swapFields();
+
+    HistoryRow m_row;
+    std::string m_date;
+    std::vector<VersionReplacement> m_replacements; // those taken, their after and before swapped by each step
 };
 
 // The author details, and with them the layout sequence when one is given.
