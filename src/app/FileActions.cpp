@@ -7,6 +7,8 @@
 #include "readmeformats/DownloadAddress.h"
 #include "readmeformats/ReadMeFormats.h"
 #include "encoding/ShiftJis.h"
+#include "system/FileSystemPath.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 #include "usecases/SharedProjectFile.h"
 #include "system/HistoryRowDate.h"
@@ -158,10 +160,16 @@ QString FileActions::defaultReadMePath() const
                                        m_services.settings.readMeOutputOptions().format);
 }
 
-// The ReadMe is built whole, in the encoding the profile names, and written at once.
+// A project that keeps its outputs and has a file to place them by gets
+// them all, written together, with no question; one from before they were
+// kept gets its ReadMe where the user says, in the profile's format.
 void FileActions::writeReadMe()
 {
     const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    if (!m_document.project().outputs.empty() && !m_document.filePath().isEmpty()) {
+        writeEveryOutput(request);
+        return;
+    }
     const ReadMeFormatDescription& format = describe(request.options.format);
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {QString::fromUtf8(kSaveCaption),
@@ -179,6 +187,22 @@ void FileActions::writeReadMe()
     if (request.refusedDownloadUrl)
         message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
     emit fileWritten(path, message);
+}
+
+void FileActions::writeEveryOutput(const ReadMeRequest& request)
+{
+    const Outcome<std::vector<std::filesystem::path>> written =
+        writeProjectOutputs(m_document.project(), toFileSystemPath(m_document.filePath()), request);
+    if (!written) {
+        const QString path = QString::fromStdString(written.problem().file);
+        showError(QString::fromUtf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
+        return;
+    }
+    QStringList paths;
+    for (const std::filesystem::path& path : written.value())
+        paths << QDir::toNativeSeparators(fromFileSystemPath(path));
+    emit fileWritten(fromFileSystemPath(written.value().front()),
+                     QString::fromUtf8(kReadMeWritten).arg(paths.join(QString::fromUtf8("、"))));
 }
 
 void FileActions::publishRelease()

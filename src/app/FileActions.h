@@ -9,6 +9,8 @@ class QWidget;
 
 namespace pandolin {
 
+struct ReadMeRequest;
+
 class ProjectDocument;
 
 // What the File menu's commands do: each asks what it must (whether to save
@@ -57,6 +59,8 @@ signals:
 
 private:
     bool saveTo(const QString& path);
+    // Every output of a project that keeps them, beside its file or in its folder.
+    void writeEveryOutput(const ReadMeRequest& request);
     // Says so when path names the project's own file, which writing over would lose.
     bool refuseOwnFile(const QString& path);
     void showError(const QString& text);

@@ -177,21 +177,25 @@ void FolderScanning::scanKeepingComments(const QString& folder, bool rescan)
         emit statusMessage(text(kScanNotTakenMessage));
         return;
     }
+    QString toDo;
+    if (rescanned.newWithoutComment > 0)
+        toDo = text(kNewWithoutCommentMessage).arg(rescanned.newWithoutComment);
     QString message;
     if (rescanned.kept > 0 || !rescanned.dropped.empty())
         message = text(kCommentsCarriedMessage).arg(rescanned.kept).arg(rescanned.dropped.size());
     if (!rescanned.dropped.empty())
         message += QLatin1Char(' ') + droppedComments(rescanned.dropped);
-    if (rescanned.newWithoutComment > 0)
-        message += (message.isEmpty() ? QString() : QStringLiteral(" ")) +
-                   text(kNewWithoutCommentMessage).arg(rescanned.newWithoutComment);
     scanned->tree = std::move(rescanned.files);
-    showScannedTree(std::move(*scanned), message, rescan);
+    showScannedTree(std::move(*scanned), toDo, message, rescan);
 }
 
-void FolderScanning::showScannedTree(FolderScanResult scanned, const QString& message, bool rescan)
+// What is left to do comes first, where a narrow status bar still shows it.
+void FolderScanning::showScannedTree(FolderScanResult scanned, const QString& toDo, const QString& message, bool rescan)
 {
-    QStringList messages{text(kScannedItemsMessage).arg(scanned.tree.size())};
+    QStringList messages;
+    if (!toDo.isEmpty())
+        messages << toDo;
+    messages << text(kScannedItemsMessage).arg(scanned.tree.size());
     m_editor->replaceFileTree(std::move(scanned.tree), std::move(scanned.folderPath), rescan);
     if (!message.isEmpty())
         messages << message;

@@ -44,7 +44,7 @@ signals:
 
 private:
     void scanKeepingComments(const QString& folder, bool rescan);
-    void showScannedTree(FolderScanResult scanned, const QString& message, bool rescan);
+    void showScannedTree(FolderScanResult scanned, const QString& toDo, const QString& message, bool rescan);
     // Every scan goes through here: it follows the profile's scan filter.
     std::optional<FolderScanResult> scanFolder(const QString& folder);
     QWidget* dialogParent() const;

@@ -135,7 +135,7 @@ void FileCompositionTest::scanThroughTheButtonBuildsTheTreeWithEmptyComments()
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 9 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 "
+             u("9 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 ﾌｧｲﾙ構成に 9 個の項目を読み込みました。 "
                "1 個のﾌｧｲﾙ名で、Shift-JIS (ｺｰﾄﾞ ﾍﾟｰｼﾞ 932) で表せない文字と制御文字を '?' に、改行を \\n "
                "に置き換えました: 한.txt"));
 

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "WhenModalRuns.h"
 
+#include "app/MainWindow.h"
 #include "document/ProjectDocument.h"
 #include "ui/ReleaseDialog.h"
 #include "QtTestRegistry.h"
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace pandolin;
@@ -77,6 +79,29 @@ private slots:
 
         fixture.trigger("ID_EDIT_UNDO");
         QVERIFY(fixture.doc().project() == original);
+    }
+
+    // ReadMe出力 of a project that keeps its outputs writes every one, each
+    // in its own format, beside the project file, with no question, and
+    // names them all in the status bar.
+    void readMeOutputWritesEveryOutputOfTheProject()
+    {
+        AppFixture fixture;
+        Project project = projectToRelease();
+        ReadMeOutputOptions markdown;
+        markdown.format = ReadMeFormat::Markdown;
+        project.outputs = {{"ReadMe.txt", {}}, {"README.md", markdown}};
+        project.downloadUrl = "https://example.org/tool/";
+        fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), project)});
+        fixture.trigger("ID_README_OUTPUT");
+        const std::string text = AppFixture::readBytes(fixture.path(QStringLiteral("ReadMe.txt")));
+        const std::string md = AppFixture::readBytes(fixture.path(QStringLiteral("README.md")));
+        QVERIFY(text.find("\r\n") != std::string::npos);
+        QVERIFY(md.starts_with("# Tool ver 1.00\n"));
+        QVERIFY(md.find("https://example.org/tool/") != std::string::npos);
+        const QString message = fixture.window().statusBar()->currentMessage();
+        QVERIFY2(message.contains(QStringLiteral("ReadMe.txt")) && message.contains(QStringLiteral("README.md")),
+                 qPrintable(message));
     }
 
     void cancelChangesNothing()

@@ -124,8 +124,8 @@ void RescanTest::scanKeepsCommentsAndAsksBeforeDroppingAny()
     QCOMPARE(project.folderPath, toShiftJis(tool).bytes);
     QVERIFY(fixture.doc().isModified());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 ｺﾒﾝﾄを 3 個残し、1 個削除しました。 "
-               "削除したｺﾒﾝﾄ: /Tool/g.txt「readme」 1 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。"));
+             u("1 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 ﾌｧｲﾙ構成に 4 個の項目を読み込みました。 "
+               "ｺﾒﾝﾄを 3 個残し、1 個削除しました。 削除したｺﾒﾝﾄ: /Tool/g.txt「readme」"));
 
     fixture.trigger("ID_EDIT_UNDO");
     QCOMPARE(project.files, before.files);
@@ -344,7 +344,7 @@ void RescanTest::filterDialogStoresTheProfileAndTheNextScanFollowsIt()
     QCOMPARE(namesOf(fixture.doc().project().files), (std::vector<std::string>{"/Tool", ".gitignore", "main.c"}));
     // The filter is told while the scan runs, the count once it has ended.
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
-             u("ﾌｧｲﾙ構成に 3 個の項目を読み込みました。 3 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。"));
+             u("3 個の新しい項目にｺﾒﾝﾄがありません (F8 で次の項目へ)。 ﾌｧｲﾙ構成に 3 個の項目を読み込みました。"));
 }
 
 void RescanTest::depthChosenInTheFilterDialogListsDeeperFoldersWithoutTheirContents()
