@@ -1,6 +1,5 @@
 #include "ui/ReadMePreviewPane.h"
 
-#include "system/FreedMemory.h"
 #include "ui/PreviewFont.h"
 #include "ui/SiteLikeMarkdown.h"
 
@@ -9,7 +8,6 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
-#include <QThreadPool>
 
 #include <climits>
 
@@ -180,21 +178,17 @@ bool ReadMePreviewPane::showsRendered() const
 
 // Sites render the GitHub flavour, as the text edit does, and space it as
 // a page. A new page moves the view to its start; it goes back to where it
-// was as far as the new page reaches. The page it replaces, as large as the
-// ReadMe, is freed on another thread.
+// was as far as the new page reaches.
 void ReadMePreviewPane::showPage(RenderedMarkdown page)
 {
     const QPoint position(m_rendered->horizontalScrollBar()->value(), m_rendered->verticalScrollBar()->value());
     m_rendered->setExtraSelections({}); // their cursors are in the old page
     m_rendered->setDocument(page.document.get());
     m_renderedLines = std::move(page.lines);
-    if (QTextDocument* old = m_page.release()) {
-        old->moveToThread(nullptr);
-        QThreadPool::globalInstance()->start([old] {
-            delete old;
-            returnFreedMemory();
-        });
-    }
+    // Its layout's timers belong to this thread, so it goes here too, once
+    // the event loop is back.
+    if (QTextDocument* old = m_page.release())
+        old->deleteLater();
     m_page = std::move(page.document);
     m_rendered->horizontalScrollBar()->setValue(position.x());
     m_rendered->verticalScrollBar()->setValue(position.y());
