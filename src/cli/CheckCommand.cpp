@@ -20,11 +20,20 @@ std::string shown(const QString& text)
     return escapeControlCharacters(text.toStdString());
 }
 
+// Appended piece by piece: GCC's optimiser takes "\"" + text for an
+// overlapping copy (-Wrestrict) in the Release build.
+std::string quoted(const QString& text)
+{
+    std::string quoted = "\"";
+    quoted += shown(text);
+    quoted += '"';
+    return quoted;
+}
+
 std::string named(const QString& text)
 {
     const QList<uint> codes = text.toUcs4();
-    return codes.size() == 1 ? characterName(static_cast<char32_t>(codes.front())).toStdString()
-                             : "\"" + shown(text) + "\"";
+    return codes.size() == 1 ? characterName(static_cast<char32_t>(codes.front())).toStdString() : quoted(text);
 }
 
 std::string offered(const ReadMeFinding& finding)
@@ -67,10 +76,12 @@ std::string whatText(const ReadMeFinding& finding, std::size_t width)
                "the file for Latin-1" +
                offered(finding);
     case Kind::HalfWidthKana:
-        return "\"" + shown(finding.text) + "\" is half-width kana, which readers' tools show differently" +
-               offered(finding);
-    case Kind::Placeholder:
-        return "the layout shows it, but it is only \"" + shown(finding.text) + "\"";
+        return quoted(finding.text) + " is half-width kana, which readers' tools show differently" + offered(finding);
+    case Kind::Placeholder: {
+        std::string text = "the layout shows it, but it is only ";
+        text += quoted(finding.text);
+        return text;
+    }
     case Kind::Empty:
         return "the layout shows it, but it is empty";
     case Kind::Tab:
