@@ -200,7 +200,7 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
 TEST_F(CliTest, QtsWarningsAboutTheProfileCarryNoEscapeSequence)
 {
     writeProfile(m_folder, "[ReadMe]\nDownloadUrl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)\n");
-    const CliRun result = run({"readme", "-q", kSample.string()});
+    const CliRun result = run({"readme", "-q", "-o", "-", kSample.string()});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("\\x1b[31m"), std::string::npos) << result.err;
