@@ -37,6 +37,28 @@ Arguments::Arguments(const std::vector<std::string>& arguments, const std::set<s
     }
 }
 
+namespace {
+
+std::set<std::string> namesOf(const std::vector<Option>& options, Option::Kind kind)
+{
+    std::set<std::string> names;
+    for (const Option& option : options) {
+        if (option.kind != kind)
+            continue;
+        names.emplace(option.name);
+        if (!option.alias.empty())
+            names.emplace(option.alias);
+    }
+    return names;
+}
+
+} // namespace
+
+Arguments::Arguments(const std::vector<std::string>& arguments, const std::vector<Option>& options)
+    : Arguments(arguments, namesOf(options, Option::Value), namesOf(options, Option::Flag))
+{
+}
+
 std::optional<std::string> Arguments::value(const std::string& option, const std::string& alias) const
 {
     std::vector<std::string> given = values(option);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Command.h"
+
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +20,8 @@ class Arguments {
 public:
     Arguments(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags = {});
+    // The same for a command's declared options.
+    Arguments(const std::vector<std::string>& arguments, const std::vector<Option>& options);
 
     bool has(const std::string& flag) const { return m_flags.count(flag) != 0; }
     bool quiet() const { return has("-q"); }

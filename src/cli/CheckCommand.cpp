@@ -153,9 +153,14 @@ std::string CheckCommand::usage() const
            "  --quiet          report nothing: the exit status alone\n";
 }
 
+std::vector<Option> CheckCommand::options() const
+{
+    return {{"--width", Option::Value}, {"--format", Option::Value}, {"--quiet"}};
+}
+
 int CheckCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"--width", "--format"}, {"--quiet"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const std::string format = parsed.value("--format").value_or("text");
     if (format != "text" && format != "json")

@@ -13,6 +13,7 @@ public:
         return "report what makes the ReadMe show differently in readers' tools";
     }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -28,6 +28,22 @@ class CommandFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An option a command takes, declared once: the parser takes it from here,
+// and the tests hold the usage, the bash completion and the man page to the
+// same list. Every command also takes the common -q, --no-profile and --help.
+struct Option {
+    enum Kind { Flag, Value };
+
+    constexpr Option(std::string_view name, Kind kind = Flag, std::string_view alias = {})
+        : name(name), kind(kind), alias(alias)
+    {
+    }
+
+    std::string_view name;  // as the synopses name it: "-o"
+    Kind kind;              // Value: "-o FILE", "-o=FILE"
+    std::string_view alias; // another name of it: "--output"
+};
+
 struct Streams {
     std::ostream& out;
     std::ostream& err;
@@ -40,6 +56,7 @@ public:
     virtual std::string_view name() const = 0;
     virtual std::string_view summary() const = 0;
     virtual std::string usage() const = 0;
+    virtual std::vector<Option> options() const = 0;
 
     // Runs with the arguments after the command's name; returns the exit code.
     // Throws UsageError or CommandFailure.

@@ -18,6 +18,9 @@ public:
 
     int run(const std::vector<std::string>& arguments, Streams& streams) const;
 
+    // Every command, in the order the overview lists them.
+    const std::vector<std::unique_ptr<Command>>& commands() const { return m_commands; }
+
 private:
     const Command* find(const std::string& name) const;
     int runHelp(const std::vector<std::string>& arguments, Streams& streams) const;

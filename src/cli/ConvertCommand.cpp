@@ -14,9 +14,14 @@ std::string ConvertCommand::usage() const
            "SECONDS (default 30) for another program that changes it.\n";
 }
 
+std::vector<Option> ConvertCommand::options() const
+{
+    return {{"--wait", Option::Value}};
+}
+
 int ConvertCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {"--wait"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(2, 2);
     const Project project = loadProjectFile(parsed.positionals()[0]);
     saveProjectOutput(parsed.positionals()[1], project, parsed);

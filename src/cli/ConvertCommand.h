@@ -10,6 +10,7 @@ public:
     std::string_view name() const override { return "convert"; }
     std::string_view summary() const override { return "load a project file and save it again"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -16,9 +16,14 @@ std::string ExportCommand::usage() const
            "written as \\udc80 to \\udcff, so that import gives back the same file.\n";
 }
 
+std::vector<Option> ExportCommand::options() const
+{
+    return {{"-o", Option::Value, "--output"}};
+}
+
 int ExportCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {"-o", "--output"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
 

@@ -80,9 +80,14 @@ std::string HistoryCommand::usage() const
            "--wait SECONDS (default 30) and then fail, naming the lock's holder.\n";
 }
 
+std::vector<Option> HistoryCommand::options() const
+{
+    return {{"--version", Option::Value}, {"--date", Option::Value}, {"--wait", Option::Value}, {"-e"}};
+}
+
 int HistoryCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"--version", "--date", "--wait"}, {"-e"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(2, 3);
     const std::string& projectPath = parsed.positionals()[0];
     const std::string& action = parsed.positionals()[1];

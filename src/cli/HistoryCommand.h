@@ -18,6 +18,7 @@ public:
     std::string_view name() const override { return "history"; }
     std::string_view summary() const override { return "add, list or remove update history rows"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 
 private:

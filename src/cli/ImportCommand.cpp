@@ -28,9 +28,14 @@ std::string ImportCommand::usage() const
            "--wait SECONDS (default 30) and then fails, naming the lock's holder.\n";
 }
 
+std::vector<Option> ImportCommand::options() const
+{
+    return {{"-o", Option::Value, "--output"}, {"--wait", Option::Value}};
+}
+
 int ImportCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--wait"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
     if (!output)

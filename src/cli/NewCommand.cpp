@@ -45,9 +45,14 @@ std::string NewCommand::usage() const
            "which -q leaves out.\n";
 }
 
+std::vector<Option> NewCommand::options() const
+{
+    return {};
+}
+
 int NewCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const std::filesystem::path output = parsed.positionals()[0];
     refuseExistingFile(output);

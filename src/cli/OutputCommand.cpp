@@ -93,10 +93,22 @@ std::string OutputCommand::usage() const
            "describes it, which add and remove keep beside the others.\n";
 }
 
+std::vector<Option> OutputCommand::options() const
+{
+    return {{"--format", Option::Value},
+            {"--encoding", Option::Value},
+            {"--line-end", Option::Value},
+            {"--wait", Option::Value},
+            {"--bom"},
+            {"--compatible"},
+            {"--keep-empty-items"},
+            {"--closing-block"},
+            {"--no-closing-block"}};
+}
+
 int OutputCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"--format", "--encoding", "--line-end", "--wait"},
-                           {"--bom", "--compatible", "--keep-empty-items", "--closing-block", "--no-closing-block"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(2, 3);
     const std::string& projectPath = parsed.positionals()[0];
     const std::string& action = parsed.positionals()[1];

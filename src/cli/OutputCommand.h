@@ -10,6 +10,7 @@ public:
     std::string_view name() const override { return "output"; }
     std::string_view summary() const override { return "list, add or remove the files a project is published with"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -83,9 +83,14 @@ std::string PackCommand::usage() const
            "same files give the same bytes.\n";
 }
 
+std::vector<Option> PackCommand::options() const
+{
+    return {{"-o", Option::Value, "--output"}, {"--names", Option::Value}, {"--dry-run"}};
+}
+
 int PackCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--names"}, {"--dry-run"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const std::string projectPath = parsed.positionals()[0];
     const ArchiveNameForm names = nameForm(parsed);

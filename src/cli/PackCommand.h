@@ -10,6 +10,7 @@ public:
     std::string_view name() const override { return "pack"; }
     std::string_view summary() const override { return "write the outputs and the release archive of a project"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -154,10 +154,23 @@ void writeEveryOutput(const Arguments& parsed, const std::string& projectPath, c
 
 } // namespace
 
+std::vector<Option> ReadMeCommand::options() const
+{
+    return {{"-o", Option::Value, "--output"},
+            {"--download-url", Option::Value},
+            {"--format", Option::Value},
+            {"--encoding", Option::Value},
+            {"--line-end", Option::Value},
+            {"--bom"},
+            {"--compatible"},
+            {"--keep-empty-items"},
+            {"--closing-block"},
+            {"--no-closing-block"}};
+}
+
 int ReadMeCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--download-url", "--format", "--encoding", "--line-end"},
-                           {"--bom", "--compatible", "--keep-empty-items", "--closing-block", "--no-closing-block"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 1);
     const auto output = parsed.value("-o", "--output");
     const Profile profile = loadProfile(parsed, streams.err);

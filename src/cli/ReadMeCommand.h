@@ -11,6 +11,7 @@ public:
     std::string_view name() const override { return "readme"; }
     std::string_view summary() const override { return "write the ReadMe of a project file"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

@@ -92,9 +92,14 @@ std::string ReleaseCommand::usage() const
            "(default 30).\n";
 }
 
+std::vector<Option> ReleaseCommand::options() const
+{
+    return {{"--date", Option::Value}, {"--wait", Option::Value}, {"--dry-run"}};
+}
+
 int ReleaseCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"--date", "--wait"}, {"--dry-run"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(2, std::numeric_limits<std::size_t>::max());
     const std::string& projectPath = parsed.positionals()[0];
     if (projectPath == kStandardStream)

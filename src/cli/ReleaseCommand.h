@@ -16,6 +16,7 @@ public:
     std::string_view name() const override { return "release"; }
     std::string_view summary() const override { return "add a version and write the project and its outputs"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 
 private:

@@ -143,10 +143,15 @@ std::string ScanCommand::usage() const
            "-q leaves out the notes.\n";
 }
 
+std::vector<Option> ScanCommand::options() const
+{
+    return {{"-o", Option::Value, "--output"}, {"--exclude", Option::Value}, {"--max-depth", Option::Value},
+            {"--wait", Option::Value},         {"--keep-comments"},          {"--gitignore"}};
+}
+
 int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {"-o", "--output", "--exclude", "--max-depth", "--wait"},
-                           {"--keep-comments", "--gitignore"});
+    const Arguments parsed(arguments, options());
     const bool keepComments = parsed.has("--keep-comments");
     parsed.expectPositionals(keepComments ? 1 : 2, 2);
     const auto output = parsed.value("-o", "--output");

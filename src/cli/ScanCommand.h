@@ -10,6 +10,7 @@ public:
     std::string_view name() const override { return "scan"; }
     std::string_view summary() const override { return "fill a project's file composition from a folder"; }
     std::string usage() const override;
+    std::vector<Option> options() const override;
     int run(const std::vector<std::string>& arguments, Streams& streams) const override;
 };
 

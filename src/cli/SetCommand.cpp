@@ -146,9 +146,14 @@ std::string SetCommand::usage() const
            wrappedKeys();
 }
 
+std::vector<Option> SetCommand::options() const
+{
+    return {{"--wait", Option::Value}, {"-e"}};
+}
+
 int SetCommand::run(const std::vector<std::string>& arguments, Streams&) const
 {
-    const Arguments parsed(arguments, {"--wait"}, {"-e"});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(2, std::numeric_limits<std::size_t>::max());
     const std::vector<Assignment> assignments = assignmentsFrom(parsed);
     const std::string projectPath = parsed.positionals()[0];

@@ -101,9 +101,14 @@ std::string ShowCommand::usage() const
            "PROJECT.pdl - reads standard input.\n";
 }
 
+std::vector<Option> ShowCommand::options() const
+{
+    return {};
+}
+
 int ShowCommand::run(const std::vector<std::string>& arguments, Streams& streams) const
 {
-    const Arguments parsed(arguments, {});
+    const Arguments parsed(arguments, options());
     parsed.expectPositionals(1, 2);
     const ProjectField* field = parsed.positionals().size() == 2 ? &fieldNamed(parsed.positionals()[1]) : nullptr;
     refuseOverwritingInput(parsed.positionals()[0], std::string(kStandardStream));

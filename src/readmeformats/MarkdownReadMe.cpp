@@ -14,9 +14,6 @@
 namespace pandolin {
 namespace {
 
-constexpr int kItemDataName = 0;
-constexpr int kItemName = 1;
-
 const std::string kThematicBreak = "---";
 constexpr std::string_view kHistoryTableHead = "| 日付 | Version | 更新履歴 |\n| --- | --- | --- |\n";
 const QString kUntitled = QStringLiteral("ReadMe");
@@ -44,7 +41,8 @@ QString oneLine(const QString& text)
 QString headingOf(const Project& project, int item)
 {
     const QString heading = withoutPadding(oneLine(unicode(layoutItemHeading(project, item))));
-    const bool programs = item < kFixedHeadingCount && heading == withoutPadding(unicode(fixedHeading(item)));
+    const std::string_view fixed = layoutItem(item).heading;
+    const bool programs = !fixed.empty() && heading == withoutPadding(unicode(fixed));
     return programs ? withStandardWidths(heading) : heading;
 }
 
@@ -59,11 +57,16 @@ bool historyFitsTable(const std::vector<HistoryRow>& history)
 // The item whose value names the software in the title, or -1.
 int titleItem(const Project& project)
 {
-    if (hasVisibleText(unicode(project.name)))
-        return kItemName;
-    if (hasVisibleText(unicode(project.dataName)))
-        return kItemDataName;
-    return -1;
+    int title = -1;
+    int choice = 0;
+    for (const LayoutItem& item : layoutItems()) {
+        if (item.titleChoice != 0 && (title < 0 || item.titleChoice < choice) &&
+            hasVisibleText(unicode(layoutItemText(project, item.number)))) {
+            title = item.number;
+            choice = item.titleChoice;
+        }
+    }
+    return title;
 }
 
 constexpr std::size_t kUnset = std::size_t(-1);
@@ -245,7 +248,7 @@ void MarkdownWriter::writeEntry(int code)
         m_rulePending = true;
     } else if (!isLayoutItem(code) || code == m_titleItem) {
         return;
-    } else if (layoutItemKind(code) == ItemKind::SingleLine) {
+    } else if (layoutItem(code).markdown == MarkdownShape::ListLine) {
         writeListItem(code);
     } else {
         writeItem(code);
@@ -278,14 +281,15 @@ void MarkdownWriter::writeItem(int item)
     const QString heading = headingOf(m_project, item);
     if (!heading.isEmpty())
         placedBlock(QStringLiteral("## ") + inlineMarkdown(heading));
-    switch (layoutItemKind(item)) {
-    case ItemKind::History:
+    switch (layoutItem(item).markdown) {
+    case MarkdownShape::History:
         writeHistory();
         break;
-    case ItemKind::FileComposition:
+    case MarkdownShape::CodeBlock:
         writeFileTree();
         break;
-    default:
+    case MarkdownShape::ListLine:
+    case MarkdownShape::Section:
         placedBlock(markdownParagraphs(unicode(layoutItemText(m_project, item))));
         break;
     }

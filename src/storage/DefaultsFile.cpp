@@ -52,8 +52,11 @@ std::string replaceLayoutPart(const std::optional<std::string>& existing, const 
 DefaultsLayoutPart headingsOnlyLayoutPart(const Layout& layout)
 {
     DefaultsLayoutPart part;
-    for (int item = 0; item < kFixedHeadingCount; ++item)
-        part.layout.itemNames[static_cast<std::size_t>(item)] = layout.itemNames[static_cast<std::size_t>(item)];
+    for (const LayoutItem& item : layoutItems()) {
+        const auto index = static_cast<std::size_t>(item.number);
+        if (!item.isUserItem())
+            part.layout.itemNames[index] = layout.itemNames[index];
+    }
     return part;
 }
 

@@ -155,10 +155,9 @@ namespace {
 // The layout item that writes the field's text.
 int layoutItemOf(std::string Project::*field)
 {
-    static const Project project;
-    for (int item = 0; item < kLayoutItemCount; ++item) {
-        if (&layoutItemText(project, item) == &(project.*field))
-            return item;
+    for (const LayoutItem& item : layoutItems()) {
+        if (item.projectText == field)
+            return item.number;
     }
     return -1;
 }

@@ -32,9 +32,10 @@ std::string itemEntryName(int item, std::string_view shownHeading)
 {
     if (!shownHeading.empty())
         return withoutLineBreaks(shownHeading);
-    if (item >= kFirstUserItem)
+    const LayoutItem& unnamed = layoutItem(item);
+    if (unnamed.isUserItem())
         return shiftJis(QString::fromUtf8(kUserItemName).arg(item - kFirstUserItem + 1));
-    return std::string(fixedHeading(item));
+    return std::string(unnamed.heading);
 }
 
 std::string entryNameForCode(std::string_view code, const ItemHeadings& shownHeadings)

@@ -82,17 +82,11 @@ const char* const kUnshownUserItems =
     "%1 に記入がありますが、ReadMe.txt設定のﾌｫｰﾏｯﾄにないため ReadMe には書かれません。\n"
     "ﾌｫｰﾏｯﾄの最後に追加しますか?";
 
-constexpr int kUserItemCount = 3;
-const std::array<std::string AuthorInfo::*, kUserItemCount> kUserNames = {
-    &AuthorInfo::userItem1, &AuthorInfo::userItem2, &AuthorInfo::userItem3};
-const std::array<std::string AuthorInfo::*, kUserItemCount> kUserTexts = {
-    &AuthorInfo::userText1, &AuthorInfo::userText2, &AuthorInfo::userText3};
-
 QString unshownUserItemsQuestion(const AuthorInfo& author, const std::vector<int>& items)
 {
     QStringList names;
     for (const int item : items) {
-        const std::string& name = author.*kUserNames[static_cast<std::size_t>(item - kFirstUserItem)];
+        const std::string& name = author.*layoutItem(item).userName;
         names << QString::fromUtf8("「%1」").arg(toWidgetText(itemEntryName(item, name)));
     }
     return QString::fromUtf8(kUnshownUserItems).arg(names.join(QString::fromUtf8("と")));
@@ -249,13 +243,14 @@ void UserInfoDialog::accept()
 std::vector<int> UserInfoDialog::filledUserItemsNotShown() const
 {
     std::vector<int> items;
-    for (int user = 0; user < kUserItemCount; ++user) {
-        const int item = kFirstUserItem + user;
-        const std::string& text = author.*kUserTexts[static_cast<std::size_t>(user)];
+    for (const LayoutItem& item : layoutItems()) {
+        if (!item.isUserItem())
+            continue;
+        const std::string& text = author.*item.authorText;
         const bool shown =
-            std::find(layoutCodes.begin(), layoutCodes.end(), sequenceCodeText(item)) != layoutCodes.end();
-        if (!text.empty() && text != m_opened.*kUserTexts[static_cast<std::size_t>(user)] && !shown)
-            items.push_back(item);
+            std::find(layoutCodes.begin(), layoutCodes.end(), sequenceCodeText(item.number)) != layoutCodes.end();
+        if (!text.empty() && text != m_opened.*item.authorText && !shown)
+            items.push_back(item.number);
     }
     return items;
 }
