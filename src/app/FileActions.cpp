@@ -11,12 +11,16 @@
 #include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 #include "usecases/SharedProjectFile.h"
+#include "ui/ReadMeCheckDialog.h"
 #include "system/HistoryRowDate.h"
 #include "ui/ReleaseArchiveDialog.h"
 #include "ui/ReleaseDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace pandolin {
 namespace {
@@ -26,6 +30,10 @@ const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
 const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
 const char* const kOpenCaption = "開く";
 const char* const kImportCaption = "ｲﾝﾎﾟｰﾄ";
+const char* const kNothingToCheck = "ReadMeの確認: 読む人のﾂｰﾙによって違って見えるところはありません。";
+const char* const kCheckFound = "ReadMeの確認: 読む人のﾂｰﾙによって違って見えるところが %1 か所あります。";
+const char* const kFieldElsewhere =
+    "「%1」はﾌｫｰﾑにない欄です。ｵﾌﾟｼｮﾝのﾕｰｻﾞｰ情報、ReadMe.txt設定、新規履歴で変えられます。";
 const char* const kExportCaption = "ｴｸｽﾎﾟｰﾄ";
 const char* const kSaveCaption = "名前を付けて保存";
 const char* const kAskToSave = "%1 への変更を保存しますか?";
@@ -187,6 +195,38 @@ void FileActions::writeReadMe()
     if (request.refusedDownloadUrl)
         message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
     emit fileWritten(path, message);
+}
+
+void FileActions::checkReadMe()
+{
+    std::vector<ReadMeFinding> findings = pandolin::checkReadMe(m_document.project());
+    if (findings.empty()) {
+        m_services.prompts.showStatus(m_dialogParent, QString::fromUtf8(kNothingToCheck));
+        return;
+    }
+    const QString counted = QString::fromUtf8(kCheckFound).arg(findings.size());
+    ReadMeCheckDialog dialog(std::move(findings), m_dialogParent);
+    dialog.exec();
+    m_services.prompts.showStatus(m_dialogParent, counted);
+    if (dialog.chosen())
+        goToField(*dialog.chosen());
+}
+
+// The form's edit of the finding, its cursor at the line; a field the form
+// does not show is named with where it is edited.
+void FileActions::goToField(const ReadMeFinding& finding)
+{
+    auto* edit = m_dialogParent->findChild<QWidget*>(QString::fromStdString(finding.control));
+    if (!edit || !edit->isVisible()) {
+        m_services.prompts.showStatus(m_dialogParent, QString::fromUtf8(kFieldElsewhere).arg(finding.fieldName));
+        return;
+    }
+    edit->window()->activateWindow();
+    edit->setFocus();
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit); multiLine && finding.line > 0) {
+        QTextCursor cursor(multiLine->document()->findBlockByNumber(finding.line - 1));
+        multiLine->setTextCursor(cursor);
+    }
 }
 
 void FileActions::writeEveryOutput(const ReadMeRequest& request)

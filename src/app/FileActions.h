@@ -2,6 +2,8 @@
 
 #include "ui/AppServices.h"
 
+#include "readmeformats/ReadMeCheck.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,6 +40,9 @@ public:
     bool askToSaveChanges();
     // The ReadMe in the profile's format and encoding, where the user chooses.
     void writeReadMe();
+    // ﾌｧｲﾙ > ReadMeの確認: what readers' tools show differently, in its
+    // dialog; a chosen finding's field gets the focus.
+    void checkReadMe();
     // Replaces the project by one read from a JSON file, after the save
     // question; it is a new, untitled and modified project.
     void importJson();
@@ -59,6 +64,7 @@ signals:
 
 private:
     bool saveTo(const QString& path);
+    void goToField(const ReadMeFinding& finding);
     // Every output of a project that keeps them, beside its file or in its folder.
     void writeEveryOutput(const ReadMeRequest& request);
     // Says so when path names the project's own file, which writing over would lose.
