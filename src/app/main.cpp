@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "ui/ToolBarIcons.h"
 #include "system/IniSettings.h"
+#include "system/QtMessages.h"
 #include "system/SystemClock.h"
 #include "storage/InterruptedWrite.h"
 #include "ui/WidgetPrompts.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     pandolin::exitRemovingTemporaryFileOnSignal();
+    pandolin::printQtMessagesEscaped();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pandolin"));
     // The desktop entry's name lets a desktop match the window to the

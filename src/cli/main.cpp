@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "storage/InterruptedWrite.h"
+#include "system/QtMessages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     pandolin::exitRemovingTemporaryFileOnSignal();
+    pandolin::printQtMessagesEscaped();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     pandolin::cli::Streams streams{std::cout, std::cerr};
     const int exitCode = pandolin::cli::CommandLine().run(arguments, streams);

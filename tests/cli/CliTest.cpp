@@ -194,6 +194,18 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
               generateReadMe(sample, "https://example.org/t", {.leaveOutEmptyItems = true}));
 }
 
+// A profile value that Qt reads as a stored type (@Variant) with a crafted
+// type name makes Qt warn, quoting it: the warning reaches the terminal with
+// its control characters as \xNN, never as an escape sequence.
+TEST_F(CliTest, QtsWarningsAboutTheProfileCarryNoEscapeSequence)
+{
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)\n");
+    const CliRun result = run({"readme", "-q", "-o", "-", kSample.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("\\x1b[31m"), std::string::npos) << result.err;
+}
+
 // A download address in the profile holding what the option refuses is left
 // out with a note, never written; -q leaves out the note.
 TEST_F(CliTest, AProfilesBadDownloadAddressIsLeftOutWithANote)
