@@ -27,7 +27,7 @@ ReadMeFileStream markdownStream(const Project& project, ClosingBlockUrl closingB
 const std::array kFormats = {
     ReadMeFormatDescription{
         .format = ReadMeFormat::Text,
-        .name = "text",
+        .name = nameOf(ReadMeFormat::Text),
         .label = "ﾃｷｽﾄ",
         .controlName = "IDC_FORMAT_TEXT",
         .fileName = "ReadMe.txt",
@@ -39,7 +39,7 @@ const std::array kFormats = {
     },
     ReadMeFormatDescription{
         .format = ReadMeFormat::Markdown,
-        .name = "markdown",
+        .name = nameOf(ReadMeFormat::Markdown),
         .label = "Markdown",
         .controlName = "IDC_FORMAT_MARKDOWN",
         .fileName = "README.md",

@@ -15,13 +15,13 @@ namespace pandolin {
 // What a JSON value is, judged by its first character.
 enum class JsonValueKind { Object, Array, String, Number, Literal, Other, End };
 
-// The object a value belongs to: the project, the author, history row N or
-// file N.
+// The object a value belongs to: the project, the author, history row N,
+// file N or output N.
 struct JsonOwner {
-    enum class Kind { Project, Author, HistoryRow, File };
+    enum class Kind { Project, Author, HistoryRow, File, Output };
 
     Kind kind;
-    std::int64_t number = 0; // counts from 1 for a history row or a file
+    std::int64_t number = 0; // counts from 1 for a history row, a file or an output
 };
 
 // A value's place: the key it is held under, as the file has it (characters
@@ -125,13 +125,18 @@ struct JsonFault {
     struct LineEndInOneLineText { // a line end (CR or LF) in a text that is one line
         JsonField field;
     };
+    struct UnknownName { // a string that must be one of a few names
+        JsonField field;
+        std::string given; // shown as a key is
+        std::string names; // "text, markdown"
+    };
 
     using Detail =
         std::variant<WrongValue, MissingCharacter, KeyNotQuoted, EndInsideEscape, BadHexEscape, BadEscape, InvalidUtf8,
                      EndInsideString, ControlCharacter, DigitAfterMinus, LeadingZero, NotWholeNumber, TextAfterEnd,
                      UnknownKey, DuplicateKey, MissingKey, ObjectOfWrongKind, ValueOfWrongKind, LineOfWrongKind,
                      TextOfWrongKind, WrongFormat, UnknownVersion, NumberOutOfRange, Unencodable, TooManyNumbers,
-                     WrongNumberCount, EmptyEntry, EntryWithLineFeed, LineEndInOneLineText>;
+                     WrongNumberCount, EmptyEntry, EntryWithLineFeed, LineEndInOneLineText, UnknownName>;
 
     Detail detail;
 };

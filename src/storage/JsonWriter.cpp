@@ -110,6 +110,12 @@ void JsonWriter::number(std::int64_t value)
     m_text += std::to_string(value);
 }
 
+void JsonWriter::literal(std::string_view literal)
+{
+    beforeValue();
+    m_text += literal;
+}
+
 void JsonWriter::appendEscaped(char32_t character)
 {
     switch (character) {

@@ -36,6 +36,8 @@ public:
     // Text of printable ASCII (0x20 to 0x7E) only, written as string() would.
     void asciiString(std::string_view text);
     void number(std::int64_t value);
+    // true, false or null.
+    void literal(std::string_view literal);
 
     // The text written (with a sink, what it has not had), ending in a line
     // feed.

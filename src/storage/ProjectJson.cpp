@@ -1,5 +1,6 @@
 #include "storage/ProjectJson.h"
 
+#include "model/ReadMeChoiceNames.h"
 #include "storage/EscapedText.h"
 #include "storage/FieldCatalogue.h"
 #include "storage/FieldLines.h"
@@ -31,12 +32,35 @@ constexpr std::string_view kSequenceCodes = "sequence_codes";
 constexpr std::string_view kSequenceNames = "sequence_names";
 constexpr std::string_view kHistory = "history";
 constexpr std::string_view kFiles = "files";
+// Kept by projects of this program only: a JSON text without them reads as
+// a project file without them.
+constexpr std::string_view kOutputs = "outputs";
+constexpr std::string_view kDownloadUrl = "download_url";
 
 // History rows in the project file's order: date, text, version.
 constexpr std::array<std::string_view, 3> kRowKeys = {"date", "text", "version"};
 enum RowKey { kRowDate, kRowText, kRowVersion };
 constexpr std::array<std::string_view, 3> kFileKeys = {"level", "name", "comment"};
 enum FileKey { kFileLevel, kFileName, kFileComment };
+constexpr std::array<std::string_view, 9> kOutputKeys = {"file_name",       "format",        "encoding",
+                                                         "byte_order_mark", "line_end",      "shift_jis_line_end",
+                                                         "compatible",      "closing_block", "leave_out_empty_items"};
+enum OutputKey {
+    kOutputFileName,
+    kOutputFormat,
+    kOutputEncoding,
+    kOutputByteOrderMark,
+    kOutputLineEnd,
+    kOutputShiftJisLineEnd,
+    kOutputCompatible,
+    kOutputClosingBlock,
+    kOutputLeaveOutEmptyItems
+};
+
+std::string_view literalOf(bool value)
+{
+    return value ? "true" : "false";
+}
 
 // ---- writing ----
 
@@ -79,6 +103,10 @@ public:
         }
         writeHistory(project.history);
         writeFiles(project.files);
+        if (!project.outputs.empty())
+            writeOutputs(project.outputs);
+        if (project.downloadUrl)
+            writeText(kDownloadUrl, *project.downloadUrl);
         m_json.endObject();
         return m_json.takeText();
     }
@@ -172,6 +200,39 @@ private:
         m_json.endArray();
     }
 
+    // One line per output; its file name is bytes as the file system
+    // spells them, escaped where they are no Shift-JIS.
+    void writeOutputs(const std::vector<ProjectOutput>& outputs)
+    {
+        m_json.key(kOutputs);
+        m_json.beginArray();
+        for (const ProjectOutput& output : outputs) {
+            const ReadMeOutputOptions& options = output.options;
+            const auto name = [this](OutputKey key, std::string_view value) {
+                m_json.key(kOutputKeys[key]);
+                m_json.asciiString(value);
+            };
+            const auto choice = [this](OutputKey key, bool value) {
+                m_json.key(kOutputKeys[key]);
+                m_json.literal(literalOf(value));
+            };
+            m_json.beginObject(JsonWriter::Layout::OneLine);
+            m_json.key(kOutputKeys[kOutputFileName]);
+            writeLine(output.fileName);
+            name(kOutputFormat, nameOf(options.format));
+            name(kOutputEncoding, nameOf(options.encoding));
+            choice(kOutputByteOrderMark, options.byteOrderMark);
+            name(kOutputLineEnd, nameOf(options.lineEnd));
+            name(kOutputShiftJisLineEnd, nameOf(options.shiftJisLineEnd));
+            choice(kOutputCompatible, options.compatible);
+            m_json.key(kOutputKeys[kOutputClosingBlock]);
+            m_json.literal(options.closingBlock ? literalOf(*options.closingBlock) : "null");
+            choice(kOutputLeaveOutEmptyItems, options.leaveOutEmptyItems);
+            m_json.endObject();
+        }
+        m_json.endArray();
+    }
+
     const ProjectTextCodec& m_codec;
     JsonWriter m_json;
 };
@@ -238,7 +299,9 @@ public:
     Project read()
     {
         Project project;
-        readObject(topLevelKeys(), kProject, [&](std::size_t index) { topLevelFields()[index].read(*this, project); });
+        readObject(
+            topLevelKeys(), kProject, [&](std::size_t index) { topLevelFields()[index].read(*this, project); },
+            optionalTopLevelKeys());
         m_reader.expectEnd();
         applyStandardHeadings(project);
         return project;
@@ -287,9 +350,22 @@ private:
                                 }});
             list.push_back({kHistory, [](ProjectJsonReader& reader, Project& p) { reader.readHistory(p.history); }});
             list.push_back({kFiles, [](ProjectJsonReader& reader, Project& p) { reader.readFiles(p.files); }});
+            list.push_back({kOutputs, [](ProjectJsonReader& reader, Project& p) { reader.readOutputs(p.outputs); }});
+            list.push_back({kDownloadUrl, [project](ProjectJsonReader& reader, Project& p) {
+                                p.downloadUrl = reader.readText(kDownloadUrl, project, Lines::One);
+                            }});
             return list;
         }();
         return fields;
+    }
+
+    // The last two, which a project file may hold none of.
+    static std::bitset<kMaxKeys> optionalTopLevelKeys()
+    {
+        std::bitset<kMaxKeys> optional;
+        optional.set(topLevelFields().size() - 1);
+        optional.set(topLevelFields().size() - 2);
+        return optional;
     }
 
     static const std::array<std::string_view, kAuthorFields.size()>& authorKeys()
@@ -314,10 +390,11 @@ private:
         return keys;
     }
 
-    // Reads an object of the given keys, each once, in any order; readValue
-    // gets the index of each key read.
+    // Reads an object of the given keys, each once, in any order, each but
+    // the optional ones required; readValue gets the index of each key read.
     template <typename ReadValue>
-    void readObject(std::span<const std::string_view> keys, const Owner& owner, ReadValue&& readValue)
+    void readObject(std::span<const std::string_view> keys, const Owner& owner, ReadValue&& readValue,
+                    std::bitset<kMaxKeys> optional = {})
     {
         requireKind(JsonReader::Kind::Object, [&](JsonValueKind found) {
             return JsonFault{JsonFault::ObjectOfWrongKind{owner, JsonReader::Kind::Object, found}};
@@ -338,7 +415,7 @@ private:
             end = m_reader.offset();
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!seen[i])
+            if (!seen[i] && !optional[i])
                 m_reader.fail({JsonFault::MissingKey{std::string(keys[i]), owner}}, end);
         }
     }
@@ -585,6 +662,83 @@ private:
         if (!m_reader.skipLiteral("}"))
             return leftUnread();
         return true;
+    }
+
+    void readOutputs(std::vector<ProjectOutput>& outputs)
+    {
+        requireValueKind(JsonReader::Kind::Array, kOutputs, std::nullopt);
+        m_reader.beginArray();
+        while (m_reader.nextElement()) {
+            const Owner owner{Owner::Kind::Output, static_cast<std::int64_t>(outputs.size()) + 1};
+            ProjectOutput output;
+            ReadMeOutputOptions& options = output.options;
+            readObject(kOutputKeys, owner, [&](std::size_t index) {
+                const std::string_view key = kOutputKeys[index];
+                switch (static_cast<OutputKey>(index)) {
+                case kOutputFileName:
+                    output.fileName = readOneLine(key, owner);
+                    break;
+                case kOutputFormat:
+                    options.format = readName<ReadMeFormat>(key, owner, kReadMeFormatNames);
+                    break;
+                case kOutputEncoding:
+                    options.encoding = readName<ReadMeEncoding>(key, owner, kReadMeEncodingNames);
+                    break;
+                case kOutputLineEnd:
+                case kOutputShiftJisLineEnd:
+                    (index == kOutputLineEnd ? options.lineEnd : options.shiftJisLineEnd) =
+                        readName<ReadMeLineEnd>(key, owner, kReadMeLineEndNames);
+                    break;
+                case kOutputByteOrderMark:
+                    options.byteOrderMark = readChoice(key, owner, false).value_or(false);
+                    break;
+                case kOutputCompatible:
+                    options.compatible = readChoice(key, owner, false).value_or(false);
+                    break;
+                case kOutputClosingBlock:
+                    options.closingBlock = readChoice(key, owner, true);
+                    break;
+                case kOutputLeaveOutEmptyItems:
+                    options.leaveOutEmptyItems = readChoice(key, owner, false).value_or(false);
+                    break;
+                }
+            });
+            outputs.push_back(std::move(output));
+        }
+    }
+
+    // One of the names of an enumeration's values.
+    template <typename Enumeration, std::size_t Count>
+    Enumeration readName(std::string_view key, const Owner& owner, const std::array<std::string_view, Count>& names)
+    {
+        requireValueKind(JsonReader::Kind::String, key, owner);
+        const auto offset = m_reader.offset();
+        const std::u16string given = m_reader.readString();
+        for (const std::string_view name : names) {
+            if (keyIs(given, name))
+                return *choiceNamed<Enumeration>(names, name);
+        }
+        std::string listed;
+        for (const std::string_view name : names)
+            listed += (listed.empty() ? "" : ", ") + std::string(name);
+        m_reader.fail({JsonFault::UnknownName{fieldOf(key, owner), shownKey(given), listed}}, offset);
+    }
+
+    // true or false, or, where it may be none, null.
+    std::optional<bool> readChoice(std::string_view key, const Owner& owner, bool mayBeNull)
+    {
+        requireValueKind(JsonReader::Kind::Literal, key, owner);
+        if (m_reader.skipLiteral("true"))
+            return true;
+        if (m_reader.skipLiteral("false"))
+            return false;
+        const auto offset = m_reader.offset();
+        if (!m_reader.skipLiteral("null"))
+            m_reader.failHere(
+                {JsonFault::ValueOfWrongKind{fieldOf(key, owner), JsonReader::Kind::Literal, JsonReader::Kind::Other}});
+        if (!mayBeNull)
+            m_reader.fail({JsonFault::UnknownName{fieldOf(key, owner), "null", "true, false"}}, offset);
+        return std::nullopt;
     }
 
     JsonReader m_reader;

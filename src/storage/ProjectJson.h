@@ -29,7 +29,11 @@ constexpr std::size_t kMaxProjectJsonBytes = std::size_t{1} << 30;
 // 23 numbers, the layout sequence's codes and names are arrays of strings,
 // history rows are objects, and the file tree is a flat array of one-line
 // objects {"level", "name", "comment"} in pre-order, so that reading it needs
-// no recursion however deep the tree is.
+// no recursion however deep the tree is. Last, only where the project
+// keeps them, "outputs", one-line objects whose choices are the names the
+// profile uses ("format": "markdown", "line_end": "lf") and true or false
+// ("closing_block" null where the download address decides), and
+// "download_url"; a JSON text without them reads as a project file without.
 //
 // Bytes that are no Shift-JIS character, or that would not encode back to
 // the same bytes, are written one by one as the escape "\udcXX" (the lone

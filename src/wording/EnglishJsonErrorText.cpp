@@ -79,6 +79,8 @@ std::string ownerText(const JsonOwner& owner)
         return "history row " + std::to_string(owner.number);
     case JsonOwner::Kind::File:
         return "file " + std::to_string(owner.number);
+    case JsonOwner::Kind::Output:
+        return "output " + std::to_string(owner.number);
     }
     return {};
 }
@@ -159,6 +161,9 @@ std::string faultText(const JsonFault& fault)
             },
             [](const F::LineEndInOneLineText& d) {
                 return fieldText(d.field) + " holds a line end, but it is one line";
+            },
+            [](const F::UnknownName& d) {
+                return fieldText(d.field) + " is " + quoted(d.given) + "; it must be one of " + d.names;
             },
         },
         fault.detail);

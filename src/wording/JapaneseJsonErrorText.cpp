@@ -42,6 +42,8 @@ QString ownerText(const JsonOwner& owner)
         return QString::fromUtf8("更新履歴 %1 行目").arg(owner.number);
     case JsonOwner::Kind::File:
         return QString::fromUtf8("ﾌｧｲﾙ構成 %1 番目の項目").arg(owner.number);
+    case JsonOwner::Kind::Output:
+        return QString::fromUtf8("出力先 %1 番目").arg(owner.number);
     }
     return {};
 }
@@ -163,6 +165,10 @@ QString faultText(const JsonFault& fault)
             },
             [](const F::LineEndInOneLineText& d) {
                 return QString::fromUtf8("%1は 1 行の値ですが、改行があります").arg(fieldText(d.field));
+            },
+            [](const F::UnknownName& d) {
+                return QString::fromUtf8("%1は%2ですが、%3 のいずれかでなければなりません")
+                    .arg(fieldText(d.field), keyText(d.given), fromFile(d.names));
             },
         },
         fault.detail);

@@ -54,6 +54,11 @@ odd["summary"] = ["one", "", "two"]
 odd["files"] = [{"level": 1, "name": "/T", "comment": ""}, {"level": 2, "name": "a", "comment": "x\udc81"},
                 {"level": 3, "name": "b", "comment": ""}, {"level": 2, "name": "c", "comment": ""}]
 odd["history"] = [{"date": "d", "text": "t", "version": "v"}] * 3
+readme_txt = {"file_name": "ReadMe.txt", "format": "text", "encoding": "shift_jis", "byte_order_mark": False,
+              "line_end": "crlf", "shift_jis_line_end": "crlf", "compatible": True, "closing_block": None,
+              "leave_out_empty_items": True}
+odd["outputs"] = [readme_txt, dict(readme_txt, file_name="README.md", format="markdown", closing_block=True)]
+odd["download_url"] = "https://example.org/tool/"
 odd_text = json.dumps(odd, ensure_ascii=True).encode()
 odd_project = os.path.join(work, "odd.pdl")
 if run("import", "-", "-o", odd_project, stdin=odd_text).returncode != 0:
@@ -104,6 +109,12 @@ faults = {
     "a file without its comment": lambda d: d["files"][0].pop("comment"),
     "files that are no array": lambda d: d.update(files={}),
     "an author that is no object": lambda d: d.update(author=[]),
+    "an output of an unknown format": lambda d: d.update(outputs=[dict(readme_txt, format="html")]),
+    "an output of an unknown encoding": lambda d: d.update(outputs=[dict(readme_txt, encoding="utf-16")]),
+    "an output of an unknown line end": lambda d: d.update(outputs=[dict(readme_txt, line_end="cr")]),
+    "an output without its format": lambda d: d.update(outputs=[{k: v for k, v in readme_txt.items() if k != "format"}]),
+    "a byte-order mark of null": lambda d: d.update(outputs=[dict(readme_txt, byte_order_mark=None)]),
+    "a download address that is a number": lambda d: d.update(download_url=1),
 }
 for what, change in faults.items():
     document = changed(change)

@@ -139,6 +139,37 @@ TEST(ProjectJsonRoundTripTest, EmptyProjectAndLargeProjectsGiveTheSameProjectFil
     EXPECT_EQ(roundTripped(deep), writeProjectFile(deep));
 }
 
+// Every choice away from its default in one output or the other, a file
+// name with bytes that are no Shift-JIS, and an address.
+TEST(ProjectJsonRoundTripTest, OutputsAndTheDownloadAddressGiveTheSameProjectFile)
+{
+    Project project = ProjectGenerator(3).project(2, 3);
+    ProjectOutput text{"docs/ReadMe.txt", {}};
+    text.options.compatible = true;
+    text.options.closingBlock = false;
+    text.options.shiftJisLineEnd = ReadMeLineEnd::Lf;
+    ProjectOutput markdown{"R\xC3\xA9"
+                           "ADME.md",
+                           {}};
+    markdown.options.format = ReadMeFormat::Markdown;
+    markdown.options.encoding = ReadMeEncoding::Utf8;
+    markdown.options.byteOrderMark = true;
+    markdown.options.lineEnd = ReadMeLineEnd::Lf;
+    markdown.options.closingBlock = true;
+    markdown.options.leaveOutEmptyItems = false;
+    project.outputs = {text, markdown};
+    project.downloadUrl = "https://example.org/tool/";
+    const std::string bytes = writeProjectFile(project);
+    const Project read = readProjectFile(bytes);
+    ASSERT_EQ(read.outputs, project.outputs);
+    ASSERT_EQ(read.downloadUrl, project.downloadUrl);
+    EXPECT_EQ(roundTripped(project), bytes);
+
+    // An address that is empty is one all the same, not the profile's.
+    project.downloadUrl = "";
+    EXPECT_EQ(roundTripped(project), writeProjectFile(project));
+}
+
 // How single texts look in the JSON: characters as themselves, other bytes
 // one escape each.
 TEST(ProjectJsonRoundTripTest, TextsAreReadableAndOtherBytesAreEscaped)
