@@ -7,9 +7,11 @@ is refused by the schema and by pandolin-cli import alike.
 
 usage: json_schema_test.py PANDOLIN_CLI SCHEMA EXAMPLES_DIR
 """
+import atexit
 import copy
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,6 +24,7 @@ with open(schema_path, encoding="utf-8") as f:
 jsonschema.Draft202012Validator.check_schema(schema)
 validator = jsonschema.Draft202012Validator(schema)
 work = tempfile.mkdtemp()
+atexit.register(shutil.rmtree, work, ignore_errors=True)
 env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"))
 failures = []
 
