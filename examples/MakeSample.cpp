@@ -113,8 +113,7 @@ void fillLayout(Project& p)
     applyStandardHeadings(p);
     for (const int code : {51, 0,  1,  2,  3,  50, 4,  50, 5,  50, 6,  50, 7,  8,  50, 52, 9,
                            10, 11, 12, 50, 13, 14, 15, 16, 17, 18, 50, 20, 21, 22, 50, 19, 51}) {
-        const std::string name =
-            isLayoutItem(code) ? l.itemNames[static_cast<std::size_t>(code)] : std::string(sequenceCodeName(code));
+        const std::string name = isLayoutItem(code) ? layoutItemHeading(p, code) : std::string(sequenceCodeName(code));
         p.sequence.insert(-1, sequenceCodeText(code), name);
     }
 }
