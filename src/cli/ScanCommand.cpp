@@ -169,7 +169,7 @@ int ScanCommand::run(const std::vector<std::string>& arguments, Streams& streams
     FolderScanResult scanned = scanFolder(folderToScan(parsed, project, projectPath), filter);
     std::optional<RescannedFiles> rescanned;
     if (keepComments)
-        rescanned = filesKeepingComments(project.files, std::move(scanned.tree));
+        rescanned = filesKeepingComments(project.files, std::move(scanned.tree), scanned.changedNameItems);
     project.files = rescanned ? std::move(rescanned->files) : std::move(scanned.tree);
     project.folderPath = std::move(scanned.folderPath);
     if (changed)

@@ -120,9 +120,12 @@ private:
 
 // For each item of scanned, the old item at the same path, or kNone. The
 // array is in pre-order, so a parent's match is known before its children's.
-std::vector<Index> matchItems(const FileTree& old, const FileTree& scanned)
+std::vector<Index> matchItems(const FileTree& old, const FileTree& scanned, const std::vector<Index>& lossyNames)
 {
     std::vector<Index> match(scanned.size(), FileTree::kNone);
+    std::vector<bool> lossy(scanned.size(), false);
+    for (const Index item : lossyNames)
+        lossy[static_cast<std::size_t>(item)] = true;
     const std::vector<Index> oldTops = topLevelItems(old);
     const std::vector<Index> scannedTops = topLevelItems(scanned);
     for (std::size_t i = 0; i < oldTops.size() && i < scannedTops.size(); ++i)
@@ -136,7 +139,7 @@ std::vector<Index> matchItems(const FileTree& old, const FileTree& scanned)
         if (parent == FileTree::kNone)
             continue;
         const Index oldParent = match[static_cast<std::size_t>(parent)];
-        if (oldParent == FileTree::kNone)
+        if (oldParent == FileTree::kNone || lossy[static_cast<std::size_t>(item)])
             continue;
         const std::string_view name = scanned[item].text;
         const bool shared = oldChildren.shared(oldParent, name) || scannedChildren.shared(parent, name);
@@ -148,9 +151,9 @@ std::vector<Index> matchItems(const FileTree& old, const FileTree& scanned)
 
 } // namespace
 
-CarriedComments carryComments(const FileTree& old, FileTree& scanned)
+CarriedComments carryComments(const FileTree& old, FileTree& scanned, const std::vector<Index>& lossyNames)
 {
-    const std::vector<Index> match = matchItems(old, scanned);
+    const std::vector<Index> match = matchItems(old, scanned, lossyNames);
     std::vector<bool> carried(old.size(), false);
     CarriedComments counts;
     for (Index item = 0; item <= scanned.lastItem(); ++item) {

@@ -23,8 +23,11 @@ struct CarriedComments {
 // hold became '?': such a name is matched, in order of occurrence, only when
 // the folder's names are the same in both trees, as otherwise the comment
 // could land on a different file. Items without a match keep their own
-// comment. Only non-empty comments are counted.
-CarriedComments carryComments(const FileTree& old, FileTree& scanned);
+// comment. Only non-empty comments are counted. The items of scanned named in
+// lossyNames lost characters of their names on the way in: a different name
+// may have become the same text, so they take no comment.
+CarriedComments carryComments(const FileTree& old, FileTree& scanned,
+                              const std::vector<FileTree::Index>& lossyNames = {});
 
 // The item's path from its top-level item, names joined by '/': "/Tool/sub/a.txt".
 std::string itemPath(const FileTree& tree, FileTree::Index item);

@@ -125,8 +125,10 @@ private:
         if (m_entriesFound == m_maxEntries)
             throw FolderScanError(m_fullPath, FolderScanFault::TooManyEntries{m_maxEntries});
         const auto item = m_result.tree.appendChild(parent, entry.text);
-        if (entry.changed)
+        if (entry.changed) {
             noteChangedName(entry.name);
+            m_result.changedNameItems.push_back(item);
+        }
         if (++m_entriesFound % FolderScan::kProgressInterval == 0 && m_progress)
             m_progress(m_entriesFound);
         if (entry.folder && mayEnterBelow())

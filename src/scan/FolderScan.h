@@ -24,6 +24,10 @@ struct FolderScanResult {
     // The first kShownChangedNames of them, as the file system holds them.
     static constexpr std::size_t kShownChangedNames = 10;
     std::vector<std::string> firstChangedNames;
+    // The items below the top whose names changed: names that differ on the
+    // file system may have become the same text, so none of them is known to
+    // be the item of that text in an earlier scan.
+    std::vector<FileTree::Index> changedNameItems;
     int unreadableFolders = 0;  // folders whose entries could not be read; they have no children
     int skippedIgnoreFiles = 0; // .gitignore files that are no plain file or too large, not read
 };

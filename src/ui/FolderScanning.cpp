@@ -170,7 +170,8 @@ void FolderScanning::scanKeepingComments(const QString& folder, bool rescan)
     std::optional<FolderScanResult> scanned = scanFolder(folder);
     if (!scanned)
         return;
-    RescannedFiles rescanned = filesKeepingComments(m_editor->project().files, std::move(scanned->tree));
+    RescannedFiles rescanned =
+        filesKeepingComments(m_editor->project().files, std::move(scanned->tree), scanned->changedNameItems);
     if (!rescanned.dropped.empty() &&
         m_services.prompts.askYesNoCancel(dialogParent(), dropCommentsQuestion(rescanned.dropped)) !=
             Prompts::Answer::Yes) {

@@ -15,9 +15,10 @@ StoredFolder storedFolderToRescan(const Project& project)
     return {StoredFolder::State::Usable, path};
 }
 
-RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned)
+RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned,
+                                    const std::vector<FileTree::Index>& lossyNames)
 {
-    const CarriedComments carried = carryComments(current, scanned);
+    const CarriedComments carried = carryComments(current, scanned, lossyNames);
     RescannedFiles result{std::move(scanned), carried.kept, {}, carried.newWithoutComment};
     result.dropped.reserve(carried.droppedItems.size());
     for (const FileTree::Index item : carried.droppedItems)

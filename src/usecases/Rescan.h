@@ -39,6 +39,9 @@ struct RescannedFiles {
     std::size_t newWithoutComment = 0;
 };
 
-RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned);
+// The items of scanned named in lossyNames lost characters of their names
+// and keep no comment: see carryComments.
+RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned,
+                                    const std::vector<FileTree::Index>& lossyNames);
 
 } // namespace pandolin

@@ -171,6 +171,35 @@ TEST_F(KeepCommentsTest, RescanOfTheStoredFolderKeepsTheCommentsOfUnchangedPaths
               (std::vector<std::string>{"1:/Tool=top", "2:a.txt=first", "2:new.txt=", "2:sub=folder", "3:d.txt="}));
 }
 
+// Names in Shift-JIS bytes, as an archive made on a Japanese system unpacks
+// here: no UTF-8, so two different names both become "????.txt".
+TEST(KeepCommentsOfRawNamesTest, AnotherFileWhoseNameBecameTheSameTextTakesNoComment)
+{
+    TemporaryFolder temporary;
+    temporary.file("Tool/a.txt");
+    temporary.file("Tool/\x82\xa0\x82\xa2.txt");
+    const std::string project = (temporary.path() / "project.pdl").string();
+    writeFileAtomically(project, writeProjectFile(Project()));
+    ASSERT_EQ(runCli(temporary, {"scan", project, (temporary.path() / "Tool").string()}).exitCode, 0);
+    Project commented = readProjectFile(readFileBytes(project));
+    ASSERT_EQ(commentedLines(commented.files), (std::vector<std::string>{"1:/Tool=", "2:a.txt=", "2:????.txt="}));
+    commented.files.setComment(0, "top");
+    commented.files.setComment(1, "kept");
+    commented.files.setComment(2, "of the deleted file");
+    writeFileAtomically(project, writeProjectFile(commented));
+    std::filesystem::remove(temporary.path() / "Tool/\x82\xa0\x82\xa2.txt");
+    temporary.file("Tool/\x82\xa4\x82\xa6.txt");
+
+    const CliRun run = runCli(temporary, {"scan", project, "--keep-comments"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("comments kept: 2, dropped: 1\n  dropped: /Tool/????.txt: of the deleted file\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(project)).files),
+              (std::vector<std::string>{"1:/Tool=top", "2:a.txt=kept", "2:????.txt="}));
+}
+
 TEST_F(KeepCommentsTest, RenamedFolderNamedOnTheCommandLineKeepsItsTopComment)
 {
     std::filesystem::rename(temporary.path() / "Tool", temporary.path() / "Renamed");
@@ -330,9 +359,10 @@ TEST_F(ScanCommandTest, AFolderPathShiftJisCannotHoldIsToldAndNotScannedAgainWit
     EXPECT_EQ(readFileBytes(projectPath()), scanned);
 }
 
-// "aÜ.txt" and "a€.txt" are both stored as "a?.txt". Once one is gone, the
-// comment left could be either file's: both are dropped and listed.
-TEST_F(ScanCommandTest, CommentsOfNamesThatBecameEqualAreCarriedOnlyWhileTheirFolderIsUnchanged)
+// "aÜ.txt" and "a€.txt" are both stored as "a?.txt", so the project cannot
+// tell which comment is whose, nor whether either file is still the one it
+// was: even in a folder that looks unchanged, both are dropped and listed.
+TEST_F(ScanCommandTest, CommentsOfNamesThatBecameEqualAreNeverCarried)
 {
     temporary.file("Same/a\xC3\x9C.txt");
     temporary.file("Same/a\xE2\x82\xAC.txt");
@@ -345,8 +375,9 @@ TEST_F(ScanCommandTest, CommentsOfNamesThatBecameEqualAreCarriedOnlyWhileTheirFo
 
     const CliRun unchanged = runCli(temporary, {"scan", projectPath(), same, "--keep-comments"});
     ASSERT_EQ(unchanged.exitCode, 0) << unchanged.err;
-    EXPECT_NE(unchanged.err.find("comments kept: 2, dropped: 0\n"), std::string::npos) << unchanged.err;
+    EXPECT_NE(unchanged.err.find("comments kept: 0, dropped: 2\n"), std::string::npos) << unchanged.err;
 
+    writeFileAtomically(projectPath(), writeProjectFile(project));
     std::filesystem::remove(temporary.path() / "Same/a\xC3\x9C.txt");
     const CliRun changed = runCli(temporary, {"scan", projectPath(), same, "--keep-comments"});
     ASSERT_EQ(changed.exitCode, 0) << changed.err;
