@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 
 namespace pandolin {
 namespace {
@@ -27,6 +28,12 @@ constexpr std::size_t kNamedCharacters = 10;
 
 // What the edit last showed that code page 932 can hold.
 const char* const kStorableTextProperty = "pandolinStorableText";
+
+// The whole value of an edit that shows only its start.
+const char* const kWholeValueProperty = "pandolinWholeValue";
+const char* const kTooLongWord = "（この値は長すぎるため、ここでは編集できません。値は欠けずにそのまま保存されます。"
+                                 "編集は pandolin-cli set で行えます）";
+constexpr std::size_t kShownStartBytes = 4096;
 
 // Replaces the edit's text, keeping the cursor where it was as far as the new text allows.
 void replaceText(QWidget* edit, const QString& text)
@@ -74,6 +81,47 @@ bool replaceLineEnds(QWidget* edit)
     return true;
 }
 
+std::size_t longestLine(std::string_view text)
+{
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+// The value's first bytes, ending on a whole character.
+std::string_view startOf(std::string_view stored)
+{
+    std::size_t length = 0;
+    while (length < stored.size() && length < kShownStartBytes)
+        length += decodeShiftJisUnit(stored, length).length;
+    return stored.substr(0, length);
+}
+
+void setReadOnly(QWidget* edit, bool readOnly)
+{
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(edit))
+        multiLine->setReadOnly(readOnly);
+    else
+        qobject_cast<QLineEdit*>(edit)->setReadOnly(readOnly);
+}
+
+void showStartOf(QWidget* edit, const std::string& stored)
+{
+    const bool multiLine = qobject_cast<QPlainTextEdit*>(edit) != nullptr;
+    const QString word = QString::fromUtf8(kTooLongWord);
+    const QString text = word + (multiLine ? QStringLiteral("\n") : QStringLiteral(" ")) +
+                         toWidgetText(startOf(stored)) + QStringLiteral("…");
+    edit->setProperty(kWholeValueProperty, QByteArray(stored.data(), static_cast<qsizetype>(stored.size())));
+    edit->setProperty(kStorableTextProperty, text);
+    edit->setToolTip(word);
+    setReadOnly(edit, true);
+    replaceText(edit, text);
+}
+
 } // namespace
 
 QPlainTextEdit* createMultiLineEdit(QWidget* parent, Qt::ScrollBarPolicy horizontalScrollBar)
@@ -95,6 +143,15 @@ QString editText(const QWidget* edit)
 
 void showStoredText(QWidget* edit, const std::string& stored)
 {
+    if (longestLine(stored) > kLongestShownLine) {
+        showStartOf(edit, stored);
+        return;
+    }
+    if (edit->property(kWholeValueProperty).isValid()) {
+        edit->setProperty(kWholeValueProperty, QVariant());
+        edit->setToolTip(QString());
+        setReadOnly(edit, false);
+    }
     const QString text = toWidgetText(stored);
     edit->setProperty(kStorableTextProperty, text);
     replaceText(edit, text);
@@ -102,6 +159,11 @@ void showStoredText(QWidget* edit, const std::string& stored)
 
 std::string takeStoredText(const QWidget* edit, const std::string& stored)
 {
+    const QVariant whole = edit->property(kWholeValueProperty);
+    if (whole.isValid()) {
+        const QByteArray bytes = whole.toByteArray();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
     const QString shown = editText(edit);
     if (shown == toWidgetText(stored))
         return stored;

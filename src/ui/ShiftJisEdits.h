@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <cstddef>
+
 #include <string>
 
 class QPlainTextEdit;
@@ -21,10 +23,20 @@ class Prompts;
 QPlainTextEdit* createMultiLineEdit(QWidget* parent, Qt::ScrollBarPolicy horizontalScrollBar = Qt::ScrollBarAsNeeded);
 
 QString editText(const QWidget* edit);
+
+// Qt lays a line of text out whole, and the time and memory that takes grow
+// with the line: at tens of megabytes it takes seconds, at a hundred or more
+// it runs out and crashes. A value with a line longer than this many bytes is
+// shown read-only, as its start after a word that it is kept whole.
+constexpr std::size_t kLongestShownLine = std::size_t{1} << 20;
+
+// Shows the stored value in the edit, or, past kLongestShownLine, its start;
+// the edit then keeps the whole value and hands it back unchanged.
 void showStoredText(QWidget* edit, const std::string& stored);
 
 // The edit's value as stored: the stored value itself while the edit still
-// shows it, so that bytes no character stands for survive an unchanged field.
+// shows it, so that bytes no character stands for survive an unchanged field,
+// and the whole value of an edit that shows only its start.
 std::string takeStoredText(const QWidget* edit, const std::string& stored);
 
 // Makes what was typed or pasted into the edit a text the project can hold.
