@@ -5,7 +5,6 @@
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 #include "storage/SameFile.h"
-#include "system/FileSystemPath.h"
 #include "system/StoredFolderPath.h"
 
 #include <list>
@@ -32,10 +31,10 @@ ReadMeRequest requestFor(const Project& project, const ProjectOutput& output, co
 
 fs::path outputFolder(const Project& project, const fs::path& projectFile)
 {
-    const QString scanned = storedFolderPath(project);
+    const fs::path scanned = storedFolderOnDisk(project);
     std::error_code error;
-    if (!scanned.isEmpty() && fs::is_directory(toFileSystemPath(scanned), error))
-        return toFileSystemPath(scanned);
+    if (!scanned.empty() && fs::is_directory(scanned, error))
+        return scanned;
     if (projectFile.empty() || projectFile == "-")
         return fs::current_path(error);
     return fs::absolute(projectFile, error).parent_path();
