@@ -106,7 +106,8 @@ public:
         ReadMeSpan start = old.span;
         m_shift.moveStart(start);
         const ReadMeItemPlace& made = piece.is.places.front();
-        ReadMeItemPlace& place = m_result.places.emplace_back(ReadMeItemPlace{old.item, placedAt(made.span, start), {}});
+        ReadMeItemPlace& place =
+            m_result.places.emplace_back(ReadMeItemPlace{old.item, placedAt(made.span, start), {}});
         for (const ReadMeSpan& part : made.parts)
             place.parts.push_back(placedAt(part, start));
         replace(old.span, piece);
@@ -140,7 +141,8 @@ private:
     void replace(const ReadMeSpan& old, const Piece& piece)
     {
         m_result.replacements.push_back({old.begin, old.end, piece.is.bytes});
-        m_shift.bytes += static_cast<std::ptrdiff_t>(piece.is.bytes.size()) - static_cast<std::ptrdiff_t>(old.end - old.begin);
+        m_shift.bytes +=
+            static_cast<std::ptrdiff_t>(piece.is.bytes.size()) - static_cast<std::ptrdiff_t>(old.end - old.begin);
         m_shift.lines += static_cast<std::ptrdiff_t>(lineFeeds(piece.is.bytes)) -
                          static_cast<std::ptrdiff_t>(old.endLine - old.firstLine);
         m_result.generatedBytes += piece.is.generatedBytes;

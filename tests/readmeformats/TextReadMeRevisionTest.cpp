@@ -60,28 +60,42 @@ const EditCase kEdits[] = {
     {"a field named twice", [](Project& p) { p.summary = "short"; }, true},
     {"a field gains lines", [](Project& p) { p.summary += "\r\nthird\r\n\r\nfifth"; }, true},
     {"a history row", [](Project& p) { p.history[1].text = "one line"; }, true},
-    {"a history row added", [](Project& p) { p.history.insert(p.history.begin(), {"2027/01/01", "2.0", "new"}); },
+    {"a history row added",
+     [](Project& p) {
+         p.history.insert(p.history.begin(), {"2027/01/01", "2.0", "new"});
+     },
      true},
     {"a user item's heading", [](Project& p) { p.author.userItem1 = "Another heading"; }, true},
     {"a comment deep in the tree", [](Project& p) { setComment(p, 4, "\x90\xE0\x96\xBE longer"); }, true}, // 説明
     {"a comment where there was none", [](Project& p) { setComment(p, 3, "now one"); }, true},
     {"a comment removed", [](Project& p) { setComment(p, 2, ""); }, true},
-    {"comments of several items", [](Project& p) {
+    {"comments of several items",
+     [](Project& p) {
          setComment(p, 0, "top");
          setComment(p, 5, "read me");
          setComment(p, 75, "last");
-     }, true},
-    {"more comments than are worth replacing", [](Project& p) {
+     },
+     true},
+    {"more comments than are worth replacing",
+     [](Project& p) {
          for (FileTree::Index item = 6; item < 76; ++item)
              setComment(p, item, "changed");
-     }, false},
-    {"a file name", [](Project& p) {
+     },
+     false},
+    {"a file name",
+     [](Project& p) {
          FileTree tree;
          for (const FileTreeItem& item : p.files.items())
              tree.appendChild(item.parent, item.text == "bin" ? "binaries" : item.text, item.comment);
          p.files = tree;
-     }, false},
-    {"an item that comes", [](Project& p) { p.author.userText2 = "text"; p.sequence.insert(-1, "21", ""); }, false},
+     },
+     false},
+    {"an item that comes",
+     [](Project& p) {
+         p.author.userText2 = "text";
+         p.sequence.insert(-1, "21", "");
+     },
+     false},
     {"the layout", [](Project& p) { p.layout.bracketLeft = "<"; }, false},
     {"an item emptied", [](Project& p) { p.author.userText1.clear(); }, true}, // not when left out: see below
 };
@@ -94,7 +108,8 @@ struct OptionsCase {
 const OptionsCase kOptions[] = {
     {"Shift-JIS", {}},
     {"Shift-JIS with LF", {.shiftJisLineEnd = ReadMeLineEnd::Lf}},
-    {"UTF-8 with a mark and LF", {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .lineEnd = ReadMeLineEnd::Lf}},
+    {"UTF-8 with a mark and LF",
+     {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .lineEnd = ReadMeLineEnd::Lf}},
     {"UTF-8 with CR LF", {.encoding = ReadMeEncoding::Utf8}},
     {"empty items kept", {.leaveOutEmptyItems = false}},
     {"compatible", {.compatible = true}},
@@ -149,7 +164,8 @@ TEST_P(TextReadMeRevisionTest, ReplacesThePlacesOfWhatChangedOrSaysItCannot)
                          options.options);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, TextReadMeRevisionTest, testing::Combine(testing::ValuesIn(kEdits), testing::ValuesIn(kOptions)),
+INSTANTIATE_TEST_SUITE_P(Edits, TextReadMeRevisionTest,
+                         testing::Combine(testing::ValuesIn(kEdits), testing::ValuesIn(kOptions)),
                          [](const auto& info) {
                              return test::caseName(std::string(std::get<0>(info.param).what) + ", " +
                                                    std::get<1>(info.param).what);
