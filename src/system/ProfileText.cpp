@@ -16,6 +16,23 @@ constexpr QLatin1String kGeneral("General");
 // reading); it may have grown since.
 constexpr qint64 kLongestText = qint64{1} << 20;
 
+// The control characters escaped by a letter: \a \b \f \n \r \t \v.
+struct NamedEscape {
+    char letter;
+    char16_t character;
+};
+constexpr NamedEscape kNamedEscapes[] = {{'a', 0x07}, {'b', 0x08}, {'f', 0x0C}, {'n', 0x0A},
+                                         {'r', 0x0D}, {'t', 0x09}, {'v', 0x0B}};
+
+const NamedEscape* namedEscapeOf(char16_t character)
+{
+    for (const NamedEscape& escape : kNamedEscapes) {
+        if (escape.character == character)
+            return &escape;
+    }
+    return nullptr;
+}
+
 bool isPlainKeyCharacter(char16_t c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
@@ -96,14 +113,11 @@ int digitValue(QChar c, int base)
 QChar unescapedCharacter(QStringView text, qsizetype& i)
 {
     const QChar c = text[i++];
+    for (const NamedEscape& escape : kNamedEscapes) {
+        if (c == QLatin1Char(escape.letter))
+            return QChar(escape.character);
+    }
     switch (c.unicode()) {
-    case 'a': return QChar(0x07);
-    case 'b': return QChar(0x08);
-    case 'f': return QChar(0x0C);
-    case 'n': return QChar(0x0A);
-    case 'r': return QChar(0x0D);
-    case 't': return QChar(0x09);
-    case 'v': return QChar(0x0B);
     case 'x':
     case '0':
     case '1':
@@ -119,7 +133,8 @@ QChar unescapedCharacter(QStringView text, qsizetype& i)
             value = (value * static_cast<uint>(base) + static_cast<uint>(digit)) & 0xFFFF;
         return QChar(static_cast<char16_t>(value));
     }
-    default: return c; // \" \' \\ \? and any other character as itself
+    default:
+        return c; // \" \' \\ \? and any other character as itself
     }
 }
 
@@ -223,18 +238,16 @@ QString escapedText(const QString& text, bool asBytes)
             continue;
         }
         escapeNextIfDigit = false;
+        if (const NamedEscape* escape = namedEscapeOf(code)) {
+            result += QLatin1Char('\\');
+            result += QLatin1Char(escape->letter);
+            continue;
+        }
         switch (code) {
         case 0x00:
             result += QLatin1String("\\0");
             escapeNextIfDigit = true;
             break;
-        case 0x07: result += QLatin1String("\\a"); break;
-        case 0x08: result += QLatin1String("\\b"); break;
-        case 0x0C: result += QLatin1String("\\f"); break;
-        case 0x0A: result += QLatin1String("\\n"); break;
-        case 0x0D: result += QLatin1String("\\r"); break;
-        case 0x09: result += QLatin1String("\\t"); break;
-        case 0x0B: result += QLatin1String("\\v"); break;
         case '"':
         case '\\':
             result += QLatin1Char('\\');
@@ -264,7 +277,8 @@ QString escapedString(const QString& text)
 QString escapedValue(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::UnknownType: return kInvalid;
+    case QMetaType::UnknownType:
+        return kInvalid;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return escapedText(kByteArrayStart + QString::fromLatin1(bytes) + QLatin1Char(')'), true);
@@ -278,7 +292,8 @@ QString escapedValue(const QVariant& value)
             escaped << escapedString(text);
         return escaped.join(QLatin1String(", "));
     }
-    default: return escapedString(value.toString());
+    default:
+        return escapedString(value.toString());
     }
 }
 

@@ -34,7 +34,10 @@ QSettings::SettingsMap everyKindOfValue()
         {"Recent File List/File2", QStringLiteral(" spaces at both ends ")},
         {"ReadMe/DownloadUrl", QStringLiteral("https://example.org/a;b,c=d\"e\\f")},
         {"ReadMe/Format", QStringLiteral("@markdown")},
-        {"ReadMe/Controls", QString::fromUtf8("a\tb\nc\rd\x01" "e\x7f" "f") + QChar(0) + QStringLiteral("1a")},
+        {"ReadMe/Controls", QString::fromUtf8("a\tb\nc\rd\x01"
+                                              "e\x7f"
+                                              "f") +
+                                QChar(0) + QStringLiteral("1a")},
         {"ReadMe/Emoji", QString::fromUtf8("\xF0\x9F\x98\x80 \xE2\x82\xAC")},
         {"ReadMe/Empty", QString()},
         {"ReadMe/Compatible", true},
@@ -92,8 +95,11 @@ void ProfileTextTest::whatQtsIniFormatWroteReadsTheSame()
             QCOMPARE(value.toByteArray(), expected.value().toByteArray());
             break;
         case QMetaType::QStringList:
-        case QMetaType::UnknownType: QCOMPARE(value.toStringList(), expected.value().toStringList()); break;
-        default: QCOMPARE(value.toString(), expected.value().toString());
+        case QMetaType::UnknownType:
+            QCOMPARE(value.toStringList(), expected.value().toStringList());
+            break;
+        default:
+            QCOMPARE(value.toString(), expected.value().toString());
         }
     }
 }
@@ -111,9 +117,9 @@ void ProfileTextTest::typeMarkersOtherThanBytesAreTheirText_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("crafted type name") << QByteArray("k=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)")
-                                       << QStringLiteral("@Variant(") + QChar(0) + QChar(0) + QChar(0) +
-                                              QChar(0x7F) + QChar(0) + QChar(0) + QChar(0) + QChar(8) +
-                                              QChar(0x1B) + QStringLiteral("[31mEVIL)");
+                                       << QStringLiteral("@Variant(") + QChar(0) + QChar(0) + QChar(0) + QChar(0x7F) +
+                                              QChar(0) + QChar(0) + QChar(0) + QChar(8) + QChar(0x1B) +
+                                              QStringLiteral("[31mEVIL)");
     QTest::newRow("size") << QByteArray("k=@Size(10 20)") << QStringLiteral("@Size(10 20)");
     QTest::newRow("unknown marker") << QByteArray("k=@Whatever") << QStringLiteral("@Whatever");
     QTest::newRow("doubled marker") << QByteArray("k=@@Variant(x)") << QStringLiteral("@Variant(x)");
