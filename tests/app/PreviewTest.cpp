@@ -167,6 +167,7 @@ private slots:
     void paneShowsTheFileTheReadMeCommandWrites();
     void markdownIsShownRenderedOrAsItsSource();
     void markdownIsSpacedAsASitePageWithItsTreeInColumns();
+    void markdownPageComesToThePaneWithoutTimersOfTheWorker();
     void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
@@ -339,6 +340,51 @@ void PreviewTest::markdownIsSpacedAsASitePageWithItsTreeInColumns()
 // A Markdown ReadMe is shown as a site shows it: headings, a table, the tree
 // in a code block; its context menu switches to the source and back, and the
 // rendering follows changes.
+// What Qt warns of while it runs.
+class QtWarnings {
+public:
+    QtWarnings() { s_previous = qInstallMessageHandler(&QtWarnings::take); }
+    ~QtWarnings() { qInstallMessageHandler(s_previous); }
+    QStringList seen() const { return s_seen; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            s_seen << message;
+        s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_seen;
+};
+
+// A page laid out on the worker leaves no timer of its layout running there:
+// Qt warns when the pane's thread stops one, as it does when it deletes a
+// page before the timers have followed it, such as the one of a ReadMe that
+// came back as the program ends.
+void PreviewTest::markdownPageComesToThePaneWithoutTimersOfTheWorker()
+{
+    const QtWarnings warnings;
+    {
+        AppFixture fixture;
+        fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+        Project project = sampleProject();
+        project.sequence.insert(-1, "8", "files");
+        const auto top = project.files.appendChild(FileTree::kNone, "/More", "more files");
+        for (int file = 0; file < 3000; ++file)
+            project.files.appendChild(top, "file" + std::to_string(file) + ".txt", "a file of the tool");
+        fixture.start({fixture.writeProject(QStringLiteral("large.pdl"), project)});
+        fixture.trigger("ID_VIEW_PREVIEW");
+        QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("file2999.txt")));
+        fixture.doc().typeText(&Project::name, "Toola", QStringLiteral("name"));
+        QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Toola")));
+        fixture.doc().typeText(&Project::name, "Toolab", QStringLiteral("name"));
+        QTRY_COMPARE(generations(fixture), 3);
+        fixture.app().previewUpdater()->workerThread().waitForDone();
+    }
+    QVERIFY2(warnings.seen().filter(QStringLiteral("QBasicTimer")).isEmpty(), qPrintable(warnings.seen().join('\n')));
+}
+
 void PreviewTest::markdownIsShownRenderedOrAsItsSource()
 {
     AppFixture fixture;
