@@ -8,6 +8,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
+#include "ui/ShiftJisEdits.h"
 #include "QtTestRegistry.h"
 
 #include <QApplication>
@@ -180,6 +181,8 @@ private slots:
     void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog_data();
     void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog();
     void updateKeepsTheScrollPosition();
+    void aLineTooLongToDrawShowsItsStart_data();
+    void aLineTooLongToDrawShowsItsStart();
     void textIsSplitIntoLines_data();
     void textIsSplitIntoLines();
     void replacedTextIsTheTextWithThoseBytesReplaced_data();
@@ -756,6 +759,55 @@ void PreviewTest::updateKeepsTheScrollPosition()
 
     QTRY_VERIFY(paneText(fixture) != before);
     QCOMPARE(bar->value(), 10);
+}
+
+void PreviewTest::aLineTooLongToDrawShowsItsStart_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("character");
+    QTest::newRow("Shift-JIS") << int(ReadMeEncoding::ShiftJis) << QByteArray("x");
+    QTest::newRow("UTF-8, cut before a character") << int(ReadMeEncoding::Utf8) << QByteArray("\x8A\xBF"); // 漢
+}
+
+// The project's notes as one line of far more than Qt can lay out: the pane
+// shows its start as the edit boxes do, draws it and scrolls along it.
+void PreviewTest::aLineTooLongToDrawShowsItsStart()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, character);
+    Project project = sampleProject();
+    project.sequence.insert(-1, "5", "notes");
+    project.notes = "start";
+    for (std::size_t bytes = 0; bytes < 4 * kLongestShownLine; bytes += std::size_t(character.size()))
+        project.notes += character.toStdString();
+    project.notes += "end";
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.encoding = ReadMeEncoding(encoding)});
+    fixture.start({fixture.writeProject(QStringLiteral("long.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(pane(fixture)->text().lineCount() > 1);
+    const LineIndexedText& text = pane(fixture)->text();
+    qsizetype notes = 0;
+    while (notes < text.lineCount() && !text.line(notes).contains(QStringLiteral("start")))
+        ++notes;
+    QVERIFY(notes < text.lineCount());
+
+    const QString shown = text.line(notes);
+    const QByteArray shownBytes = ReadMeEncoding(encoding) == ReadMeEncoding::Utf8
+                                      ? shown.toUtf8()
+                                      : QByteArray::fromStdString(toShiftJis(shown).bytes);
+    QVERIFY(std::size_t(shownBytes.size()) <= kLongestShownLine);
+    QVERIFY(std::size_t(shownBytes.size()) > kLongestShownLine - 3);
+    QVERIFY(!shown.contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY(shown.endsWith(fromShiftJis(character.toStdString()).text));
+    QVERIFY(text.widestColumns() <= qsizetype(kLongestShownLine));
+
+    pane(fixture)->verticalScrollBar()->setValue(int(notes));
+    QScrollBar* across = pane(fixture)->horizontalScrollBar();
+    for (const int at : {0, across->maximum() / 2, across->maximum()}) {
+        across->setValue(at);
+        QVERIFY(!pane(fixture)->viewport()->grab().isNull());
+    }
 }
 
 void PreviewTest::textIsSplitIntoLines_data()
