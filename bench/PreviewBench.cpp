@@ -150,7 +150,7 @@ struct Figures {
 
 // A key typed 220 ms after the last one: how long until the pane shows it,
 // and the longest stall of the window from the key until then.
-void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane)
+void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane, const char* what)
 {
     Figures shown;
     Figures stalls;
@@ -171,7 +171,7 @@ void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane)
                               [&typed](const ReadMePreviewPane* shown) { return firstLinesHold(shown, typed); }));
         stalls.add(stall.stop());
     }
-    keys.print("a key typed in a form field: the key itself");
+    keys.print(what);
     shown.print("  ... until the preview shows it");
     stalls.print("  ... the longest stall of the window meanwhile");
 }
@@ -292,8 +292,16 @@ int main(int argc, char* argv[])
     auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     frame->activateWindow();
     edit->setFocus();
-    typeKeys(edit, pane);
+    typeKeys(edit, pane, "a key typed in a form field: the key itself");
     refreshesAndMemory(edit, pane, openMegabytes);
-    treeCommands(frame->findChild<QTreeView*>(QStringLiteral("fileTree")));
+    // The first item below the top one, whose line is near the ReadMe's start.
+    auto* tree = frame->findChild<QTreeView*>(QStringLiteral("fileTree"));
+    const QModelIndex top = tree->model()->index(0, 0);
+    tree->expand(top);
+    tree->setCurrentIndex(tree->model()->index(0, 0, top));
+    auto* comment = frame->findChild<QLineEdit*>(QStringLiteral("IDC_FILE_COMMENT"));
+    comment->setFocus();
+    typeKeys(comment, pane, "a key typed in a file comment: the key itself");
+    treeCommands(tree);
     return 0;
 }
