@@ -5,7 +5,6 @@
 #include "storage/AtomicFile.h"
 #include "storage/ProjectFile.h"
 #include "storage/SameFile.h"
-#include "system/FileSystemPath.h"
 #include "system/StoredFolderPath.h"
 
 #include <list>
@@ -42,10 +41,10 @@ namespace {
 
 std::optional<fs::path> scannedFolder(const Project& project)
 {
-    const QString scanned = storedFolderPath(project);
+    const fs::path scanned = storedFolderOnDisk(project);
     std::error_code error;
-    if (!scanned.isEmpty() && fs::is_directory(toFileSystemPath(scanned), error))
-        return toFileSystemPath(scanned);
+    if (!scanned.empty() && fs::is_directory(scanned, error))
+        return scanned;
     return std::nullopt;
 }
 
