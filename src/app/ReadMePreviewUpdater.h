@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace pandolin {
@@ -30,8 +31,10 @@ public:
     ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane, QObject* parent = nullptr);
     ~ReadMePreviewUpdater() override;
 
-    // How many ReadMes were started for the pane.
+    // How many ReadMes were started for the pane, and how many of those that
+    // came back were made from the one before by replacing what changed.
     int generationCount() const { return m_generations; }
+    int revisionCount() const { return m_revisions; }
     // The one thread the ReadMes are made on.
     QThreadPool& workerThread() { return m_worker; }
     // No change waits for its timer and no ReadMe is being made.
@@ -50,9 +53,11 @@ public slots:
     // outputsOf), or its last where it has fewer.
     void chooseOutput(int index);
 
-private:
+public:
+    struct Made;
     struct Generated;
 
+private:
     void generateIfStale();
     Project takeSnapshot() const;
     ReadMeRequest takeRequest() const;
@@ -69,6 +74,8 @@ private:
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;
+    int m_revisions = 0;
+    std::shared_ptr<const Made> m_made; // the last ReadMe that came back
     bool m_running = false;
     struct WorkingLayout {
         Layout layout;
