@@ -24,11 +24,15 @@ elif [ "${1:-}" != run ]; then
     acl attr
     unzip p7zip-full libarchive-tools zip
     dpkg-dev lintian mandoc python3-jsonschema jq
+    locales
   )
   # The tests install the Markdown renderers from npm into the build folder;
   # a Node.js from elsewhere with its own npm is kept.
   command -v npm >/dev/null || packages+=(nodejs npm)
 fi
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -37,8 +41,13 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The scan's test of Shift-JIS file names runs under a ja_JP.SJIS locale.
+# Shift-JIS is no superset of ASCII (0x5C, 0x7E), which localedef warns of.
+if [ "${1:-}" != run ] && [ "${1:-}" != deb ] && ! locale -a 2>/dev/null | grep -qix 'ja_JP\.sjis'; then
+  echo "Making the locale ja_JP.SJIS"
+  "${sudo_cmd[@]}" localedef --no-warnings=ascii -i ja_JP -f SHIFT_JIS ja_JP.SJIS
 fi

@@ -9,10 +9,14 @@
 #include "ui/LayoutEditing.h"
 #include "ui/ReadMeFormatDialog.h"
 #include "ui/ScanFilterDialog.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 
 namespace pandolin {
 namespace {
+
+const char* const kOutputsChanged = "ReadMeの出力を変更しました (元に戻すで取り消せます)。";
+const char* const kOutputsUnchanged = "ReadMeの出力は変わりません。";
 
 // The author and layout dialogs work on a copy of the parts they show; they
 // open with the form as their parent.
@@ -106,15 +110,24 @@ void OptionActions::editDownloadUrl()
     emit readMeSettingsChanged();
 }
 
+// A project that keeps no outputs of its own is shown the profile's one;
+// a change makes the outputs the project's.
 void OptionActions::editReadMeFormat()
 {
-    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
-    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_dialogParent);
+    const Project& project = m_editor.project();
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    const std::vector<ProjectOutput> shown = outputsOf(project, profile);
+    ReadMeFormatDialog dialog(shown, !downloadUrlOf(project, profile).empty(), m_dialogParent);
     rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_services.settings.setReadMeOutputOptions(dialog.options());
-    emit readMeSettingsChanged();
+    std::vector<ProjectOutput> outputs = dialog.outputs();
+    if (outputs == shown) {
+        emit statusMessage(QString::fromUtf8(kOutputsUnchanged));
+        return;
+    }
+    m_editor.setOutputs(std::move(outputs), project.downloadUrl);
+    emit statusMessage(QString::fromUtf8(kOutputsChanged));
 }
 
 } // namespace pandolin

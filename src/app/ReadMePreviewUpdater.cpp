@@ -4,7 +4,8 @@
 #include "system/FreedMemory.h"
 #include "wording/JapaneseFaultText.h"
 #include "readmeformats/ReadMeFormats.h"
-#include "ui/ReadMeText.h"
+#include "readmeformats/TextReadMeRevision.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
 
@@ -20,55 +21,98 @@ namespace {
 
 const char* const kCannotGenerate = "ReadMe を作成できません。\n%1";
 
-// The byte length of the longest line: in Shift-JIS as many columns as the
-// line takes in a font whose wide characters are two narrow ones; in UTF-8
-// at least as many.
-qsizetype widestLineBytes(std::string_view bytes)
+bool sameRequest(const ReadMeRequest& one, const ReadMeRequest& other)
 {
-    std::size_t widest = 0;
-    std::size_t start = 0;
-    for (std::size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n', start)) {
-        widest = std::max(widest, end - start);
-        start = end + 1;
-    }
-    return static_cast<qsizetype>(std::max(widest, bytes.size() - start));
-}
-
-struct PreviewText {
-    LineIndexedText text;
-    ReadMePlaces places;
-    ReadMePreview preview = ReadMePreview::Text;
-    RenderedMarkdown page;
-};
-
-// On the worker, the rendered Markdown too: laying out a page of a large
-// ReadMe takes seconds. The page goes to the pane's thread.
-PreviewText generate(const Project& project, const ReadMeRequest& request, const ReadMePreviewPane::PageShape& shape,
-                     QThread* paneThread)
-{
-    Outcome<PlacedReadMe> placed = placedReadMeFor(project, request, {});
-    if (!placed) {
-        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(placed.problem()));
-        return {LineIndexedText(text, 2 * text.size()), {}, ReadMePreview::Text, {}};
-    }
-    const std::string& bytes = placed.value().bytes;
-    PreviewText shown{LineIndexedText(readMeText(bytes, fileEncoding(request.options)), widestLineBytes(bytes)),
-                      std::move(placed.value().places),
-                      describe(request.options.format).preview,
-                      {}};
-    if (shown.preview == ReadMePreview::RenderedMarkdown) {
-        shown.page = renderedMarkdown(shown.text.text(), shape.textFont, shape.codeFont, shape.width);
-        shown.page.document->moveToThread(paneThread);
-    }
-    return shown;
+    return one.downloadUrl == other.downloadUrl && one.options == other.options;
 }
 
 } // namespace
 
+// A ReadMe the pane was given and what it was made from, from which the next
+// one may be made by replacing the places that changed.
+struct ReadMePreviewUpdater::Made {
+    Project project;
+    ReadMeRequest request;
+    LineIndexedText text;
+    std::shared_ptr<const ReadMePlaces> places;
+    std::size_t generatedBytes = 0;
+    ReadMePreview preview = ReadMePreview::Text;
+    bool isReadMe = false; // else the text says why there is none
+    bool revised = false;
+};
+
 struct ReadMePreviewUpdater::Generated {
     std::uint64_t revision;
-    PreviewText text;
+    std::shared_ptr<const Made> made;
+    RenderedMarkdown page;
 };
+
+namespace {
+
+using Made = ReadMePreviewUpdater::Made;
+
+// The text ReadMe of the project made from the one before by replacing the
+// places of what changed, where that can be exact.
+std::optional<Made> revised(const Made& before, const Project& project, const ReadMeRequest& request)
+{
+    if (!before.isReadMe || request.options.format != ReadMeFormat::Text || !sameRequest(before.request, request))
+        return std::nullopt;
+    std::optional<TextReadMeRevision> revision =
+        revisedTextReadMe(before.project, *before.places, before.generatedBytes, project, request.options);
+    if (!revision)
+        return std::nullopt;
+    return Made{project,
+                request,
+                before.text.replaced(revision->replacements),
+                std::make_shared<const ReadMePlaces>(std::move(revision->places)),
+                revision->generatedBytes,
+                ReadMePreview::Text,
+                true,
+                true};
+}
+
+Made madeWhole(const Project& project, const ReadMeRequest& request)
+{
+    Outcome<PlacedReadMe> placed = placedReadMeFor(project, request, {});
+    if (!placed) {
+        const QString text = QString::fromUtf8(kCannotGenerate).arg(japaneseText(placed.problem()));
+        return {project,
+                request,
+                LineIndexedText::ofText(text),
+                std::make_shared<const ReadMePlaces>(),
+                0,
+                ReadMePreview::Text,
+                false,
+                false};
+    }
+    return {project,
+            request,
+            LineIndexedText(placed.value().bytes, fileEncoding(request.options)),
+            std::make_shared<const ReadMePlaces>(std::move(placed.value().places)),
+            placed.value().generatedBytes,
+            describe(request.options.format).preview,
+            true,
+            false};
+}
+
+// On the worker, the rendered Markdown too: laying out a page of a large
+// ReadMe takes seconds. The page goes to the pane's thread.
+ReadMePreviewUpdater::Generated generate(std::uint64_t revision, const std::shared_ptr<const Made>& before,
+                                         Project project, const ReadMeRequest& request,
+                                         const ReadMePreviewPane::PageShape& shape, QThread* paneThread)
+{
+    std::optional<Made> made = before ? revised(*before, project, request) : std::nullopt;
+    if (!made)
+        made = madeWhole(project, request);
+    RenderedMarkdown page;
+    if (made->preview == ReadMePreview::RenderedMarkdown) {
+        page = renderedMarkdown(made->text.text(), shape.textFont, shape.codeFont, shape.width);
+        page.document->moveToThread(paneThread);
+    }
+    return {revision, std::make_shared<const Made>(std::move(*made)), std::move(page)};
+}
+
+} // namespace
 
 ReadMePreviewUpdater::ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane,
                                            QObject* parent)
@@ -115,9 +159,18 @@ Project ReadMePreviewUpdater::takeSnapshot() const
     return snapshot;
 }
 
+void ReadMePreviewUpdater::chooseOutput(int index)
+{
+    m_chosenOutput = std::max(index, 0);
+    onSourceChanged();
+}
+
 ReadMeRequest ReadMePreviewUpdater::takeRequest() const
 {
-    ReadMeRequest request = readMeRequestFrom(m_settings);
+    const ReadMeRequest profile = readMeRequestFrom(m_settings);
+    const std::vector<ProjectOutput> outputs = outputsOf(m_doc.project(), profile);
+    const auto chosen = std::min(static_cast<std::size_t>(m_chosenOutput), outputs.size() - 1);
+    ReadMeRequest request = requestFor(m_doc.project(), outputs[chosen], profile);
     if (m_workingLayout)
         request.options.leaveOutEmptyItems = m_workingLayout->leaveOutEmptyItems;
     return request;
@@ -135,17 +188,23 @@ void ReadMePreviewUpdater::generateIfStale()
         Generated result = watcher->future().takeResult();
         watcher->deleteLater();
         m_running = false;
+        if (result.made->revised)
+            ++m_revisions;
+        // Overtaken or not, it is what the next ReadMe starts from.
+        std::shared_ptr<const Made> replaced = std::exchange(m_made, result.made);
         if (result.revision == m_revision)
-            m_pane.setText(std::move(result.text.text), result.text.preview, std::move(result.text.places),
-                           std::move(result.text.page));
+            m_pane.setText(m_made->text, m_made->preview, m_made->places, std::move(result.page));
+        // What only the one replaced still holds is freed on the worker, not
+        // here while the user types.
+        m_worker.start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
         QThreadPool::globalInstance()->start(returnFreedMemory);
         generateIfStale();
     });
-    watcher->setFuture(
-        QtConcurrent::run(&m_worker, [revision = m_revision, snapshot = takeSnapshot(), request = takeRequest(),
-                                      shape = m_pane.markdownPage(), paneThread = m_pane.thread()]() mutable {
-            return Generated{revision, generate(snapshot, request, shape, paneThread)};
-        }));
+    watcher->setFuture(QtConcurrent::run(&m_worker, [revision = m_revision, before = m_made, snapshot = takeSnapshot(),
+                                                     request = takeRequest(), shape = m_pane.markdownPage(),
+                                                     paneThread = m_pane.thread()]() mutable {
+        return generate(revision, before, std::move(snapshot), request, shape, paneThread);
+    }));
 }
 
 } // namespace pandolin

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace pandolin {
@@ -30,8 +31,10 @@ public:
     ReadMePreviewUpdater(ProjectDocument& doc, Settings& settings, ReadMePreviewPane& pane, QObject* parent = nullptr);
     ~ReadMePreviewUpdater() override;
 
-    // How many ReadMes were started for the pane.
+    // How many ReadMes were started for the pane, and how many of those that
+    // came back were made from the one before by replacing what changed.
     int generationCount() const { return m_generations; }
+    int revisionCount() const { return m_revisions; }
     // The one thread the ReadMes are made on.
     QThreadPool& workerThread() { return m_worker; }
     // No change waits for its timer and no ReadMe is being made.
@@ -46,10 +49,15 @@ public slots:
     // profile's; at its end, those again.
     void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
     void endWorkingLayout();
+    // The pane shows the project's output at this place in its outputs (see
+    // outputsOf), or its last where it has fewer.
+    void chooseOutput(int index);
 
-private:
+public:
+    struct Made;
     struct Generated;
 
+private:
     void generateIfStale();
     Project takeSnapshot() const;
     ReadMeRequest takeRequest() const;
@@ -66,6 +74,8 @@ private:
     std::uint64_t m_revision = 1;
     std::uint64_t m_requested = 0;
     int m_generations = 0;
+    int m_revisions = 0;
+    std::shared_ptr<const Made> m_made; // the last ReadMe that came back
     bool m_running = false;
     struct WorkingLayout {
         Layout layout;
@@ -73,6 +83,7 @@ private:
         bool leaveOutEmptyItems;
     };
     std::optional<WorkingLayout> m_workingLayout;
+    int m_chosenOutput = 0;
 };
 
 } // namespace pandolin

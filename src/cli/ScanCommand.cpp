@@ -4,7 +4,6 @@
 #include "cli/ChangedProject.h"
 #include "cli/PrintableText.h"
 #include "cli/Profile.h"
-#include "system/FileSystemPath.h"
 #include "scan/FolderScan.h"
 #include "scan/ScanExclusions.h"
 #include "scan/ScannedName.h"
@@ -49,7 +48,7 @@ std::filesystem::path folderToScan(const Arguments& parsed, const Project& proje
     case StoredFolder::State::Usable:
         break;
     }
-    return toFileSystemPath(stored.path);
+    return stored.onDisk;
 }
 
 int depthFrom(const std::string& text)

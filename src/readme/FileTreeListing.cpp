@@ -93,7 +93,25 @@ void writeGroups(ReadMeBuffer& out, const FileTree& tree, FileTree::Index first,
     }
 }
 
+// The first item of the index's sibling group.
+FileTree::Index firstOfGroup(const FileTree& tree, FileTree::Index index)
+{
+    const FileTree::Index parent = tree.parent(index);
+    return parent == FileTree::kNone ? tree.firstTopLevel() : parent + 1;
+}
+
 } // namespace
+
+void writeFileTreeLine(ReadMeBuffer& out, const FileTree& tree, FileTree::Index index, std::string prefix,
+                       const NameWidth& nameWidth)
+{
+    std::vector<FileTree::Index> above;
+    for (FileTree::Index item = tree.parent(index); item != FileTree::kNone; item = tree.parent(item))
+        above.push_back(item);
+    for (auto item = above.rbegin(); item != above.rend(); ++item)
+        prefix += tree.nextSibling(*item) != FileTree::kNone ? kPipe : kGap;
+    writeLine(out, prefix, tree[index], groupWidth(tree, firstOfGroup(tree, index), nameWidth), nameWidth);
+}
 
 // Depth first with an explicit stack of sibling groups, so that the depth of
 // the tree never reaches the call stack.

@@ -21,4 +21,9 @@ class ReadMeBuffer;
 void writeFileTree(ReadMeBuffer& out, const FileTree& tree, std::string prefix, const NameWidth& nameWidth = byteWidth,
                    std::vector<ReadMeSpan>* lines = nullptr);
 
+// The one line writeFileTree writes for the item, alone: its prefix made from
+// the items above it, its dots from its sibling group.
+void writeFileTreeLine(ReadMeBuffer& out, const FileTree& tree, FileTree::Index index, std::string prefix,
+                       const NameWidth& nameWidth = byteWidth);
+
 } // namespace pandolin

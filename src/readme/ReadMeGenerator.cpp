@@ -39,10 +39,11 @@ public:
         : m_project(project), m_style(style), m_nameWidth(nameWidth), m_out(sizeLimit, std::move(sink)),
           m_places(places)
     {
-        m_out.reserve(estimatedSize(project));
     }
 
     void writeReadMe(std::optional<std::string_view> downloadUrl);
+    void writeItem(int item);
+    void writeFileTreeLineOf(FileTree::Index index);
     std::string take() { return m_out.take(); }
     void flush() { m_out.flush(); }
 
@@ -50,7 +51,6 @@ private:
     void writeEntry(int code);
     bool isLeftOut(int code) const;
     void writeClosingBlock(std::string_view downloadUrl);
-    void writeItem(int item);
     void writeItemText(int item);
     void writeHeadingBlock(int item);
     void writeSingleLine(std::string_view value);
@@ -237,6 +237,13 @@ void Generator::writeFileComposition(std::uint32_t indent)
     writeFileTree(m_out, m_project.files, std::string(indent, ' '), m_nameWidth, m_parts);
 }
 
+void Generator::writeFileTreeLineOf(FileTree::Index index)
+{
+    const std::uint32_t indent = layout().itemIndent[static_cast<std::size_t>(kItemFileComposition)];
+    m_out.requireRoom(indent);
+    writeFileTreeLine(m_out, m_project.files, index, std::string(indent, ' '), m_nameWidth);
+}
+
 void Generator::writeClosingBlock(std::string_view downloadUrl)
 {
     m_out.lineEnd();
@@ -256,6 +263,7 @@ void Generator::writeClosingBlock(std::string_view downloadUrl)
 
 void Generator::writeReadMe(std::optional<std::string_view> downloadUrl)
 {
+    m_out.reserve(estimatedSize(m_project));
     LineEndRuns lineEnds;
     for (const auto& entry : m_project.sequence.codes()) {
         const auto code = parseSequenceCode(entry);
@@ -309,8 +317,27 @@ PlacedReadMe generatePlacedReadMe(const Project& project, std::optional<std::str
     Generator generator(project, style, sizeLimit, nameWidth, {}, &placed.places);
     generator.writeReadMe(downloadUrl);
     placed.bytes = generator.take();
+    placed.generatedBytes = placed.bytes.size();
     placeLines(placed.bytes, placed.places);
     return placed;
+}
+
+PlacedReadMe generatePlacedItem(const Project& project, int item, const ReadMeStyle& style, const NameWidth& nameWidth)
+{
+    PlacedReadMe placed;
+    Generator generator(project, style, kMaxReadMeBytes, nameWidth, {}, &placed.places);
+    generator.writeItem(item);
+    placed.bytes = generator.take();
+    placed.generatedBytes = placed.bytes.size();
+    placeLines(placed.bytes, placed.places);
+    return placed;
+}
+
+std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth)
+{
+    Generator generator(project, {}, kMaxReadMeBytes, nameWidth);
+    generator.writeFileTreeLineOf(index);
+    return generator.take();
 }
 
 void streamReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink,

@@ -65,10 +65,22 @@ std::string generateReadMe(const Project& project, std::optional<std::string_vie
 struct PlacedReadMe {
     std::string bytes;
     ReadMePlaces places;
+    // The generator's own bytes (Shift-JIS, CR LF) that these were made
+    // from, which its limit counts; zero where they are not known.
+    std::size_t generatedBytes = 0;
 };
 PlacedReadMe generatePlacedReadMe(const Project& project, std::optional<std::string_view> downloadUrl,
                                   const ReadMeStyle& style = {}, std::size_t sizeLimit = kMaxReadMeBytes,
                                   const NameWidth& nameWidth = byteWidth);
+
+// Where the sequence names it, what generatePlacedReadMe writes for one
+// layout item that it does not leave out, and its place, counted from the
+// piece's start.
+PlacedReadMe generatePlacedItem(const Project& project, int item, const ReadMeStyle& style = {},
+                                const NameWidth& nameWidth = byteWidth);
+// The line of one file tree item in the file composition item, as
+// generatePlacedReadMe writes it.
+std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth = byteWidth);
 
 // The same bytes, given to sink piece by piece as they are made, each piece
 // but the last ending in a line feed; only a piece is held at a time. A

@@ -68,12 +68,14 @@ std::size_t cutBeforeLineEnd(std::string_view bytes, std::size_t from, std::size
 // The generator's ReadMe rewritten as the options ask, every place moved
 // with the bytes it covers: the text is rewritten piece by piece up to each
 // offset in turn, as the places come in the order of their bytes.
-PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions& options)
+// The byte-order mark, where chosen, starts the file: a piece of it made
+// alone goes without.
+PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions& options, bool wholeFile = true)
 {
-    PlacedReadMe result{.bytes = {}, .places = generated.places};
+    PlacedReadMe result{.bytes = {}, .places = generated.places, .generatedBytes = generated.bytes.size()};
     const std::string_view bytes = generated.bytes;
     result.bytes.reserve(utf8RoomFor(bytes.size(), "\r\n") + kUtf8ByteOrderMark.size());
-    if (options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
+    if (wholeFile && options.encoding == ReadMeEncoding::Utf8 && options.byteOrderMark)
         result.bytes = kUtf8ByteOrderMark;
     std::size_t done = 0;
     std::size_t lastOffset = 0;
@@ -101,6 +103,11 @@ PlacedReadMe rewritten(const PlacedReadMe& generated, const ReadMeOutputOptions&
     return result;
 }
 
+bool writtenAsGenerated(const ReadMeOutputOptions& options)
+{
+    return options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf;
+}
+
 } // namespace
 
 PlacedReadMe placedTextReadMe(const Project& project, ClosingBlockUrl closingBlockUrl,
@@ -108,9 +115,26 @@ PlacedReadMe placedTextReadMe(const Project& project, ClosingBlockUrl closingBlo
 {
     PlacedReadMe generated = generatePlacedReadMe(project, closingBlockUrl, readMeStyle(options), kMaxReadMeBytes,
                                                   treeNameWidth(options.encoding));
-    if (options.encoding == ReadMeEncoding::ShiftJis && options.shiftJisLineEnd == ReadMeLineEnd::CrLf)
+    if (writtenAsGenerated(options))
         return generated;
     return rewritten(generated, options);
+}
+
+PlacedReadMe placedTextItem(const Project& project, int item, const ReadMeOutputOptions& options)
+{
+    PlacedReadMe generated = generatePlacedItem(project, item, readMeStyle(options), treeNameWidth(options.encoding));
+    if (writtenAsGenerated(options))
+        return generated;
+    return rewritten(generated, options, false);
+}
+
+PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options)
+{
+    PlacedReadMe generated{generateFileTreeLine(project, index, treeNameWidth(options.encoding)), {}};
+    generated.generatedBytes = generated.bytes.size();
+    if (writtenAsGenerated(options))
+        return generated;
+    return rewritten(generated, options, false);
 }
 
 ReadMeFileStream textReadMeStream(const Project& project, ClosingBlockUrl closingBlockUrl,

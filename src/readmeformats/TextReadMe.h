@@ -9,6 +9,12 @@ namespace pandolin {
 // and byte-order mark, the file tree's dots placed by display columns.
 PlacedReadMe placedTextReadMe(const Project& project, ClosingBlockUrl closingBlockUrl,
                               const ReadMeOutputOptions& options);
+// Pieces of that text as placedTextReadMe writes them within the whole,
+// without the byte-order mark that only starts the file: a layout item
+// where the sequence names it, with its place counted from the piece's
+// start, and the line of one file tree item.
+PlacedReadMe placedTextItem(const Project& project, int item, const ReadMeOutputOptions& options);
+PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options);
 ReadMeFileStream textReadMeStream(const Project& project, ClosingBlockUrl closingBlockUrl,
                                   const ReadMeOutputOptions& options);
 

@@ -1,8 +1,8 @@
 #include "scan/ScannedName.h"
 
 #include "encoding/ShiftJis.h"
+#include "scan/FileNameCodeSet.h"
 
-#include <QFile>
 #include <QString>
 
 #include <utility>
@@ -47,18 +47,21 @@ bool replaceControlCharacters(QString& name)
 
 QString nameAsShown(std::string_view name)
 {
-    QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    QString unicode = decodeFileName(name);
     replaceControlCharacters(unicode);
     return unicode;
 }
 
 ScannedName scanName(std::string_view name)
 {
-    QString unicode = QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    QString unicode = decodeFileName(name);
     std::u16string key = sortKey(unicode);
     const bool controlReplaced = replaceControlCharacters(unicode);
     ShiftJisText converted = toShiftJis(unicode);
-    return {std::move(converted.bytes), std::move(key), controlReplaced || converted.replaced > 0};
+    // Where names are Shift-JIS, the text is the name itself, unless the
+    // code page writes one of its characters in another way.
+    const bool rewritten = fileNameCodeSet() == FileNameCodeSet::ShiftJis && converted.bytes != name;
+    return {std::move(converted.bytes), std::move(key), controlReplaced || converted.replaced > 0 || rewritten};
 }
 
 } // namespace pandolin

@@ -1,6 +1,7 @@
 #include "system/IniSettings.h"
 
 #include "system/FileSystemPath.h"
+#include "system/ProfileText.h"
 
 #include <cerrno>
 
@@ -68,7 +69,7 @@ std::unique_ptr<QTemporaryDir> standInFor(const std::optional<FileError>& proble
 
 IniSettings::IniSettings(const QString& path)
     : m_ignoredFileProblem(profileProblem(path)), m_standIn(standInFor(m_ignoredFileProblem)),
-      m_settings(m_standIn ? m_standIn->filePath(QStringLiteral("pandolin.ini")) : path, QSettings::IniFormat)
+      m_settings(m_standIn ? m_standIn->filePath(QStringLiteral("pandolin.ini")) : path, profileTextFormat())
 {
 }
 
@@ -188,7 +189,7 @@ void IniSettings::setScanExcludePatterns(const QStringList& patterns)
 
 bool IniSettings::scanUsesGitIgnore() const
 {
-    return m_settings.value(kScanUseGitIgnoreKey, false).toBool();
+    return flag(m_settings.value(kScanUseGitIgnoreKey)).value_or(false);
 }
 
 void IniSettings::setScanUsesGitIgnore(bool use)
@@ -214,7 +215,7 @@ void IniSettings::setScanMaxDepth(std::optional<int> depth)
 
 bool IniSettings::previewVisible() const
 {
-    return m_settings.value(kPreviewKey, false).toBool();
+    return flag(m_settings.value(kPreviewKey)).value_or(false);
 }
 
 void IniSettings::setPreviewVisible(bool visible)

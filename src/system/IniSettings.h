@@ -11,7 +11,7 @@
 
 namespace pandolin {
 
-// The profile as an INI file. The file is outside input: one that is no
+// The profile as an INI file, read as text (ProfileText.h). The file is outside input: one that is no
 // plain file (a FIFO, socket or device) or is larger than kMaxProfileBytes
 // is ignored, told by ignoredFileProblem(); it is neither read nor written,
 // and the run's settings last as long as the run.

@@ -1,29 +1,68 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include "readmeformats/ReadMeOutputOptions.h"
+#include "readmeformats/TextReadMeRevision.h"
 
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace pandolin {
 
-// A text split into lines once, where it is built, so that a view can reach
-// any line at once however long the text is.
+// A ReadMe's bytes, split into lines once where they are made, so that a view
+// can reach any line at once however long the text is. A line is read as
+// text only when it is asked for: the bytes are all that is held. They lie
+// in blocks of whole lines, which copies share, so that a copy with a few
+// places replaced costs the blocks those lie in.
 class LineIndexedText {
 public:
     LineIndexedText();
-    // widestColumns: at least as many columns as the widest line takes.
-    LineIndexedText(QString text, qsizetype widestColumns);
+    // The bytes of a file in the encoding, with any byte-order mark.
+    LineIndexedText(std::string_view bytes, ReadMeEncoding encoding);
+    // A text to show that is no ReadMe.
+    static LineIndexedText ofText(const QString& text);
 
-    const QString& text() const { return m_text; }
-    qsizetype lineCount() const { return static_cast<qsizetype>(m_lineStarts.size()); }
-    QStringView line(qsizetype number) const;
-    qsizetype widestColumns() const { return m_widestColumns; }
+    qsizetype lineCount() const;
+    // The line as text, without its line end (and the CRs before it) and
+    // without the file's byte-order mark; of a line past kLongestShownLine
+    // bytes, which Qt cannot draw, the start.
+    QString line(qsizetype number) const;
+    // The whole text, each line end a single LF.
+    QString text() const;
+    // At least as many columns as the widest line shown takes.
+    qsizetype widestColumns() const;
+
+    std::size_t byteCount() const { return m_blockStarts.back(); }
+    std::string bytes() const;
+
+    // The text with the replacements made, which are in the order of their
+    // bytes, each starting a line and ending one or the text; the blocks
+    // they do not touch are shared with this text.
+    LineIndexedText replaced(const std::vector<ByteReplacement>& replacements) const;
 
 private:
-    QString m_text;
-    std::vector<qsizetype> m_lineStarts;
-    qsizetype m_widestColumns = 0;
+    struct Block {
+        std::string bytes;
+        std::vector<std::uint32_t> lineStarts; // in the block; the first is 0
+        std::size_t widestLine = 0;
+    };
+
+    void appendBlocks(std::string_view bytes);
+    void appendBlock(std::shared_ptr<const Block> block);
+    void appendBytes(std::string& out, std::size_t from, std::size_t to) const;
+    std::size_t blockAt(std::size_t offset) const;
+
+    ReadMeEncoding m_encoding = ReadMeEncoding::Utf8;
+    std::size_t m_markBytes = 0;
+    std::vector<std::shared_ptr<const Block>> m_blocks;
+    std::vector<std::size_t> m_blockStarts{0}; // one more than the blocks: the end
+    std::vector<qsizetype> m_blockLines{0};    // the first line of each block, then the line count
+    std::size_t m_widestLine = 0;
 };
 
 } // namespace pandolin

@@ -58,7 +58,8 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     updateScrollBars();
 }
 
-void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, ReadMePlaces places, RenderedMarkdown page)
+void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, std::shared_ptr<const ReadMePlaces> places,
+                                RenderedMarkdown page)
 {
     m_text = std::move(text);
     m_markdown = preview == ReadMePreview::RenderedMarkdown;
@@ -98,7 +99,8 @@ ReadMePreviewPane::LineRange ReadMePreviewPane::linesInView() const
 // An item left out of the ReadMe has no place: nothing is marked.
 void ReadMePreviewPane::showMark()
 {
-    const std::vector<ReadMeSpan> spans = m_markedPart ? spansOf(m_places, *m_markedPart) : std::vector<ReadMeSpan>{};
+    const std::vector<ReadMeSpan> spans =
+        m_markedPart && m_places ? spansOf(*m_places, *m_markedPart) : std::vector<ReadMeSpan>{};
     m_markedLines.clear();
     for (const ReadMeSpan& span : spans) {
         if (span.endLine > span.firstLine)
@@ -247,7 +249,7 @@ void ReadMePreviewPane::paintEvent(QPaintEvent*)
     }
     int baseline = metrics.ascent();
     for (qsizetype number = first; number < last; ++number) {
-        painter.drawText(left, baseline, m_text.line(number).toString());
+        painter.drawText(left, baseline, m_text.line(number));
         baseline += metrics.lineSpacing();
     }
 }

@@ -35,8 +35,8 @@ public:
     // where each layout item lies in the text's lines. A rendered Markdown
     // shows the page given, made off this thread for markdownPage(), or one
     // made here when none is.
-    void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text, ReadMePlaces places = {},
-                 RenderedMarkdown page = {});
+    void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text,
+                 std::shared_ptr<const ReadMePlaces> places = {}, RenderedMarkdown page = {});
     // The fonts and the width a rendered Markdown page is made for.
     struct PageShape {
         QFont textFont;
@@ -84,7 +84,7 @@ private:
 
     LineIndexedText m_text;
     bool m_markdown = false;
-    ReadMePlaces m_places;
+    std::shared_ptr<const ReadMePlaces> m_places;
     std::vector<RenderedRange> m_renderedLines;
     std::unique_ptr<QTextDocument> m_page; // shown by m_rendered
     std::optional<ReadMePart> m_markedPart;

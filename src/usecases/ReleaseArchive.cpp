@@ -38,7 +38,7 @@ Outcome<fs::path> scannedFolder(const Project& project, const std::string& file)
     const StoredFolder stored = storedFolderToRescan(project);
     if (stored.state != StoredFolder::State::Usable)
         return packingProblem(file, {PackingFault::Kind::NoFolder, stored.path.toStdString()});
-    return toFileSystemPath(stored.path);
+    return stored.onDisk;
 }
 
 // Every output of the project, written as readme writes them (all or none)

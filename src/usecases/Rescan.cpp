@@ -9,10 +9,10 @@ StoredFolder storedFolderToRescan(const Project& project)
 {
     const QString path = storedFolderPath(project);
     if (path.isEmpty())
-        return {StoredFolder::State::Missing, path};
+        return {StoredFolder::State::Missing, path, {}};
     if (storedFolderPathMayDiffer(project))
-        return {StoredFolder::State::MayNameAnother, path};
-    return {StoredFolder::State::Usable, path};
+        return {StoredFolder::State::MayNameAnother, path, {}};
+    return {StoredFolder::State::Usable, path, storedFolderOnDisk(project)};
 }
 
 RescannedFiles filesKeepingComments(const FileTree& current, FileTree scanned,

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct StoredFolder {
     enum class State { Usable, Missing, MayNameAnother };
 
     State state;
-    QString path; // as the user sees it; empty when Missing
+    QString path;                 // as the user sees it; empty when Missing
+    std::filesystem::path onDisk; // as the file system names it
 };
 
 StoredFolder storedFolderToRescan(const Project& project);

@@ -34,6 +34,7 @@ private slots:
     void savingTheDefaultsIsToldInTheStatusBar();
     void qtsOwnButtonsSpeakJapanese();
     void aProfileThatIsNoPlainFileIsIgnoredWithAWord();
+    void aCraftedStoredTypeInTheProfileIsItsTextAndNoWarning();
 };
 
 void FirstRunTest::theStarterLayoutWritesWhatWasTyped()
@@ -163,6 +164,28 @@ void FirstRunTest::aProfileThatIsNoPlainFileIsIgnoredWithAWord()
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(profile).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+// Qt's own INI reader makes a stored type of "@Variant(…)" and warns about
+// the crafted type name, quoting its bytes: here every value is text, which
+// the options then check, and Qt says nothing.
+void FirstRunTest::aCraftedStoredTypeInTheProfileIsItsTextAndNoWarning()
+{
+    AppFixture fixture;
+    const QByteArray crafted = "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)";
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("config"))));
+    AppFixture::writeBytes(fixture.path(QStringLiteral("config/pandolin.ini")),
+                           ("[ReadMe]\nFormat=" + crafted + "\nDownloadUrl=" + crafted + "\n[Window]\nState=" +
+                            crafted + "\nPreview=" + crafted + "\n[Scan]\nExcludePatterns=" + crafted + "\n")
+                               .toStdString());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QVariant|EVIL|\\x1b|\x1b")));
+    fixture.reopenProfile();
+    fixture.start();
+    QVERIFY(fixture.window().isVisible());
+    QVERIFY(fixture.settings().readMeOutputOptions() == ReadMeOutputOptions{});
+    QVERIFY(!fixture.settings().previewVisible());
+    QCOMPARE(fixture.settings().scanExcludePatterns().size(), 1);
+    QVERIFY(fixture.settings().scanExcludePatterns().front().startsWith(QStringLiteral("@Variant(")));
 }
 
 PANDOLIN_TEST_MAIN(FirstRunTest);

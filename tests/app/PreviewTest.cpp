@@ -32,6 +32,8 @@
 
 using namespace pandolin;
 
+Q_DECLARE_METATYPE(pandolin::ReadMeOutputOptions)
+
 namespace {
 
 ReadMePreviewPane* pane(const AppFixture& fixture)
@@ -95,7 +97,7 @@ QString markedText(const AppFixture& fixture)
     QStringList lines;
     for (const ReadMePreviewPane::LineRange& range : pane(fixture)->markedLines()) {
         for (qsizetype line = range.first; line < range.end; ++line)
-            lines << pane(fixture)->text().line(line).toString();
+            lines << pane(fixture)->text().line(line);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -179,6 +181,8 @@ private slots:
     void updateKeepsTheScrollPosition();
     void textIsSplitIntoLines_data();
     void textIsSplitIntoLines();
+    void replacedTextIsTheTextWithThoseBytesReplaced_data();
+    void replacedTextIsTheTextWithThoseBytesReplaced();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack_data();
     void paneFollowsTheLayoutDialogAndCancelPutsItBack();
     void paneFollowsTheEmptyItemsChoiceWhileTheLayoutDialogIsOpen();
@@ -293,7 +297,7 @@ void PreviewTest::paneShowsTheFileTheReadMeCommandWrites()
     QVERIFY(!lines.contains(QLatin1Char('\r')));
     QCOMPARE(paneText(fixture), lines);
     QVERIFY(pane(fixture)->text().lineCount() > 50);
-    QCOMPARE(pane(fixture)->text().line(0).toString(), lines.section(QLatin1Char('\n'), 0, 0));
+    QCOMPARE(pane(fixture)->text().line(0), lines.section(QLatin1Char('\n'), 0, 0));
     QCOMPARE(pane(fixture)->showsRendered(), markdown);
 }
 
@@ -392,7 +396,7 @@ void PreviewTest::paneFollowsTheChosenEncoding()
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(dialog.ran());
     QTRY_COMPARE(generations(fixture), before + 1);
-    QCOMPARE(fixture.settings().readMeOutputOptions().encoding, ReadMeEncoding::Utf8);
+    QCOMPARE(fixture.doc().project().outputs.at(0).options.encoding, ReadMeEncoding::Utf8);
 }
 
 // Wide characters take two columns of a narrow one, so that the tree's
@@ -480,31 +484,83 @@ void PreviewTest::paneFollowsEveryChange()
 }
 
 // After each kind of edit, once the pane has caught up, it shows the very
-// file that ReadMe出力 writes then, line for line.
+// file that ReadMe出力 writes then, byte for byte. An edit of fields, history
+// rows or file comments replaces only what changed in the text ReadMe; the
+// others, the compatible bytes and Markdown make it whole.
 void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("format");
-    for (const int format : {int(ReadMeFormat::Text), int(ReadMeFormat::Markdown)}) {
-        const char* const formatName = ReadMeFormat(format) == ReadMeFormat::Markdown ? "Markdown" : "text";
-        for (const char* edit : {"field", "history row added", "history row changed", "history row deleted",
-                                 "tree item removed", "comment", "author", "layout", "scan", "undo", "redo"})
-            QTest::addRow("%s, %s", edit, formatName) << QString::fromLatin1(edit) << format;
+    QTest::addColumn<ReadMeOutputOptions>("options");
+    QTest::addColumn<bool>("revised");
+    const QStringList revisable{"field",
+                                "field after the tree",
+                                "field gains a line",
+                                "field emptied",
+                                "history row added",
+                                "history row changed",
+                                "history row deleted",
+                                "comment",
+                                "comment removed",
+                                "comments of two items",
+                                "author",
+                                "undo",
+                                "redo"};
+    const QStringList remade{"tree item removed", "layout", "scan"};
+    // Items that come or go as empty items are left out change the layout.
+    const QStringList itemComesOrGoes{"field emptied", "author"};
+    const auto revises = [&](const QString& edit, const ReadMeOutputOptions& options) {
+        return options.format == ReadMeFormat::Text && !options.compatible && revisable.contains(edit) &&
+               !(options.leaveOutEmptyItems && itemComesOrGoes.contains(edit));
+    };
+    for (const ReadMeFormat format : {ReadMeFormat::Text, ReadMeFormat::Markdown}) {
+        const char* const formatName = format == ReadMeFormat::Markdown ? "Markdown" : "text";
+        const ReadMeOutputOptions options{.format = format};
+        for (const QString& edit : revisable + remade)
+            QTest::addRow("%s, %s", qPrintable(edit), formatName) << edit << options << revises(edit, options);
+    }
+    const std::pair<const char*, ReadMeOutputOptions> variants[] = {
+        {"UTF-8 with a mark and LF",
+         {.encoding = ReadMeEncoding::Utf8, .byteOrderMark = true, .lineEnd = ReadMeLineEnd::Lf}},
+        {"Shift-JIS with LF", {.shiftJisLineEnd = ReadMeLineEnd::Lf}},
+        {"empty items kept", {.leaveOutEmptyItems = false}},
+        {"compatible", {.compatible = true}},
+    };
+    for (const auto& [variant, options] : variants) {
+        for (const char* edit :
+             {"field", "field gains a line", "field emptied", "comment", "history row changed", "author"}) {
+            const QString name = QString::fromLatin1(edit);
+            QTest::addRow("%s, %s", edit, variant) << name << options << revises(name, options);
+        }
     }
 }
 
 void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
 {
     QFETCH(QString, edit);
-    QFETCH(int, format);
+    QFETCH(ReadMeOutputOptions, options);
+    QFETCH(bool, revised);
     AppFixture fixture;
-    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat(format)});
-    startWithPreview(fixture);
+    fixture.settings().setReadMeOutputOptions(options);
+    // The summary twice, the tree before the name and the history.
+    Project project = sampleProject();
+    project.sequence = LayoutSequence();
+    for (const char* code : {"4", "8", "1", "7", "20", "4"})
+        project.sequence.insert(-1, code, "");
+    fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Tool")));
     ProjectDocument& doc = fixture.doc();
     const QString before = paneText(fixture);
+    const int revisionsBefore = fixture.app().previewUpdater()->revisionCount();
     const std::string comment = "\x90\xE0\x96\xBE"; // 説明
     if (edit == "field") {
         doc.typeText(&Project::summary, "new summary", QStringLiteral("summary"));
+    } else if (edit == "field after the tree") {
+        doc.typeText(&Project::name, "Tool, longer", QStringLiteral("name"));
+    } else if (edit == "field gains a line") {
+        doc.typeText(&Project::summary, "one\r\ntwo\r\nthree", QStringLiteral("summary"));
+    } else if (edit == "field emptied") {
+        doc.typeText(&Project::summary, "", QStringLiteral("summary"));
     } else if (edit == "history row added") {
         doc.addHistoryRow({"2025/01/01", "9.99", "added row"});
     } else if (edit == "history row changed") {
@@ -515,6 +571,12 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
         doc.removeFileTreeItems({1});
     } else if (edit == "comment") {
         doc.typeFileComment(1, comment);
+    } else if (edit == "comment removed") {
+        doc.typeFileComment(1, "");
+    } else if (edit == "comments of two items") {
+        doc.typeFileComment(3, comment);
+        doc.endTyping();
+        doc.typeFileComment(0, "a longer comment of the top");
     } else if (edit == "author") {
         AuthorInfo author = doc.project().author;
         author.userItem1 = "Another heading";
@@ -540,6 +602,7 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
     QTRY_VERIFY(fixture.app().previewUpdater()->isIdle());
     if (edit != "undo")
         QVERIFY(paneText(fixture) != before);
+    QCOMPARE(fixture.app().previewUpdater()->revisionCount() > revisionsBefore, revised);
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
     fixture.prompts.queueFile(readMe);
 
@@ -547,9 +610,12 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
 
     const std::string bytes = AppFixture::readBytes(readMe);
     QVERIFY(!bytes.empty());
-    const QString written =
-        ReadMeFormat(format) == ReadMeFormat::Markdown ? QString::fromUtf8(bytes) : fromShiftJis(bytes).text;
-    QCOMPARE(paneText(fixture), QString(written).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(pane(fixture)->text().bytes(), bytes);
+    const QString written = options.format == ReadMeFormat::Markdown || options.encoding == ReadMeEncoding::Utf8
+                                ? QString::fromUtf8(bytes)
+                                : fromShiftJis(bytes).text;
+    QCOMPARE(paneText(fixture),
+             QString(written).replace(QRegularExpression(QStringLiteral("\r*\n")), QStringLiteral("\n")));
     if (edit == "undo")
         QCOMPARE(paneText(fixture), before);
 }
@@ -648,24 +714,95 @@ void PreviewTest::updateKeepsTheScrollPosition()
 
 void PreviewTest::textIsSplitIntoLines_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << "" << QStringList{""};
-    QTest::newRow("one line") << "ab" << QStringList{"ab"};
-    QTest::newRow("ending in a break") << "ab\n" << QStringList{"ab"};
-    QTest::newRow("empty lines kept") << "a\n\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("empty last line before the break") << "a\n\n" << QStringList{"a", ""};
+    const int utf8 = int(ReadMeEncoding::Utf8);
+    const int shiftJis = int(ReadMeEncoding::ShiftJis);
+    QTest::newRow("empty") << QByteArray() << utf8 << QStringList{""};
+    QTest::newRow("one line") << QByteArray("ab") << utf8 << QStringList{"ab"};
+    QTest::newRow("ending in a break") << QByteArray("ab\n") << utf8 << QStringList{"ab"};
+    QTest::newRow("empty lines kept") << QByteArray("a\n\nb") << utf8 << QStringList{"a", "", "b"};
+    QTest::newRow("empty last line before the break") << QByteArray("a\n\n") << utf8 << QStringList{"a", ""};
+    QTest::newRow("CRs before a line feed end the line, others stay")
+        << QByteArray("a\r\r\nb\rc\r\nd\r") << shiftJis << QStringList{"a", "b\rc", "d\r"};
+    QTest::newRow("byte-order mark not shown, on the first line only")
+        << QByteArray("\xEF\xBB\xBF"
+                      "a\n\xEF\xBB\xBF")
+        << utf8 << QStringList{"a", QString(QChar(0xFEFF))};
+    QTest::newRow("Shift-JIS read per line")
+        << QByteArray("\x82\xA0\r\n\x8A\xBF") << shiftJis << QStringList{u("あ"), u("漢")};
 }
 
 void PreviewTest::textIsSplitIntoLines()
 {
-    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
     QFETCH(QStringList, lines);
-    const LineIndexedText indexed(text, 0);
+    const LineIndexedText indexed(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                  ReadMeEncoding(encoding));
     QStringList split;
     for (qsizetype number = 0; number < indexed.lineCount(); ++number)
-        split << indexed.line(number).toString();
+        split << indexed.line(number);
     QCOMPARE(split, lines);
+    QCOMPARE(indexed.bytes(), bytes.toStdString());
+    QCOMPARE(indexed.text(), lines.join(QLatin1Char('\n')) + (bytes.endsWith('\n') ? "\n" : ""));
+}
+
+using Replacements = std::vector<ByteReplacement>;
+
+// Lines of a text long enough to lie in several blocks, each the same length.
+constexpr std::size_t kLineBytes = 24;
+constexpr std::size_t kTextLines = 9000;
+
+std::size_t lineStart(std::size_t line)
+{
+    return line * kLineBytes;
+}
+
+void PreviewTest::replacedTextIsTheTextWithThoseBytesReplaced_data()
+{
+    QTest::addColumn<Replacements>("replacements");
+    const std::size_t end = lineStart(kTextLines);
+    QTest::newRow("first line, by more lines") << Replacements{{0, lineStart(1), "new\r\n\r\n"}};
+    QTest::newRow("lines across blocks") << Replacements{{lineStart(2000), lineStart(6000), "x\r\n"}};
+    QTest::newRow("several in one block, lines removed") << Replacements{{lineStart(10), lineStart(11), ""},
+                                                                         {lineStart(20), lineStart(22), ""},
+                                                                         {lineStart(30), lineStart(31), "y\r\n"}};
+    QTest::newRow("in every block") << Replacements{{lineStart(5), lineStart(6), "a\r\n"},
+                                                    {lineStart(4000), lineStart(4001), "b\r\n"},
+                                                    {lineStart(8998), lineStart(8999), "c\r\n"}};
+    QTest::newRow("last line, without a line end") << Replacements{{lineStart(kTextLines - 1), end, "end"}};
+    QTest::newRow("added at the end") << Replacements{{end, end, "more\r\n"}};
+    QTest::newRow("inserted before a line") << Replacements{{lineStart(3), lineStart(3), "in\r\n"}};
+    QTest::newRow("all") << Replacements{{0, end, "all\r\n"}};
+    QTest::newRow("none") << Replacements{};
+}
+
+void PreviewTest::replacedTextIsTheTextWithThoseBytesReplaced()
+{
+    QFETCH(Replacements, replacements);
+    std::string bytes;
+    for (std::size_t line = 0; line < kTextLines; ++line) {
+        char text[kLineBytes + 1];
+        std::snprintf(text, sizeof text, "line %05zu of the text\r\n", line);
+        bytes += text;
+    }
+    QCOMPARE(bytes.size(), lineStart(kTextLines));
+    const LineIndexedText text(bytes, ReadMeEncoding::ShiftJis);
+    std::string expected = bytes;
+    for (auto it = replacements.rbegin(); it != replacements.rend(); ++it)
+        expected.replace(it->begin, it->end - it->begin, it->bytes);
+
+    const LineIndexedText replaced = text.replaced(replacements);
+
+    QCOMPARE(replaced.bytes(), expected);
+    const LineIndexedText whole(expected, ReadMeEncoding::ShiftJis);
+    QCOMPARE(replaced.lineCount(), whole.lineCount());
+    for (qsizetype line = 0; line < whole.lineCount(); ++line)
+        QCOMPARE(replaced.line(line), whole.line(line));
+    QCOMPARE(replaced.widestColumns(), whole.widestColumns());
+    QCOMPARE(text.bytes(), bytes);
 }
 
 void PreviewTest::downloadAddressShiftJisCannotHoldIsRefusedInTheDialog_data()

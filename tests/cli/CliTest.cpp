@@ -194,16 +194,28 @@ TEST_F(CliTest, ReadMeToAFileWithAnotherDownloadAddress)
               generateReadMe(sample, "https://example.org/t", {.leaveOutEmptyItems = true}));
 }
 
-// A profile value that Qt reads as a stored type (@Variant) with a crafted
-// type name makes Qt warn, quoting it: the warning reaches the terminal with
-// its control characters as \xNN, never as an escape sequence.
-TEST_F(CliTest, QtsWarningsAboutTheProfileCarryNoEscapeSequence)
+// A profile value that Qt's own reader takes for a stored type (@Variant)
+// with a crafted type name made Qt warn, quoting it, even with -q: the
+// profile is read as text, so the value is a download address that the
+// option's check leaves out with its note, and -q leaves out the note.
+TEST_F(CliTest, AStoredTypeInTheProfileIsItsTextAndNoWarning)
 {
-    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)\n");
-    const CliRun result = run({"readme", "-q", "-o", "-", kSample.string()});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("\\x1b[31m"), std::string::npos) << result.err;
+    const std::string crafted = "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\b\\x1b[31mEVIL)";
+    writeProfile(m_folder, "[ReadMe]\nDownloadUrl=" + crafted + "\nFormat=" + crafted +
+                               "\n[Scan]\nMaxDepth=" + crafted + "\n[Window]\nState=" + crafted + "\n");
+    const CliRun quiet = run({"readme", "-q", "-o", "-", kSample.string()});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, run({"readme", "-o", "-", "--no-profile", kSample.string()}).out);
+    const CliRun told = run({"readme", "-o", "-", kSample.string()});
+    EXPECT_EQ(told.err.find("QVariant"), std::string::npos) << told.err;
+    EXPECT_EQ(told.err.find("EVIL"), std::string::npos) << told.err;
+    EXPECT_NE(told.err.find("pandolin.ini holds U+0000"), std::string::npos) << told.err;
+    EXPECT_EQ(std::count(told.err.begin(), told.err.end(), '\n'), 1) << told.err;
+    ASSERT_EQ(run({"new", file("scanned.pdl").string()}).exitCode, 0);
+    const CliRun scan = run({"scan", "-q", file("scanned.pdl").string(), kSample.parent_path().string()});
+    EXPECT_EQ(scan.exitCode, 0) << scan.err;
+    EXPECT_EQ(scan.err, "");
 }
 
 // A download address in the profile holding what the option refuses is left

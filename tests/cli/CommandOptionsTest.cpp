@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/CommandLine.h"
+#include "readmeformats/ReadMeFormats.h"
 #include "storage/FileReader.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,28 @@ TEST(CommandOptionsTest, TheParserTakesWhatIsDeclared)
         }
         EXPECT_THROW(Arguments({"--no-such-option"}, command->options()), UsageError) << command->name();
     }
+}
+
+// The ReadMe formats the completion offers after --format, and those every
+// man page synopsis lists there, are the format table's, in its order.
+TEST(CommandOptionsTest, TheCompletionAndTheManPageOfferTheFormatTablesFormats)
+{
+    std::smatch offered;
+    ASSERT_TRUE(
+        std::regex_search(kCompletion, offered, std::regex(R"re(fi\s+COMPREPLY=\(\$\(compgen -W "([^"]*)")re")));
+    EXPECT_EQ(offered[1].str(), readMeFormatNames(" ", " "));
+
+    static const std::regex listed(R"(\.RB \[ \\-\\-format\n\.BR ([^\n]*) \]\n)");
+    const std::string readMeFormats = readMeFormatNames(" | ", " | ");
+    int readMeSynopses = 0;
+    for (auto match = std::sregex_iterator(kManPage.begin(), kManPage.end(), listed); match != std::sregex_iterator();
+         ++match) {
+        if ((*match)[1].str() == "text | json") // check's report, not a ReadMe
+            continue;
+        EXPECT_EQ((*match)[1].str(), readMeFormats);
+        ++readMeSynopses;
+    }
+    EXPECT_EQ(readMeSynopses, 2) << "readme and output add";
 }
 
 } // namespace

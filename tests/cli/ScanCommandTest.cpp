@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "EnvironmentVariable.h"
 #include "TemporaryFolder.h"
 #include "WithoutRoot.h"
 #include "storage/AtomicFile.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <locale.h>
 #include <sys/stat.h>
 
 namespace pandolin {
@@ -198,6 +200,57 @@ TEST(KeepCommentsOfRawNamesTest, AnotherFileWhoseNameBecameTheSameTextTakesNoCom
         << run.err;
     EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(project)).files),
               (std::vector<std::string>{"1:/Tool=top", "2:a.txt=kept", "2:????.txt="}));
+}
+
+// Under a Shift-JIS locale the file system's names are Shift-JIS: they are
+// the project's text as they are, a trail byte 0x5C too ("ソ" is 83 5C).
+TEST(ShiftJisLocaleTest, ShiftJisNamesAreTheirTextAndKeepTheirComments)
+{
+    const locale_t shiftJis = newlocale(LC_CTYPE_MASK, "ja_JP.SJIS", static_cast<locale_t>(nullptr));
+    if (shiftJis == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "no ja_JP.SJIS locale here; scripts/setup.sh makes it with localedef (as root)";
+    freelocale(shiftJis);
+    const test::EnvironmentVariable locale("LC_ALL", "ja_JP.SJIS");
+    const std::string soft = "\x83\x5c\x83\x74\x83\x67"; // ソフト
+    const std::string aBell = "\x82\xa0\x07.txt";        // あ, BEL
+    const std::string ai = "\x82\xa0\x82\xa2.txt";       // あい
+    const std::string ue = "\x82\xa4\x82\xa6.txt";       // うえ
+    const std::string nihon = "\x93\xfa\x96\x7b";        // 日本
+    TemporaryFolder temporary;
+    temporary.file(soft + "/" + aBell);
+    temporary.file(soft + "/" + ai);
+    temporary.file(soft + "/" + nihon + "/x.txt");
+    const std::string project = (temporary.path() / "project.pdl").string();
+    writeFileAtomically(project, writeProjectFile(Project()));
+
+    const CliRun scan = runCli(temporary, {"scan", project, (temporary.path() / soft).string()});
+
+    ASSERT_EQ(scan.exitCode, 0) << scan.err;
+    EXPECT_NE(scan.err.find("1 file names changed: '?' stands for characters that Shift-JIS cannot hold, \\n for a "
+                            "line end:\n  あ?.txt\n"),
+              std::string::npos)
+        << scan.err;
+    Project commented = readProjectFile(readFileBytes(project));
+    EXPECT_EQ(commented.folderPath, (temporary.path() / soft).string());
+    ASSERT_EQ(commentedLines(commented.files),
+              (std::vector<std::string>{"1:/" + soft + "=", "2:\x82\xa0?.txt=", "2:" + ai + "=", "2:" + nihon + "=",
+                                        "3:x.txt="}));
+    for (FileTree::Index item = 0; item < static_cast<FileTree::Index>(commented.files.size()); ++item)
+        commented.files.setComment(item, "c" + std::to_string(item));
+    writeFileAtomically(project, writeProjectFile(commented));
+    std::filesystem::remove(temporary.path() / soft / ai);
+    temporary.file(soft + "/" + ue);
+
+    const CliRun rescan = runCli(temporary, {"scan", project, "--keep-comments"});
+
+    ASSERT_EQ(rescan.exitCode, 0) << rescan.err;
+    EXPECT_NE(rescan.err.find("comments kept: 3, dropped: 2\n  dropped: /ソフト/あ?.txt: c1\n"
+                              "  dropped: /ソフト/あい.txt: c2\n"),
+              std::string::npos)
+        << rescan.err;
+    EXPECT_EQ(commentedLines(readProjectFile(readFileBytes(project)).files),
+              (std::vector<std::string>{"1:/" + soft + "=c0", "2:\x82\xa0?.txt=", "2:" + ue + "=", "2:" + nihon + "=c3",
+                                        "3:x.txt=c4"}));
 }
 
 TEST_F(KeepCommentsTest, RenamedFolderNamedOnTheCommandLineKeepsItsTopComment)
