@@ -134,8 +134,6 @@ void Application::connectCommands()
     connect(options, &OptionActions::layoutPreviewEnded, m_previewUpdater.get(),
             &ReadMePreviewUpdater::endWorkingLayout);
     connect(window->view(), &FormView::readMePartFocused, window->previewPane(), &ReadMePreviewPane::markPart);
-    connect(options, &OptionActions::readMeSettingsChanged, m_previewUpdater.get(),
-            &ReadMePreviewUpdater::onSourceChanged);
     connectOutputChooser();
     connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);
     connect(window, &MainWindow::projectFileDropped, m_fileActions.get(), &FileActions::openAfterSaveQuestion);

@@ -211,8 +211,11 @@ QString FileActions::askReadMePath(const QString& proposed, ReadMeFormat format)
     return path;
 }
 
-void FileActions::writeAskedReadMe(const ReadMeRequest& request)
+// The profile's one output, with the project's download address where it has one.
+void FileActions::writeAskedReadMe(const ReadMeRequest& profile)
 {
+    const Project& project = m_document.project();
+    const ReadMeRequest request = requestFor(project, outputsOf(project, profile).front(), profile);
     const QString path = askReadMePath(defaultReadMePath(), request.options.format);
     if (path.isEmpty())
         return;
@@ -221,7 +224,7 @@ void FileActions::writeAskedReadMe(const ReadMeRequest& request)
         showError(QString::fromUtf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
-    announceWritten({path}, request);
+    announceWritten({path}, profile);
 }
 
 // Every path is asked before any file is written; a cancel writes none.

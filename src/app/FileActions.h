@@ -71,7 +71,7 @@ private:
     // The path chosen for a ReadMe, empty where the user cancels or chooses
     // the project's own file.
     QString askReadMePath(const QString& proposed, ReadMeFormat format);
-    void writeAskedReadMe(const ReadMeRequest& request);
+    void writeAskedReadMe(const ReadMeRequest& profile);
     // Every output of a project that keeps them, beside its file or in its folder.
     void writeEveryOutput(const ReadMeRequest& profile);
     void writeEachOutputWhereAsked(const ReadMeRequest& profile);
