@@ -13,6 +13,7 @@
 #include "ScriptedPrompts.h"
 #include "system/IniSettings.h"
 #include "system/SystemClock.h"
+#include "ui/FileTreeView.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QAction>
@@ -195,7 +196,8 @@ void refreshesAndMemory(QLineEdit* edit, ReadMePreviewPane* pane, double openMeg
 }
 
 // The time from the key until the event loop has run the deferred work
-// (the view's layout) and the longest stall meanwhile.
+// (the view's layout, and for '*' every step of the expansion) and the
+// longest stall meanwhile.
 struct KeyCost {
     double total;
     double longestStall;
@@ -209,6 +211,10 @@ KeyCost pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers =
     timer.start();
     QTest::keyClick(widget, key, modifiers);
     QApplication::processEvents();
+    if (auto* tree = qobject_cast<FileTreeView*>(widget)) {
+        while (tree->isExpandingInSteps())
+            QApplication::processEvents();
+    }
     widget->repaint();
     QApplication::processEvents();
     const double total = milliseconds(timer);
@@ -216,7 +222,25 @@ KeyCost pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers =
     return {total, stall.stop()};
 }
 
-void treeCommands(QTreeView* tree)
+// Items with children under item (itself included) that the view shows closed.
+int closedBelow(const QTreeView* tree, const QModelIndex& item)
+{
+    const QAbstractItemModel* model = tree->model();
+    int closed = 0;
+    std::vector<QModelIndex> toVisit{item};
+    while (!toVisit.empty()) {
+        const QModelIndex index = toVisit.back();
+        toVisit.pop_back();
+        if (!model->hasChildren(index))
+            continue;
+        closed += tree->isExpanded(index) ? 0 : 1;
+        for (int row = 0; row < model->rowCount(index); ++row)
+            toVisit.push_back(model->index(row, 0, index));
+    }
+    return closed;
+}
+
+void treeCommands(FileTreeView* tree)
 {
     Figures expandTotal;
     Figures expandStall;
@@ -230,6 +254,8 @@ void treeCommands(QTreeView* tree)
         const QModelIndex top = tree->model()->index(0, 0);
         tree->setCurrentIndex(top);
         const KeyCost expanded = pressKey(tree, Qt::Key_Asterisk);
+        if (const int closed = closedBelow(tree, top))
+            std::printf("  expand all left %d items closed\n", closed);
         expandTotal.add(expanded.total);
         expandStall.add(expanded.longestStall);
 
@@ -295,7 +321,7 @@ int main(int argc, char* argv[])
     typeKeys(edit, pane, "a key typed in a form field: the key itself");
     refreshesAndMemory(edit, pane, openMegabytes);
     // The first item below the top one, whose line is near the ReadMe's start.
-    auto* tree = frame->findChild<QTreeView*>(QStringLiteral("fileTree"));
+    auto* tree = frame->findChild<FileTreeView*>(QStringLiteral("fileTree"));
     const QModelIndex top = tree->model()->index(0, 0);
     tree->expand(top);
     tree->setCurrentIndex(tree->model()->index(0, 0, top));

@@ -7,6 +7,8 @@
 #include "app/OptionActions.h"
 #include "app/ProjectReloadOffer.h"
 #include "app/ReadMePreviewUpdater.h"
+#include "ui/PreviewOutputChooser.h"
+#include "usecases/ProjectOutputs.h"
 #include "document/ProjectDocument.h"
 #include "wording/JapaneseFaultText.h"
 #include "system/FileSystemPath.h"
@@ -132,10 +134,25 @@ void Application::connectCommands()
     connect(options, &OptionActions::layoutPreviewEnded, m_previewUpdater.get(),
             &ReadMePreviewUpdater::endWorkingLayout);
     connect(window->view(), &FormView::readMePartFocused, window->previewPane(), &ReadMePreviewPane::markPart);
-    connect(options, &OptionActions::readMeSettingsChanged, m_previewUpdater.get(),
-            &ReadMePreviewUpdater::onSourceChanged);
+    connectOutputChooser();
     connect(window, &MainWindow::recentFileChosen, this, &Application::openRecentFile);
     connect(window, &MainWindow::projectFileDropped, m_fileActions.get(), &FileActions::openAfterSaveQuestion);
+}
+
+// The chooser lists the outputs as each change leaves them; the pane shows
+// the one chosen.
+void Application::connectOutputChooser()
+{
+    PreviewOutputChooser* chooser = m_window->previewOutputChooser();
+    const auto showOutputs = [this, chooser] {
+        chooser->showOutputs(outputsOf(m_document->project(), readMeRequestFrom(m_services.settings)));
+    };
+    connect(m_document.get(), &ProjectDocument::changed, chooser, [showOutputs](const ProjectChange& change) {
+        if (change.part == ProjectChange::Part::Whole || change.part == ProjectChange::Part::Outputs)
+            showOutputs();
+    });
+    connect(chooser, &PreviewOutputChooser::outputChosen, m_previewUpdater.get(), &ReadMePreviewUpdater::chooseOutput);
+    showOutputs();
 }
 
 void Application::openRecentFile(const QString& path)

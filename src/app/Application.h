@@ -45,6 +45,7 @@ public:
 private:
     void createActions();
     void connectCommands();
+    void connectOutputChooser();
     void connectDocument();
     void openRecentFile(const QString& path);
     void addRecentFile(const QString& path);

@@ -23,7 +23,12 @@ QString outputFolder(const ReadMeFolders& folders)
 
 QString defaultReadMePath(const ReadMeFolders& folders, ReadMeFormat format)
 {
-    return QDir(outputFolder(folders)).filePath(QString::fromUtf8(describe(format).fileName));
+    return defaultReadMePath(folders, QString::fromUtf8(describe(format).fileName));
+}
+
+QString defaultReadMePath(const ReadMeFolders& folders, const QString& fileName)
+{
+    return QDir(outputFolder(folders)).filePath(fileName);
 }
 
 } // namespace pandolin

@@ -18,5 +18,7 @@ struct ReadMeFolders {
 // folder; where that cannot be written, beside the project file, else in the
 // home folder.
 QString defaultReadMePath(const ReadMeFolders& folders, ReadMeFormat format = ReadMeFormat::Text);
+// The same for a file of this name.
+QString defaultReadMePath(const ReadMeFolders& folders, const QString& fileName);
 
 } // namespace pandolin

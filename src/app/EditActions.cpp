@@ -3,6 +3,7 @@
 #include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
 #include "ui/ReadMeText.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 #include "usecases/TreeListing.h"
 
@@ -53,9 +54,16 @@ void EditActions::paste()
     sendToFocus(&QLineEdit::paste, &QPlainTextEdit::paste);
 }
 
+// The copies are of the project's first output, as ReadMe出力 writes it.
+ReadMeRequest EditActions::firstOutputRequest() const
+{
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    return requestFor(m_document.project(), outputsOf(m_document.project(), profile).front(), profile);
+}
+
 void EditActions::copyReadMe()
 {
-    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
+    const ReadMeRequest request = firstOutputRequest();
     const Outcome<std::string> bytes = readMeFor(m_document.project(), request, m_document.title().toStdString());
     if (!bytes) {
         showError(QString::fromUtf8(kCannotCopyReadMe).arg(japaneseText(bytes.problem())));
@@ -67,8 +75,8 @@ void EditActions::copyReadMe()
 
 void EditActions::copyFileTree()
 {
-    const Outcome<std::string> listing = treeListingFor(m_document.project(), m_services.settings.readMeOutputOptions(),
-                                                        m_document.title().toStdString());
+    const Outcome<std::string> listing =
+        treeListingFor(m_document.project(), firstOutputRequest().options, m_document.title().toStdString());
     if (!listing) {
         showError(QString::fromUtf8(kCannotCopyReadMe).arg(japaneseText(listing.problem())));
         return;

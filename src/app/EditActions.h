@@ -2,6 +2,8 @@
 
 #include "ui/AppServices.h"
 
+#include "usecases/ReadMeWriting.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,6 +37,7 @@ signals:
     void statusMessage(const QString& text);
 
 private:
+    ReadMeRequest firstOutputRequest() const;
     void showError(const QString& text);
 
     ProjectDocument& m_document;

@@ -25,6 +25,14 @@
 namespace pandolin {
 namespace {
 
+QStringList writtenPaths(const std::vector<std::filesystem::path>& paths)
+{
+    QStringList written;
+    for (const std::filesystem::path& path : paths)
+        written << fromFileSystemPath(path);
+    return written;
+}
+
 const char* const kProjectFilter = "Pandolin ﾌｧｲﾙ (*.pdl)";
 const char* const kAllFilesFilter = "全てのﾌｧｲﾙ (*.*)";
 const char* const kJsonFilter = "JSON ﾌｧｲﾙ (*.json)";
@@ -160,41 +168,86 @@ bool FileActions::askToSaveChanges()
     return false;
 }
 
-QString FileActions::defaultReadMePath() const
+ReadMeFolders FileActions::readMeFolders() const
 {
     const ProgramPaths& paths = m_services.paths;
-    return pandolin::defaultReadMePath({fromShiftJis(m_document.project().folderPath).text, paths.programFolder(),
-                                        paths.programFolderWritable(), m_document.filePath()},
-                                       m_services.settings.readMeOutputOptions().format);
+    return {fromShiftJis(m_document.project().folderPath).text, paths.programFolder(), paths.programFolderWritable(),
+            m_document.filePath()};
 }
 
-// A project that keeps its outputs and has a file to place them by gets
-// them all, written together, with no question; one from before they were
-// kept gets its ReadMe where the user says, in the profile's format.
+QString FileActions::defaultReadMePath() const
+{
+    return pandolin::defaultReadMePath(readMeFolders(), m_services.settings.readMeOutputOptions().format);
+}
+
+// A project that keeps its outputs gets them all, in its folder or beside
+// its file with no question, else each where the user says; one from before
+// they were kept gets its ReadMe where the user says, in the profile's
+// format.
 void FileActions::writeReadMe()
 {
-    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
-    if (!m_document.project().outputs.empty() && !m_document.filePath().isEmpty()) {
-        writeEveryOutput(request);
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    const Project& project = m_document.project();
+    if (project.outputs.empty()) {
+        writeAskedReadMe(profile);
         return;
     }
-    const ReadMeFormatDescription& format = describe(request.options.format);
+    if (hasOutputFolder(project, toFileSystemPath(m_document.filePath())))
+        writeEveryOutput(profile);
+    else
+        writeEachOutputWhereAsked(profile);
+}
+
+QString FileActions::askReadMePath(const QString& proposed, ReadMeFormat format)
+{
+    const ReadMeFormatDescription& described = describe(format);
     const QString path = m_services.prompts.chooseSaveFile(
         m_dialogParent, {QString::fromUtf8(kSaveCaption),
-                         defaultReadMePath(),
-                         {QString::fromUtf8(format.filter), QString::fromUtf8(kAllFilesFilter)},
-                         QString::fromUtf8(format.suffix)});
+                         proposed,
+                         {QString::fromUtf8(described.filter), QString::fromUtf8(kAllFilesFilter)},
+                         QString::fromUtf8(described.suffix)});
     if (path.isEmpty() || refuseOwnFile(path))
+        return {};
+    return path;
+}
+
+// The profile's one output, with the project's download address where it has one.
+void FileActions::writeAskedReadMe(const ReadMeRequest& profile)
+{
+    const Project& project = m_document.project();
+    const ReadMeRequest request = requestFor(project, outputsOf(project, profile).front(), profile);
+    const QString path = askReadMePath(defaultReadMePath(), request.options.format);
+    if (path.isEmpty())
         return;
     const Outcome<Done> written = m_document.writeReadMe(path, request);
     if (!written) {
         showError(QString::fromUtf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
-    QString message = QString::fromUtf8(kReadMeWritten).arg(QDir::toNativeSeparators(path));
-    if (request.refusedDownloadUrl)
-        message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*request.refusedDownloadUrl));
-    emit fileWritten(path, message);
+    announceWritten({path}, profile);
+}
+
+// Every path is asked before any file is written; a cancel writes none.
+void FileActions::writeEachOutputWhereAsked(const ReadMeRequest& profile)
+{
+    const Project& project = m_document.project();
+    QStringList paths;
+    for (const ProjectOutput& output : project.outputs) {
+        const QString path = askReadMePath(
+            pandolin::defaultReadMePath(readMeFolders(), fromFileSystemPath(output.fileName)), output.options.format);
+        if (path.isEmpty())
+            return;
+        paths << path;
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const ProjectOutput& output = project.outputs[static_cast<std::size_t>(i)];
+        const Outcome<Done> written = m_document.writeReadMe(paths[i], requestFor(project, output, profile));
+        if (!written) {
+            showError(QString::fromUtf8(kCannotWriteReadMe).arg(paths[i], japaneseText(written.problem())));
+            return;
+        }
+    }
+    announceWritten(paths, profile);
 }
 
 void FileActions::checkReadMe()
@@ -229,20 +282,29 @@ void FileActions::goToField(const ReadMeFinding& finding)
     }
 }
 
-void FileActions::writeEveryOutput(const ReadMeRequest& request)
+void FileActions::writeEveryOutput(const ReadMeRequest& profile)
 {
     const Outcome<std::vector<std::filesystem::path>> written =
-        writeProjectOutputs(m_document.project(), toFileSystemPath(m_document.filePath()), request);
+        writeProjectOutputs(m_document.project(), toFileSystemPath(m_document.filePath()), profile);
     if (!written) {
         const QString path = QString::fromStdString(written.problem().file);
         showError(QString::fromUtf8(kCannotWriteReadMe).arg(path, japaneseText(written.problem())));
         return;
     }
-    QStringList paths;
-    for (const std::filesystem::path& path : written.value())
-        paths << QDir::toNativeSeparators(fromFileSystemPath(path));
-    emit fileWritten(fromFileSystemPath(written.value().front()),
-                     QString::fromUtf8(kReadMeWritten).arg(paths.join(QString::fromUtf8("、"))));
+    announceWritten(writtenPaths(written.value()), profile);
+}
+
+// Names each file written; the profile's download address, where the
+// project takes it, when it was left out.
+void FileActions::announceWritten(const QStringList& paths, const ReadMeRequest& profile)
+{
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    QString message = QString::fromUtf8(kReadMeWritten).arg(shown.join(QString::fromUtf8("、")));
+    if (profile.refusedDownloadUrl && !m_document.project().downloadUrl)
+        message += QString::fromUtf8(kDownloadUrlLeftOut).arg(characterCode(*profile.refusedDownloadUrl));
+    emit fileWritten(paths, message);
 }
 
 void FileActions::publishRelease()
@@ -261,7 +323,7 @@ void FileActions::packRelease()
                                 m_document.filePath().toStdString(), m_dialogParent);
     dialog.exec();
     if (!dialog.createdArchive().isEmpty())
-        emit fileWritten(dialog.createdArchive(), QString::fromUtf8(kArchiveWritten).arg(dialog.createdArchive()));
+        emit fileWritten({dialog.createdArchive()}, QString::fromUtf8(kArchiveWritten).arg(dialog.createdArchive()));
 }
 
 void FileActions::importJson()

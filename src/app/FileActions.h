@@ -2,10 +2,12 @@
 
 #include "ui/AppServices.h"
 
+#include "app/DefaultReadMePath.h"
 #include "readmeformats/ReadMeCheck.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -38,7 +40,7 @@ public:
     // Asks whether to save a modified project; false when the user cancels
     // or the save fails, so that whatever was to follow does not happen.
     bool askToSaveChanges();
-    // The ReadMe in the profile's format and encoding, where the user chooses.
+    // Every output of the project (see writeReadMe in the source).
     void writeReadMe();
     // ﾌｧｲﾙ > ReadMeの確認: what readers' tools show differently, in its
     // dialog; a chosen finding's field gets the focus.
@@ -59,14 +61,21 @@ public:
 
 signals:
     void statusMessage(const QString& text);
-    // A file other than the project was written; message tells so.
-    void fileWritten(const QString& path, const QString& message);
+    // Files other than the project were written; message tells so.
+    void fileWritten(const QStringList& paths, const QString& message);
 
 private:
     bool saveTo(const QString& path);
     void goToField(const ReadMeFinding& finding);
+    ReadMeFolders readMeFolders() const;
+    // The path chosen for a ReadMe, empty where the user cancels or chooses
+    // the project's own file.
+    QString askReadMePath(const QString& proposed, ReadMeFormat format);
+    void writeAskedReadMe(const ReadMeRequest& profile);
     // Every output of a project that keeps them, beside its file or in its folder.
-    void writeEveryOutput(const ReadMeRequest& request);
+    void writeEveryOutput(const ReadMeRequest& profile);
+    void writeEachOutputWhereAsked(const ReadMeRequest& profile);
+    void announceWritten(const QStringList& paths, const ReadMeRequest& profile);
     // Says so when path names the project's own file, which writing over would lose.
     bool refuseOwnFile(const QString& path);
     void showError(const QString& text);

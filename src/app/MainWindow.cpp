@@ -6,6 +6,7 @@
 #include "ui/FormView.h"
 #include "ui/DroppedPath.h"
 #include "ui/EditContextMenu.h"
+#include "ui/PreviewOutputChooser.h"
 #include "ui/ReadMePreviewPane.h"
 #include "ui/StatusBarText.h"
 #include "ui/WrittenFileOffer.h"
@@ -227,10 +228,12 @@ void MainWindow::createView()
     m_noticeBar->setObjectName(QStringLiteral("noticeBar"));
     grid->addWidget(m_noticeBar, 0, 0, 1, 2);
     connect(m_noticeBar, &NoticeBar::visibilityChanged, this, &MainWindow::followNoticeBar);
-    grid->addWidget(scroller, 1, 0);
-    grid->addWidget(m_preview, 1, 1);
+    grid->addWidget(scroller, 1, 0, 2, 1);
+    m_outputChooser = new PreviewOutputChooser(m_preview, central);
+    grid->addWidget(m_outputChooser, 1, 1, Qt::AlignLeft);
+    grid->addWidget(m_preview, 2, 1);
     grid->setColumnStretch(1, previewVisible ? 1 : 0);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
     setCentralWidget(central);
     setAcceptDrops(true);
     routeUndoKeysToStack();
@@ -319,6 +322,7 @@ void MainWindow::showPreview(bool visible)
     const int paneWidth = visible ? m_preview->sizeHint().width() : m_preview->width();
     setFormMinimumWidth(visible);
     m_preview->setVisible(visible);
+    m_outputChooser->followPane();
     static_cast<QGridLayout*>(centralWidget()->layout())->setColumnStretch(1, visible ? 1 : 0);
     // The window's minimum follows the pane at once, not at the next layout pass.
     centralWidget()->layout()->invalidate();
@@ -372,9 +376,9 @@ void MainWindow::clearStatusMessage()
     statusBar()->clearMessage();
 }
 
-void MainWindow::offerToOpen(const QString& path, const QString& message)
+void MainWindow::offerToOpen(const QStringList& paths, const QString& message)
 {
-    m_writtenFileOffer->offer(path, message);
+    m_writtenFileOffer->offer(paths, message);
 }
 
 // On a screen too small for the form, as one scaled by 1.5 or 2 may be, the

@@ -16,6 +16,7 @@ namespace pandolin {
 
 class FormView;
 class NoticeBar;
+class PreviewOutputChooser;
 class ReadMePreviewPane;
 class WrittenFileOffer;
 
@@ -33,6 +34,7 @@ public:
     QAction* action(const QString& commandId) const;
     FormView* view() const { return m_view; }
     ReadMePreviewPane* previewPane() const { return m_preview; }
+    PreviewOutputChooser* previewOutputChooser() const { return m_outputChooser; }
     // The bar above the form and the preview, hidden until it has something to
     // say; the window grows by its height while it shows.
     NoticeBar* noticeBar() const { return m_noticeBar; }
@@ -47,7 +49,7 @@ public:
     void clearStatusMessage();
     // The message that a file was written, with buttons that open it and its
     // folder until the status bar says something else.
-    void offerToOpen(const QString& path, const QString& message);
+    void offerToOpen(const QStringList& paths, const QString& message);
     // Shrinks the window to show the whole form and nothing more, and the
     // preview pane beside it when that is shown, within the screen.
     void fitToForm();
@@ -100,6 +102,7 @@ private:
     QWidget* m_formScroller = nullptr;
     FormView* m_view = nullptr;
     ReadMePreviewPane* m_preview = nullptr;
+    PreviewOutputChooser* m_outputChooser = nullptr;
     NoticeBar* m_noticeBar = nullptr;
     // What the window grew by when the bar came, given back when it goes.
     int m_noticeRoom = 0;

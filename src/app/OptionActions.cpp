@@ -1,6 +1,8 @@
 #include "app/OptionActions.h"
 
 #include "document/ProjectEditor.h"
+#include "encoding/ShiftJis.h"
+#include "readmeformats/DownloadAddress.h"
 #include "ui/AuthorInfoEditing.h"
 #include "ui/DialogSizeMemory.h"
 #include "ui/DownloadUrlDialog.h"
@@ -9,10 +11,19 @@
 #include "ui/LayoutEditing.h"
 #include "ui/ReadMeFormatDialog.h"
 #include "ui/ScanFilterDialog.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
+
+#include <algorithm>
 
 namespace pandolin {
 namespace {
+
+const char* const kOutputsChanged = "ReadMeの出力を変更しました (元に戻すで取り消せます)。";
+const char* const kOutputsUnchanged = "ReadMeの出力は変わりません。";
+const char* const kDownloadUrlChanged = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先を %1 にしました (元に戻すで取り消せます)。";
+const char* const kDownloadUrlRemoved = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先をなしにしました (元に戻すで取り消せます)。";
+const char* const kDownloadUrlUnchanged = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先は変わりません。";
 
 // The author and layout dialogs work on a copy of the parts they show; they
 // open with the form as their parent.
@@ -89,32 +100,59 @@ void OptionActions::editScanFilter()
     settings.setScanMaxDepth(dialog.maxDepth());
 }
 
+// The address is the project's own; the profile's stands for it in a project
+// that has none. An address given is written, even where an output's closing
+// block was switched off.
 void OptionActions::editDownloadUrl()
 {
-    DownloadUrlDialog dialog(m_services.settings.downloadUrl(), m_services.prompts, m_dialogParent);
+    const Project& project = m_editor.project();
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    const std::string& shown = downloadUrlOf(project, profile);
+    DownloadUrlDialog dialog(fromShiftJis(shown).text, m_services.prompts, m_dialogParent);
     rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Settings& settings = m_services.settings;
-    settings.setDownloadUrl(dialog.url());
-    // An address given is written, even where the closing block was switched off.
-    ReadMeOutputOptions options = settings.readMeOutputOptions();
-    if (!dialog.url().isEmpty() && options.closingBlock == false) {
-        options.closingBlock.reset();
-        settings.setReadMeOutputOptions(options);
+    std::string url = downloadAddressFrom(dialog.url()).shiftJis;
+    std::vector<ProjectOutput> outputs = project.outputs;
+    const std::vector<ProjectOutput> written = outputsOf(project, profile);
+    const bool switchedOff = std::any_of(written.begin(), written.end(), [](const ProjectOutput& output) {
+        return output.options.closingBlock == false;
+    });
+    if (!url.empty() && switchedOff) {
+        outputs = written;
+        for (ProjectOutput& output : outputs) {
+            if (output.options.closingBlock == false)
+                output.options.closingBlock.reset();
+        }
     }
-    emit readMeSettingsChanged();
+    if (url == shown && outputs == project.outputs) {
+        emit statusMessage(QString::fromUtf8(kDownloadUrlUnchanged));
+        return;
+    }
+    const QString word =
+        url.empty() ? QString::fromUtf8(kDownloadUrlRemoved) : QString::fromUtf8(kDownloadUrlChanged).arg(dialog.url());
+    m_editor.setOutputs(std::move(outputs), std::move(url));
+    emit statusMessage(word);
 }
 
+// A project that keeps no outputs of its own is shown the profile's one;
+// a change makes the outputs the project's.
 void OptionActions::editReadMeFormat()
 {
-    const ReadMeRequest request = readMeRequestFrom(m_services.settings);
-    ReadMeFormatDialog dialog(request.options, !request.downloadUrl.empty(), m_dialogParent);
+    const Project& project = m_editor.project();
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    const std::vector<ProjectOutput> shown = outputsOf(project, profile);
+    ReadMeFormatDialog dialog(shown, !downloadUrlOf(project, profile).empty(), m_dialogParent);
     rememberDialogSize(dialog, m_services.settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_services.settings.setReadMeOutputOptions(dialog.options());
-    emit readMeSettingsChanged();
+    std::vector<ProjectOutput> outputs = dialog.outputs();
+    if (outputs == shown) {
+        emit statusMessage(QString::fromUtf8(kOutputsUnchanged));
+        return;
+    }
+    m_editor.setOutputs(std::move(outputs), project.downloadUrl);
+    emit statusMessage(QString::fromUtf8(kOutputsChanged));
 }
 
 } // namespace pandolin

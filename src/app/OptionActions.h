@@ -13,11 +13,11 @@ struct Layout;
 class LayoutSequence;
 class ProjectEditor;
 
-// What the Options menu's commands do. The history row, the author details
-// and the layout are edited in their dialogs and come to the project as one
-// step each; the scan filter, the ReadMe's download address and its format
-// and encoding are the profile's, which the project does not hold. A dialog
-// left with Cancel changes nothing.
+// What the Options menu's commands do. The history row, the author details,
+// the layout, the ReadMe's outputs and its download address are edited in
+// their dialogs and come to the project as one step each; the scan filter is
+// the profile's, which the project does not hold. A dialog left with Cancel
+// changes nothing.
 class OptionActions : public QObject {
     Q_OBJECT
 
@@ -38,8 +38,6 @@ public:
 
 signals:
     void statusMessage(const QString& text);
-    // The profile now asks for another ReadMe than before.
-    void readMeSettingsChanged();
     // The layout dialog's working layout, while it runs, and its end.
     void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
     void layoutPreviewEnded();

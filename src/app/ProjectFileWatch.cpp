@@ -1,9 +1,9 @@
 #include "app/ProjectFileWatch.h"
 
+#include "app/InBackground.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
-#include <QThreadPool>
 
 #include <utility>
 
@@ -108,19 +108,12 @@ void ProjectFileWatch::keyInBackground(bool forOwnContent)
     if (m_path.isEmpty())
         return;
     m_keying = true;
-    QPointer<ProjectFileWatch> watch(this);
     const quint64 generation = m_generation;
-    const QString path = m_path;
-    QThreadPool::globalInstance()->start([watch, generation, forOwnContent, path] {
-        const QByteArray key = contentKey(path);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [watch, generation, forOwnContent, key] {
-                if (watch)
-                    watch->keyed(generation, forOwnContent, key);
-            },
-            Qt::QueuedConnection);
-    });
+    inBackground(
+        this, [path = m_path] { return contentKey(path); },
+        [generation, forOwnContent](ProjectFileWatch& watch, const QByteArray& key) {
+            watch.keyed(generation, forOwnContent, key);
+        });
 }
 
 void ProjectFileWatch::keyed(quint64 generation, bool forOwnContent, const QByteArray& key)

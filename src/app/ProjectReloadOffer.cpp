@@ -1,6 +1,7 @@
 #include "app/ProjectReloadOffer.h"
 
 #include "app/FileActions.h"
+#include "app/InBackground.h"
 #include "app/NoticeBar.h"
 #include "wording/JapaneseFaultText.h"
 #include "document/ProjectDocument.h"
@@ -60,17 +61,35 @@ void ProjectReloadOffer::follow(const QString& path)
         m_watch.watch(path);
 }
 
+// Whether the file loads is found off this thread: a large project takes a
+// while to read.
 void ProjectReloadOffer::onRewritten()
 {
-    const Outcome<Project> loaded = loadProject(toFileSystemPath(m_document.filePath()));
-    if (loaded)
-        offerReload();
+    const quint64 check = ++m_check;
+    inBackground(
+        this,
+        [path = toFileSystemPath(m_document.filePath())]() -> std::optional<Problem> {
+            const Outcome<Project> loaded = loadProject(path);
+            return loaded ? std::nullopt : std::optional(loaded.problem());
+        },
+        [check](ProjectReloadOffer& offer, const std::optional<Problem>& problem) { offer.onChecked(check, problem); });
+}
+
+// A check overtaken by what came since (another change, the file removed or
+// restored, another file) says nothing.
+void ProjectReloadOffer::onChecked(quint64 check, const std::optional<Problem>& problem)
+{
+    if (check != m_check)
+        return;
+    if (problem)
+        tell(QString::fromUtf8(kUnloadable).arg(m_document.title(), japaneseText(*problem)));
     else
-        tell(QString::fromUtf8(kUnloadable).arg(m_document.title(), japaneseText(loaded.problem())));
+        offerReload();
 }
 
 void ProjectReloadOffer::onRemoved()
 {
+    ++m_check;
     tell(QString::fromUtf8(kRemoved).arg(m_document.title()));
 }
 
@@ -94,6 +113,7 @@ void ProjectReloadOffer::tell(const QString& text)
 
 void ProjectReloadOffer::withdraw()
 {
+    ++m_check;
     m_offer = Offer::None;
     m_bar.dismiss();
 }

@@ -5,6 +5,7 @@
 #include "wording/JapaneseFaultText.h"
 #include "readmeformats/ReadMeFormats.h"
 #include "readmeformats/TextReadMeRevision.h"
+#include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
 #include "ui/ReadMePreviewPane.h"
 
@@ -158,9 +159,18 @@ Project ReadMePreviewUpdater::takeSnapshot() const
     return snapshot;
 }
 
+void ReadMePreviewUpdater::chooseOutput(int index)
+{
+    m_chosenOutput = std::max(index, 0);
+    onSourceChanged();
+}
+
 ReadMeRequest ReadMePreviewUpdater::takeRequest() const
 {
-    ReadMeRequest request = readMeRequestFrom(m_settings);
+    const ReadMeRequest profile = readMeRequestFrom(m_settings);
+    const std::vector<ProjectOutput> outputs = outputsOf(m_doc.project(), profile);
+    const auto chosen = std::min(static_cast<std::size_t>(m_chosenOutput), outputs.size() - 1);
+    ReadMeRequest request = requestFor(m_doc.project(), outputs[chosen], profile);
     if (m_workingLayout)
         request.options.leaveOutEmptyItems = m_workingLayout->leaveOutEmptyItems;
     return request;

@@ -49,6 +49,9 @@ public slots:
     // profile's; at its end, those again.
     void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
     void endWorkingLayout();
+    // The pane shows the project's output at this place in its outputs (see
+    // outputsOf), or its last where it has fewer.
+    void chooseOutput(int index);
 
 public:
     struct Made;
@@ -80,6 +83,7 @@ private:
         bool leaveOutEmptyItems;
     };
     std::optional<WorkingLayout> m_workingLayout;
+    int m_chosenOutput = 0;
 };
 
 } // namespace pandolin

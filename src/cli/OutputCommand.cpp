@@ -54,9 +54,7 @@ void add(std::vector<ProjectOutput>& outputs, const std::string& name, const Arg
         throw UsageError("'" + name + "' names no file");
     if (outputNamed(outputs, name) != outputs.end())
         throw UsageError(name + " is an output already; remove it first to add it with other choices");
-    ReadMeOutputOptions base;
-    base.format = formatForFileName(std::filesystem::path(name).filename().string());
-    outputs.push_back({name, readMeFileOptions(parsed, base)});
+    outputs.push_back({name, readMeFileOptions(parsed, newOutputOptions(name))});
 }
 
 void remove(std::vector<ProjectOutput>& outputs, const std::string& name)

@@ -130,6 +130,11 @@ void ProjectDocument::release(const ReleasePlan& plan)
     push(new ReleaseEdit(m_target, plan));
 }
 
+void ProjectDocument::setOutputs(std::vector<ProjectOutput> outputs, std::optional<std::string> downloadUrl)
+{
+    push(new OutputsChange(m_target, std::move(outputs), std::move(downloadUrl)));
+}
+
 void ProjectDocument::setHistoryRow(int position, HistoryRow row)
 {
     push(new HistoryRowChange(m_target, position, std::move(row)));

@@ -75,6 +75,7 @@ public:
     void setAuthorAndSequence(AuthorInfo author, LayoutSequence sequence) override;
     void setLayout(Layout layout, LayoutSequence sequence) override;
     void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) override;
+    void setOutputs(std::vector<ProjectOutput> outputs, std::optional<std::string> downloadUrl) override;
     void removeFileTreeItems(std::vector<FileTree::Index> items) override;
     void markModified() override;
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -27,7 +29,8 @@ struct ProjectChange {
         FileItemInserted,
         HistoryInserted,
         HistoryRemoved,
-        HistoryRow
+        HistoryRow,
+        Outputs // the files the project is published with, or its download address
     };
 
     Part part = Part::Whole;
@@ -65,6 +68,9 @@ public:
     virtual void setLayout(Layout layout, LayoutSequence sequence) = 0;
     // A scan's tree and folder; rescan tells the re-scan from a first scan.
     virtual void replaceFileTree(FileTree tree, std::string folderPath, bool rescan) = 0;
+    // The files the project is published with and its download address (none:
+    // the profile's), as one step.
+    virtual void setOutputs(std::vector<ProjectOutput> outputs, std::optional<std::string> downloadUrl) = 0;
     // Removes the items and everything below them, as one step.
     virtual void removeFileTreeItems(std::vector<FileTree::Index> items) = 0;
     // Marks the project modified though nothing in it changed.

@@ -212,6 +212,21 @@ void LayoutChange::redo()
     m_target.announce({ProjectChange::Part::Layout});
 }
 
+OutputsChange::OutputsChange(EditTarget& target, std::vector<ProjectOutput> outputs,
+                             std::optional<std::string> downloadUrl)
+    : ProjectEdit(target,
+                  stepName(outputs == target.project.outputs ? "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先の変更" : "ReadMeの出力の変更")),
+      m_outputs(std::move(outputs)), m_downloadUrl(std::move(downloadUrl))
+{
+}
+
+void OutputsChange::redo()
+{
+    std::swap(m_target.project.outputs, m_outputs);
+    std::swap(m_target.project.downloadUrl, m_downloadUrl);
+    m_target.announce({ProjectChange::Part::Outputs});
+}
+
 FileTreeReplace::FileTreeReplace(EditTarget& target, FileTree tree, std::string folderPath, Cause cause)
     : ProjectEdit(target, fileTreeStepName(cause)), m_tree(std::move(tree)), m_folderPath(std::move(folderPath))
 {

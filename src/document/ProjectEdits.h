@@ -148,6 +148,20 @@ private:
     LayoutSequence m_sequence;
 };
 
+// The outputs and the download address; named for the address where only
+// it changes.
+class OutputsChange : public ProjectEdit {
+public:
+    OutputsChange(EditTarget& target, std::vector<ProjectOutput> outputs, std::optional<std::string> downloadUrl);
+
+    void redo() override;
+    void undo() override { redo(); }
+
+private:
+    std::vector<ProjectOutput> m_outputs;
+    std::optional<std::string> m_downloadUrl;
+};
+
 // A scan's tree and the folder it was read from, in place of the old ones;
 // the step is named for a first scan or a re-scan.
 class FileTreeReplace : public ProjectEdit {

@@ -2,6 +2,7 @@
 
 #include "ui/DialogPlacement.h"
 
+#include "model/ProjectOutput.h"
 #include "readmeformats/ReadMeFormats.h"
 
 #include <QDialog>
@@ -10,28 +11,37 @@
 #include <vector>
 
 class QCheckBox;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QTreeWidget;
 
 namespace pandolin {
 
 class DialogUnits;
 
-// Shows and changes how the ReadMe file is written: in one of the formats
-// (see ReadMeFormats); as text, in Shift-JIS or UTF-8 (with or without a
+// Shows and changes the files the project is published with, its outputs:
+// their list (file name and format), README.md added in one step, another
+// file added by its name, one removed while another stays. Below the list
+// stand the choices of the output chosen in it: one of the formats (see
+// ReadMeFormats); as text, in Shift-JIS or UTF-8 (with or without a
 // byte-order mark), in CR LF or LF, clean or compatible with the original
 // program's bytes; a format such as Markdown shows the UTF-8 and LF it always
-// uses; with or without the closing block. Each encoding keeps a line end of
-// its own, and the text format's choices are kept while another format's are
-// shown. The closing block is shown as written when it
-// is switched on, or when it follows the download address and there is one;
-// it stays following the address unless the user changes it.
+// uses; with or without the closing block; with or without the empty items.
+// Each encoding keeps a line end of its own, and the text format's choices
+// are kept while another format's are shown. The closing block is shown as
+// written when it is switched on, or when it follows the download address
+// and there is one; it stays following the address unless the user changes
+// it.
 class ReadMeFormatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReadMeFormatDialog(const ReadMeOutputOptions& options, bool hasDownloadAddress, QWidget* parent = nullptr);
+    // outputs holds one output at least.
+    ReadMeFormatDialog(std::vector<ProjectOutput> outputs, bool hasDownloadAddress, QWidget* parent = nullptr);
 
-    ReadMeOutputOptions options() const;
+    // The outputs as the dialog shows them, the chosen one's choices with them.
+    std::vector<ProjectOutput> outputs() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -47,7 +57,18 @@ private:
         bool compatible;
     };
 
+    void addOutputList(const DialogUnits& units);
     void addFormatChoices(const DialogUnits& units, int dialogWidth);
+    void showOutputList();
+    void chooseOutput(int row);
+    void addOutput(const std::string& fileName);
+    void removeChosenOutput();
+    void enableListButtons();
+    bool isOutput(const std::string& fileName) const;
+    std::string typedFileName() const;
+
+    void showOptions(const ReadMeOutputOptions& options);
+    ReadMeOutputOptions shownOptions() const;
     ReadMeFormat chosenFormat() const;
     void showChoicesOf(ReadMeFormat format);
     void onEncodingChosen(bool utf8);
@@ -57,6 +78,11 @@ private:
     void showLineEnd(ReadMeLineEnd lineEnd);
     ReadMeLineEnd shownLineEnd() const;
 
+    QTreeWidget* m_outputList;
+    QPushButton* m_addReadmeMd;
+    QPushButton* m_remove;
+    QLineEdit* m_fileName;
+    QPushButton* m_add;
     std::vector<std::pair<ReadMeFormat, QRadioButton*>> m_formatRadios;
     QRadioButton* m_radioShiftJis;
     QRadioButton* m_radioUtf8;
@@ -65,11 +91,17 @@ private:
     QRadioButton* m_radioLf;
     QCheckBox* m_checkCompatible;
     QCheckBox* m_checkClosingBlock;
+    QCheckBox* m_checkLeaveOutEmpty;
+
+    std::vector<ProjectOutput> m_outputs; // the chosen one's choices as they were when it was chosen
+    int m_chosen = 0;
+    bool m_hasDownloadAddress;
+    // Of the chosen output:
     ReadMeOutputOptions m_options;
-    bool m_closingBlockShown;
+    bool m_closingBlockShown = false;
     // The text choices while another format's are shown; the line end of the
     // encoding not shown.
-    TextChoices m_text;
+    TextChoices m_text{};
     bool m_textChoicesShown = false;
 };
 

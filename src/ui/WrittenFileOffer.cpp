@@ -16,6 +16,8 @@ namespace {
 const char* const kCannotOpen =
     "%1 を開けませんでした。開くｱﾌﾟﾘｹｰｼｮﾝが見つかりません。\nﾊﾟｽをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。";
 
+const char* const kOpenFileTip = "書き出したﾌｧｲﾙを既定のｱﾌﾟﾘｹｰｼｮﾝで開く";
+
 QPushButton* addOfferButton(QWidget* parent, const char* objectName, const char* text, const char* tip)
 {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -36,21 +38,44 @@ WrittenFileOffer::WrittenFileOffer(Prompts& prompts, QStatusBar* statusBar)
     setObjectName(QStringLiteral("WrittenFileOffer"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton* file = addOfferButton(this, "IDC_OPEN_WRITTEN_FILE", "開く", "書き出したﾌｧｲﾙを既定のｱﾌﾟﾘｹｰｼｮﾝで開く");
-    QPushButton* folder =
+    QPushButton* file = addOfferButton(this, "IDC_OPEN_WRITTEN_FILE", "開く", kOpenFileTip);
+    connect(file, &QPushButton::clicked, this, [this] { open(m_paths.value(0)); });
+    m_fileButtons.push_back(file);
+    m_folderButton =
         addOfferButton(this, "IDC_OPEN_WRITTEN_FOLDER", "ﾌｫﾙﾀﾞｰを開く", "書き出したﾌｧｲﾙのあるﾌｫﾙﾀﾞｰを開く");
-    connect(file, &QPushButton::clicked, this, [this] { open(m_path); });
-    connect(folder, &QPushButton::clicked, this, [this] { open(QFileInfo(m_path).absolutePath()); });
+    connect(m_folderButton, &QPushButton::clicked, this, [this] { open(QFileInfo(m_paths.value(0)).absolutePath()); });
     connect(statusBar, &QStatusBar::messageChanged, this, &WrittenFileOffer::onMessageChanged);
     hide();
 }
 
-void WrittenFileOffer::offer(const QString& path, const QString& message)
+void WrittenFileOffer::offer(const QStringList& paths, const QString& message)
 {
-    m_path = path;
+    m_paths = paths;
     m_message = message;
+    showFileButtons();
     m_statusBar->showMessage(message);
     show();
+}
+
+// The first file's button stays; the others' come and go with the files.
+void WrittenFileOffer::showFileButtons()
+{
+    while (m_fileButtons.size() > 1) {
+        delete m_fileButtons.back();
+        m_fileButtons.pop_back();
+    }
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    for (qsizetype i = 1; i < m_paths.size(); ++i) {
+        QPushButton* button = addOfferButton(this, "IDC_OPEN_WRITTEN_FILE", "開く", kOpenFileTip);
+        row->insertWidget(static_cast<int>(i), button);
+        connect(button, &QPushButton::clicked, this, [this, i] { open(m_paths.value(i)); });
+        m_fileButtons.push_back(button);
+    }
+    for (qsizetype i = 0; i < m_paths.size() && m_paths.size() > 1; ++i)
+        m_fileButtons[static_cast<std::size_t>(i)]->setText(
+            QString::fromUtf8("%1 を開く").arg(QFileInfo(m_paths[i]).fileName()));
+    if (m_paths.size() == 1)
+        m_fileButtons.front()->setText(QString::fromUtf8("開く"));
 }
 
 // Without an application for it, the path goes on the clipboard, for the

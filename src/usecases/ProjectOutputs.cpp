@@ -8,6 +8,7 @@
 #include "system/StoredFolderPath.h"
 
 #include <list>
+#include <optional>
 
 namespace pandolin {
 namespace fs = std::filesystem;
@@ -17,6 +18,13 @@ std::vector<ProjectOutput> outputsOf(const Project& project, const ReadMeRequest
     if (!project.outputs.empty())
         return project.outputs;
     return {{describe(profile.options.format).fileName, profile.options}};
+}
+
+ReadMeOutputOptions newOutputOptions(const std::string& fileName)
+{
+    ReadMeOutputOptions options;
+    options.format = formatForFileName(fs::path(fileName).filename().string());
+    return options;
 }
 
 const std::string& downloadUrlOf(const Project& project, const ReadMeRequest& profile)
@@ -29,15 +37,37 @@ ReadMeRequest requestFor(const Project& project, const ProjectOutput& output, co
     return {downloadUrlOf(project, profile), output.options};
 }
 
-fs::path outputFolder(const Project& project, const fs::path& projectFile)
+namespace {
+
+std::optional<fs::path> scannedFolder(const Project& project)
 {
     const fs::path scanned = storedFolderOnDisk(project);
     std::error_code error;
     if (!scanned.empty() && fs::is_directory(scanned, error))
         return scanned;
-    if (projectFile.empty() || projectFile == "-")
+    return std::nullopt;
+}
+
+bool isStandardInput(const fs::path& projectFile)
+{
+    return projectFile.empty() || projectFile == "-";
+}
+
+} // namespace
+
+fs::path outputFolder(const Project& project, const fs::path& projectFile)
+{
+    if (std::optional<fs::path> scanned = scannedFolder(project))
+        return *scanned;
+    std::error_code error;
+    if (isStandardInput(projectFile))
         return fs::current_path(error);
     return fs::absolute(projectFile, error).parent_path();
+}
+
+bool hasOutputFolder(const Project& project, const fs::path& projectFile)
+{
+    return scannedFolder(project) || !isStandardInput(projectFile);
 }
 
 fs::path outputPath(const Project& project, const fs::path& projectFile, const ProjectOutput& output)

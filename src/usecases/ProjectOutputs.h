@@ -16,6 +16,11 @@ namespace pandolin {
 // request describes (its format's file name and its choices).
 std::vector<ProjectOutput> outputsOf(const Project& project, const ReadMeRequest& profile);
 
+// How a file added to the outputs is written unless the author chooses
+// otherwise: in its name's suffix's format (see formatForFileName), as clean
+// Shift-JIS text with CR LF where that is text.
+ReadMeOutputOptions newOutputOptions(const std::string& fileName);
+
 // The download address the project's outputs are written with (Shift-JIS,
 // empty for none): its own, or the profile's where it keeps none.
 const std::string& downloadUrlOf(const Project& project, const ReadMeRequest& profile);
@@ -28,6 +33,10 @@ ReadMeRequest requestFor(const Project& project, const ProjectOutput& output, co
 // for a project read from standard input), so that a checkout elsewhere,
 // where the author's folder is not, writes beside its project file.
 std::filesystem::path outputFolder(const Project& project, const std::filesystem::path& projectFile);
+
+// Whether the project has a folder of its own for its outputs: a scanned
+// folder that is a folder here, or a project file.
+bool hasOutputFolder(const Project& project, const std::filesystem::path& projectFile);
 
 // Where an output's file lies.
 std::filesystem::path outputPath(const Project& project, const std::filesystem::path& projectFile,

@@ -1,9 +1,12 @@
 #include "AppFixture.h"
+#include "TestText.h"
+#include "WhenModalRuns.h"
 
 #include "app/DefaultReadMePath.h"
 #include "readme/ReadMeGenerator.h"
 #include "storage/DefaultsFile.h"
 #include "storage/ProjectFile.h"
+#include "ui/DownloadUrlDialog.h"
 #include "usecases/NewProjects.h"
 #include "QtTestRegistry.h"
 
@@ -60,6 +63,7 @@ private slots:
     void cancelledReadMeWritesNothing();
     void failedReadMeWriteIsReportedAndKeepsTheOldFile();
     void downloadAddressIsChangedInItsDialogAndUsedInTheReadMe();
+    void aProjectsOwnAddressTakesThePlaceOfTheProfilesAndOneUndoTakesItBack();
     void aProfilesBadDownloadAddressIsLeftOutWithAWord();
 };
 
@@ -528,12 +532,59 @@ void DocumentTest::downloadAddressIsChangedInItsDialogAndUsedInTheReadMe()
     });
     fixture.trigger("ID_DOWNLOAD_URL");
     QCOMPARE(shown, QString()); // no built-in address
-    QCOMPARE(fixture.settings().downloadUrl(), QStringLiteral("https://example.org/tool/"));
+    QCOMPARE(fixture.doc().project().downloadUrl, std::optional<std::string>("https://example.org/tool/"));
+    QCOMPARE(fixture.settings().downloadUrl(), QString());
+    QVERIFY(fixture.doc().project().outputs.empty()); // the new project's bytes stay the original's but for it
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
+             u("ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先を https://example.org/tool/ にしました (元に戻すで取り消せます)。"));
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
     fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
     QCOMPARE(AppFixture::readBytes(readMe), readMeOf(fixture.doc().project(), "https://example.org/tool/"));
+
+    fixture.trigger("ID_EDIT_UNDO");
+    QCOMPARE(fixture.doc().project().downloadUrl, std::nullopt);
+    QVERIFY(!fixture.doc().isModified());
+}
+
+// The profile's address stands for the project's until the project has its
+// own; giving one switches back on a closing block an output had switched
+// off, in the same step.
+void DocumentTest::aProjectsOwnAddressTakesThePlaceOfTheProfilesAndOneUndoTakesItBack()
+{
+    AppFixture fixture;
+    fixture.settings().setDownloadUrl(QStringLiteral("https://profile.example/"));
+    Project project = sampleProject();
+    project.outputs = {{"ReadMe.txt", {.closingBlock = false}}, {"README.md", {.format = ReadMeFormat::Markdown}}};
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), project);
+    fixture.start({file});
+    const Project before = fixture.doc().project();
+    QString shown;
+    WhenModalRuns<DownloadUrlDialog> dialog([&](DownloadUrlDialog& urlDialog) {
+        auto* edit = urlDialog.findChild<QLineEdit*>(QStringLiteral("IDC_DOWNLOAD_URL"));
+        shown = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("https://tool.example/"));
+        QTest::mouseClick(urlDialog.findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    });
+    fixture.trigger("ID_DOWNLOAD_URL");
+    QVERIFY(dialog.ran());
+    QCOMPARE(shown, QStringLiteral("https://profile.example/"));
+    const Project& changed = fixture.doc().project();
+    QCOMPARE(changed.downloadUrl, std::optional<std::string>("https://tool.example/"));
+    QCOMPARE(changed.outputs.at(0).options.closingBlock, std::nullopt);
+    QCOMPARE(fixture.settings().downloadUrl(), QStringLiteral("https://profile.example/"));
+
+    fixture.trigger("ID_README_OUTPUT");
+    for (const char* name : {"ReadMe.txt", "README.md"}) {
+        const std::string written = AppFixture::readBytes(fixture.path(QString::fromLatin1(name)));
+        QVERIFY2(written.find("https://tool.example/") != std::string::npos, name);
+        QVERIFY2(written.find("profile.example") == std::string::npos, name);
+    }
+
+    fixture.trigger("ID_EDIT_UNDO");
+    QVERIFY(fixture.doc().project() == before);
 }
 
 PANDOLIN_TEST_MAIN(DocumentTest);

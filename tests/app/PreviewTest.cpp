@@ -445,7 +445,7 @@ void PreviewTest::paneFollowsTheChosenEncoding()
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(dialog.ran());
     QTRY_COMPARE(generations(fixture), before + 1);
-    QCOMPARE(fixture.settings().readMeOutputOptions().encoding, ReadMeEncoding::Utf8);
+    QCOMPARE(fixture.doc().project().outputs.at(0).options.encoding, ReadMeEncoding::Utf8);
 }
 
 // Wide characters take two columns of a narrow one, so that the tree's

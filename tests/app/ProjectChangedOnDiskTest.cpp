@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdio>
+
 using namespace pandolin;
 
 namespace {
@@ -82,6 +84,7 @@ class ProjectChangedOnDiskTest : public QObject {
 private slots:
     void changeIsOfferedAndTakenOnlyOnTheUsersWord_data();
     void changeIsOfferedAndTakenOnlyOnTheUsersWord();
+    void aLargeChangeIsReadWhileTheWindowGoesOn();
     void unsavedChangesAskWhichToKeep_data();
     void unsavedChangesAskWhichToKeep();
     void questionFollowsTheUnsavedChanges();
@@ -148,6 +151,42 @@ void ProjectChangedOnDiskTest::changeIsOfferedAndTakenOnlyOnTheUsersWord()
     QTRY_VERIFY(notice.bar->isVisible());
     click(notice.accept);
     QCOMPARE(fixture.doc().project().name, "Again");
+}
+
+// Whether a changed file loads is found off the window's thread: when the
+// watch reports the change, the window goes on, and the offer comes once
+// the 100 MB file is read; taking it loads the new content.
+void ProjectChangedOnDiskTest::aLargeChangeIsReadWhileTheWindowGoesOn()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject());
+    fixture.start({file});
+    const Notice notice = noticeOf(fixture);
+    int reports = 0;
+    bool offeredAtOnce = false;
+    connect(&fileWatch(fixture), &ProjectFileWatch::rewritten, this, [&] {
+        ++reports;
+        offeredAtOnce = notice.bar->isVisible();
+    });
+    Project large = sampleProject();
+    large.name = "Large";
+    large.notes.assign(std::size_t{100} << 20, 'n');
+    fixture.writeProject(QStringLiteral("large.pdl"), large);
+    QCOMPARE(std::rename(QFile::encodeName(fixture.path(QStringLiteral("large.pdl"))).constData(),
+                         QFile::encodeName(file).constData()),
+             0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(notice.bar->isVisible(), 60000);
+    QCOMPARE(reports, 1);
+    QVERIFY(!offeredAtOnce);
+    QCOMPARE(notice.accept->text(), u("再読み込み"));
+    QCOMPARE(fixture.doc().project().name, "Tool");
+
+    click(notice.accept);
+
+    QCOMPARE(fixture.doc().project().name, "Large");
+    QCOMPARE(fixture.doc().project().notes.size(), large.notes.size());
+    QVERIFY(!fixture.doc().isModified());
 }
 
 void ProjectChangedOnDiskTest::unsavedChangesAskWhichToKeep_data()

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestText.h"
 #include "WhenModalRuns.h"
 
 #include "ui/ReadMeFormatDialog.h"
@@ -12,13 +13,17 @@
 #include "QtTestRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace pandolin;
 
@@ -103,6 +108,12 @@ const QString kTextUtf8 = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN ID
                                          "IDC_CRLF IDC_LF IDC_COMPATIBLE IDC_CLOSING_BLOCK");
 const QString kMarkdown = QStringLiteral("IDC_FORMAT_TEXT IDC_FORMAT_MARKDOWN IDC_CLOSING_BLOCK");
 
+// The project's one output, ReadMe.txt, as it keeps it.
+std::vector<ProjectOutput> readMeTxt(const ReadMeOutputOptions& options)
+{
+    return {{"ReadMe.txt", options}};
+}
+
 Shown shownIn(QDialog& dialog)
 {
     QStringList checked, enabled;
@@ -125,13 +136,17 @@ class ReadMeFormatTest : public QObject {
 private slots:
     void utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites();
     void cancelChangesNothing();
-    void choiceSurvivesInTheProfileAndIsShownAgain();
-    void markdownIsChosenInTheDialogAndProposesReadmeMd();
+    void choiceIsKeptInTheProjectFileAndShownAgain();
+    void readmeMdIsAddedInOneStepAndWrittenBesideReadMeTxt();
     void eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed_data();
     void eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed();
     void shiftJisLineEndAndClosingBlockAreChosenInTheDialog();
     void compatibleTextAndAClosingBlockWithoutAnAddressAreChosenInTheDialog();
     void aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem();
+    void outputsAreAddedRemovedAndChosenInOneStepThatUndoTakesBack();
+    void cancelAndAnUnchangedOkLeaveTheProjectAsItWas();
+    void anUnsavedProjectAsksWhereEachOutputGoesBeforeWritingAny();
+    void thePreviewShowsTheOutputChosenAboveIt();
 };
 
 void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
@@ -160,14 +175,16 @@ void ReadMeFormatTest::utf8ChosenInTheDialogIsWhatTheReadMeCommandWrites()
     QCOMPARE(atFirst.enabled, kTextShiftJis);
     QCOMPARE(afterUtf8.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_CRLF IDC_CLOSING_BLOCK"));
     QCOMPARE(afterUtf8.enabled, kTextUtf8);
-    QVERIFY(fixture.settings().readMeOutputOptions() == kUtf8BomLf);
+    QVERIFY(fixture.doc().project().outputs == readMeTxt(kUtf8BomLf));
+    QVERIFY2(fixture.settings().readMeOutputOptions() == ReadMeOutputOptions{}, "the profile is not the project's");
+    QVERIFY(fixture.doc().isModified());
 
-    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
-    fixture.prompts.queueFile(readMe);
+    // The project keeps its output, written beside its file with no question.
     fixture.trigger("ID_README_OUTPUT");
+    QVERIFY(fixture.prompts.requests().empty());
+    const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
     QCOMPARE(QByteArray::fromStdString(AppFixture::readBytes(readMe)),
              QByteArray::fromStdString("\xEF\xBB\xBF" + expectedUtf8ReadMe()));
-    QVERIFY(!fixture.doc().isModified());
 }
 
 void ReadMeFormatTest::cancelChangesNothing()
@@ -198,14 +215,17 @@ void ReadMeFormatTest::cancelChangesNothing()
              Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_BOM IDC_CRLF IDC_COMPATIBLE"), kTextShiftJis}));
     QVERIFY((fixture.settings().readMeOutputOptions() ==
              ReadMeOutputOptions{ReadMeEncoding::Utf8, false, ReadMeLineEnd::Lf}));
+    QVERIFY(fixture.doc().project().outputs.empty());
+    QVERIFY(!fixture.doc().isModified());
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
     fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
     QCOMPARE(QByteArray::fromStdString(AppFixture::readBytes(readMe)), QByteArray::fromStdString(expectedUtf8ReadMe()));
 }
 
-// A later run of the program reads the choice from the profile and shows it.
-void ReadMeFormatTest::choiceSurvivesInTheProfileAndIsShownAgain()
+// The choice is the project's: saved in its file, shown again when the file
+// is opened again, and not the profile's.
+void ReadMeFormatTest::choiceIsKeptInTheProjectFileAndShownAgain()
 {
     const QString profile = QStringLiteral("config/pandolin.ini");
     AppFixture fixture;
@@ -218,8 +238,16 @@ void ReadMeFormatTest::choiceSurvivesInTheProfileAndIsShownAgain()
     });
     fixture.trigger("ID_README_ENCODING");
     QVERIFY(choose.ran());
+    const QString project = fixture.path(QStringLiteral("tool.pdl"));
+    fixture.prompts.queueFile(project);
+    fixture.trigger("ID_FILE_SAVE");
+    fixture.trigger("ID_FILE_NEW");
+    QVERIFY(fixture.doc().project().outputs.empty());
+    fixture.prompts.queueFile(project);
+    fixture.trigger("ID_FILE_OPEN");
 
-    QVERIFY(IniSettings(fixture.path(profile)).readMeOutputOptions() == kUtf8BomLf);
+    QVERIFY(fixture.doc().project().outputs == readMeTxt(kUtf8BomLf));
+    QVERIFY(IniSettings(fixture.path(profile)).readMeOutputOptions() == ReadMeOutputOptions{});
     Shown shown;
     WhenModalRuns<ReadMeFormatDialog> reopen([&](ReadMeFormatDialog& encoding) { shown = shownIn(encoding); });
     fixture.trigger("ID_README_ENCODING");
@@ -228,10 +256,11 @@ void ReadMeFormatTest::choiceSurvivesInTheProfileAndIsShownAgain()
     QVERIFY((shown == Shown{QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF"), kTextUtf8}));
 }
 
-// Markdown shows what it always is, UTF-8 and LF without a mark, and leaves
-// the text format's choices as they were; it proposes README.md and writes
-// the Markdown the command-line tool writes.
-void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
+// README.md is added in one step and shows what Markdown always is, UTF-8
+// and LF without a mark; ReadMe.txt keeps its text choices meanwhile. Both
+// are the project's and are written together, README.md as the
+// command-line tool writes Markdown.
+void ReadMeFormatTest::readmeMdIsAddedInOneStepAndWrittenBesideReadMeTxt()
 {
     AppFixture fixture;
     fixture.settings().setDownloadUrl(kAddress);
@@ -242,33 +271,37 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
     fixture.start({project});
     QVERIFY(fixture.activate());
     Shown before, markdown, textAgain;
+    QStringList listed;
+    bool canAddAgain = true;
     WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
         before = shownIn(format);
-        click(format, "IDC_FORMAT_MARKDOWN");
+        QVERIFY2(!control<QAbstractButton>(format, "IDC_REMOVE_OUTPUT")->isEnabled(), "a project keeps one output");
+        click(format, "IDC_ADD_README_MD");
         markdown = shownIn(format);
-        click(format, "IDC_FORMAT_TEXT");
+        canAddAgain = control<QAbstractButton>(format, "IDC_ADD_README_MD")->isEnabled();
+        auto* list = format.findChild<QTreeWidget*>(QStringLiteral("IDC_OUTPUTS"));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            listed << list->topLevelItem(row)->text(0) + QLatin1Char(' ') + list->topLevelItem(row)->text(1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
         textAgain = shownIn(format);
-        click(format, "IDC_FORMAT_MARKDOWN");
         click(format, "IDOK");
     });
     fixture.clickMenuCommand("ID_README_ENCODING");
     QVERIFY(dialog.ran());
+    QCOMPARE(listed, (QStringList{u("ReadMe.txt ﾃｷｽﾄ"), QStringLiteral("README.md Markdown")}));
+    QVERIFY(!canAddAgain);
     QVERIFY((markdown == Shown{QStringLiteral("IDC_FORMAT_MARKDOWN IDC_UTF8 IDC_LF IDC_CLOSING_BLOCK"), kMarkdown}));
     QVERIFY(textAgain == before);
     QCOMPARE(before.checked,
              QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_BOM IDC_LF IDC_COMPATIBLE IDC_CLOSING_BLOCK"));
-    ReadMeOutputOptions expected = text;
-    expected.format = ReadMeFormat::Markdown;
-    QVERIFY(fixture.settings().readMeOutputOptions() == expected);
+    QVERIFY((fixture.doc().project().outputs ==
+             std::vector<ProjectOutput>{{"ReadMe.txt", text}, {"README.md", {.format = ReadMeFormat::Markdown}}}));
+    QVERIFY(fixture.settings().readMeOutputOptions() == text);
 
-    const QString readMe = fixture.path(QStringLiteral("out/README.md"));
-    QDir().mkpath(fixture.path(QStringLiteral("out")));
-    fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
-    const FileDialogRequest& asked = fixture.prompts.requests().back().file;
-    QCOMPARE(QFileInfo(asked.proposedPath).fileName(), QStringLiteral("README.md"));
-    QCOMPARE(asked.defaultSuffix, QStringLiteral("md"));
-    QCOMPARE(QString::fromStdString(AppFixture::readBytes(readMe)),
+    QVERIFY(fixture.prompts.requests().empty());
+    QVERIFY(AppFixture::readBytes(fixture.path(QStringLiteral("ReadMe.txt"))).starts_with("\xEF\xBB\xBF"));
+    QCOMPARE(QString::fromStdString(AppFixture::readBytes(fixture.path(QStringLiteral("README.md")))),
              QStringLiteral("# ツール\n"
                             "\n"
                             "## 概要\n"
@@ -289,6 +322,16 @@ void ReadMeFormatTest::markdownIsChosenInTheDialogAndProposesReadmeMd()
                             "\n"
                             "このReadMeはPandolinで作成しました。  \n"
                             "DownLoadはこちらから、<https://pandolin.example.jp/>\n"));
+    const QString message = fixture.window().statusBar()->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("ReadMe.txt")) && message.contains(QStringLiteral("README.md")),
+             qPrintable(message));
+    const auto openButtons = fixture.window().findChildren<QPushButton*>(QStringLiteral("IDC_OPEN_WRITTEN_FILE"));
+    QStringList opens;
+    for (QPushButton* button : openButtons) {
+        if (button->isVisible())
+            opens << button->text();
+    }
+    QCOMPARE(opens, (QStringList{u("ReadMe.txt を開く"), u("README.md を開く")}));
 }
 
 void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed_data()
@@ -299,15 +342,17 @@ void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed_
 }
 
 // The dialog offers the format under its label, shows its fixed choices as
-// fixed; the preview shows it as described, and ReadMe出力 proposes its
-// file name, filter and suffix and writes what its writer makes.
+// fixed; the preview shows it as described, and ReadMe出力 writes what its
+// writer makes.
 void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed()
 {
     QFETCH(int, format);
     const ReadMeFormatDescription& described = describe(ReadMeFormat(format));
     AppFixture fixture;
     fixture.settings().setDownloadUrl(kAddress);
-    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Text});
+    // The project's one output is the profile's, in another format.
+    const ReadMeFormat other = described.format == ReadMeFormat::Text ? ReadMeFormat::Markdown : ReadMeFormat::Text;
+    fixture.settings().setReadMeOutputOptions({.format = other});
     fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
     QVERIFY(fixture.activate());
     fixture.trigger("ID_VIEW_PREVIEW");
@@ -323,18 +368,14 @@ void ReadMeFormatTest::eachFormatIsChosenProposedPreviewedAndWrittenAsDescribed(
     QVERIFY(dialog.ran());
     QCOMPARE(label, QString::fromUtf8(described.label));
     QCOMPARE(encodingChangeable, !described.fixed);
-    const ReadMeOutputOptions options = fixture.settings().readMeOutputOptions();
+    QCOMPARE(fixture.doc().project().outputs.size(), std::size_t{1});
+    const ReadMeOutputOptions options = fixture.doc().project().outputs.front().options;
     QVERIFY(options.format == described.format);
     QTRY_COMPARE(fixture.window().previewPane()->showsRendered(), described.preview == ReadMePreview::RenderedMarkdown);
 
-    const QString readMe = fixture.path(QStringLiteral("written"));
-    fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
-    const FileDialogRequest& asked = fixture.prompts.requests().back().file;
-    QCOMPARE(QFileInfo(asked.proposedPath).fileName(), QString::fromUtf8(described.fileName));
-    QCOMPARE(asked.filters.value(0), QString::fromUtf8(described.filter));
-    QCOMPARE(asked.defaultSuffix, QString::fromUtf8(described.suffix));
-    QCOMPARE(AppFixture::readBytes(readMe), readMeFileBytes(fixture.doc().project(), kAddress.toStdString(), options));
+    QCOMPARE(AppFixture::readBytes(fixture.path(QString::fromUtf8(describe(other).fileName))),
+             readMeFileBytes(fixture.doc().project(), kAddress.toStdString(), options));
 }
 
 // CR LF in Shift-JIS and no closing block although there is an address,
@@ -358,13 +399,10 @@ void ReadMeFormatTest::shiftJisLineEndAndClosingBlockAreChosenInTheDialog()
     fixture.clickMenuCommand("ID_README_ENCODING");
     QVERIFY(dialog.ran());
     QCOMPARE(inUtf8.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_LF"));
-    const ReadMeOutputOptions chosen = fixture.settings().readMeOutputOptions();
-    QVERIFY((chosen == ReadMeOutputOptions{ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf, ReadMeFormat::Text,
-                                           false, ReadMeLineEnd::CrLf}));
-    QVERIFY(IniSettings(fixture.path(QStringLiteral("config/pandolin.ini"))).readMeOutputOptions() == chosen);
+    QVERIFY((fixture.doc().project().outputs == readMeTxt({ReadMeEncoding::ShiftJis, false, ReadMeLineEnd::Lf,
+                                                           ReadMeFormat::Text, false, ReadMeLineEnd::CrLf})));
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
-    fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
     const std::string bytes = AppFixture::readBytes(readMe);
     const std::string summary = "[\x8A\x54    \x97\x76]\r\n one\r\n two\r\n"; // [概    要]
@@ -389,11 +427,9 @@ void ReadMeFormatTest::compatibleTextAndAClosingBlockWithoutAnAddressAreChosenIn
     fixture.clickMenuCommand("ID_README_ENCODING");
     QVERIFY(dialog.ran());
     QCOMPARE(chosen.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_SHIFT_JIS IDC_CRLF IDC_COMPATIBLE IDC_CLOSING_BLOCK"));
-    QVERIFY(
-        (fixture.settings().readMeOutputOptions() == ReadMeOutputOptions{.closingBlock = true, .compatible = true}));
+    QVERIFY((fixture.doc().project().outputs == readMeTxt({.closingBlock = true, .compatible = true})));
 
     const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
-    fixture.prompts.queueFile(readMe);
     fixture.trigger("ID_README_OUTPUT");
     const std::string bytes = AppFixture::readBytes(readMe);
     QVERIFY(bytes.find("\r\n one\r\r\n two\r\n") != std::string::npos);
@@ -435,6 +471,196 @@ void ReadMeFormatTest::aFirstRunLeavesOutEmptyItemsUntilTheLayoutDialogKeepsThem
     const std::string kept = written("kept.txt");
     QVERIFY(kept.find(conditions + "\r\n") != std::string::npos);
     QVERIFY(kept.size() > leftOut.size());
+}
+
+namespace {
+
+QTreeWidget* outputList(QDialog& dialog)
+{
+    return dialog.findChild<QTreeWidget*>(QStringLiteral("IDC_OUTPUTS"));
+}
+
+void chooseRow(QDialog& dialog, int row)
+{
+    QTreeWidget* list = outputList(dialog);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).center());
+}
+
+void typeFileName(QDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_OUTPUT_FILE_NAME"));
+    edit->selectAll();
+    // As an input method hands over the text typed.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, name, Qt::NoModifier);
+}
+
+Project projectWithTwoOutputs()
+{
+    Project project = encodingProject();
+    project.outputs = {{"ReadMe.txt", {}}, {"README.md", {.format = ReadMeFormat::Markdown}}};
+    return project;
+}
+
+} // namespace
+
+// Another file is added by its name, in its suffix's format; a name already
+// there cannot be added twice; each output keeps its own choices; one is
+// removed. OK makes it all one step, named in the undo menu, that undo takes
+// back whole.
+void ReadMeFormatTest::outputsAreAddedRemovedAndChosenInOneStepThatUndoTakesBack()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
+    QVERIFY(fixture.activate());
+    bool duplicateAddable = true;
+    bool lastRemovable = true;
+    Shown readMeTxtAgain;
+    WhenModalRuns<ReadMeFormatDialog> dialog([&](ReadMeFormatDialog& format) {
+        click(format, "IDC_UTF8");
+        click(format, "IDC_ADD_README_MD");
+        typeFileName(format, u("docs/使い方.markdown"));
+        QTest::keyClick(format.findChild<QLineEdit*>(QStringLiteral("IDC_OUTPUT_FILE_NAME")), Qt::Key_Return);
+        QCOMPARE(outputList(format)->currentItem()->text(1), QStringLiteral("Markdown"));
+        click(format, "IDC_LEAVE_OUT_EMPTY");
+        typeFileName(format, QStringLiteral("README.md"));
+        duplicateAddable = control<QAbstractButton>(format, "IDC_ADD_OUTPUT")->isEnabled();
+        chooseRow(format, 0);
+        readMeTxtAgain = shownIn(format);
+        chooseRow(format, 1);
+        click(format, "IDC_REMOVE_OUTPUT");
+        chooseRow(format, 1);
+        click(format, "IDC_REMOVE_OUTPUT");
+        lastRemovable = control<QAbstractButton>(format, "IDC_REMOVE_OUTPUT")->isEnabled();
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QVERIFY(!duplicateAddable);
+    QVERIFY(!lastRemovable);
+    QCOMPARE(readMeTxtAgain.checked, QStringLiteral("IDC_FORMAT_TEXT IDC_UTF8 IDC_CRLF"));
+    QVERIFY((fixture.doc().project().outputs == readMeTxt({.encoding = ReadMeEncoding::Utf8})));
+    QVERIFY(fixture.doc().isModified());
+    QCOMPARE(fixture.action("ID_EDIT_UNDO")->text(), u("元に戻す(&U): ReadMeの出力の変更\tCtrl+Z"));
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
+             u("ReadMeの出力を変更しました (元に戻すで取り消せます)。"));
+
+    // The same again, keeping the file added by name and its choice.
+    WhenModalRuns<ReadMeFormatDialog> again([&](ReadMeFormatDialog& format) {
+        typeFileName(format, u("docs/使い方.markdown"));
+        click(format, "IDC_ADD_OUTPUT");
+        click(format, "IDC_LEAVE_OUT_EMPTY");
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(again.ran());
+    QVERIFY((fixture.doc().project().outputs ==
+             std::vector<ProjectOutput>{{"ReadMe.txt", {.encoding = ReadMeEncoding::Utf8}},
+                                        {u("docs/使い方.markdown").toStdString(),
+                                         {.format = ReadMeFormat::Markdown, .leaveOutEmptyItems = false}}}));
+
+    fixture.trigger("ID_EDIT_UNDO");
+    QVERIFY((fixture.doc().project().outputs == readMeTxt({.encoding = ReadMeEncoding::Utf8})));
+    fixture.trigger("ID_EDIT_UNDO");
+    QVERIFY(fixture.doc().project().outputs.empty());
+    QVERIFY(!fixture.doc().isModified());
+}
+
+// A new project keeps no outputs of its own, and neither Cancel nor an OK
+// that changes nothing gives it any.
+void ReadMeFormatTest::cancelAndAnUnchangedOkLeaveTheProjectAsItWas()
+{
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+    fixture.start();
+    QVERIFY(fixture.activate());
+    const Project before = fixture.doc().project();
+    QStringList listed;
+    WhenModalRuns<ReadMeFormatDialog> cancel([&](ReadMeFormatDialog& format) {
+        listed << outputList(format)->topLevelItem(0)->text(0);
+        click(format, "IDC_FORMAT_TEXT");
+        typeFileName(format, QStringLiteral("other.txt"));
+        click(format, "IDC_ADD_OUTPUT");
+        click(format, "IDCANCEL");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(cancel.ran());
+    QCOMPARE(listed, QStringList{QStringLiteral("README.md")}); // the profile's one output
+    WhenModalRuns<ReadMeFormatDialog> unchanged([&](ReadMeFormatDialog& format) { click(format, "IDOK"); });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(unchanged.ran());
+
+    QVERIFY(fixture.doc().project() == before);
+    QVERIFY(!fixture.doc().isModified());
+    QCOMPARE(fixture.window().statusBar()->currentMessage(), u("ReadMeの出力は変わりません。"));
+}
+
+// Without a folder or a file to write beside, each output's place is asked,
+// its name proposed in its format; a cancel at any writes none.
+void ReadMeFormatTest::anUnsavedProjectAsksWhereEachOutputGoesBeforeWritingAny()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    WhenModalRuns<ReadMeFormatDialog> dialog([](ReadMeFormatDialog& format) {
+        click(format, "IDC_ADD_README_MD");
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("out"))));
+    const QString text = fixture.path(QStringLiteral("out/ReadMe.txt"));
+    const QString markdown = fixture.path(QStringLiteral("out/README.md"));
+
+    fixture.prompts.queueFile(text);
+    fixture.prompts.queueFile(QString()); // cancelled
+    fixture.trigger("ID_README_OUTPUT");
+    QVERIFY(!QFileInfo::exists(text));
+
+    fixture.prompts.queueFile(text);
+    fixture.prompts.queueFile(markdown);
+    fixture.trigger("ID_README_OUTPUT");
+    const auto& requests = fixture.prompts.requests();
+    QCOMPARE(requests.size(), std::size_t{4});
+    QCOMPARE(QFileInfo(requests[2].file.proposedPath).fileName(), QStringLiteral("ReadMe.txt"));
+    QCOMPARE(requests[2].file.defaultSuffix, QStringLiteral("txt"));
+    QCOMPARE(QFileInfo(requests[3].file.proposedPath).fileName(), QStringLiteral("README.md"));
+    QCOMPARE(requests[3].file.defaultSuffix, QStringLiteral("md"));
+    QVERIFY(AppFixture::readBytes(text).find("\r\n") != std::string::npos);
+    QVERIFY(AppFixture::readBytes(markdown).starts_with("# "));
+    const QString message = fixture.window().statusBar()->currentMessage();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(text)) && message.contains(QDir::toNativeSeparators(markdown)),
+             qPrintable(message));
+}
+
+// Above the pane, while the project has two outputs, a chooser: the pane
+// shows the one chosen, in its format.
+void ReadMeFormatTest::thePreviewShowsTheOutputChosenAboveIt()
+{
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), encodingProject())});
+    QVERIFY(fixture.activate());
+    fixture.trigger("ID_VIEW_PREVIEW");
+    auto* chooser = fixture.find<QComboBox>("previewOutputChooser");
+    QVERIFY(!chooser->isVisible());
+
+    fixture.prompts.queueFile(fixture.writeProject(QStringLiteral("two.pdl"), projectWithTwoOutputs()));
+    fixture.trigger("ID_FILE_OPEN");
+    QTRY_VERIFY(chooser->isVisible());
+    QCOMPARE(chooser->count(), 2);
+    QCOMPARE(chooser->currentText(), u("ReadMe.txt (ﾃｷｽﾄ)"));
+    QTRY_VERIFY(fixture.window().previewPane()->text().text().contains(u("[名    称]ツール")));
+    QVERIFY(!fixture.window().previewPane()->showsRendered());
+
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(chooser->currentText(), QStringLiteral("README.md (Markdown)"));
+    QTRY_VERIFY(fixture.window().previewPane()->showsRendered());
+
+    // The choice stays with README.md where the list changes around it.
+    fixture.doc().setOutputs({{"README.md", {.format = ReadMeFormat::Markdown}}, {"ReadMe.txt", {}}}, std::nullopt);
+    QCOMPARE(chooser->currentIndex(), 0);
+    QTRY_VERIFY(fixture.window().previewPane()->showsRendered());
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QVERIFY(!chooser->isVisible());
 }
 
 PANDOLIN_TEST_MAIN(ReadMeFormatTest);
