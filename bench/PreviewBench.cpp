@@ -13,6 +13,7 @@
 #include "ScriptedPrompts.h"
 #include "system/IniSettings.h"
 #include "system/SystemClock.h"
+#include "ui/FileTreeView.h"
 #include "ui/ReadMePreviewPane.h"
 
 #include <QAction>
@@ -181,7 +182,8 @@ void refreshesAndMemory(QLineEdit* edit, ReadMePreviewPane* pane, double openMeg
 }
 
 // The time from the key until the event loop has run the deferred work
-// (the view's layout) and the longest stall meanwhile.
+// (the view's layout, and for '*' every step of the expansion) and the
+// longest stall meanwhile.
 struct KeyCost {
     double total;
     double longestStall;
@@ -195,6 +197,10 @@ KeyCost pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers =
     timer.start();
     QTest::keyClick(widget, key, modifiers);
     QApplication::processEvents();
+    if (auto* tree = qobject_cast<FileTreeView*>(widget)) {
+        while (tree->isExpandingInSteps())
+            QApplication::processEvents();
+    }
     widget->repaint();
     QApplication::processEvents();
     const double total = milliseconds(timer);
@@ -202,7 +208,25 @@ KeyCost pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers =
     return {total, stall.stop()};
 }
 
-void treeCommands(QTreeView* tree)
+// Items with children under item (itself included) that the view shows closed.
+int closedBelow(const QTreeView* tree, const QModelIndex& item)
+{
+    const QAbstractItemModel* model = tree->model();
+    int closed = 0;
+    std::vector<QModelIndex> toVisit{item};
+    while (!toVisit.empty()) {
+        const QModelIndex index = toVisit.back();
+        toVisit.pop_back();
+        if (!model->hasChildren(index))
+            continue;
+        closed += tree->isExpanded(index) ? 0 : 1;
+        for (int row = 0; row < model->rowCount(index); ++row)
+            toVisit.push_back(model->index(row, 0, index));
+    }
+    return closed;
+}
+
+void treeCommands(FileTreeView* tree)
 {
     Figures expandTotal;
     Figures expandStall;
@@ -216,6 +240,8 @@ void treeCommands(QTreeView* tree)
         const QModelIndex top = tree->model()->index(0, 0);
         tree->setCurrentIndex(top);
         const KeyCost expanded = pressKey(tree, Qt::Key_Asterisk);
+        if (const int closed = closedBelow(tree, top))
+            std::printf("  expand all left %d items closed\n", closed);
         expandTotal.add(expanded.total);
         expandStall.add(expanded.longestStall);
 
@@ -279,6 +305,6 @@ int main(int argc, char* argv[])
     edit->setFocus();
     typeKeys(edit, pane);
     refreshesAndMemory(edit, pane, openMegabytes);
-    treeCommands(frame->findChild<QTreeView*>(QStringLiteral("fileTree")));
+    treeCommands(frame->findChild<FileTreeView*>(QStringLiteral("fileTree")));
     return 0;
 }

@@ -1,10 +1,32 @@
 #include "encoding/ShiftJisTextCodec.h"
 
 #include "encoding/ShiftJisTables.h"
+#include "storage/Utf16.h"
 
 namespace pandolin {
 
 using namespace shiftjis;
+
+namespace {
+
+constexpr std::size_t kMostBytesPerUnit = 2;
+
+// Whether the character the bytes of one unit decode to encodes back to
+// these very bytes.
+bool encodesBack(const Unit& unit, std::string_view bytes)
+{
+    if (unit.character == kNoCharacter || isSurrogate(unit.character))
+        return false;
+    const std::uint16_t encoded = kEncoded[unit.character];
+    if (encoded == kUnencodable)
+        return false;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    if (unit.length == 1)
+        return encoded == first;
+    return encoded == (first << 8 | static_cast<unsigned char>(bytes[1]));
+}
+
+} // namespace
 
 std::optional<std::u16string> ShiftJisTextCodec::decode(std::string_view bytes) const
 {
@@ -22,15 +44,37 @@ std::optional<std::u16string> ShiftJisTextCodec::decode(std::string_view bytes) 
 
 std::optional<std::string> ShiftJisTextCodec::encode(std::u16string_view text) const
 {
-    std::string bytes;
-    bytes.reserve(text.size());
+    std::string bytes(kMostBytesPerUnit * text.size(), '\0');
+    std::size_t size = 0;
     for (const char16_t unit : text) {
         const std::uint16_t encoded = kEncoded[unit];
         if (encoded == kUnencodable)
             return std::nullopt;
-        appendEncoded(bytes, encoded);
+        if (encoded >= 0x100)
+            bytes[size++] = static_cast<char>(encoded >> 8);
+        bytes[size++] = static_cast<char>(encoded & 0xFF);
     }
+    bytes.resize(size);
     return bytes;
+}
+
+// Decoding and encoding go character by character, so a text whose every
+// character encodes back to its own bytes encodes back whole. Any other text
+// is left to the general judgement, which also weighs what the characters
+// give together.
+std::optional<std::u16string> ShiftJisTextCodec::decodeFaithfully(std::string_view bytes) const
+{
+    std::u16string text(bytes.size(), u'\0');
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Unit unit = unitAt(bytes, i);
+        if (!encodesBack(unit, bytes.substr(i, unit.length)))
+            return ProjectTextCodec::decodeFaithfully(bytes);
+        text[size++] = unit.character;
+        i += unit.length;
+    }
+    text.resize(size);
+    return text;
 }
 
 } // namespace pandolin

@@ -1,25 +1,16 @@
 #include "readmeformats/DownloadAddress.h"
 
 #include "encoding/ShiftJis.h"
-
-#include <QList>
+#include "encoding/ShiftJisTextCodec.h"
+#include "storage/DownloadAddressRule.h"
 
 namespace pandolin {
 
 DownloadAddress downloadAddressFrom(const QString& text)
 {
-    DownloadAddress address;
-    for (const uint code : text.toUcs4()) {
-        const auto character = static_cast<char32_t>(code);
-        const QString one = QString::fromUcs4(&character, 1);
-        const ShiftJisText converted = toShiftJis(one);
-        if (QChar::category(character) == QChar::Other_Control || converted.replaced > 0) {
-            address.refused = character;
-            return address;
-        }
-        address.shiftJis += converted.bytes;
-    }
-    return address;
+    if (const auto refused = refusedInDownloadAddress(text.toStdU16String(), ShiftJisTextCodec()))
+        return {{}, refused};
+    return {toShiftJis(text).bytes, std::nullopt};
 }
 
 } // namespace pandolin

@@ -10,8 +10,9 @@
 namespace pandolin {
 
 // The download address as the ReadMe holds it, in Shift-JIS like every other
-// text, or the first character it cannot hold: a control character, which
-// would break the ReadMe's line, or one that code page 932 has no code for.
+// text, or the first character it cannot hold (see DownloadAddressRule.h):
+// a control character, which would break the ReadMe's line, or one that
+// code page 932 has no code for.
 struct DownloadAddress {
     std::string shiftJis;
     std::optional<char32_t> refused;

@@ -2,37 +2,12 @@
 
 #include "storage/Utf16.h"
 
-#include <optional>
-
 namespace pandolin {
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
 constexpr char16_t kFirstEscape = 0xDC80;
 constexpr char16_t kLastEscape = 0xDCFF;
-
-bool hasLoneSurrogate(std::u16string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isSurrogatePairAt(text, i))
-            ++i;
-        else if (isSurrogate(text[i]))
-            return true;
-    }
-    return false;
-}
-
-// The characters of bytes when they encode back to exactly these bytes.
-std::optional<std::u16string> decodeFaithfully(const ProjectTextCodec& codec, std::string_view bytes)
-{
-    auto text = codec.decode(bytes);
-    if (!text || hasLoneSurrogate(*text))
-        return std::nullopt;
-    const auto encoded = codec.encode(*text);
-    if (!encoded || *encoded != bytes)
-        return std::nullopt;
-    return text;
-}
 
 // A character is one byte or two; a byte that neither way gives a faithful
 // character is escaped, and the next byte starts afresh.
@@ -44,7 +19,7 @@ std::u16string escapeEachCharacter(const ProjectTextCodec& codec, std::string_vi
         for (const std::size_t length : {1, 2}) {
             if (i + length > bytes.size())
                 break;
-            const auto character = decodeFaithfully(codec, bytes.substr(i, length));
+            const auto character = codec.decodeFaithfully(bytes.substr(i, length));
             if (character && !character->empty()) {
                 result += *character;
                 taken = length;
@@ -91,7 +66,7 @@ void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::
 
 std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes)
 {
-    if (auto whole = decodeFaithfully(codec, bytes))
+    if (auto whole = codec.decodeFaithfully(bytes))
         return std::move(*whole);
     return escapeEachCharacter(codec, bytes);
 }

@@ -2,6 +2,8 @@
 
 #include "model/LayoutItems.h"
 
+#include <algorithm>
+
 namespace pandolin {
 namespace {
 
@@ -34,9 +36,10 @@ bool isMultiLineField(std::string AuthorInfo::*member)
     return fillsMultiLineItem(probe().author.*member);
 }
 
+// A plain loop: find_first_of looks each byte up in the set with a call.
 bool holdsLineEnd(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 std::string withCrLfLineEnds(std::string_view text)

@@ -125,18 +125,22 @@ struct JsonFault {
     struct LineEndInOneLineText { // a line end (CR or LF) in a text that is one line
         JsonField field;
     };
+    struct RefusedInDownloadAddress { // see DownloadAddressRule.h
+        JsonField field;
+        char32_t character; // an escaped byte as its escape, U+DC80 to U+DCFF
+    };
     struct UnknownName { // a string that must be one of a few names
         JsonField field;
         std::string given; // shown as a key is
         std::string names; // "text, markdown"
     };
 
-    using Detail =
-        std::variant<WrongValue, MissingCharacter, KeyNotQuoted, EndInsideEscape, BadHexEscape, BadEscape, InvalidUtf8,
-                     EndInsideString, ControlCharacter, DigitAfterMinus, LeadingZero, NotWholeNumber, TextAfterEnd,
-                     UnknownKey, DuplicateKey, MissingKey, ObjectOfWrongKind, ValueOfWrongKind, LineOfWrongKind,
-                     TextOfWrongKind, WrongFormat, UnknownVersion, NumberOutOfRange, Unencodable, TooManyNumbers,
-                     WrongNumberCount, EmptyEntry, EntryWithLineFeed, LineEndInOneLineText, UnknownName>;
+    using Detail = std::variant<WrongValue, MissingCharacter, KeyNotQuoted, EndInsideEscape, BadHexEscape, BadEscape,
+                                InvalidUtf8, EndInsideString, ControlCharacter, DigitAfterMinus, LeadingZero,
+                                NotWholeNumber, TextAfterEnd, UnknownKey, DuplicateKey, MissingKey, ObjectOfWrongKind,
+                                ValueOfWrongKind, LineOfWrongKind, TextOfWrongKind, WrongFormat, UnknownVersion,
+                                NumberOutOfRange, Unencodable, TooManyNumbers, WrongNumberCount, EmptyEntry,
+                                EntryWithLineFeed, LineEndInOneLineText, RefusedInDownloadAddress, UnknownName>;
 
     Detail detail;
 };

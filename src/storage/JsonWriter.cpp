@@ -1,9 +1,12 @@
 #include "storage/JsonWriter.h"
 
+#include "storage/ControlCharacter.h"
 #include "storage/Utf16.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <iterator>
+#include <limits>
 
 namespace pandolin {
 namespace {
@@ -12,36 +15,70 @@ namespace {
 // processor's caches.
 constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
-bool isControl(char32_t character)
-{
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
-
 bool isPlainAscii(char16_t unit)
 {
     return unit >= 0x20 && unit < 0x7F && unit != '"' && unit != '\\';
 }
 
-void appendUtf8(std::string& text, char32_t c)
+// The most bytes one UTF-16 unit becomes: a control character's \u00XX.
+constexpr std::size_t kMostBytesPerUnit = 6;
+
+char* writeUtf8(char32_t c, char* out)
 {
-    char bytes[4];
-    std::size_t count = 0;
     if (c < 0x80) {
-        bytes[count++] = static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        bytes[count++] = static_cast<char>(0xC0 | (c >> 6));
-        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        bytes[count++] = static_cast<char>(0xE0 | (c >> 12));
-        bytes[count++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        bytes[count++] = static_cast<char>(0xF0 | (c >> 18));
-        bytes[count++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        bytes[count++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    text.append(bytes, count);
+    return out;
+}
+
+char* writeBackslashAnd(char letter, char* out)
+{
+    *out++ = '\\';
+    *out++ = letter;
+    return out;
+}
+
+// A character as it stands in a JSON string, at most kMostBytesPerUnit
+// bytes per unit it takes in UTF-16.
+char* writeEscaped(char32_t character, char* out)
+{
+    switch (character) {
+    case '"':
+        return writeBackslashAnd('"', out);
+    case '\\':
+        return writeBackslashAnd('\\', out);
+    case '\b':
+        return writeBackslashAnd('b', out);
+    case '\f':
+        return writeBackslashAnd('f', out);
+    case '\n':
+        return writeBackslashAnd('n', out);
+    case '\r':
+        return writeBackslashAnd('r', out);
+    case '\t':
+        return writeBackslashAnd('t', out);
+    default:
+        break;
+    }
+    if (!isControlCharacter(character) && !isSurrogate(character))
+        return writeUtf8(character, out);
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    out = writeBackslashAnd('u', out);
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *out++ = kHexDigits[(character >> shift) & 0xF];
+    return out;
 }
 
 } // namespace
@@ -107,7 +144,8 @@ void JsonWriter::key(std::string_view name)
 void JsonWriter::number(std::int64_t value)
 {
     beforeValue();
-    m_text += std::to_string(value);
+    char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+    m_text.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 void JsonWriter::literal(std::string_view literal)
@@ -116,87 +154,44 @@ void JsonWriter::literal(std::string_view literal)
     m_text += literal;
 }
 
-void JsonWriter::appendEscaped(char32_t character)
-{
-    switch (character) {
-    case '"':
-        m_text += "\\\"";
-        return;
-    case '\\':
-        m_text += "\\\\";
-        return;
-    case '\b':
-        m_text += "\\b";
-        return;
-    case '\f':
-        m_text += "\\f";
-        return;
-    case '\n':
-        m_text += "\\n";
-        return;
-    case '\r':
-        m_text += "\\r";
-        return;
-    case '\t':
-        m_text += "\\t";
-        return;
-    default:
-        break;
-    }
-    if (isControl(character) || isSurrogate(character)) {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(character));
-        m_text += escape;
-    } else {
-        appendUtf8(m_text, character);
-    }
-}
-
-// Copies the printable ASCII at the start of text, which needs no escape,
-// in one step; returns how many units it copied.
-std::size_t JsonWriter::appendPlainRun(std::u16string_view text)
-{
-    std::size_t run = 0;
-    while (run < text.size() && isPlainAscii(text[run]))
-        ++run;
-    const std::size_t start = m_text.size();
-    m_text.resize(start + run);
-    for (std::size_t k = 0; k < run; ++k)
-        m_text[start + k] = static_cast<char>(text[k]);
-    return run;
-}
-
 void JsonWriter::string(std::u16string_view text)
 {
     beforeValue();
-    m_text += '"';
+    const std::size_t start = m_text.size();
+    m_text.resize(start + kMostBytesPerUnit * text.size() + 2);
+    char* const begin = m_text.data();
+    char* out = begin + start;
+    *out++ = '"';
     for (std::size_t i = 0; i < text.size(); ++i) {
-        i += appendPlainRun(text.substr(i));
-        if (i == text.size())
-            break;
-        char32_t character = text[i];
-        if (isSurrogatePairAt(text, i)) {
-            character = combineSurrogates(text[i], text[i + 1]);
+        const char16_t unit = text[i];
+        if (isPlainAscii(unit)) {
+            *out++ = static_cast<char>(unit);
+        } else if (isSurrogatePairAt(text, i)) {
+            out = writeUtf8(combineSurrogates(unit, text[i + 1]), out);
             ++i;
+        } else {
+            out = writeEscaped(unit, out);
         }
-        appendEscaped(character);
     }
-    m_text += '"';
+    *out++ = '"';
+    m_text.resize(static_cast<std::size_t>(out - begin));
 }
 
 void JsonWriter::asciiString(std::string_view text)
 {
     beforeValue();
-    m_text += '"';
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t special = text.find_first_of("\"\\", start);
-        m_text.append(text.substr(start, special - start));
-        if (special == std::string_view::npos)
-            break;
-        appendEscaped(static_cast<unsigned char>(text[special]));
-        start = special + 1;
+    const std::size_t start = m_text.size();
+    m_text.resize(start + 2 * text.size() + 2);
+    char* const begin = m_text.data();
+    char* out = begin + start;
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            *out++ = '\\';
+        *out++ = c;
     }
-    m_text += '"';
+    *out++ = '"';
+    m_text.resize(static_cast<std::size_t>(out - begin));
 }
 
 std::string JsonWriter::takeText()

@@ -53,8 +53,6 @@ private:
     void open(char bracket, Layout layout);
     void close(char bracket);
     void newLine();
-    void appendEscaped(char32_t character);
-    std::size_t appendPlainRun(std::u16string_view text);
 
     ByteWrite m_sink;
     std::string m_text;

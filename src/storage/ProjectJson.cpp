@@ -1,6 +1,7 @@
 #include "storage/ProjectJson.h"
 
 #include "model/ReadMeChoiceNames.h"
+#include "storage/DownloadAddressRule.h"
 #include "storage/EscapedText.h"
 #include "storage/FieldCatalogue.h"
 #include "storage/FieldLines.h"
@@ -352,7 +353,7 @@ private:
             list.push_back({kFiles, [](ProjectJsonReader& reader, Project& p) { reader.readFiles(p.files); }});
             list.push_back({kOutputs, [](ProjectJsonReader& reader, Project& p) { reader.readOutputs(p.outputs); }});
             list.push_back({kDownloadUrl, [project](ProjectJsonReader& reader, Project& p) {
-                                p.downloadUrl = reader.readText(kDownloadUrl, project, Lines::One);
+                                p.downloadUrl = reader.readDownloadAddress(project);
                             }});
             return list;
         }();
@@ -512,6 +513,17 @@ private:
         if (holdsLineEnd(text))
             m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
         return text;
+    }
+
+    // Held to the rule of every download address, for the characters as the
+    // text gives them (a byte escaped as \udcXX is no character).
+    std::string readDownloadAddress(const Owner& owner)
+    {
+        const auto offset = m_reader.offset();
+        std::string address = readText(kDownloadUrl, owner, Lines::One);
+        if (const auto refused = refusedInDownloadAddress(escapeText(m_codec, address), m_codec))
+            m_reader.fail({JsonFault::RefusedInDownloadAddress{fieldOf(kDownloadUrl, owner), *refused}}, offset);
+        return address;
     }
 
     std::string readOneLine(std::string_view key, const Owner& owner)

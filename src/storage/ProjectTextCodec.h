@@ -22,6 +22,12 @@ public:
     // The bytes of text, or nothing when the encoding cannot hold one of its
     // characters.
     virtual std::optional<std::string> encode(std::u16string_view text) const = 0;
+
+    // The characters of bytes when they hold no lone surrogate and encode
+    // back to exactly these bytes; nothing otherwise. This one decodes and
+    // encodes again; a codec that knows its characters one by one may judge
+    // in one pass, giving the same answer.
+    virtual std::optional<std::u16string> decodeFaithfully(std::string_view bytes) const;
 };
 
 } // namespace pandolin

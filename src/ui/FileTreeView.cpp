@@ -1,6 +1,8 @@
 #include "ui/FileTreeView.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,11 +15,88 @@ bool hasSiblingBelow(const QModelIndex& index)
     return index.sibling(index.row() + 1, 0).isValid();
 }
 
+// Long enough to lay out some thousands of rows, short enough that typing
+// meanwhile feels immediate.
+constexpr qint64 kStepNanoseconds = 8'000'000;
+
 } // namespace
 
 FileTreeView::FileTreeView(QWidget* parent) : QTreeView(parent)
 {
     fitIndentationToFont();
+    m_expandStep.setInterval(0);
+    connect(&m_expandStep, &QTimer::timeout, this, &FileTreeView::expandAStep);
+}
+
+// The items still to expand are indexes of the model as it is: any change
+// of its rows ends the expansion.
+void FileTreeView::setModel(QAbstractItemModel* model)
+{
+    stopExpanding();
+    for (const QMetaObject::Connection& connection : m_modelChanges)
+        disconnect(connection);
+    m_modelChanges.clear();
+    QTreeView::setModel(model);
+    if (!model)
+        return;
+    const auto stop = [this] { stopExpanding(); };
+    m_modelChanges = {
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, stop),
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, stop),
+        connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, stop),
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this, stop),
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, stop),
+    };
+}
+
+void FileTreeView::keyPressEvent(QKeyEvent* event)
+{
+    stopExpanding();
+    if (event->key() == Qt::Key_Asterisk && currentIndex().isValid()) {
+        startExpanding(currentIndex());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void FileTreeView::mousePressEvent(QMouseEvent* event)
+{
+    stopExpanding();
+    QTreeView::mousePressEvent(event);
+}
+
+void FileTreeView::startExpanding(const QModelIndex& item)
+{
+    m_toExpand.push_back(item);
+    expandAStep();
+}
+
+void FileTreeView::expandAStep()
+{
+    QElapsedTimer step;
+    step.start();
+    QAbstractItemModel* const items = model();
+    while (!m_toExpand.empty() && step.nsecsElapsed() < kStepNanoseconds) {
+        const QModelIndex item = m_toExpand.back();
+        m_toExpand.pop_back();
+        expand(item);
+        for (int row = items->rowCount(item) - 1; row >= 0; --row) {
+            const QModelIndex child = items->index(row, 0, item);
+            if (items->hasChildren(child))
+                m_toExpand.push_back(child);
+        }
+    }
+    if (m_toExpand.empty())
+        m_expandStep.stop();
+    else if (!m_expandStep.isActive())
+        m_expandStep.start();
+}
+
+void FileTreeView::stopExpanding()
+{
+    m_toExpand.clear();
+    m_expandStep.stop();
 }
 
 void FileTreeView::changeEvent(QEvent* event)

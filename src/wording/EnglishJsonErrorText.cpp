@@ -162,6 +162,10 @@ std::string faultText(const JsonFault& fault)
             [](const F::LineEndInOneLineText& d) {
                 return fieldText(d.field) + " holds a line end, but it is one line";
             },
+            [](const F::RefusedInDownloadAddress& d) {
+                return fieldText(d.field) + " holds " + codePointName(d.character) +
+                       ", a control character or one that Shift-JIS cannot hold";
+            },
             [](const F::UnknownName& d) {
                 return fieldText(d.field) + " is " + quoted(d.given) + "; it must be one of " + d.names;
             },

@@ -166,6 +166,11 @@ QString faultText(const JsonFault& fault)
             [](const F::LineEndInOneLineText& d) {
                 return QString::fromUtf8("%1は 1 行の値ですが、改行があります").arg(fieldText(d.field));
             },
+            [](const F::RefusedInDownloadAddress& d) {
+                return QString::fromUtf8("%1にﾀﾞｳﾝﾛｰﾄﾞ先に使えない文字 %2 があります（制御文字と Shift-JIS "
+                                         "で表せない文字は使えません）")
+                    .arg(fieldText(d.field), characterCode(d.character));
+            },
             [](const F::UnknownName& d) {
                 return QString::fromUtf8("%1は%2ですが、%3 のいずれかでなければなりません")
                     .arg(fieldText(d.field), keyText(d.given), fromFile(d.names));

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "ui/FileTreeModel.h"
+#include "ui/FileTreeView.h"
 #include "QtTestRegistry.h"
 
 #include <QStatusBar>
@@ -26,9 +27,9 @@ QString writeDeepProject(AppFixture& fixture, int levels)
     return fixture.writeProject(QStringLiteral("deep.pdl"), project);
 }
 
-QTreeView* fileTree(const AppFixture& fixture)
+FileTreeView* fileTree(const AppFixture& fixture)
 {
-    return fixture.find<QTreeView>("fileTree");
+    return fixture.find<FileTreeView>("fileTree");
 }
 
 // The last item the view shows when every item is expanded, and how deep it is.
@@ -74,11 +75,12 @@ void DeepFileTreeTest::aTreeOfAnyDepthExpandsWholeWithTheWindowUp()
     fixture.start({writeDeepProject(fixture, levels)});
     QCOMPARE(fixture.doc().project().files.size(), std::size_t(levels));
     QVERIFY(fixture.activate());
-    QTreeView* tree = fileTree(fixture);
+    FileTreeView* tree = fileTree(fixture);
     tree->setFocus();
     tree->setCurrentIndex(tree->model()->index(0, 0));
 
     QTest::keyClick(tree, Qt::Key_Asterisk);
+    QTRY_VERIFY_WITH_TIMEOUT(!tree->isExpandingInSteps(), 60000);
     tree->scrollToBottom();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window()));
     tree->viewport()->repaint();

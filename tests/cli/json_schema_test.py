@@ -118,6 +118,7 @@ faults = {
     "an output without its format": lambda d: d.update(outputs=[{k: v for k, v in readme_txt.items() if k != "format"}]),
     "a byte-order mark of null": lambda d: d.update(outputs=[dict(readme_txt, byte_order_mark=None)]),
     "a download address that is a number": lambda d: d.update(download_url=1),
+    "a tab in the download address": lambda d: d.update(download_url="https://example.org/\tx"),
 }
 for what, change in faults.items():
     document = changed(change)

@@ -119,6 +119,41 @@ TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
     }
 }
 
+// The codec judges in one pass whether bytes decode to characters that give
+// back the same bytes; the general judgement decodes and encodes again. They
+// must agree on every one- and two-byte input (a duplicate code such as
+// 0xED40, a lead byte alone or before a byte that is no trail) and on texts
+// that mix them.
+TEST(ShiftJisTablesTest, FaithfulDecodingInOnePassAgreesWithDecodingAndEncodingAgain)
+{
+    const ShiftJisTextCodec codec;
+    const auto agree = [&](const std::string& bytes) {
+        return codec.decodeFaithfully(bytes) == codec.ProjectTextCodec::decodeFaithfully(bytes);
+    };
+    int faithful = 0;
+    for (int first = 0; first < 256; ++first) {
+        const std::string single(1, static_cast<char>(first));
+        ASSERT_TRUE(agree(single)) << first;
+        for (int second = 0; second < 256; ++second) {
+            const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+            ASSERT_TRUE(agree(pair)) << first << " " << second;
+            faithful += codec.decodeFaithfully(pair) ? 1 : 0;
+        }
+    }
+    // Neither all nor none: both answers occur.
+    EXPECT_GT(faithful, 10000);
+    EXPECT_LT(faithful, 65536);
+    std::mt19937 random(3);
+    const std::string pieces[] = {"a",    "\x82\xA0", "\x87\x40", "\xED\x40", "\xFA\x5C", "\xEE\xFC", "\x81",
+                                  "\x80", "\xFD",     "\x1A",     "\x82\x20", "\x83\x5C", "\r\n"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        for (auto count = random() % 8; count > 0; --count)
+            bytes += pieces[random() % std::size(pieces)];
+        ASSERT_TRUE(agree(bytes)) << QByteArray::fromStdString(bytes).toHex().constData();
+    }
+}
+
 // The UTF-8 ReadMe is written straight from the Shift-JIS bytes: the same
 // bytes as decoding them, putting in the line ends and encoding to UTF-8.
 TEST(ShiftJisTablesTest, ShiftJisBecomesUtf8WithLineEndsAsThroughUnicodeText)

@@ -309,6 +309,16 @@ const BadJson kBadJson[] = {
     {"OutputsNotAnArray", R"({"outputs": {}})", R"(line 1, column 13: "outputs" must be an array, not an object)"},
     {"DownloadAddressAsANumber", R"({"download_url": 1})",
      R"(line 1, column 18: "download_url" of the project must be a string or an array of lines, not a number)"},
+    // A download address is held to the rule of every address, as given
+    // (the reader of these rows keeps line ends as given).
+    {"TabInTheDownloadAddress", R"({"download_url": "https://example.com/\tx"})",
+     R"(line 1, column 18: "download_url" of the project holds U+0009, a control character or one that Shift-JIS cannot hold)"},
+    {"LineFeedInTheDownloadAddress", R"({"download_url": ["https://example.com/", "x"]})",
+     R"(line 1, column 18: "download_url" of the project holds U+000D, a control character or one that Shift-JIS cannot hold)"},
+    {"DeleteInTheDownloadAddress", R"({"download_url": "a\u007f"})",
+     R"(line 1, column 18: "download_url" of the project holds U+007F, a control character or one that Shift-JIS cannot hold)"},
+    {"EscapedByteInTheDownloadAddress", R"({"download_url": "a\udc80"})",
+     R"(line 1, column 18: "download_url" of the project holds U+DC80, a control character or one that Shift-JIS cannot hold)"},
     {"TrailingGarbage", kTinyProjectJson.substr(1) + "x",
      "line 67, column 1: unexpected text after the end of the project"},
 };

@@ -75,6 +75,10 @@ const std::vector<BadJson> kBadJson = {
     {"EmptySequenceEntry", R"({"sequence_codes": ["1", ""]})", "1 行 26 桁目: ", {"sequence_codes"}},
     {"SequenceEntryWithLineFeed", R"({"sequence_names": ["a\nb"]})", "1 行 21 桁目: ", {"sequence_names"}},
     {"LineEndInOneLineText", R"({"name": "a\rb"})", "1 行 10 桁目: ", {"name"}},
+    {"RefusedInDownloadAddress",
+     R"({"download_url": "a\tb"})",
+     "1 行 18 桁目: ",
+     {"download_url", "U+0009", "Shift-JIS"}},
     {"UnknownName", R"({"outputs": [{"format": "html"}]})", "1 行 25 桁目: ", {"format", "html", "text, markdown"}},
 };
 
