@@ -57,6 +57,11 @@ const char* const kIsTheProjectFile = "ﾌｧｲﾙ %1 はこのﾌﾟﾛｼﾞ�
 const char* const kReadMeWritten = "ReadMe を %1 に書き出しました。";
 const char* const kArchiveWritten = "配布ﾌｧｲﾙを %1 に作成しました。";
 const char* const kReleased = "版 %1 を公開しました (元に戻すで取り消せます)。";
+const char* const kReleasedAndWritten =
+    "版 %1 を公開しました。%2 に保存し、%3 を書き出しました (元に戻すで取り消せます)。";
+const char* const kNotReleased = "版 %1 を公開しませんでした。ﾌｧｲﾙ %2 はそのままです。";
+const char* const kCannotRelease = "版 %1 を公開できませんでした。ﾌｧｲﾙ %2 を書き込めません。"
+                                   "ﾌﾟﾛｼﾞｪｸﾄも出力もそのままです。\n%3";
 const char* const kProjectSaved = "ﾌﾟﾛｼﾞｪｸﾄを %1 に保存しました。";
 const char* const kDownloadUrlLeftOut =
     " 設定のﾀﾞｳﾝﾛｰﾄﾞ先は使えない文字 %1 を含むため書きませんでした (ｵﾌﾟｼｮﾝ > ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先)。";
@@ -307,14 +312,44 @@ void FileActions::announceWritten(const QStringList& paths, const ReadMeRequest&
     emit fileWritten(paths, message);
 }
 
+// A project with a file is saved with every output, all or none, as the
+// command-line tool releases; one never saved is released as an edit and its
+// outputs written as ReadMe出力 writes them.
 void FileActions::publishRelease()
 {
-    ReleaseDialog dialog(m_document.project(), newHistoryRowDate(m_services.clock), m_dialogParent);
+    ReleaseDialog dialog(m_document.project(), newHistoryRowDate(m_services.clock), m_services.prompts, m_dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_document.release(dialog.plan());
-    emit statusMessage(QString::fromUtf8(kReleased).arg(fromShiftJis(dialog.plan().row.version).text));
-    writeReadMe();
+    const ReleasePlan& plan = dialog.plan();
+    const QString version = fromShiftJis(plan.row.version).text;
+    if (m_document.filePath().isEmpty()) {
+        m_document.release(plan);
+        emit statusMessage(QString::fromUtf8(kReleased).arg(version));
+        writeReadMe();
+        return;
+    }
+    const ReadMeRequest profile = readMeRequestFrom(m_services.settings);
+    const QString path = m_document.filePath();
+    Outcome<std::vector<std::filesystem::path>> written = m_document.publish(plan, profile);
+    if (!written && changedMeanwhile(written.problem())) {
+        if (m_services.prompts.askYesNoCancel(m_dialogParent, QString::fromUtf8(kOverwriteOthersChange).arg(path)) !=
+            Prompts::Answer::Yes) {
+            emit statusMessage(QString::fromUtf8(kNotReleased).arg(version, path));
+            return;
+        }
+        written = m_document.publish(plan, profile, true);
+    }
+    if (!written) {
+        const QString file = QString::fromStdString(written.problem().file);
+        showError(QString::fromUtf8(kCannotRelease).arg(version, file, japaneseText(written.problem())));
+        return;
+    }
+    const QStringList paths = writtenPaths(written.value());
+    QStringList shown;
+    for (const QString& output : paths)
+        shown << QDir::toNativeSeparators(output);
+    emit fileWritten(paths, QString::fromUtf8(kReleasedAndWritten)
+                                .arg(version, QDir::toNativeSeparators(path), shown.join(QString::fromUtf8("、"))));
 }
 
 void FileActions::packRelease()

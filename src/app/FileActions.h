@@ -50,8 +50,9 @@ public:
     void importJson();
     // ﾌｧｲﾙ > 配布ﾌｧｲﾙの作成: the release archive of the file tree, in its dialog.
     void packRelease();
-    // A new version in one step: the dialog's plan as one edit, then every
-    // output written as ReadMe出力 writes them.
+    // A new version in one step: the dialog's plan as one edit, saved with
+    // every output, all or none (an unsaved project's outputs are written as
+    // ReadMe出力 writes them).
     void publishRelease();
     void exportJson();
 

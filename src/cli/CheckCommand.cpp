@@ -59,6 +59,8 @@ std::string kindName(Kind kind)
         return "tab";
     case Kind::WideLine:
         return "wide-line";
+    case Kind::More:
+        return "more";
     }
     return {};
 }
@@ -88,13 +90,18 @@ std::string whatText(const ReadMeFinding& finding, std::size_t width)
         return "holds a tab, which readers show at different widths";
     case Kind::WideLine:
         return "the line is " + std::to_string(finding.columns) + " columns wide, wider than " + std::to_string(width);
+    case Kind::More:
+        return "and " + std::to_string(finding.more) + " more findings, not listed";
     }
     return {};
 }
 
+// "FIELD[:LINE]: ", nothing for the count of findings not listed.
 std::string place(const ReadMeFinding& finding)
 {
-    return finding.line > 0 ? finding.field + ":" + std::to_string(finding.line) : finding.field;
+    if (finding.field.empty())
+        return {};
+    return (finding.line > 0 ? finding.field + ":" + std::to_string(finding.line) : finding.field) + ": ";
 }
 
 std::size_t widthFrom(const std::string& text)
@@ -145,6 +152,7 @@ std::string CheckCommand::usage() const
            "half-width kana in the author's texts, an item of the layout that is empty\n"
            "or only an address's scheme, a tab, and with --width a line wider than N\n"
            "columns. A replacement that keeps the meaning is offered, never applied.\n"
+           "Past 1000 findings the rest are counted in one last line, not listed.\n"
            "Exit status 1 when it reports anything, 0 when not.\n"
            "\n"
            "  --width N        also report the lines of the author's texts wider than N\n"
@@ -176,7 +184,7 @@ int CheckCommand::run(const std::vector<std::string>& arguments, Streams& stream
             writeJson(findings, options.width.value_or(0), streams.out);
         } else {
             for (const ReadMeFinding& finding : findings)
-                streams.out << place(finding) << ": " << whatText(finding, options.width.value_or(0)) << '\n';
+                streams.out << place(finding) << whatText(finding, options.width.value_or(0)) << '\n';
         }
     }
     return findings.empty() ? 0 : 1;

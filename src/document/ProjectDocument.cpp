@@ -96,6 +96,20 @@ Outcome<Done> ProjectDocument::writeReadMe(const QString& path, const ReadMeRequ
     return pandolin::writeReadMe(toFileSystemPath(path), m_project, request);
 }
 
+Outcome<std::vector<std::filesystem::path>>
+ProjectDocument::publish(const ReleasePlan& plan, const ReadMeRequest& profile, bool overwriteChanges)
+{
+    Outcome<ProjectWithOutputsWritten> written =
+        saveSharedProjectWithOutputs(toFileSystemPath(m_filePath), released(m_project, plan),
+                                     overwriteChanges ? std::nullopt : m_fileStamp, kWindowLockWait, profile);
+    if (!written)
+        return written.problem();
+    release(plan);
+    m_fileStamp = written.value().stamp;
+    m_undoStack.setClean();
+    return std::move(written.value().outputs);
+}
+
 bool ProjectDocument::isOwnFile(const QString& path) const
 {
     return !m_filePath.isEmpty() && namesSameFile(toFileSystemPath(path), toFileSystemPath(m_filePath));

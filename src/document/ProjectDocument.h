@@ -10,7 +10,9 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace pandolin {
 
@@ -57,6 +59,13 @@ public:
     // The project read, not changed: neither marks it modified.
     Outcome<Done> exportJson(const QString& path) const;
     Outcome<Done> writeReadMe(const QString& path, const ReadMeRequest& request) const;
+    // A new version as one step, saved with every output of the project: the
+    // project file and the outputs are all written, or none is and there is
+    // no step (see saveSharedProjectWithOutputs). The document's file only,
+    // over the file as save would replace it; the project is no longer
+    // modified. Gives the outputs' paths.
+    Outcome<std::vector<std::filesystem::path>> publish(const ReleasePlan& plan, const ReadMeRequest& profile,
+                                                        bool overwriteChanges = false);
     // Whether path names the document's own file, which a ReadMe or an export
     // written over it would lose.
     bool isOwnFile(const QString& path) const;

@@ -113,10 +113,24 @@ bool isHalfWidthKana(unsigned char byte)
     return byte >= 0xA1 && byte <= 0xDF;
 }
 
+// The findings listed, and how many more there are past kMostFindings.
+struct Findings {
+    std::vector<ReadMeFinding> listed;
+    std::size_t more = 0;
+
+    // Whether another finding is listed; if not, it is counted.
+    bool listsAnother()
+    {
+        if (listed.size() < kMostFindings)
+            return true;
+        ++more;
+        return false;
+    }
+};
+
 class TextCheck {
 public:
-    TextCheck(const CheckedText& text, const ReadMeCheckOptions& options, std::size_t indent,
-              std::vector<ReadMeFinding>& findings)
+    TextCheck(const CheckedText& text, const ReadMeCheckOptions& options, std::size_t indent, Findings& findings)
         : m_text(text), m_options(options), m_indent(indent), m_findings(findings)
     {
     }
@@ -139,12 +153,10 @@ public:
 private:
     void checkLine(std::string_view bytes, int line)
     {
-        if (bytes.find('\t') != std::string_view::npos)
+        if (bytes.find('\t') != std::string_view::npos && m_findings.listsAnother())
             add(Kind::Tab, line, QStringLiteral("\t"), {});
-        if (m_options.width && m_indent + bytes.size() > *m_options.width) {
-            ReadMeFinding& wide = add(Kind::WideLine, line, {}, {});
-            wide.columns = m_indent + bytes.size();
-        }
+        if (m_options.width && m_indent + bytes.size() > *m_options.width && m_findings.listsAnother())
+            add(Kind::WideLine, line, {}, {}).columns = m_indent + bytes.size();
         for (std::size_t i = 0; i < bytes.size();) {
             const auto first = static_cast<unsigned char>(bytes[i]);
             const shiftjis::Unit unit = shiftjis::unitAt(bytes, i);
@@ -152,12 +164,12 @@ private:
                 std::size_t end = i;
                 while (end < bytes.size() && isHalfWidthKana(static_cast<unsigned char>(bytes[end])))
                     ++end;
-                const QString kana = fromShiftJis(bytes.substr(i, end - i)).text;
-                add(Kind::HalfWidthKana, line, kana, kana.normalized(QString::NormalizationForm_KC));
+                if (m_findings.listsAnother())
+                    addKanaRun(bytes.substr(i, end - i), line);
                 i = end;
                 continue;
             }
-            if (unit.length == 2 && isExtensionLead(first)) {
+            if (unit.length == 2 && isExtensionLead(first) && m_findings.listsAnother()) {
                 const std::string_view character = bytes.substr(i, 2);
                 add(first == 0x87 ? Kind::NecSpecialCharacter : Kind::IbmExtension, line, fromShiftJis(character).text,
                     offeredReplacement(character));
@@ -166,17 +178,30 @@ private:
         }
     }
 
+    // A long run is quoted as its start, and so is its replacement.
+    void addKanaRun(std::string_view run, int line)
+    {
+        const auto longest = static_cast<std::size_t>(kLongestQuotedRun);
+        QString kana = fromShiftJis(run.substr(0, longest)).text;
+        QString replacement = kana.normalized(QString::NormalizationForm_KC);
+        if (run.size() > longest) {
+            kana += QStringLiteral("…");
+            replacement += QStringLiteral("…");
+        }
+        add(Kind::HalfWidthKana, line, std::move(kana), std::move(replacement));
+    }
+
     ReadMeFinding& add(Kind kind, int line, QString text, QString replacement)
     {
-        m_findings.push_back({kind, m_text.field, m_text.fieldName, m_text.control, m_text.item, line, std::move(text),
-                              std::move(replacement)});
-        return m_findings.back();
+        m_findings.listed.push_back({kind, m_text.field, m_text.fieldName, m_text.control, m_text.item, line,
+                                     std::move(text), std::move(replacement)});
+        return m_findings.listed.back();
     }
 
     const CheckedText& m_text;
     const ReadMeCheckOptions& m_options;
     std::size_t m_indent;
-    std::vector<ReadMeFinding>& m_findings;
+    Findings& m_findings;
 };
 
 std::set<int> itemsShown(const Project& project)
@@ -223,10 +248,10 @@ void checkShownItems(const Project& project, const std::set<int>& shown, const s
 
 std::vector<ReadMeFinding> checkReadMe(const Project& project, const ReadMeCheckOptions& options)
 {
-    std::vector<ReadMeFinding> findings;
+    Findings findings;
     const std::set<int> shown = itemsShown(project);
     const std::vector<CheckedText> texts = textsOf(project);
-    checkShownItems(project, shown, texts, findings);
+    checkShownItems(project, shown, texts, findings.listed);
     for (const CheckedText& text : texts) {
         const bool widthCounts = text.item >= 0 && shown.contains(text.item);
         const std::size_t indent = widthCounts ? project.layout.itemIndent[static_cast<std::size_t>(text.item)] : 0;
@@ -248,7 +273,12 @@ std::vector<ReadMeFinding> checkReadMe(const Project& project, const ReadMeCheck
                   ReadMeCheckOptions{}, 0, findings)
             .run();
     }
-    return findings;
+    if (findings.more > 0) {
+        ReadMeFinding more{Kind::More, {}, {}, {}, -1, 0, {}, {}};
+        more.more = findings.more;
+        findings.listed.push_back(std::move(more));
+    }
+    return std::move(findings.listed);
 }
 
 } // namespace pandolin

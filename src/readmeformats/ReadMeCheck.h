@@ -28,6 +28,7 @@ struct ReadMeFinding {
         Empty,               // an item of the layout with nothing to show
         Tab,                 // a line holding tabs
         WideLine,            // a line wider than the width asked for
+        More,                // the last: how many findings past kMostFindings are not listed
     };
 
     Kind kind;
@@ -39,9 +40,16 @@ struct ReadMeFinding {
     QString text;        // the characters concerned
     QString replacement; // the offered replacement; empty when there is none
     std::size_t columns = 0; // a wide line's columns
+    std::size_t more = 0;    // Kind::More: the findings not listed
 
     bool operator==(const ReadMeFinding&) const = default;
 };
+
+// A project may hold a text of hundreds of megabytes: the findings past this
+// many are counted, not listed, and a run of half-width kana is quoted as
+// its first kLongestQuotedRun characters and "…".
+constexpr std::size_t kMostFindings = 1000;
+constexpr qsizetype kLongestQuotedRun = 64;
 
 std::vector<ReadMeFinding> checkReadMe(const Project& project, const ReadMeCheckOptions& options = {});
 

@@ -52,6 +52,8 @@ QString ReadMeCheckDialog::whatText(const ReadMeFinding& finding)
         return QString::fromUtf8("ﾀﾌﾞがあります。読む人によって幅が変わります");
     case Kind::WideLine:
         return QString::fromUtf8("%1 桁あり、指定の幅を超えます").arg(finding.columns);
+    case Kind::More:
+        return QString::fromUtf8("ほかに %1 件ありますが、一覧には載せていません").arg(finding.more);
     }
     return {};
 }
@@ -86,8 +88,12 @@ ReadMeCheckDialog::ReadMeCheckDialog(std::vector<ReadMeFinding> findings, QWidge
     buttons->button(QDialogButtonBox::Close)->setText(QString::fromUtf8("閉じる"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The count of findings not listed has no field to go to.
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        m_chosen = m_findings.at(static_cast<std::size_t>(m_list->indexOfTopLevelItem(item)));
+        const ReadMeFinding& finding = m_findings.at(static_cast<std::size_t>(m_list->indexOfTopLevelItem(item)));
+        if (finding.kind == Kind::More)
+            return;
+        m_chosen = finding;
         accept();
     });
     resize(720, 360);

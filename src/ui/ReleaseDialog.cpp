@@ -1,6 +1,7 @@
 #include "ui/ReleaseDialog.h"
 
 #include "encoding/ShiftJis.h"
+#include "ui/Prompts.h"
 #include "ui/ShiftJisEdits.h"
 
 #include <QDialogButtonBox>
@@ -25,9 +26,9 @@ QString replacementText(const VersionReplacement& replacement)
 
 } // namespace
 
-ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, QWidget* parent)
-    : QDialog(parent), m_project(project), m_version(new QLineEdit(this)), m_date(new QLineEdit(this)),
-      m_text(createMultiLineEdit(this)), m_replacements(new QListWidget(this)),
+ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_project(project), m_prompts(prompts), m_version(new QLineEdit(this)),
+      m_date(new QLineEdit(this)), m_text(createMultiLineEdit(this)), m_replacements(new QListWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("IDD_RELEASE"));
@@ -39,6 +40,9 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, Q
     m_buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("公開"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
     m_date->setText(fromShiftJis(today).text);
+    m_version->setAccessibleName(QStringLiteral("Version"));
+    m_date->setAccessibleName(QString::fromUtf8("日付"));
+    m_text->setAccessibleName(QString::fromUtf8("更新履歴"));
 
     auto* fields = new QFormLayout;
     const QString previous = fromShiftJis(projectVersion(project)).text;
@@ -53,7 +57,12 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, Q
     layout->addWidget(m_replacements);
     layout->addWidget(m_buttons);
 
-    connect(m_version, &QLineEdit::textChanged, this, &ReleaseDialog::showReplacements);
+    connect(m_version, &QLineEdit::textChanged, this, [this] {
+        settle(m_version);
+        showReplacements();
+    });
+    connect(m_date, &QLineEdit::textChanged, this, [this] { settle(m_date); });
+    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { settle(m_text); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
         m_plan = planRelease(m_project, newVersion());
         for (int i = 0; i < m_replacements->count() && i < static_cast<int>(m_plan.replacements.size()); ++i)
@@ -63,6 +72,18 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, Q
     });
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showReplacements();
+}
+
+// What was typed becomes what the project can hold, on the user's word.
+void ReleaseDialog::settle(QWidget* edit)
+{
+    if (m_settling)
+        return;
+    m_settling = true;
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
+    m_settling = false;
+    if (!settled.isEmpty())
+        m_prompts.showStatus(this, settled);
 }
 
 NewVersion ReleaseDialog::newVersion() const

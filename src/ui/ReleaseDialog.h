@@ -12,15 +12,19 @@ class QPlainTextEdit;
 
 namespace pandolin {
 
+class Prompts;
+
 // ﾌｧｲﾙ > 新しい版の公開: the new version, its date (today's to start with)
 // and its text, and the replacements of the previous version that the
 // release makes in the names, each of which can be unticked. OK takes the
-// plan; it needs a version other than the project's.
+// plan; it needs a version other than the project's. A character that
+// Shift-JIS cannot hold is named, and put in as '?' only on the user's word,
+// as in every other edit.
 class ReleaseDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReleaseDialog(const Project& project, const std::string& today, QWidget* parent = nullptr);
+    ReleaseDialog(const Project& project, const std::string& today, Prompts& prompts, QWidget* parent = nullptr);
 
     // The release as the dialog shows it when OK was pressed.
     const ReleasePlan& plan() const { return m_plan; }
@@ -28,8 +32,11 @@ public:
 private:
     NewVersion newVersion() const;
     void showReplacements();
+    void settle(QWidget* edit);
 
     const Project& m_project;
+    Prompts& m_prompts;
+    bool m_settling = false;
     ReleasePlan m_plan;
     QLineEdit* m_version;
     QLineEdit* m_date;

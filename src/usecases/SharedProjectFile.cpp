@@ -1,6 +1,7 @@
 #include "usecases/SharedProjectFile.h"
 
 #include "usecases/ProjectFiles.h"
+#include "usecases/ProjectOutputs.h"
 
 #include <variant>
 
@@ -90,6 +91,21 @@ Outcome<std::optional<FileStamp>> saveSharedProject(const fs::path& path, const 
     if (!lock)
         return lock.problem();
     return saveProject(path, project, replacingAfter(path, lock.value(), expected));
+}
+
+Outcome<ProjectWithOutputsWritten> saveSharedProjectWithOutputs(const fs::path& path, const Project& project,
+                                                                const std::optional<FileStamp>& expected,
+                                                                std::chrono::milliseconds wait,
+                                                                const ReadMeRequest& profile)
+{
+    const Outcome<std::optional<ProjectLock>> lock = locked(path, wait);
+    if (!lock)
+        return lock.problem();
+    Outcome<std::vector<fs::path>> outputs =
+        writeProjectWithOutputs(project, path, profile, replacingAfter(path, lock.value(), expected));
+    if (!outputs)
+        return outputs.problem();
+    return ProjectWithOutputsWritten{std::move(outputs.value()), stampAt(path)};
 }
 
 bool changedMeanwhile(const Problem& problem)

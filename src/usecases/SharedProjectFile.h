@@ -4,10 +4,12 @@
 #include "storage/FileStamp.h"
 #include "storage/ProjectLock.h"
 #include "usecases/Outcome.h"
+#include "usecases/ReadMeWriting.h"
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace pandolin {
 
@@ -52,6 +54,21 @@ Outcome<std::optional<FileStamp>> saveLockedProject(const std::filesystem::path&
 Outcome<std::optional<FileStamp>> saveSharedProject(const std::filesystem::path& path, const Project& project,
                                                     const std::optional<FileStamp>& expected,
                                                     std::chrono::milliseconds wait);
+
+// The outputs written with a project and the stamp of its new file.
+struct ProjectWithOutputsWritten {
+    std::vector<std::filesystem::path> outputs;
+    std::optional<FileStamp> stamp;
+};
+
+// Writes the project to path with every output, all or none (see
+// writeProjectWithOutputs), under the lock and over expected only, as
+// saveSharedProject writes the project alone.
+Outcome<ProjectWithOutputsWritten> saveSharedProjectWithOutputs(const std::filesystem::path& path,
+                                                                const Project& project,
+                                                                const std::optional<FileStamp>& expected,
+                                                                std::chrono::milliseconds wait,
+                                                                const ReadMeRequest& profile);
 
 // Whether a problem is the refusal of a file that another program changed
 // since it was read.

@@ -18,6 +18,8 @@ private slots:
     void listsTheFindingsAndADoubleClickGoesToTheField();
     void aFieldOutsideTheFormIsNamed();
     void aCleanProjectIsSaidToBeClean();
+    void aHugeOneLineNoteOpensTheDialog_data();
+    void aHugeOneLineNoteOpensTheDialog();
 };
 
 namespace {
@@ -113,6 +115,61 @@ void ReadMeCheckTest::aCleanProjectIsSaidToBeClean()
     QVERIFY(!unexpected.ran());
     QCOMPARE(fixture.window().statusBar()->currentMessage(),
              u("ReadMeの確認: 読む人のﾂｰﾙによって違って見えるところはありません。"));
+}
+
+// Notes of one 150 MB line, which the reader accepts: the dialog opens with
+// each finding's text bounded, and past 1000 findings the rest are a count
+// that no double-click goes to.
+void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::addColumn<int>("rows");
+    const QStringList tab{u("注意事項"), QString(), u("ﾀﾌﾞがあります。読む人によって幅が変わります"), QString()};
+    QTest::newRow("ASCII") << QByteArray("a") << tab << 1;
+    const QString kana = QString(64, QChar(0xFF71)) + u("…");
+    const QString plain = QString(64, QChar(0x30A2)) + u("…");
+    QTest::newRow("half-width kana")
+        << QByteArray("\xB1")
+        << QStringList{u("注意事項"), QString(), u("「%1」は半角ｶﾅです。読む人のﾂｰﾙによって表示が変わります").arg(kana),
+                       plain}
+        << 2;
+    QTest::newRow("NEC special characters")
+        << QByteArray("\x87\x40")
+        << QStringList{QString(), QString(), u("ほかに %1 件ありますが、一覧には載せていません").arg((150 << 19) - 999),
+                       QString()}
+        << 1001;
+}
+
+void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(QStringList, lastRow);
+    QFETCH(int, rows);
+    Project project = cleanProject();
+    project.notes = "\t";
+    project.notes.reserve((std::size_t{150} << 20) + 1);
+    while (project.notes.size() + static_cast<std::size_t>(unit.size()) <= (std::size_t{150} << 20) + 1)
+        project.notes.append(unit.constData(), static_cast<std::size_t>(unit.size()));
+    AppFixture fixture;
+    fixture.start({fixture.writeProject(QStringLiteral("check.pdl"), project)});
+    int listed = 0;
+    QStringList last;
+    bool stayedOpen = false;
+    WhenModalRuns<ReadMeCheckDialog> check([&](ReadMeCheckDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("findings"));
+        listed = list->topLevelItemCount();
+        last = rowTexts(list, listed - 1);
+        doubleClickRow(list, listed - 1);
+        stayedOpen = dialog.isVisible() && lastRow[0].isEmpty();
+        dialog.reject();
+    });
+    fixture.trigger("ID_README_CHECK");
+    QVERIFY(check.ran());
+    QCOMPARE(listed, rows);
+    QCOMPARE(last, lastRow);
+    QCOMPARE(stayedOpen, lastRow[0].isEmpty());
+    QCOMPARE(fixture.doc().project().notes.size(), project.notes.size());
 }
 
 PANDOLIN_TEST_MAIN(ReadMeCheckTest);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "TestText.h"
 #include "WhenModalRuns.h"
 
 #include "app/MainWindow.h"
@@ -7,6 +8,7 @@
 #include "QtTestRegistry.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,14 +42,15 @@ class ReleaseDialogTest : public QObject {
 private slots:
     // ﾌｧｲﾙ > 新しい版の公開: the version typed shows each replacement of the
     // previous one, ticked; the one unticked is left as it was; the release
-    // is one step that 元に戻す takes back whole, and the ReadMe is written.
+    // is one step that 元に戻す takes back whole. The project is saved with
+    // its ReadMe, with no question, as the command-line tool releases.
     void aReleaseIsOneStepWithTheReplacementsTicked()
     {
         AppFixture fixture;
         const Project original = projectToRelease();
-        fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), original)});
+        const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), original);
+        fixture.start({file});
         const QString readMe = fixture.path(QStringLiteral("ReadMe.txt"));
-        fixture.prompts.queueFile(readMe);
         WhenModalRuns<ReleaseDialog> release([](ReleaseDialog& dialog) {
             QCOMPARE(dialog.findChild<QLineEdit*>("IDC_RELEASE_DATE")->text(), QStringLiteral("2024/05/06"));
             QVERIFY(!publishButton(dialog)->isEnabled());
@@ -74,11 +77,91 @@ private slots:
         QCOMPARE(project.date, std::string("2024/05/06"));
         QCOMPARE(project.name, std::string("Tool ver 1.10"));
         QCOMPARE(project.dataName, original.dataName);
-        QVERIFY(fixture.doc().isModified());
+        QVERIFY(!fixture.doc().isModified());
+        QVERIFY(fixture.prompts.requests().empty());
+        QVERIFY(fixture.doc().load(file));
+        QVERIFY(fixture.doc().project() == project);
         QVERIFY(AppFixture::readBytes(readMe).find("1.10") != std::string::npos);
+        const QString message = fixture.window().statusBar()->currentMessage();
+        QVERIFY2(message.startsWith(u("版 1.10 を公開しました。")) && message.contains(QStringLiteral("ReadMe.txt")),
+                 qPrintable(message));
+    }
 
+    void undoTakesTheSavedReleaseBackWhole()
+    {
+        AppFixture fixture;
+        const Project original = projectToRelease();
+        fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), original)});
+        WhenModalRuns<ReleaseDialog> release([](ReleaseDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_RELEASE_VERSION"), QStringLiteral("2.0"));
+            QTest::mouseClick(publishButton(dialog), Qt::LeftButton);
+        });
+        fixture.trigger("ID_FILE_RELEASE");
+        QVERIFY(release.ran());
+        QVERIFY(!fixture.doc().isModified());
         fixture.trigger("ID_EDIT_UNDO");
         QVERIFY(fixture.doc().project() == original);
+        QVERIFY(fixture.doc().isModified()); // the file holds the release
+    }
+
+    // An output that cannot be written: the project file and every other
+    // output stay as they were, the project is not released, and the error
+    // names the file.
+    void aReleaseThatCannotWriteAnOutputChangesNothing()
+    {
+        AppFixture fixture;
+        Project original = projectToRelease();
+        original.outputs = {{"ReadMe.txt", {}}, {"README.md", {.format = ReadMeFormat::Markdown}}};
+        const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), original);
+        const std::string fileBytes = AppFixture::readBytes(file);
+        AppFixture::writeBytes(fixture.path(QStringLiteral("ReadMe.txt")), "old");
+        QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("README.md/in-the-way"))));
+        fixture.start({file});
+        WhenModalRuns<ReleaseDialog> release([](ReleaseDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_RELEASE_VERSION"), QStringLiteral("2.0"));
+            QTest::mouseClick(publishButton(dialog), Qt::LeftButton);
+        });
+        fixture.trigger("ID_FILE_RELEASE");
+        QVERIFY(release.ran());
+
+        QCOMPARE(AppFixture::readBytes(file), fileBytes);
+        QCOMPARE(AppFixture::readBytes(fixture.path(QStringLiteral("ReadMe.txt"))), std::string("old"));
+        QVERIFY(fixture.doc().project() == original);
+        QVERIFY(!fixture.doc().isModified());
+        QVERIFY(!fixture.doc().undoStack().canUndo());
+        const QStringList errors = fixture.prompts.texts(ScriptedPrompts::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().startsWith(u("版 2.0 を公開できませんでした。")) &&
+                     errors.front().contains(QStringLiteral("README.md")),
+                 qPrintable(errors.front()));
+    }
+
+    // A character Shift-JIS cannot hold is named and becomes '?' only on
+    // the user's word; else the box shows again what it held.
+    void aCharacterShiftJisCannotHoldIsAskedAbout()
+    {
+        AppFixture fixture;
+        fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), projectToRelease())});
+        fixture.prompts.queueAnswer(Prompts::Answer::No);
+        fixture.prompts.queueAnswer(Prompts::Answer::Yes);
+        QString kept, replaced;
+        WhenModalRuns<ReleaseDialog> release([&](ReleaseDialog& dialog) {
+            auto* text = dialog.findChild<QPlainTextEdit*>("IDC_RELEASE_TEXT");
+            QTest::keyClicks(text, QStringLiteral("fast"));
+            typeText(text, u("€"));
+            kept = text->toPlainText();
+            typeText(text, u("€"));
+            replaced = text->toPlainText();
+            dialog.reject();
+        });
+        fixture.trigger("ID_FILE_RELEASE");
+        QVERIFY(release.ran());
+        QCOMPARE(kept, QStringLiteral("fast"));
+        QCOMPARE(replaced, QStringLiteral("fast?"));
+        const QStringList questions = fixture.prompts.texts(ScriptedPrompts::Kind::Question);
+        QCOMPARE(questions.size(), 2);
+        QVERIFY2(questions.front().contains(u("€")) && questions.front().contains(u("更新履歴")),
+                 qPrintable(questions.front()));
     }
 
     // ReadMe出力 of a project that keeps its outputs writes every one, each

@@ -155,6 +155,45 @@ TEST_F(CheckCommandTest, JsonFormatIsReadByPython)
     EXPECT_EQ(readFileBytes(read), "summary 2 nec-special-character \u2460 (1)\n");
 }
 
+// Tens of millions of findings would not fit in memory: past 1000 the rest
+// are one count, in the text and in the JSON; a long kana run is quoted as
+// its start.
+TEST_F(CheckCommandTest, FindingsPastAThousandAreCountedAndALongRunIsQuotedAsItsStart)
+{
+    Project project = cleanSample();
+    project.summary.clear();
+    for (int i = 0; i < 1500; ++i)
+        project.summary += "\x87\x40";
+    project.usage = std::string(100, '\xB1');
+    useProject(project);
+
+    const CliRun text = run("check", {});
+    const CliRun json = run("check", {"--format", "json"});
+
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 1001);
+    EXPECT_TRUE(text.out.ends_with("\nand 501 more findings, not listed\n")) << text.out.substr(text.out.size() - 200);
+    const auto read = m_folder.path() / "read.txt";
+    const std::string command =
+        "/usr/bin/python3 -c 'import json, sys; f = json.load(open(sys.argv[1]))[\"findings\"]; "
+        "print(len(f), f[-1][\"kind\"], f[-1][\"field\"] == \"\", f[-1][\"message\"])' " +
+        test::shellQuoted(file("findings.json", json.out).string()) + " >" + test::shellQuoted(read.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFileBytes(read), "1001 more True and 501 more findings, not listed\n");
+
+    project.summary = "short";
+    useProject(project);
+    const auto repeated = [](const std::string& character) {
+        std::string run;
+        for (int i = 0; i < 64; ++i)
+            run += character;
+        return run + "…";
+    };
+    EXPECT_EQ(run("check", {}).out, "usage: \"" + repeated("ｱ") +
+                                        "\" is half-width kana, which readers' tools show differently; \"" +
+                                        repeated("ア") + "\" reads the same everywhere\n");
+}
+
 TEST_F(CheckCommandTest, BadWidthOrFormatIsAUsageError)
 {
     for (const std::vector<std::string>& options :
