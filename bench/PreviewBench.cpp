@@ -101,14 +101,27 @@ void pause(int ms)
     loop.exec();
 }
 
-// Runs the event loop until the pane shows a text that passes the check;
-// the milliseconds since the timer started, or -1 when it never did.
+// Whether one of the pane's first lines, where the fields typed in are,
+// holds the text: the check reads none of the rest of a large ReadMe.
+bool firstLinesHold(const ReadMePreviewPane* pane, const QString& text)
+{
+    constexpr qsizetype kFirstLines = 100;
+    const qsizetype lines = std::min(pane->text().lineCount(), kFirstLines);
+    for (qsizetype line = 0; line < lines; ++line) {
+        if (QStringView(pane->text().line(line)).contains(text))
+            return true;
+    }
+    return false;
+}
+
+// Runs the event loop until the pane passes the check; the milliseconds
+// since the timer started, or -1 when it never did.
 template <typename Check> double waitForPane(ReadMePreviewPane* pane, const QElapsedTimer& timer, Check shows)
 {
     QEventLoop loop;
     double shownAfter = -1;
     auto check = [&] {
-        if (shownAfter < 0 && shows(pane->text().text())) {
+        if (shownAfter < 0 && shows(pane)) {
             shownAfter = milliseconds(timer);
             loop.quit();
         }
@@ -138,7 +151,7 @@ struct Figures {
 
 // A key typed 220 ms after the last one: how long until the pane shows it,
 // and the longest stall of the window from the key until then.
-void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane)
+void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane, const char* what)
 {
     Figures shown;
     Figures stalls;
@@ -155,10 +168,11 @@ void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane)
         sinceKey.start();
         QTest::keyClick(edit, letter);
         keys.add(milliseconds(sinceKey));
-        shown.add(waitForPane(pane, sinceKey, [&typed](const QString& text) { return text.contains(typed); }));
+        shown.add(waitForPane(pane, sinceKey,
+                              [&typed](const ReadMePreviewPane* shown) { return firstLinesHold(shown, typed); }));
         stalls.add(stall.stop());
     }
-    keys.print("a key typed in a form field: the key itself");
+    keys.print(what);
     shown.print("  ... until the preview shows it");
     stalls.print("  ... the longest stall of the window meanwhile");
 }
@@ -171,7 +185,7 @@ void refreshesAndMemory(QLineEdit* edit, ReadMePreviewPane* pane, double openMeg
         QElapsedTimer sinceKey;
         sinceKey.start();
         QTest::keyClick(edit, 'x');
-        waitForPane(pane, sinceKey, [&typed](const QString& text) { return text.contains(typed); });
+        waitForPane(pane, sinceKey, [&typed](const ReadMePreviewPane* shown) { return firstLinesHold(shown, typed); });
     }
     pause(500);
     const double after = residentMegabytes();
@@ -296,15 +310,24 @@ int main(int argc, char* argv[])
     ReadMePreviewPane* pane = frame->previewPane();
     timer.start();
     frame->action(QStringLiteral("ID_VIEW_PREVIEW"))->trigger();
-    const double firstShown = waitForPane(pane, timer, [](const QString& text) { return !text.isEmpty(); });
+    const double firstShown =
+        waitForPane(pane, timer, [](const ReadMePreviewPane* shown) { return shown->text().lineCount() > 1; });
     std::printf("  first ReadMe in the pane: %.0f ms after showing it (%lld lines)\n", firstShown,
                 static_cast<long long>(pane->text().lineCount()));
 
     auto* edit = frame->findChild<QLineEdit*>(QStringLiteral("IDC_NAME"));
     frame->activateWindow();
     edit->setFocus();
-    typeKeys(edit, pane);
+    typeKeys(edit, pane, "a key typed in a form field: the key itself");
     refreshesAndMemory(edit, pane, openMegabytes);
-    treeCommands(frame->findChild<FileTreeView*>(QStringLiteral("fileTree")));
+    // The first item below the top one, whose line is near the ReadMe's start.
+    auto* tree = frame->findChild<FileTreeView*>(QStringLiteral("fileTree"));
+    const QModelIndex top = tree->model()->index(0, 0);
+    tree->expand(top);
+    tree->setCurrentIndex(tree->model()->index(0, 0, top));
+    auto* comment = frame->findChild<QLineEdit*>(QStringLiteral("IDC_FILE_COMMENT"));
+    comment->setFocus();
+    typeKeys(comment, pane, "a key typed in a file comment: the key itself");
+    treeCommands(tree);
     return 0;
 }

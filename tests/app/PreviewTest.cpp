@@ -8,6 +8,7 @@
 #include "ui/HistoryDialog.h"
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
+#include "ui/ShiftJisEdits.h"
 #include "QtTestRegistry.h"
 
 #include <QApplication>
@@ -167,6 +168,7 @@ private slots:
     void paneShowsTheFileTheReadMeCommandWrites();
     void markdownIsShownRenderedOrAsItsSource();
     void markdownIsSpacedAsASitePageWithItsTreeInColumns();
+    void markdownPageComesToThePaneWithoutTimersOfTheWorker();
     void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
@@ -179,6 +181,8 @@ private slots:
     void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog_data();
     void downloadAddressShiftJisCannotHoldIsRefusedInTheDialog();
     void updateKeepsTheScrollPosition();
+    void aLineTooLongToDrawShowsItsStart_data();
+    void aLineTooLongToDrawShowsItsStart();
     void textIsSplitIntoLines_data();
     void textIsSplitIntoLines();
     void replacedTextIsTheTextWithThoseBytesReplaced_data();
@@ -339,6 +343,51 @@ void PreviewTest::markdownIsSpacedAsASitePageWithItsTreeInColumns()
 // A Markdown ReadMe is shown as a site shows it: headings, a table, the tree
 // in a code block; its context menu switches to the source and back, and the
 // rendering follows changes.
+// What Qt warns of while it runs.
+class QtWarnings {
+public:
+    QtWarnings() { s_previous = qInstallMessageHandler(&QtWarnings::take); }
+    ~QtWarnings() { qInstallMessageHandler(s_previous); }
+    QStringList seen() const { return s_seen; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            s_seen << message;
+        s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_seen;
+};
+
+// A page laid out on the worker leaves no timer of its layout running there:
+// Qt warns when the pane's thread stops one, as it does when it deletes a
+// page before the timers have followed it, such as the one of a ReadMe that
+// came back as the program ends.
+void PreviewTest::markdownPageComesToThePaneWithoutTimersOfTheWorker()
+{
+    const QtWarnings warnings;
+    {
+        AppFixture fixture;
+        fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown});
+        Project project = sampleProject();
+        project.sequence.insert(-1, "8", "files");
+        const auto top = project.files.appendChild(FileTree::kNone, "/More", "more files");
+        for (int file = 0; file < 3000; ++file)
+            project.files.appendChild(top, "file" + std::to_string(file) + ".txt", "a file of the tool");
+        fixture.start({fixture.writeProject(QStringLiteral("large.pdl"), project)});
+        fixture.trigger("ID_VIEW_PREVIEW");
+        QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("file2999.txt")));
+        fixture.doc().typeText(&Project::name, "Toola", QStringLiteral("name"));
+        QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Toola")));
+        fixture.doc().typeText(&Project::name, "Toolab", QStringLiteral("name"));
+        QTRY_COMPARE(generations(fixture), 3);
+        fixture.app().previewUpdater()->workerThread().waitForDone();
+    }
+    QVERIFY2(warnings.seen().filter(QStringLiteral("QBasicTimer")).isEmpty(), qPrintable(warnings.seen().join('\n')));
+}
+
 void PreviewTest::markdownIsShownRenderedOrAsItsSource()
 {
     AppFixture fixture;
@@ -710,6 +759,55 @@ void PreviewTest::updateKeepsTheScrollPosition()
 
     QTRY_VERIFY(paneText(fixture) != before);
     QCOMPARE(bar->value(), 10);
+}
+
+void PreviewTest::aLineTooLongToDrawShowsItsStart_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("character");
+    QTest::newRow("Shift-JIS") << int(ReadMeEncoding::ShiftJis) << QByteArray("x");
+    QTest::newRow("UTF-8, cut before a character") << int(ReadMeEncoding::Utf8) << QByteArray("\x8A\xBF"); // 漢
+}
+
+// The project's notes as one line of far more than Qt can lay out: the pane
+// shows its start as the edit boxes do, draws it and scrolls along it.
+void PreviewTest::aLineTooLongToDrawShowsItsStart()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, character);
+    Project project = sampleProject();
+    project.sequence.insert(-1, "5", "notes");
+    project.notes = "start";
+    for (std::size_t bytes = 0; bytes < 4 * kLongestShownLine; bytes += std::size_t(character.size()))
+        project.notes += character.toStdString();
+    project.notes += "end";
+    AppFixture fixture;
+    fixture.settings().setReadMeOutputOptions({.encoding = ReadMeEncoding(encoding)});
+    fixture.start({fixture.writeProject(QStringLiteral("long.pdl"), project)});
+    fixture.trigger("ID_VIEW_PREVIEW");
+    QTRY_VERIFY(pane(fixture)->text().lineCount() > 1);
+    const LineIndexedText& text = pane(fixture)->text();
+    qsizetype notes = 0;
+    while (notes < text.lineCount() && !text.line(notes).contains(QStringLiteral("start")))
+        ++notes;
+    QVERIFY(notes < text.lineCount());
+
+    const QString shown = text.line(notes);
+    const QByteArray shownBytes = ReadMeEncoding(encoding) == ReadMeEncoding::Utf8
+                                      ? shown.toUtf8()
+                                      : QByteArray::fromStdString(toShiftJis(shown).bytes);
+    QVERIFY(std::size_t(shownBytes.size()) <= kLongestShownLine);
+    QVERIFY(std::size_t(shownBytes.size()) > kLongestShownLine - 3);
+    QVERIFY(!shown.contains(QChar(QChar::ReplacementCharacter)));
+    QVERIFY(shown.endsWith(fromShiftJis(character.toStdString()).text));
+    QVERIFY(text.widestColumns() <= qsizetype(kLongestShownLine));
+
+    pane(fixture)->verticalScrollBar()->setValue(int(notes));
+    QScrollBar* across = pane(fixture)->horizontalScrollBar();
+    for (const int at : {0, across->maximum() / 2, across->maximum()}) {
+        across->setValue(at);
+        QVERIFY(!pane(fixture)->viewport()->grab().isNull());
+    }
 }
 
 void PreviewTest::textIsSplitIntoLines_data()
