@@ -520,6 +520,7 @@ void ReadMeFormatTest::outputsAreAddedRemovedAndChosenInOneStepThatUndoTakesBack
         click(format, "IDC_ADD_README_MD");
         typeFileName(format, u("docs/使い方.markdown"));
         QTest::keyClick(format.findChild<QLineEdit*>(QStringLiteral("IDC_OUTPUT_FILE_NAME")), Qt::Key_Return);
+        QVERIFY2(format.isVisible(), "Enter adds the name typed; the dialog stays");
         QCOMPARE(outputList(format)->currentItem()->text(1), QStringLiteral("Markdown"));
         click(format, "IDC_LEAVE_OUT_EMPTY");
         typeFileName(format, QStringLiteral("README.md"));
