@@ -25,7 +25,8 @@ const char* const kDownloadUrlChanged = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先を
 const char* const kDownloadUrlRemoved = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先をなしにしました (元に戻すで取り消せます)。";
 const char* const kDownloadUrlUnchanged = "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先は変わりません。";
 
-// The author and layout dialogs work on a copy of the parts they show; they
+// The author and layout dialogs work on a copy of the parts they show (the
+// layout dialog asks whether the project keeps outputs of its own); they
 // open with the form as their parent.
 Project dialogCopy(const Project& project)
 {
@@ -33,6 +34,7 @@ Project dialogCopy(const Project& project)
     shown.author = project.author;
     shown.layout = project.layout;
     shown.sequence = project.sequence;
+    shown.outputs = project.outputs;
     return shown;
 }
 
@@ -68,11 +70,11 @@ void OptionActions::editLayout()
 {
     const Project& project = m_editor.project();
     Project shown = dialogCopy(project);
-    const bool accepted =
-        pandolin::editLayout(&m_form, shown, m_services,
-                             [this](const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems) {
-                                 emit layoutPreviewed(layout, sequence, leaveOutEmptyItems);
-                             });
+    const bool accepted = pandolin::editLayout(
+        &m_form, shown, m_services,
+        [this](const Layout& layout, const LayoutSequence& sequence, std::optional<bool> leaveOutEmptyItems) {
+            emit layoutPreviewed(layout, sequence, leaveOutEmptyItems);
+        });
     emit layoutPreviewEnded();
     if (!accepted)
         return;

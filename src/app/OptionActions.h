@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QWidget;
 
 namespace pandolin {
@@ -39,7 +41,7 @@ public:
 signals:
     void statusMessage(const QString& text);
     // The layout dialog's working layout, while it runs, and its end.
-    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
+    void layoutPreviewed(const Layout& layout, const LayoutSequence& sequence, std::optional<bool> leaveOutEmptyItems);
     void layoutPreviewEnded();
 
 private:

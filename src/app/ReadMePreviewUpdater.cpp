@@ -135,7 +135,7 @@ void ReadMePreviewUpdater::onSourceChanged()
 }
 
 void ReadMePreviewUpdater::showWorkingLayout(const Layout& layout, const LayoutSequence& sequence,
-                                             bool leaveOutEmptyItems)
+                                             std::optional<bool> leaveOutEmptyItems)
 {
     m_workingLayout = WorkingLayout{layout, sequence, leaveOutEmptyItems};
     onSourceChanged();
@@ -171,8 +171,8 @@ ReadMeRequest ReadMePreviewUpdater::takeRequest() const
     const std::vector<ProjectOutput> outputs = outputsOf(m_doc.project(), profile);
     const auto chosen = std::min(static_cast<std::size_t>(m_chosenOutput), outputs.size() - 1);
     ReadMeRequest request = requestFor(m_doc.project(), outputs[chosen], profile);
-    if (m_workingLayout)
-        request.options.leaveOutEmptyItems = m_workingLayout->leaveOutEmptyItems;
+    if (m_workingLayout && m_workingLayout->leaveOutEmptyItems)
+        request.options.leaveOutEmptyItems = *m_workingLayout->leaveOutEmptyItems;
     return request;
 }
 

@@ -44,10 +44,11 @@ public slots:
     // The project or the download address changed; the document's changes
     // arrive by themselves.
     void onSourceChanged();
-    // While the layout dialog runs, the pane shows its working layout and its
-    // choice of leaving out empty items in place of the project's and the
-    // profile's; at its end, those again.
-    void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence, bool leaveOutEmptyItems);
+    // While the layout dialog runs, the pane shows its working layout and,
+    // where it makes one, its choice of leaving out empty items in place of
+    // the project's and the profile's; at its end, those again.
+    void showWorkingLayout(const Layout& layout, const LayoutSequence& sequence,
+                           std::optional<bool> leaveOutEmptyItems);
     void endWorkingLayout();
     // The pane shows the project's output at this place in its outputs (see
     // outputsOf), or its last where it has fewer.
@@ -80,7 +81,7 @@ private:
     struct WorkingLayout {
         Layout layout;
         LayoutSequence sequence;
-        bool leaveOutEmptyItems;
+        std::optional<bool> leaveOutEmptyItems;
     };
     std::optional<WorkingLayout> m_workingLayout;
     int m_chosenOutput = 0;

@@ -39,7 +39,11 @@ void FileTreeView::setModel(QAbstractItemModel* model)
     QTreeView::setModel(model);
     if (!model)
         return;
-    const auto stop = [this] { stopExpanding(); };
+    // The view lays itself out again after the change.
+    const auto stop = [this] {
+        m_toExpand.clear();
+        m_expandStep.stop();
+    };
     m_modelChanges = {
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, stop),
         connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, stop),
@@ -66,17 +70,43 @@ void FileTreeView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
 }
 
+// The view fits its column to the rows it shows after each item it expands,
+// measuring some thousand names each time: while expanding, that is done
+// in a turn of its own now and then, and once at the end.
+void FileTreeView::updateGeometries()
+{
+    if (m_inStep) {
+        m_geometriesOutOfDate = true;
+        return;
+    }
+    m_geometriesOutOfDate = false;
+    m_sinceGeometries.start();
+    QTreeView::updateGeometries();
+}
+
 void FileTreeView::startExpanding(const QModelIndex& item)
 {
     m_toExpand.push_back(item);
-    expandAStep();
+    m_sinceGeometries.start();
+    m_expandStep.start();
 }
 
 void FileTreeView::expandAStep()
 {
+    constexpr qint64 kGeometriesEveryMilliseconds = 150;
+    const bool geometriesDue = m_toExpand.empty() || m_sinceGeometries.elapsed() >= kGeometriesEveryMilliseconds;
+    if (m_geometriesOutOfDate && geometriesDue) {
+        updateGeometries();
+        return;
+    }
+    if (m_toExpand.empty()) {
+        m_expandStep.stop();
+        return;
+    }
     QElapsedTimer step;
     step.start();
     QAbstractItemModel* const items = model();
+    m_inStep = true;
     while (!m_toExpand.empty() && step.nsecsElapsed() < kStepNanoseconds) {
         const QModelIndex item = m_toExpand.back();
         m_toExpand.pop_back();
@@ -87,16 +117,16 @@ void FileTreeView::expandAStep()
                 m_toExpand.push_back(child);
         }
     }
-    if (m_toExpand.empty())
-        m_expandStep.stop();
-    else if (!m_expandStep.isActive())
-        m_expandStep.start();
+    m_inStep = false;
 }
 
+// What was expanded stays so, and the view's geometry follows it at once.
 void FileTreeView::stopExpanding()
 {
     m_toExpand.clear();
     m_expandStep.stop();
+    if (m_geometriesOutOfDate)
+        updateGeometries();
 }
 
 void FileTreeView::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QTimer>
 #include <QTreeView>
@@ -27,11 +28,12 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
     // Whether '*' is still expanding items.
-    bool isExpandingInSteps() const { return !m_toExpand.empty(); }
+    bool isExpandingInSteps() const { return m_expandStep.isActive(); }
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
@@ -45,6 +47,9 @@ private:
     // children, so every row the view adds lands just below the one before.
     std::vector<QModelIndex> m_toExpand;
     QTimer m_expandStep;
+    bool m_inStep = false;
+    bool m_geometriesOutOfDate = false;
+    QElapsedTimer m_sinceGeometries;
     std::vector<QMetaObject::Connection> m_modelChanges;
 };
 

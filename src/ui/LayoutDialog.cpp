@@ -128,6 +128,8 @@ struct ItemColumn {
 const std::array<ItemColumn, 3> kItemColumns = {{{"項目名", 100}, {"改行数", 65}, {"ｲﾝﾃﾞﾝﾄ", 65}}};
 
 const char* const kCaption = "ReadMe出力設定";
+const char* const kEmptyItemsChosenPerOutput =
+    "このﾌﾟﾛｼﾞｪｸﾄでは出力ﾌｧｲﾙごとに ｵﾌﾟｼｮﾝ > ReadMeの形式と文字ｺｰﾄﾞ で選びます (表示は最初のﾌｧｲﾙのもの)";
 
 std::string fixedEntryName(int code)
 {
@@ -376,6 +378,9 @@ void LayoutDialog::showHandedIn()
     {
         const QSignalBlocker asHandedIn(m_leaveOutEmptyCheck);
         m_leaveOutEmptyCheck->setChecked(leaveOutEmptyItems);
+        m_leaveOutEmptyCheck->setEnabled(leaveOutEmptyItemsChosenHere);
+        if (!leaveOutEmptyItemsChosenHere)
+            m_leaveOutEmptyCheck->setToolTip(QString::fromUtf8(kEmptyItemsChosenPerOutput));
     }
     editOf(kTabOrder.front())->setFocus(Qt::OtherFocusReason);
 }

@@ -53,8 +53,10 @@ public:
     // The sequence as two joined lists, handed in and out.
     std::string sequenceCodes;
     std::string sequenceNames;
-    // Whether an item whose text is empty is left out of the ReadMe.
+    // Whether an item whose text is empty is left out of the ReadMe, and
+    // whether the dialog offers the choice, else only shows it.
     bool leaveOutEmptyItems = true;
+    bool leaveOutEmptyItemsChosenHere = true;
 
     void accept() override;
 

@@ -19,10 +19,14 @@ bool editLayout(QWidget* parent, Project& project, AppServices& services, const 
     dialog.sequenceCodes = project.sequence.joinedCodes();
     dialog.sequenceNames = project.sequence.joinedNames();
     ReadMeOutputOptions options = services.settings.readMeOutputOptions();
-    dialog.leaveOutEmptyItems = options.leaveOutEmptyItems;
+    const bool chosenHere = project.outputs.empty();
+    dialog.leaveOutEmptyItems =
+        chosenHere ? options.leaveOutEmptyItems : project.outputs.front().options.leaveOutEmptyItems;
+    dialog.leaveOutEmptyItemsChosenHere = chosenHere;
     if (preview) {
         QObject::connect(&dialog, &LayoutDialog::workingLayoutChanged, &dialog, [&] {
-            preview(dialog.workingLayout(project.layout), dialog.workingSequence(), dialog.workingLeaveOutEmptyItems());
+            preview(dialog.workingLayout(project.layout), dialog.workingSequence(),
+                    chosenHere ? std::optional<bool>(dialog.workingLeaveOutEmptyItems()) : std::nullopt);
         });
     }
     if (dialog.exec() != QDialog::Accepted)
@@ -30,7 +34,7 @@ bool editLayout(QWidget* parent, Project& project, AppServices& services, const 
     dialog.layout.itemNames = std::move(project.layout.itemNames); // the project keeps its own headings
     project.layout = std::move(dialog.layout);
     project.sequence = LayoutSequence::fromJoined(dialog.sequenceCodes, dialog.sequenceNames);
-    if (dialog.leaveOutEmptyItems != options.leaveOutEmptyItems) {
+    if (chosenHere && dialog.leaveOutEmptyItems != options.leaveOutEmptyItems) {
         options.leaveOutEmptyItems = dialog.leaveOutEmptyItems;
         services.settings.setReadMeOutputOptions(options);
     }

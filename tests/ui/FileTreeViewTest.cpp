@@ -21,11 +21,11 @@ void fillFolder(FileTree& tree, FileTree::Index folder, int levels)
         fillFolder(tree, tree.appendChild(folder, "folder" + std::to_string(i)), levels - 1);
 }
 
-// Some 80,000 items under one top folder, too many to lay out in one step.
+// Some 400,000 items under one top folder, too many to lay out in one step.
 FileTree wideTree()
 {
     FileTree tree;
-    fillFolder(tree, tree.appendChild(FileTree::kNone, "/Top"), 5);
+    fillFolder(tree, tree.appendChild(FileTree::kNone, "/Top"), 6);
     return tree;
 }
 
@@ -85,11 +85,15 @@ void FileTreeViewTest::init()
     m_view->setFocus();
 }
 
+// Until the first step has expanded the top item; the key came back before.
 void FileTreeViewTest::pressStarOnTheTop()
 {
-    m_view->setCurrentIndex(m_model.index(0, 0));
+    const QModelIndex top = m_model.index(0, 0);
+    m_view->setCurrentIndex(top);
     QTest::keyClick(m_view.get(), Qt::Key_Asterisk);
-    // The key came back before the tree was all laid out.
+    QVERIFY(!m_view->isExpanded(top));
+    while (!m_view->isExpanded(top))
+        QCoreApplication::processEvents();
     QVERIFY(m_view->isExpandingInSteps());
 }
 
@@ -143,6 +147,7 @@ void FileTreeViewTest::aClickOrAChangeOfTheTreeMeanwhileStopsIt()
     QCOMPARE(m_view->currentIndex(), top);
 
     // The items still to expand were indexes of the tree shown before.
+    m_view->collapseAll();
     pressStarOnTheTop();
     FileTree smaller;
     smaller.appendChild(smaller.appendChild(FileTree::kNone, "/Small"), "f");

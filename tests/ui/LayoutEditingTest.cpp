@@ -7,6 +7,8 @@
 #include "ui/LayoutEditing.h"
 #include "QtTestRegistry.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,7 +51,44 @@ private slots:
     void cancelAndSaveThenCancelLeaveTheProjectAsItWas();
     void okHandsTheEditedLayoutBackButNotTheHeadings();
     void leavingOutEmptyItemsIsChosenInTheDialogAndKeptInTheProfile();
+    void aProjectWithItsOwnOutputsShowsItsFirstOutputsChoiceUnchangeable();
 };
+
+// Such a project chooses per output, in the ReadMe format dialog: the box
+// shows the first output's choice, cannot be changed, and OK leaves the
+// profile and the preview's choice alone.
+void LayoutEditingTest::aProjectWithItsOwnOutputsShowsItsFirstOutputsChoiceUnchangeable()
+{
+    DialogFixture fixture;
+    const Settings& settings = fixture.services().settings;
+    Project project = sampleProject();
+    project.outputs = {{"ReadMe.txt", {.leaveOutEmptyItems = false}},
+                       {"README.md", {.format = ReadMeFormat::Markdown}}};
+    bool shown = true;
+    bool changeable = true;
+    const WhenModalRuns<LayoutDialog> found([&](LayoutDialog& dialog) {
+        auto* box = dialog.findChild<QCheckBox*>("IDC_LEAVE_OUT_EMPTY");
+        shown = box->isChecked();
+        changeable = box->isEnabled();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+        auto* bracket = dialog.findChild<QLineEdit*>("bracketLeft");
+        bracket->selectAll();
+        QTest::keyClicks(bracket, QStringLiteral("<"));
+        click(dialog, "IDOK");
+    });
+    std::vector<std::optional<bool>> previewed;
+    QVERIFY(editLayout(nullptr, project, fixture.services(),
+                       [&](const Layout&, const LayoutSequence&, std::optional<bool> leaveOutEmptyItems) {
+                           previewed.push_back(leaveOutEmptyItems);
+                       }));
+    QVERIFY(found.ran());
+    QVERIFY(!shown);
+    QVERIFY(!changeable);
+    QVERIFY(settings.readMeOutputOptions().leaveOutEmptyItems);
+    QVERIFY(!previewed.empty());
+    QVERIFY(std::all_of(previewed.begin(), previewed.end(), [](const auto& choice) { return !choice; }));
+    QCOMPARE(project.layout.bracketLeft, std::string("<"));
+}
 
 // Shown as the profile has it (on when it says nothing); OK keeps a change in
 // the profile, Cancel does not; the layout is not changed by it.
