@@ -214,8 +214,8 @@ void LayoutChange::redo()
 
 OutputsChange::OutputsChange(EditTarget& target, std::vector<ProjectOutput> outputs,
                              std::optional<std::string> downloadUrl)
-    : ProjectEdit(target,
-                  stepName(outputs == target.project.outputs ? "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先の変更" : "ReadMeの出力の変更")),
+    : ProjectEdit(target, stepName(downloadUrl != target.project.downloadUrl ? "ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先の変更"
+                                                                             : "ReadMeの出力の変更")),
       m_outputs(std::move(outputs)), m_downloadUrl(std::move(downloadUrl))
 {
 }

@@ -148,8 +148,8 @@ private:
     LayoutSequence m_sequence;
 };
 
-// The outputs and the download address; named for the address where only
-// it changes.
+// The outputs and the download address; named for the address where it
+// changes (the outputs may change with it, their closing blocks).
 class OutputsChange : public ProjectEdit {
 public:
     OutputsChange(EditTarget& target, std::vector<ProjectOutput> outputs, std::optional<std::string> downloadUrl);

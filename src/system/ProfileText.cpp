@@ -131,7 +131,9 @@ QChar unescapedCharacter(QStringView text, qsizetype& i)
         uint value = base == 8 ? static_cast<uint>(c.unicode() - '0') : 0;
         for (int digit = 0; i < text.size() && (digit = digitValue(text[i], base)) >= 0; ++i)
             value = (value * static_cast<uint>(base) + static_cast<uint>(digit)) & 0xFFFF;
-        return QChar(static_cast<char16_t>(value));
+        // Half of a surrogate pair alone is no character, nor can it be written.
+        const QChar character(static_cast<char16_t>(value));
+        return character.isSurrogate() ? QChar(QChar::ReplacementCharacter) : character;
     }
     default:
         return c; // \" \' \\ \? and any other character as itself
@@ -368,7 +370,11 @@ QSettings::SettingsMap readProfileText(const QByteArray& text)
         if (equals <= 0)
             continue;
         const QString key = unescapedKey(line.left(equals).trimmed());
-        settings.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key, valueOf(line.mid(equals + 1)));
+        const QString path = section.isEmpty() ? key : section + QLatin1Char('/') + key;
+        // No key of the program's is empty or has an empty part; such a line is passed over.
+        if (path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/')) || path.contains(QLatin1String("//")))
+            continue;
+        settings.insert(path, valueOf(line.mid(equals + 1)));
     }
     return settings;
 }

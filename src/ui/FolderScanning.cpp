@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <filesystem>
 #include <new>
 
 namespace pandolin {
@@ -136,7 +137,7 @@ void FolderScanning::chooseFolderAndScan()
 
 void FolderScanning::scan(const QString& folder)
 {
-    scanKeepingComments(folder, false);
+    scanKeepingComments(toFileSystemPath(folder), false);
 }
 
 void FolderScanning::rescan()
@@ -144,26 +145,29 @@ void FolderScanning::rescan()
     if (!m_editor)
         return;
     const StoredFolder stored = storedFolderToRescan(m_editor->project());
-    QString folder = stored.path;
+    QString shown = stored.path;
+    std::filesystem::path folder = stored.onDisk;
     if (stored.state == StoredFolder::State::Missing) {
         m_services.prompts.showError(dialogParent(), text(kNoFolderPathMessage));
         return;
     }
     if (stored.state == StoredFolder::State::MayNameAnother) {
-        m_services.prompts.showError(dialogParent(), text(kFolderPathMayDifferMessage).arg(folder));
-        folder =
-            m_services.prompts.chooseFolder(dialogParent(), text(kChooseFolderCaption), nearestExistingFolder(folder));
-        if (folder.isEmpty())
+        m_services.prompts.showError(dialogParent(), text(kFolderPathMayDifferMessage).arg(shown));
+        shown =
+            m_services.prompts.chooseFolder(dialogParent(), text(kChooseFolderCaption), nearestExistingFolder(shown));
+        if (shown.isEmpty())
             return;
+        folder = toFileSystemPath(shown);
     }
-    if (!QFileInfo(folder).isDir()) {
-        m_services.prompts.showError(dialogParent(), text(kFolderGoneMessage).arg(folder));
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        m_services.prompts.showError(dialogParent(), text(kFolderGoneMessage).arg(shown));
         return;
     }
     scanKeepingComments(folder, true);
 }
 
-void FolderScanning::scanKeepingComments(const QString& folder, bool rescan)
+void FolderScanning::scanKeepingComments(const std::filesystem::path& folder, bool rescan)
 {
     // What the status bar said is of the tree before this scan.
     emit statusMessage(QString());
@@ -211,22 +215,23 @@ void FolderScanning::showScannedTree(FolderScanResult scanned, const QString& to
     emit statusMessage(messages.join(QLatin1Char(' ')));
 }
 
-std::optional<FolderScanResult> FolderScanning::scanFolder(const QString& folder)
+std::optional<FolderScanResult> FolderScanning::scanFolder(const std::filesystem::path& folder)
 {
     const ScanFilter filter = scanFilterFrom(m_services.settings);
     const QString summary = scanFilterSummary(filter);
     if (!summary.isEmpty())
         emit statusMessage(summary);
     try {
-        return m_runner.run(dialogParent(), toFileSystemPath(folder), filter, summary);
+        return m_runner.run(dialogParent(), folder, filter, summary);
     } catch (const FolderScanError& error) {
         m_services.prompts.showError(
             dialogParent(),
             text(kFolderUnreadableMessage).arg(fromFileSystemPath(error.folder()), japaneseText(error.fault())));
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        m_services.prompts.showError(dialogParent(),
-                                     text(kFolderUnreadableMessage).arg(folder, text(kNotEnoughMemoryMessage)));
+        m_services.prompts.showError(
+            dialogParent(),
+            text(kFolderUnreadableMessage).arg(fromFileSystemPath(folder), text(kNotEnoughMemoryMessage)));
         return std::nullopt;
     }
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -43,10 +44,10 @@ signals:
     void statusMessage(const QString& text);
 
 private:
-    void scanKeepingComments(const QString& folder, bool rescan);
+    void scanKeepingComments(const std::filesystem::path& folder, bool rescan);
     void showScannedTree(FolderScanResult scanned, const QString& toDo, const QString& message, bool rescan);
     // Every scan goes through here: it follows the profile's scan filter.
-    std::optional<FolderScanResult> scanFolder(const QString& folder);
+    std::optional<FolderScanResult> scanFolder(const std::filesystem::path& folder);
     QWidget* dialogParent() const;
 
     AppServices& m_services;

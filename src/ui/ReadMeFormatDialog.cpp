@@ -108,6 +108,7 @@ ReadMeFormatDialog::ReadMeFormatDialog(std::vector<ProjectOutput> outputs, bool 
     m_checkClosingBlock->setToolTip(QString::fromUtf8(kClosingBlockTip));
     m_checkLeaveOutEmpty->setToolTip(QString::fromUtf8(kLeaveOutEmptyTip));
     auto* ok = addButton(this, units, "IDOK", "OK", kOKButton);
+    m_ok = ok;
     ok->setDefault(true);
     auto* cancel = addButton(this, units, "IDCANCEL", "ｷｬﾝｾﾙ", kCancelButton);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -171,7 +172,6 @@ void ReadMeFormatDialog::addOutputList(const DialogUnits& units)
         m_fileName->clear();
     });
     connect(m_fileName, &QLineEdit::textChanged, this, &ReadMeFormatDialog::enableListButtons);
-    connect(m_fileName, &QLineEdit::returnPressed, m_add, &QPushButton::click);
 }
 
 // The list shows m_outputs, m_chosen chosen in it.
@@ -225,6 +225,9 @@ void ReadMeFormatDialog::enableListButtons()
     m_remove->setEnabled(m_outputs.size() > 1);
     const std::string typed = typedFileName();
     m_add->setEnabled(!typed.empty() && !isOutput(typed));
+    // Enter adds the name typed, and with none takes the dialog's choices.
+    m_add->setDefault(!typed.empty());
+    m_ok->setDefault(typed.empty());
     m_add->setToolTip(
         QString::fromUtf8(isOutput(typed) ? "その名前のﾌｧｲﾙはもうあります" : "入力した名前のﾌｧｲﾙを書くﾌｧｲﾙに加えます"));
 }

@@ -83,6 +83,7 @@ private:
     QPushButton* m_remove;
     QLineEdit* m_fileName;
     QPushButton* m_add;
+    QPushButton* m_ok = nullptr;
     std::vector<std::pair<ReadMeFormat, QRadioButton*>> m_formatRadios;
     QRadioButton* m_radioShiftJis;
     QRadioButton* m_radioUtf8;

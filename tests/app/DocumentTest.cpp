@@ -575,6 +575,7 @@ void DocumentTest::aProjectsOwnAddressTakesThePlaceOfTheProfilesAndOneUndoTakesI
     QCOMPARE(changed.downloadUrl, std::optional<std::string>("https://tool.example/"));
     QCOMPARE(changed.outputs.at(0).options.closingBlock, std::nullopt);
     QCOMPARE(fixture.settings().downloadUrl(), QStringLiteral("https://profile.example/"));
+    QCOMPARE(fixture.action("ID_EDIT_UNDO")->text(), u("元に戻す(&U): ReadMeのﾀﾞｳﾝﾛｰﾄﾞ先の変更\tCtrl+Z"));
 
     fixture.trigger("ID_README_OUTPUT");
     for (const char* name : {"ReadMe.txt", "README.md"}) {

@@ -146,6 +146,7 @@ private slots:
     void outputsAreAddedRemovedAndChosenInOneStepThatUndoTakesBack();
     void cancelAndAnUnchangedOkLeaveTheProjectAsItWas();
     void anUnsavedProjectAsksWhereEachOutputGoesBeforeWritingAny();
+    void anUnsavedProjectWritesItsOutputsInTheScannedFolderWithNoQuestion();
     void thePreviewShowsTheOutputChosenAboveIt();
 };
 
@@ -520,6 +521,7 @@ void ReadMeFormatTest::outputsAreAddedRemovedAndChosenInOneStepThatUndoTakesBack
         click(format, "IDC_ADD_README_MD");
         typeFileName(format, u("docs/使い方.markdown"));
         QTest::keyClick(format.findChild<QLineEdit*>(QStringLiteral("IDC_OUTPUT_FILE_NAME")), Qt::Key_Return);
+        QVERIFY2(format.isVisible(), "Enter adds the name typed; the dialog stays");
         QCOMPARE(outputList(format)->currentItem()->text(1), QStringLiteral("Markdown"));
         click(format, "IDC_LEAVE_OUT_EMPTY");
         typeFileName(format, QStringLiteral("README.md"));
@@ -630,6 +632,31 @@ void ReadMeFormatTest::anUnsavedProjectAsksWhereEachOutputGoesBeforeWritingAny()
     const QString message = fixture.window().statusBar()->currentMessage();
     QVERIFY2(message.contains(QDir::toNativeSeparators(text)) && message.contains(QDir::toNativeSeparators(markdown)),
              qPrintable(message));
+}
+
+void ReadMeFormatTest::anUnsavedProjectWritesItsOutputsInTheScannedFolderWithNoQuestion()
+{
+    AppFixture fixture;
+    fixture.start();
+    QVERIFY(fixture.activate());
+    const QString folder = fixture.path(QStringLiteral("tool"));
+    QVERIFY(QDir().mkpath(folder));
+    AppFixture::writeBytes(folder + QStringLiteral("/tool.exe"), "x");
+    fixture.prompts.queueFile(folder);
+    QTest::mouseClick(fixture.find<QPushButton>("IDC_FILE_COMPOSITION"), Qt::LeftButton);
+    QTRY_VERIFY(fixture.doc().project().files.size() > 0);
+    WhenModalRuns<ReadMeFormatDialog> dialog([](ReadMeFormatDialog& format) {
+        click(format, "IDC_ADD_README_MD");
+        click(format, "IDOK");
+    });
+    fixture.clickMenuCommand("ID_README_ENCODING");
+    QVERIFY(dialog.ran());
+    const std::size_t asked = fixture.prompts.requests().size();
+
+    fixture.trigger("ID_README_OUTPUT");
+    QCOMPARE(fixture.prompts.requests().size(), asked);
+    QVERIFY(AppFixture::readBytes(folder + QStringLiteral("/ReadMe.txt")).find("tool.exe") != std::string::npos);
+    QVERIFY(AppFixture::readBytes(folder + QStringLiteral("/README.md")).find("tool.exe") != std::string::npos);
 }
 
 // Above the pane, while the project has two outputs, a chooser: the pane

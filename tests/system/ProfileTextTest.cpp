@@ -135,12 +135,15 @@ void ProfileTextTest::typeMarkersOtherThanBytesAreTheirText()
     QCOMPARE(read.value(QStringLiteral("S/k")).toString(), text);
 }
 
-// Cut escapes, quotes left open, stray lines and numbers too long for a
-// character read as far as they go; nothing is lost of the lines around.
+// Cut escapes, quotes left open, stray lines, numbers too long for a
+// character or standing for half a surrogate pair, and keys with an empty
+// part read as far as they go, or not at all; nothing is lost of the lines
+// around.
 void ProfileTextTest::damagedTextReadsAsWhatItHolds()
 {
     const QByteArray damaged = "garbage line\n[unclosed\n=no key\n[S]\na=\"open quote, still open\nb=\\x41424344454647"
-                               "\nc=\\\nd%U12=x\ne%zz=y\nf=@ByteArray(no end\ng=ok\n";
+                               "\nc=\\\nd%U12=x\ne%zz=y\nf=@ByteArray(no end\ng=ok\nh=\\xd800\nempty/=part\n"
+                               "[S/]\nx=in a section with an empty part\n";
     const QSettings::SettingsMap read = readProfileText(damaged);
     QCOMPARE(read.value("S/a").toString(), QStringLiteral("open quote, still open"));
     QCOMPARE(read.value("S/b").toString(), QString(QChar(0x4647)));
@@ -149,7 +152,10 @@ void ProfileTextTest::damagedTextReadsAsWhatItHolds()
     QCOMPARE(read.value("S/e%zz").toString(), QStringLiteral("y"));
     QCOMPARE(read.value("S/f").toString(), QStringLiteral("@ByteArray(no end"));
     QCOMPARE(read.value("S/g").toString(), QStringLiteral("ok"));
-    QCOMPARE(read.size(), 7);
+    QCOMPARE(read.value("S/h").toString(), QString(QChar(QChar::ReplacementCharacter)));
+    QCOMPARE(read.size(), 8);
+    // What is read is written so that it reads back the same.
+    QCOMPARE(readProfileText(writeProfileText(read)), read);
 }
 
 PANDOLIN_TEST_MAIN(ProfileTextTest);
