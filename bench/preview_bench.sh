@@ -6,11 +6,16 @@
 # the preview in a form field and in a file comment, the longest stall
 # while typing, the memory after refreshes, expand all and Delete.
 #
-# Release, a shared machine of 15 cores, median (range):
-#                            text, 1,000,000 items    Markdown, 20,000 items
-#   key in a field → shown   FIELD_NEW
-#   longest stall meanwhile  STALL_NEW
-#   memory, 28 refreshes     MEMORY_NEW
+# Release, 1,000,000 items (text), on a shared machine of 15 cores; median
+# (range) of 10 keys in several runs, and before the preview replaced only
+# what changed:
+#   a key in a form field until the preview shows it   4 ms (3.4–16.7)     was 776–830 ms
+#     the longest stall of the window meanwhile        2 ms (1.6–2.1)      was 22–27 ms
+#   a key in a file comment until the preview shows it 18–21 ms (17–48)    was 749–818 ms
+#     the longest stall of the window meanwhile        1.6 ms (1.5–29)     was 22–26 ms
+#   memory after 28 refreshes                          2.25 x the 154 MB after opening, was 2.58 x
+# The Markdown preview of 20,000 items, made whole at every key: a key
+# 1.2 s, the longest stall 99 ms, memory 4.1 x the 39 MB after opening.
 #
 # Usage: bench/preview_bench.sh [--items N] [--markdown-items N] [BUILD_DIR]
 set -euo pipefail

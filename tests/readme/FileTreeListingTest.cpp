@@ -97,6 +97,36 @@ TEST(FileTreeListingTest, NameWidthMeasurePlacesTheDotsOnly)
     EXPECT_EQ(listing(tree, 0), listing(tree, 0, byteWidth));
 }
 
+// Each item's line made alone is its line in the listing: the prefix from
+// every level above it, the dots of its own group, under any measure.
+TEST(FileTreeListingTest, ALineMadeAloneIsTheItemsLineInTheListing)
+{
+    FileTree tree;
+    const auto top = tree.appendChild(FileTree::kNone, "\\Tool", "top");
+    const auto bin = tree.appendChild(top, "bin", kExecutable);
+    const auto deep = tree.appendChild(bin, "deep");
+    tree.appendChild(deep, "\x8A\xBF\x8E\x9A.txt", kBody);
+    tree.appendChild(deep, "z", "last of its group");
+    tree.appendChild(bin, "tool.exe", kBody);
+    tree.appendChild(top, "readme.txt", kManual);
+    tree.appendChild(FileTree::kNone, "second top");
+    const NameWidth measures[] = {byteWidth, [](std::string_view name) { return 3 * name.size(); }};
+    for (const NameWidth& nameWidth : measures) {
+        ReadMeBuffer whole(1 << 20);
+        std::vector<ReadMeSpan> lines;
+        writeFileTree(whole, tree, "  ", nameWidth, &lines);
+        const std::string listed = whole.take();
+        ASSERT_EQ(lines.size(), tree.size());
+        for (FileTree::Index item = 0; item < static_cast<FileTree::Index>(tree.size()); ++item) {
+            SCOPED_TRACE(item);
+            ReadMeBuffer alone(1 << 20);
+            writeFileTreeLine(alone, tree, item, "  ", nameWidth);
+            const ReadMeSpan& line = lines[static_cast<std::size_t>(item)];
+            EXPECT_EQ(alone.take(), listed.substr(line.begin, line.end - line.begin));
+        }
+    }
+}
+
 // The listing is checked against the limit before its first line: that
 // check must never refuse a listing that fits, however its names measure.
 TEST(FileTreeListingTest, AListingFitsALimitOfExactlyItsSizeWhateverTheMeasure)
