@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 namespace pandolin {
 namespace {
@@ -37,14 +38,29 @@ public:
     {
     }
 
+    // The lines drawn together mostly share a group, whose width is measured
+    // once for them: a folder of a hundred thousand files is measured once,
+    // not once a line.
     std::string line(std::size_t index) const override
     {
-        return placedTextTreeLine(m_project, static_cast<FileTree::Index>(index), m_options).bytes;
+        const auto item = static_cast<FileTree::Index>(index);
+        const FileTree::Index parent = m_project.files.parent(item);
+        const std::lock_guard lock(m_groupMutex);
+        if (!m_group || m_group->parent != parent)
+            m_group = Group{parent, treeLineGroupWidth(m_project, item, m_options)};
+        return placedTextTreeLine(m_project, item, m_options, m_group->width).bytes;
     }
 
 private:
+    struct Group {
+        FileTree::Index parent;
+        std::size_t width;
+    };
+
     const Project m_project;
     const ReadMeOutputOptions m_options;
+    mutable std::mutex m_groupMutex;
+    mutable std::optional<Group> m_group;
 };
 
 // The file composition items' lines, where each tree item is one line of
