@@ -11,6 +11,8 @@ namespace {
 
 Project loadProjectJson(const std::string& path)
 {
+    if (path != kStandardStream)
+        return valueOrFailure(importProject(path));
     return valueOrFailure(projectFromJson(readInputFile(path, kMaxProjectJsonBytes), path));
 }
 

@@ -181,37 +181,50 @@ void FileTree::compactReplacing(Index index, const tree_record::Fields& fields, 
 
 // Two passes: the kept items' new indexes, then their links, a next sibling
 // that went replaced by the first one after it that stayed.
+// An item's index in the kept tree is its own less the items removed before
+// it, found among the few removed ranges, so that no map of every item is
+// made.
 FileTree FileTree::withoutSubtrees(const std::vector<Index>& roots) const
 {
     if (roots.empty() || empty())
         return *this;
     const Nodes& from = *m_nodes;
-    std::vector<Index> newIndex(from.size(), kNone);
+    struct Removed {
+        Index start;
+        Index end;
+        Index before; // items removed before end
+    };
+    std::vector<Removed> removed;
     FileTree kept;
     kept.m_records = m_records;
     kept.m_liveBytes = m_liveBytes;
     Nodes& nodes = kept.ownNodes();
     nodes.reserve(from.size());
     Index next = 0;
-    const auto keepUpTo = [&](Index end) {
-        for (; next < end; ++next) {
-            newIndex[static_cast<std::size_t>(next)] = static_cast<Index>(nodes.size());
-            nodes.push_back(from[static_cast<std::size_t>(next)]);
-        }
-    };
     for (const Index root : roots) {
-        keepUpTo(root);
-        for (const Index end = subtreeEnd(root); next < end; ++next)
-            kept.m_liveBytes -= recordBytes(next).size();
+        const Index end = subtreeEnd(root);
+        nodes.insert(nodes.end(), from.begin() + next, from.begin() + root);
+        for (Index item = root; item < end; ++item)
+            kept.m_liveBytes -= recordBytes(item).size();
+        removed.push_back({root, end, (removed.empty() ? 0 : removed.back().before) + end - root});
+        next = end;
     }
-    keepUpTo(static_cast<Index>(from.size()));
+    nodes.insert(nodes.end(), from.begin() + next, from.end());
+    const auto keptIndex = [&removed](Index item) {
+        const auto after = std::upper_bound(removed.begin(), removed.end(), item,
+                                            [](Index index, const Removed& range) { return index < range.start; });
+        if (after == removed.begin())
+            return item;
+        const Removed& range = *std::prev(after);
+        return item < range.end ? kNone : item - range.before;
+    };
     for (Node& node : nodes) {
         if (node.parent != kNone)
-            node.parent = newIndex[static_cast<std::size_t>(node.parent)];
+            node.parent = keptIndex(node.parent);
         Index sibling = node.nextSibling;
-        while (sibling != kNone && newIndex[static_cast<std::size_t>(sibling)] == kNone)
+        while (sibling != kNone && keptIndex(sibling) == kNone)
             sibling = from[static_cast<std::size_t>(sibling)].nextSibling;
-        node.nextSibling = sibling == kNone ? kNone : newIndex[static_cast<std::size_t>(sibling)];
+        node.nextSibling = sibling == kNone ? kNone : keptIndex(sibling);
     }
     for (Index item = kept.lastItem(); item != kNone; item = nodes[static_cast<std::size_t>(item)].parent)
         kept.m_path.push_back(item);

@@ -78,18 +78,52 @@ HugePageBuffer readFileBuffer(const fs::path& path, std::size_t limit)
     return readStampedFile(path, limit).bytes;
 }
 
-StampedBytes readStampedFile(const fs::path& path, std::size_t limit)
+namespace {
+
+// The plain file at path, open, and what it was when opened.
+FileDescriptor openPlainFile(const fs::path& path, std::size_t limit, struct stat& status)
 {
-    struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
     requirePlainFile(path, status, limit);
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw FileError(path, FileFault::system(errno));
     if (fstat(file.get(), &status) != 0)
         throw FileError(path, FileFault::system(errno));
+    requirePlainFile(path, status, limit);
+    return file;
+}
+
+} // namespace
+
+StampedBytes readStampedFile(const fs::path& path, std::size_t limit)
+{
+    struct stat status {};
+    const FileDescriptor file = openPlainFile(path, limit, status);
     return {readOpenFile(file.get(), path, limit), stampOf(status)};
+}
+
+FilePieces::FilePieces(const fs::path& path, std::size_t limit) : m_path(path), m_limit(limit)
+{
+    struct stat status {};
+    m_file = openPlainFile(path, limit, status);
+    m_sizeWhenOpened = static_cast<std::size_t>(status.st_size);
+}
+
+std::size_t FilePieces::read(char* into, std::size_t room)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_file.get(), into, room);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError(m_path, FileFault::system(errno));
+        m_read += static_cast<std::size_t>(got);
+        if (m_read > m_limit)
+            throw tooLarge(m_path, m_limit);
+        return static_cast<std::size_t>(got);
+    }
 }
 
 HugePageBuffer readOpenFile(int descriptor, const fs::path& named, std::size_t limit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/HugePageBuffer.h"
+#include "storage/FileDescriptor.h"
 #include "storage/FileError.h"
 #include "storage/FileStamp.h"
 
@@ -35,6 +36,26 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t limit =
 
 // The file's bytes, or nothing when there is no such file.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path, std::size_t limit = kMaxInputFileBytes);
+
+// A plain file read a piece at a time, for a reader that need not hold it
+// whole: checked as readFileBuffer checks it when opened, and refused as
+// soon as more than the limit has been read.
+class FilePieces {
+public:
+    FilePieces(const std::filesystem::path& path, std::size_t limit);
+
+    // Its size when it was opened; it may change while it is read.
+    std::size_t sizeWhenOpened() const { return m_sizeWhenOpened; }
+    // Puts up to room more bytes at into; how many, 0 at the end.
+    std::size_t read(char* into, std::size_t room);
+
+private:
+    std::filesystem::path m_path;
+    FileDescriptor m_file;
+    std::size_t m_limit;
+    std::size_t m_sizeWhenOpened = 0;
+    std::size_t m_read = 0;
+};
 
 // Everything on standard input up to its end, which may be a pipe or a
 // terminal; more than the limit is refused.

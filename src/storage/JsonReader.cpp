@@ -3,6 +3,7 @@
 #include "storage/PrintableAscii.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pandolin {
 namespace {
@@ -31,6 +32,16 @@ void appendUtf16(std::u16string& text, char32_t character)
     }
 }
 
+std::size_t lineFeedsIn(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char* at = text.data(); const void* found = std::memchr(at, '\n', text.data() + text.size() - at);) {
+        ++count;
+        at = static_cast<const char*>(found) + 1;
+    }
+    return count;
+}
+
 JsonFault wrongValue(JsonValueKind expected, JsonValueKind found)
 {
     return {JsonFault::WrongValue{expected, found}};
@@ -49,11 +60,65 @@ JsonReader::JsonReader(std::string_view text) : m_text(text)
         m_start = m_position = kByteOrderMark.size();
 }
 
+JsonReader::JsonReader(Source source) : m_source(std::move(source))
+{
+    has(kByteOrderMark.size() - 1);
+    if (m_text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        m_start = m_position = kByteOrderMark.size();
+}
+
+bool JsonReader::readMore()
+{
+    if (!m_source)
+        return false;
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::size_t filled = m_text.size();
+    if (m_read.size() < filled + kPiece)
+        m_read.resize(std::max(2 * m_read.size(), filled + kPiece));
+    const std::size_t got = m_source(m_read.data() + filled, m_read.size() - filled);
+    m_text = std::string_view(m_read.data(), filled + got);
+    if (got == 0)
+        m_source = nullptr;
+    return got > 0;
+}
+
+bool JsonReader::hasAfterReading(std::size_t i)
+{
+    while (i >= m_text.size()) {
+        if (!readMore())
+            return false;
+    }
+    return true;
+}
+
+void JsonReader::forget()
+{
+    const std::size_t from = m_start > m_forgotten ? m_start - m_forgotten : 0;
+    const std::string_view gone = m_text.substr(from, m_position - from);
+    const std::size_t lastLineFeed = gone.rfind('\n');
+    const std::string_view lastLine = lastLineFeed == std::string_view::npos ? gone : gone.substr(lastLineFeed + 1);
+    const auto columns = static_cast<std::size_t>(std::count_if(
+        lastLine.begin(), lastLine.end(), [](char c) { return !isContinuationByte(static_cast<unsigned char>(c)); }));
+    if (lastLineFeed != std::string_view::npos) {
+        m_forgottenLines += lineFeedsIn(gone);
+        m_forgottenColumns = columns;
+    } else {
+        m_forgottenColumns += columns;
+    }
+    const std::size_t kept = m_text.size() - m_position;
+    std::memmove(m_read.data(), m_read.data() + m_position, kept);
+    m_text = std::string_view(m_read.data(), kept);
+    m_forgotten += m_position;
+    m_position = 0;
+}
+
 void JsonReader::fail(const JsonFault& fault, std::size_t offset) const
 {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = m_start; i < offset && i < m_text.size(); ++i) {
+    std::size_t line = 1 + m_forgottenLines;
+    std::size_t column = 1 + m_forgottenColumns;
+    const std::size_t start = std::max(m_start, m_forgotten) - m_forgotten;
+    const std::size_t end = offset > m_forgotten ? offset - m_forgotten : 0;
+    for (std::size_t i = start; i < end && i < m_text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(m_text[i]);
         if (byte == '\n') {
             ++line;
@@ -67,7 +132,7 @@ void JsonReader::fail(const JsonFault& fault, std::size_t offset) const
 
 void JsonReader::skipWhiteSpace()
 {
-    while (m_position < m_text.size()) {
+    while (has(m_position)) {
         const char c = m_text[m_position];
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
             return;
@@ -78,13 +143,13 @@ void JsonReader::skipWhiteSpace()
 std::size_t JsonReader::offset()
 {
     skipWhiteSpace();
-    return m_position;
+    return m_forgotten + m_position;
 }
 
 JsonReader::Kind JsonReader::peek()
 {
     skipWhiteSpace();
-    if (m_position >= m_text.size())
+    if (!has(m_position))
         return Kind::End;
     const char c = m_text[m_position];
     switch (c) {
@@ -113,7 +178,7 @@ void JsonReader::expect(Kind kind)
 void JsonReader::expectCharacter(char character, char expectedMark)
 {
     skipWhiteSpace();
-    if (m_position >= m_text.size())
+    if (!has(m_position))
         failHere(missingCharacter(expectedMark, Kind::End));
     if (m_text[m_position] != character)
         failHere(missingCharacter(expectedMark, Kind::Other));
@@ -130,7 +195,7 @@ void JsonReader::beginObject()
 bool JsonReader::nextKey(std::u16string& key)
 {
     skipWhiteSpace();
-    if (m_position < m_text.size() && m_text[m_position] == '}') {
+    if (has(m_position) && m_text[m_position] == '}') {
         ++m_position;
         m_firstInContainer.pop_back();
         return false;
@@ -140,7 +205,7 @@ bool JsonReader::nextKey(std::u16string& key)
     m_firstInContainer.back() = false;
     if (peek() != Kind::String)
         failHere({JsonFault::KeyNotQuoted{}});
-    m_keyOffset = m_position;
+    m_keyOffset = m_forgotten + m_position;
     if (const auto plain = readPlainString())
         key.assign(plain->begin(), plain->end());
     else
@@ -159,7 +224,7 @@ void JsonReader::beginArray()
 bool JsonReader::nextElement()
 {
     skipWhiteSpace();
-    if (m_position < m_text.size() && m_text[m_position] == ']') {
+    if (has(m_position) && m_text[m_position] == ']') {
         ++m_position;
         m_firstInContainer.pop_back();
         return false;
@@ -174,8 +239,8 @@ unsigned JsonReader::readHexDigits()
 {
     unsigned value = 0;
     for (int i = 0; i < 4; ++i, ++m_position) {
-        if (m_position >= m_text.size())
-            fail({JsonFault::EndInsideEscape{}}, m_position);
+        if (!has(m_position))
+            fail({JsonFault::EndInsideEscape{}}, m_forgotten + m_position);
         const char c = m_text[m_position];
         unsigned digit = 0;
         if (isDigit(c))
@@ -185,7 +250,7 @@ unsigned JsonReader::readHexDigits()
         else if (c >= 'A' && c <= 'F')
             digit = static_cast<unsigned>(c - 'A' + 10);
         else
-            fail({JsonFault::BadHexEscape{}}, m_position);
+            fail({JsonFault::BadHexEscape{}}, m_forgotten + m_position);
         value = value * 16 + digit;
     }
     return value;
@@ -195,8 +260,8 @@ unsigned JsonReader::readHexDigits()
 // them for a character beyond U+FFFF.
 char32_t JsonReader::readEscape()
 {
-    const std::size_t start = m_position++;
-    if (m_position >= m_text.size())
+    const std::size_t start = m_forgotten + m_position++;
+    if (!has(m_position))
         fail({JsonFault::EndInsideEscape{}}, start);
     const char c = m_text[m_position++];
     switch (c) {
@@ -227,7 +292,7 @@ char32_t JsonReader::readEscape()
 
 char32_t JsonReader::readUtf8Character()
 {
-    const std::size_t start = m_position;
+    const std::size_t start = m_forgotten + m_position;
     const auto lead = static_cast<unsigned char>(m_text[m_position++]);
     std::size_t length = 0;
     char32_t character = 0;
@@ -242,7 +307,7 @@ char32_t JsonReader::readUtf8Character()
         fail({JsonFault::InvalidUtf8{}}, start);
     }
     for (std::size_t i = 1; i < length; ++i, ++m_position) {
-        if (m_position >= m_text.size() || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
+        if (!has(m_position) || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
             fail({JsonFault::InvalidUtf8{}}, start);
         character = (character << 6) | (static_cast<unsigned char>(m_text[m_position]) & 0x3F);
     }
@@ -257,7 +322,7 @@ char32_t JsonReader::readUtf8Character()
 void JsonReader::appendAsciiRun(std::u16string& text)
 {
     std::size_t end = m_position;
-    while (end < m_text.size()) {
+    while (has(end)) {
         const auto byte = static_cast<unsigned char>(m_text[end]);
         if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
             break;
@@ -272,10 +337,10 @@ void JsonReader::appendAsciiRun(std::u16string& text)
 std::u16string JsonReader::readString()
 {
     expect(Kind::String);
-    const std::size_t start = m_position++;
+    const std::size_t start = m_forgotten + m_position++;
     std::u16string text;
     for (;;) {
-        if (m_position >= m_text.size())
+        if (!has(m_position))
             fail({JsonFault::EndInsideString{}}, start);
         const auto byte = static_cast<unsigned char>(m_text[m_position]);
         if (byte == '"') {
@@ -285,7 +350,7 @@ std::u16string JsonReader::readString()
         if (byte == '\\') {
             text += static_cast<char16_t>(readEscape());
         } else if (byte < 0x20) {
-            fail({JsonFault::ControlCharacter{}}, m_position);
+            fail({JsonFault::ControlCharacter{}}, m_forgotten + m_position);
         } else if (byte < 0x80) {
             appendAsciiRun(text);
         } else {
@@ -297,9 +362,9 @@ std::u16string JsonReader::readString()
 std::optional<std::string_view> JsonReader::readPlainString()
 {
     skipWhiteSpace();
-    if (m_position >= m_text.size() || m_text[m_position] != '"')
+    if (!has(m_position) || m_text[m_position] != '"')
         return std::nullopt;
-    for (std::size_t end = m_position + 1; end < m_text.size(); ++end) {
+    for (std::size_t end = m_position + 1; has(end); ++end) {
         const auto byte = static_cast<unsigned char>(m_text[end]);
         if (byte == '"') {
             const std::string_view plain = m_text.substr(m_position + 1, end - m_position - 1);
@@ -316,19 +381,20 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
 {
     expect(Kind::Number);
     const std::size_t start = m_position;
+    const std::size_t startOffset = m_forgotten + start;
     const bool negative = m_text[m_position] == '-';
     if (negative)
         ++m_position;
-    if (m_position >= m_text.size() || !isDigit(m_text[m_position]))
-        fail({JsonFault::DigitAfterMinus{}}, m_position);
-    if (m_text[m_position] == '0' && m_position + 1 < m_text.size() && isDigit(m_text[m_position + 1]))
-        fail({JsonFault::LeadingZero{}}, start);
+    if (!has(m_position) || !isDigit(m_text[m_position]))
+        fail({JsonFault::DigitAfterMinus{}}, m_forgotten + m_position);
+    if (m_text[m_position] == '0' && has(m_position + 1) && isDigit(m_text[m_position + 1]))
+        fail({JsonFault::LeadingZero{}}, startOffset);
     std::uint64_t magnitude = 0;
-    for (; m_position < m_text.size() && isDigit(m_text[m_position]); ++m_position)
+    for (; has(m_position) && isDigit(m_text[m_position]); ++m_position)
         magnitude = std::min(magnitude * 10 + static_cast<std::uint64_t>(m_text[m_position] - '0'), kMagnitudeLimit);
-    const char next = m_position < m_text.size() ? m_text[m_position] : '\0';
+    const char next = has(m_position) ? m_text[m_position] : '\0';
     if (next == '.' || next == 'e' || next == 'E')
-        fail({JsonFault::NotWholeNumber{}}, start);
+        fail({JsonFault::NotWholeNumber{}}, startOffset);
     const auto value = static_cast<std::int64_t>(magnitude);
     return {negative ? -value : value, m_text.substr(start, m_position - start)};
 }
@@ -336,6 +402,8 @@ JsonReader::WholeNumber JsonReader::readWholeNumber()
 bool JsonReader::skipLiteral(std::string_view literal)
 {
     skipWhiteSpace();
+    if (!literal.empty())
+        has(m_position + literal.size() - 1);
     if (m_text.substr(m_position, literal.size()) != literal)
         return false;
     m_position += literal.size();

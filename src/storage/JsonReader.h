@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,19 @@ namespace pandolin {
 // so the caller's code is the schema: nothing is read that it does not ask
 // for, and nesting goes no deeper than it asks. Every failure throws
 // JsonError with the line and column of the offending token.
+//
+// The text is given whole, or read piece by piece from a source as the
+// reader comes to it, so that a large text need not be held: the caller
+// says when what it has read will not be looked at again (forgetRead).
+// Offsets count from the start of the whole text either way.
 class JsonReader {
 public:
     using Kind = JsonValueKind;
+    // Puts up to room more bytes of the text at into; how many, 0 at its end.
+    using Source = std::function<std::size_t(char* into, std::size_t room)>;
 
     explicit JsonReader(std::string_view text);
+    explicit JsonReader(Source source);
 
     // What the next value is, judged by its first character.
     Kind peek();
@@ -51,16 +60,34 @@ public:
     bool skipLiteral(std::string_view literal);
     // Where the reader is, to come back to with backTo() before any
     // container opened or closed since.
-    std::size_t mark() const { return m_position; }
-    void backTo(std::size_t mark) { m_position = mark; }
+    std::size_t mark() const { return m_forgotten + m_position; }
+    void backTo(std::size_t mark) { m_position = mark - m_forgotten; }
 
     // Fails unless only white space follows.
     void expectEnd();
+
+    // Nothing before the current position will be read or pointed at again
+    // (no offset, mark or view from before it): a reader of a source may let
+    // it go.
+    void forgetRead()
+    {
+        if (m_position >= kWorthForgetting && !m_read.empty())
+            forget();
+    }
 
     [[noreturn]] void fail(const JsonFault& fault, std::size_t offset) const;
     [[noreturn]] void failHere(const JsonFault& fault) { fail(fault, offset()); }
 
 private:
+    // Whether the text has a byte at index i of m_text, reading more of the
+    // source as needed; views into m_text end where it grows.
+    bool has(std::size_t i) { return i < m_text.size() || hasAfterReading(i); }
+    bool hasAfterReading(std::size_t i);
+    bool readMore();
+    void forget();
+
+    // Worth a move of the few bytes read ahead.
+    static constexpr std::size_t kWorthForgetting = std::size_t{4} << 20;
     void skipWhiteSpace();
     void expect(Kind kind);
     void expectCharacter(char character, char expectedMark); // the mark: '}', ']' or ':'
@@ -69,9 +96,15 @@ private:
     void appendAsciiRun(std::u16string& text);
     unsigned readHexDigits();
 
-    std::string_view m_text;
-    std::size_t m_start = 0; // after a UTF-8 byte order mark, which editors may add
-    std::size_t m_position = 0;
+    Source m_source;
+    std::string m_read;      // what m_text shows of a source
+    std::string_view m_text; // the text from offset m_forgotten on
+    std::size_t m_forgotten = 0;
+    // The lines and the columns of the last line in what was forgotten.
+    std::size_t m_forgottenLines = 0;
+    std::size_t m_forgottenColumns = 0;
+    std::size_t m_start = 0;    // after a UTF-8 byte order mark, which editors may add
+    std::size_t m_position = 0; // in m_text
     std::size_t m_keyOffset = 0;
     std::vector<bool> m_firstInContainer; // one per open container
 };

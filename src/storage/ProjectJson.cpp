@@ -292,8 +292,8 @@ std::int64_t lineOfCharacter(std::u16string_view text, const UnencodableCharacte
 
 class ProjectJsonReader {
 public:
-    ProjectJsonReader(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
-        : m_reader(json), m_codec(codec), m_jsonBytes(json.size()), m_lineEnds(lineEnds)
+    ProjectJsonReader(JsonReader reader, std::size_t jsonBytes, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
+        : m_reader(std::move(reader)), m_codec(codec), m_jsonBytes(jsonBytes), m_lineEnds(lineEnds)
     {
     }
 
@@ -643,6 +643,7 @@ private:
             }
             rebuilder.add(name, static_cast<std::int32_t>(level), comment);
             previousLevel = level;
+            m_reader.forgetRead();
         }
     }
 
@@ -773,7 +774,13 @@ void writeProjectJson(const Project& project, const ProjectTextCodec& codec, con
 
 Project readProjectJson(std::string_view json, const ProjectTextCodec& codec, JsonLineEnds lineEnds)
 {
-    return ProjectJsonReader(json, codec, lineEnds).read();
+    return ProjectJsonReader(JsonReader(json), json.size(), codec, lineEnds).read();
+}
+
+Project readProjectJson(const JsonReader::Source& source, std::size_t expectedBytes, const ProjectTextCodec& codec,
+                        JsonLineEnds lineEnds)
+{
+    return ProjectJsonReader(JsonReader(source), expectedBytes, codec, lineEnds).read();
 }
 
 } // namespace pandolin

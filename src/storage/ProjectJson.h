@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "storage/ByteSource.h"
+#include "storage/JsonReader.h"
 #include "storage/ProjectTextCodec.h"
 
 #include <cstddef>
@@ -59,5 +60,10 @@ void writeProjectJson(const Project& project, const ProjectTextCodec& codec, con
 enum class JsonLineEnds { AsGiven, Settled };
 Project readProjectJson(std::string_view json, const ProjectTextCodec& codec,
                         JsonLineEnds lineEnds = JsonLineEnds::AsGiven);
+// The same, the text read piece by piece from source and let go of as the
+// files are read, so that only a piece of a large text is held at a time;
+// expectedBytes, the text's size as far as known, only sizes the tree's room.
+Project readProjectJson(const JsonReader::Source& source, std::size_t expectedBytes, const ProjectTextCodec& codec,
+                        JsonLineEnds lineEnds);
 
 } // namespace pandolin

@@ -129,7 +129,9 @@ quintptr FileTreeModel::idOf(FileTree::Index item) const
 }
 
 // Counting sort of the items by parent: siblings keep their pre-order, which
-// is the order in which they were added.
+// is the order in which they were added. Each slot's end is counted first,
+// and the items placed from the last one back, which leaves every slot's
+// start where its end was: no room is needed beside the index.
 void FileTreeModel::buildIndex()
 {
     const std::size_t count = m_tree.size();
@@ -137,14 +139,14 @@ void FileTreeModel::buildIndex()
     m_children.assign(count, FileTree::kNone);
     m_row.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        ++m_childStart[slotOf(parentOf(m_tree, i)) + 1];
+        ++m_childStart[slotOf(parentOf(m_tree, i))];
     for (std::size_t slot = 1; slot < m_childStart.size(); ++slot)
         m_childStart[slot] += m_childStart[slot - 1];
-    std::vector<std::size_t> filled(count + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t slot = slotOf(parentOf(m_tree, i));
-        m_row[i] = static_cast<int>(filled[slot]);
-        m_children[m_childStart[slot] + filled[slot]++] = static_cast<FileTree::Index>(i);
+    for (std::size_t i = count; i-- > 0;)
+        m_children[--m_childStart[slotOf(parentOf(m_tree, i))]] = static_cast<FileTree::Index>(i);
+    for (std::size_t slot = 0; slot + 1 < m_childStart.size(); ++slot) {
+        for (std::size_t k = m_childStart[slot]; k < m_childStart[slot + 1]; ++k)
+            m_row[static_cast<std::size_t>(m_children[k])] = static_cast<int>(k - m_childStart[slot]);
     }
 }
 

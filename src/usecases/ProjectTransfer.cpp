@@ -1,6 +1,7 @@
 #include "usecases/ProjectTransfer.h"
 
 #include "encoding/ShiftJisTextCodec.h"
+#include "storage/FileReader.h"
 #include "storage/JsonError.h"
 #include "storage/ProjectJson.h"
 #include "usecases/ProjectFiles.h"
@@ -54,12 +55,22 @@ Outcome<Project> projectFromJson(std::string_view json, const std::string& file)
     });
 }
 
+// Read a piece at a time: the text need not be held whole beside the
+// project it makes.
 Outcome<Project> importProject(const std::filesystem::path& path)
 {
-    const Outcome<HugePageBuffer> json = readInput(path, kMaxProjectJsonBytes);
-    if (!json)
-        return json.problem();
-    return projectFromJson(json.value(), path.string());
+    const std::string file = path.string();
+    return withinMemory<Project>(file, [&]() -> Outcome<Project> {
+        try {
+            FilePieces json(path, kMaxProjectJsonBytes);
+            return readProjectJson([&json](char* into, std::size_t room) { return json.read(into, room); },
+                                   json.sizeWhenOpened(), ShiftJisTextCodec(), JsonLineEnds::Settled);
+        } catch (const FileError& error) {
+            return Problem{file, Problem::CannotRead{error.fault()}};
+        } catch (const JsonError& error) {
+            return Problem{file, Problem::NotProjectJson{error}};
+        }
+    });
 }
 
 } // namespace pandolin

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,80 @@ TEST(ProjectJsonTest, TextWrittenInPiecesIsTheWholeTextCutBeforeLineBreaks)
     EXPECT_EQ(whole, writeProjectJson(project, kCodec));
 }
 
+// A source that gives the text a few bytes at a time, so that every token
+// of it is cut somewhere.
+JsonReader::Source inPiecesOf(std::string_view json, std::size_t piece)
+{
+    return [json, piece, at = std::size_t{0}](char* into, std::size_t room) mutable {
+        const std::size_t count = std::min({piece, room, json.size() - at});
+        json.copy(into, count, at);
+        at += count;
+        return count;
+    };
+}
+
+// The English text of the error reading json gives, read whole or from a
+// source in pieces; "" when it reads.
+std::string errorReading(const std::string& json, std::size_t piece = 0)
+{
+    try {
+        if (piece == 0)
+            readProjectJson(json, kCodec);
+        else
+            readProjectJson(inPiecesOf(json, piece), 0, kCodec, JsonLineEnds::AsGiven);
+    } catch (const JsonError& error) {
+        return englishText(error);
+    }
+    return {};
+}
+
+// Files enough that a reader of a source lets go of what it read several
+// times, the files written and with a line end in a name on the way.
+std::string largeFilesJson(std::size_t files)
+{
+    Project project;
+    const auto top = project.files.appendChild(FileTree::kNone, "/Top", "top");
+    for (std::size_t i = 1; i < files; ++i)
+        project.files.appendChild(top, "file " + std::to_string(i) + (i % 1000 == 0 ? "\r\nx" : ""), "\xE9");
+    return writeProjectJson(project, kCodec);
+}
+
+TEST(ProjectJsonTest, AProjectReadFromASourceInPiecesIsTheProjectReadWhole)
+{
+    const std::string large = largeFilesJson(150000);
+    ASSERT_GT(large.size(), std::size_t{2} * (4 << 20));
+    for (const std::string& json : {goldenJson(), "\xEF\xBB\xBF" + goldenJson(), large}) {
+        const Project whole = readProjectJson(json, kCodec);
+        for (const std::size_t piece : {1, 7, 1 << 20}) {
+            if (json.size() > 100000 && piece < 7)
+                continue;
+            EXPECT_EQ(readProjectJson(inPiecesOf(json, piece), json.size(), kCodec, JsonLineEnds::AsGiven), whole)
+                << piece;
+        }
+    }
+}
+
+// What is wrong far into a large text is named at the same line and column
+// as when the text is read whole.
+TEST(ProjectJsonTest, AFaultReadFromASourceNamesTheSamePlace)
+{
+    const std::string large = largeFilesJson(150000);
+    const std::size_t lastFile = large.rfind("{\"level\": 1");
+    const std::string cases[] = {
+        large.substr(0, lastFile) + "{\"level\": 3, \"name\": \"\", \"comment\": \"\"}]}",
+        large.substr(0, lastFile) + "{\"level\": 1, \"name\": \"\\ud800\", \"comment\": \"\"}]}",
+        large.substr(0, large.size() - 3) + ", \"colour\": 1}",
+        large.substr(0, large.size() - 40),
+        "\xEF\xBB\xBF{\n  \"notes\": 5\n}",
+    };
+    for (const std::string& json : cases) {
+        const std::string whole = errorReading(json);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(errorReading(json, 7), whole);
+        EXPECT_EQ(errorReading(json, 1 << 20), whole);
+    }
+}
+
 struct BadJson {
     const char* name;
     std::string json;
@@ -212,12 +287,9 @@ class ProjectJsonErrorTest : public ::testing::TestWithParam<BadJson> {};
 
 TEST_P(ProjectJsonErrorTest, NamesLineColumnAndWhat)
 {
-    try {
-        readProjectJson(GetParam().json, kCodec);
-        FAIL() << "read without error";
-    } catch (const JsonError& error) {
-        EXPECT_EQ(englishText(error), GetParam().error);
-    }
+    EXPECT_EQ(errorReading(GetParam().json), GetParam().error);
+    // The same read from a source a byte at a time.
+    EXPECT_EQ(errorReading(GetParam().json, 1), GetParam().error);
 }
 
 const BadJson kBadJson[] = {
