@@ -6,14 +6,14 @@
 # the preview in a form field and in a file comment, the longest stall
 # while typing, the memory after refreshes, expand all and Delete.
 #
-# Release, 1,000,000 items (text), on a shared machine of 15 cores; median
-# (range) of 10 keys in several runs, and before the preview replaced only
-# what changed:
-#   a key in a form field until the preview shows it   4 ms (3.4–16.7)     was 776–830 ms
-#     the longest stall of the window meanwhile        2 ms (1.6–2.1)      was 22–27 ms
-#   a key in a file comment until the preview shows it 18–21 ms (17–48)    was 749–818 ms
-#     the longest stall of the window meanwhile        1.6 ms (1.5–29)     was 22–26 ms
-#   memory after 28 refreshes                          2.25 x the 154 MB after opening, was 2.58 x
+# Release, 1,000,000 items (text), on a shared machine of 15 cores; medians
+# (ranges) of 10 keys over several runs, and before the preview replaced only
+# what changed and stopped holding the file tree's listing:
+#   a key in a form field until the preview shows it   3.6–5.3 ms (3.2–20)   was 776–830 ms
+#     the longest stall of the window meanwhile        1.6–2.0 ms (1.1–2.1)  was 22–27 ms
+#   a key in a file comment until the preview shows it 18–30 ms (16–61)      was 749–818 ms
+#     the longest stall of the window meanwhile        1.6–1.9 ms (1.4–33)   was 22–26 ms
+#   memory after 28 refreshes                          218 MB, 1.42 x the 153 MB after opening; was 2.58 x
 # The Markdown preview of 20,000 items, made whole at every key: a key
 # 1.2 s, the longest stall 99 ms, memory 4.1 x the 39 MB after opening.
 #

@@ -271,9 +271,11 @@ void ReadMePreviewUpdater::generateIfStale()
         if (result.revision == m_revision)
             m_pane.setText(m_made->text, m_made->preview, m_made->places, std::move(result.page));
         // What only the one replaced still holds is freed on the worker, not
-        // here while the user types.
-        m_worker.start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
-        QThreadPool::globalInstance()->start(returnFreedMemory);
+        // here while the user types, and then given back to the system.
+        m_worker.start([replaced = std::move(replaced)]() mutable {
+            replaced.reset();
+            returnFreedMemory();
+        });
         generateIfStale();
     });
     watcher->setFuture(QtConcurrent::run(&m_worker, [revision = m_revision, before = m_made, snapshot = takeSnapshot(),
