@@ -262,7 +262,7 @@ void FileActions::checkReadMe()
         m_services.prompts.showStatus(m_dialogParent, QString::fromUtf8(kNothingToCheck));
         return;
     }
-    const QString counted = QString::fromUtf8(kCheckFound).arg(findings.size());
+    const QString counted = QString::fromUtf8(kCheckFound).arg(foundCount(findings));
     ReadMeCheckDialog dialog(std::move(findings), m_dialogParent);
     dialog.exec();
     m_services.prompts.showStatus(m_dialogParent, counted);

@@ -46,15 +46,17 @@ QByteArray missingKey()
     return QByteArrayLiteral("missing");
 }
 
-QByteArray contentKey(const QString& path)
+FileContent contentOf(const QString& path)
 {
     const FileDescriptor file(open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0)
-        return keyOfLook(lookAt(path));
+    if (!file || fstat(file.get(), &status) != 0) {
+        const FileLook look = lookAt(path);
+        return {keyOfLook(look), look.stamp};
+    }
     const FileLook look = lookOf(status);
     if (look.kind != FileLook::Kind::Readable)
-        return keyOfLook(look);
+        return {keyOfLook(look), look.stamp};
     QCryptographicHash digest(QCryptographicHash::Sha256);
     std::array<char, 1 << 16> buffer;
     std::size_t total = 0;
@@ -63,15 +65,16 @@ QByteArray contentKey(const QString& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return keyOfLook(look);
+            return {keyOfLook(look), look.stamp};
         if (got == 0)
             break;
         total += static_cast<std::size_t>(got);
         if (total > kMaxInputFileBytes) // grew while read
-            return keyOfLook({FileLook::Kind::Unreadable, look.stamp});
+            return {keyOfLook({FileLook::Kind::Unreadable, look.stamp}), std::nullopt};
         digest.addData(QByteArrayView(buffer.data(), got));
     }
-    return digest.result();
+    const bool unchanged = stampOfOpenFile(file.get()) == look.stamp;
+    return {digest.result(), unchanged ? look.stamp : std::nullopt};
 }
 
 } // namespace pandolin

@@ -23,9 +23,14 @@ FileLook lookAt(const QString& path);
 
 // What the file holds, as a key that equal contents share: a digest of a
 // readable file's bytes, read without waiting on anything that is no plain
-// file and never more than a reader reads; else a key of its look. Safe on
-// any thread.
-QByteArray contentKey(const QString& path);
+// file and never more than a reader reads; else a key of its look. The stamp
+// is the file's as its bytes were read, or nothing where they changed while
+// they were read. Safe on any thread.
+struct FileContent {
+    QByteArray key;
+    std::optional<FileStamp> stamp;
+};
+FileContent contentOf(const QString& path);
 
 // The key of a file that is not there.
 QByteArray missingKey();

@@ -21,6 +21,8 @@ constexpr int kPollMilliseconds = 500;
 
 // The project's own content, before its key is known.
 const QByteArray kOwn = QByteArrayLiteral("own");
+// The own content of a file that changed before its bytes were read: no key.
+const QByteArray kOwnUnknown;
 
 } // namespace
 
@@ -35,7 +37,7 @@ ProjectFileWatch::ProjectFileWatch(QObject* parent) : QObject(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ProjectFileWatch::onNotified);
 }
 
-void ProjectFileWatch::watch(const QString& path)
+void ProjectFileWatch::watch(const QString& path, const std::optional<FileStamp>& ownStamp)
 {
     m_settle.stop();
     m_waitsForDialog = false;
@@ -45,7 +47,7 @@ void ProjectFileWatch::watch(const QString& path)
     m_lookAgain = false;
     rewatch();
     const FileLook look = lookAt(m_path);
-    m_ownStamp = look.stamp;
+    m_ownStamp = ownStamp;
     m_seenStamp = look.stamp;
     m_seenKind = look.kind;
     m_ownContent.clear();
@@ -110,21 +112,27 @@ void ProjectFileWatch::keyInBackground(bool forOwnContent)
     m_keying = true;
     const quint64 generation = m_generation;
     inBackground(
-        this, [path = m_path] { return contentKey(path); },
-        [generation, forOwnContent](ProjectFileWatch& watch, const QByteArray& key) {
-            watch.keyed(generation, forOwnContent, key);
+        this, [path = m_path] { return contentOf(path); },
+        [generation, forOwnContent](ProjectFileWatch& watch, const FileContent& content) {
+            watch.keyed(generation, forOwnContent, content);
         });
 }
 
-void ProjectFileWatch::keyed(quint64 generation, bool forOwnContent, const QByteArray& key)
+// Bytes read after another program changed the file are not the project's
+// own, however soon after the project was read.
+void ProjectFileWatch::keyed(quint64 generation, bool forOwnContent, const FileContent& content)
 {
     if (generation != m_generation)
         return;
     m_keying = false;
-    if (forOwnContent)
-        m_ownContent = key;
-    else
-        report(key == m_ownContent ? kOwn : key);
+    if (forOwnContent) {
+        const bool own = content.stamp && content.stamp == m_ownStamp;
+        m_ownContent = own ? content.key : kOwnUnknown;
+        if (!own)
+            report(content.key);
+    } else {
+        report(content.key == m_ownContent ? kOwn : content.key);
+    }
     if (std::exchange(m_lookAgain, false) || (forOwnContent && m_seenStamp != m_ownStamp))
         keyInBackground(false);
 }

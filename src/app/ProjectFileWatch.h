@@ -29,9 +29,10 @@ class ProjectFileWatch : public QObject {
 public:
     explicit ProjectFileWatch(QObject* parent = nullptr);
 
-    // The file's present bytes become the project's own, and any change not
-    // yet reported is forgotten.
-    void watch(const QString& path);
+    // The bytes the file had at ownStamp (when the project was read from it
+    // or written to it) are the project's own, and any change not yet
+    // reported is forgotten; a file that has changed since is reported.
+    void watch(const QString& path, const std::optional<FileStamp>& ownStamp);
     void stop();
     // The file watched, or an empty string when there is none.
     const QString& watchedPath() const { return m_path; }
@@ -52,7 +53,7 @@ private:
     void onNotified();
     void check(bool afterNotifications);
     void keyInBackground(bool forOwnContent);
-    void keyed(quint64 generation, bool forOwnContent, const QByteArray& key);
+    void keyed(quint64 generation, bool forOwnContent, const FileContent& content);
     // Reports the content once, unless it was the last one reported.
     void report(const QByteArray& content);
     void rewatch();

@@ -58,7 +58,7 @@ void ProjectReloadOffer::follow(const QString& path)
     if (path.isEmpty())
         m_watch.stop();
     else
-        m_watch.watch(path);
+        m_watch.watch(path, m_document.fileStamp());
 }
 
 // Whether the file loads is found off this thread: a large project takes a

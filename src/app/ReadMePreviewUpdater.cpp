@@ -4,6 +4,7 @@
 #include "system/FreedMemory.h"
 #include "wording/JapaneseFaultText.h"
 #include "readmeformats/ReadMeFormats.h"
+#include "readmeformats/TextReadMe.h"
 #include "readmeformats/TextReadMeRevision.h"
 #include "usecases/ProjectOutputs.h"
 #include "usecases/ReadMeWriting.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 namespace pandolin {
 namespace {
@@ -24,6 +26,75 @@ const char* const kCannotGenerate = "ReadMe を作成できません。\n%1";
 bool sameRequest(const ReadMeRequest& one, const ReadMeRequest& other)
 {
     return one.downloadUrl == other.downloadUrl && one.options == other.options;
+}
+
+// The lines of the file tree's listing in a text ReadMe, made from the
+// project (which shares the document's tree) when the pane draws them, so
+// that the pane holds no copy of the listing.
+class ListingLines : public MadeLines {
+public:
+    ListingLines(Project project, const ReadMeOutputOptions& options)
+        : m_project(std::move(project)), m_options(options)
+    {
+    }
+
+    // The lines drawn together mostly share a group, whose width is measured
+    // once for them: a folder of a hundred thousand files is measured once,
+    // not once a line.
+    std::string line(std::size_t index) const override
+    {
+        const auto item = static_cast<FileTree::Index>(index);
+        const FileTree::Index parent = m_project.files.parent(item);
+        const std::lock_guard lock(m_groupMutex);
+        if (!m_group || m_group->parent != parent)
+            m_group = Group{parent, treeLineGroupWidth(m_project, item, m_options)};
+        return placedTextTreeLine(m_project, item, m_options, m_group->width).bytes;
+    }
+
+private:
+    struct Group {
+        FileTree::Index parent;
+        std::size_t width;
+    };
+
+    const Project m_project;
+    const ReadMeOutputOptions m_options;
+    mutable std::mutex m_groupMutex;
+    mutable std::optional<Group> m_group;
+};
+
+// The file composition items' lines, where each tree item is one line of
+// its own; the first shares its line with the heading unless the heading
+// ends its own.
+std::vector<MadeRun> listingRuns(std::string_view bytes, const ReadMePlaces& places)
+{
+    std::vector<MadeRun> runs;
+    for (const ReadMeItemPlace& place : places) {
+        if (place.item != kItemFileComposition || place.parts.empty())
+            continue;
+        const std::size_t first =
+            place.parts.front().begin == 0 || bytes[place.parts.front().begin - 1] == '\n' ? 0 : 1;
+        if (first == place.parts.size())
+            continue;
+        MadeRun run{place.parts[first].begin, place.parts.back().end, first, place.parts.size() - first, 0};
+        for (std::size_t part = first; part < place.parts.size(); ++part) {
+            const ReadMeSpan& line = place.parts[part];
+            if (line.endLine != line.firstLine + 1 || (part > first && place.parts[part - 1].end != line.begin))
+                return {};
+            run.widest = std::max(run.widest, line.end - line.begin);
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+// A revision keeps each made line one line.
+bool keepsMadeLines(const LineIndexedText& text, const std::vector<ByteReplacement>& replacements)
+{
+    return std::all_of(replacements.begin(), replacements.end(), [&](const ByteReplacement& replacement) {
+        return !text.isMade(replacement.begin) ||
+               std::count(replacement.bytes.begin(), replacement.bytes.end(), '\n') == 1;
+    });
 }
 
 } // namespace
@@ -59,16 +130,17 @@ std::optional<Made> revised(const Made& before, const Project& project, const Re
         return std::nullopt;
     std::optional<TextReadMeRevision> revision =
         revisedTextReadMe(before.project, *before.places, before.generatedBytes, project, request.options);
-    if (!revision)
+    if (!revision || !keepsMadeLines(before.text, revision->replacements))
         return std::nullopt;
-    return Made{project,
-                request,
-                before.text.replaced(revision->replacements),
-                std::make_shared<const ReadMePlaces>(std::move(revision->places)),
-                revision->generatedBytes,
-                ReadMePreview::Text,
-                true,
-                true};
+    return Made{
+        project,
+        request,
+        before.text.replaced(revision->replacements, std::make_shared<const ListingLines>(project, request.options)),
+        std::make_shared<const ReadMePlaces>(std::move(revision->places)),
+        revision->generatedBytes,
+        ReadMePreview::Text,
+        true,
+        true};
 }
 
 Made madeWhole(const Project& project, const ReadMeRequest& request)
@@ -85,14 +157,18 @@ Made madeWhole(const Project& project, const ReadMeRequest& request)
                 false,
                 false};
     }
-    return {project,
-            request,
-            LineIndexedText(placed.value().bytes, fileEncoding(request.options)),
-            std::make_shared<const ReadMePlaces>(std::move(placed.value().places)),
-            placed.value().generatedBytes,
-            describe(request.options.format).preview,
-            true,
-            false};
+    const bool listingMade = request.options.format == ReadMeFormat::Text;
+    return {
+        project,
+        request,
+        LineIndexedText(placed.value().bytes, fileEncoding(request.options),
+                        listingMade ? listingRuns(placed.value().bytes, placed.value().places) : std::vector<MadeRun>{},
+                        std::make_shared<const ListingLines>(project, request.options)),
+        std::make_shared<const ReadMePlaces>(std::move(placed.value().places)),
+        placed.value().generatedBytes,
+        describe(request.options.format).preview,
+        true,
+        false};
 }
 
 // On the worker, the rendered Markdown too: laying out a page of a large

@@ -107,6 +107,7 @@ ProjectDocument::publish(const ReleasePlan& plan, const ReadMeRequest& profile, 
     release(plan);
     m_fileStamp = written.value().stamp;
     m_undoStack.setClean();
+    emit fileNamed(m_filePath);
     return std::move(written.value().outputs);
 }
 

@@ -31,6 +31,8 @@ public:
     const Project& project() const override { return m_project; }
     // Empty for a project never saved or loaded.
     const QString& filePath() const { return m_filePath; }
+    // How the file looked when the project was last read from it or written to it.
+    const std::optional<FileStamp>& fileStamp() const { return m_fileStamp; }
     bool isModified() const { return !m_undoStack.isClean(); }
     QUndoStack& undoStack() { return m_undoStack; }
     // "Untitled" for a project never saved, else its file's name.
@@ -93,7 +95,7 @@ signals:
     void projectReplaced();
     // The title or the path changed.
     void titleChanged();
-    // The project was loaded from or saved to this file.
+    // The project was loaded from or saved to this file (a release saves it too).
     void fileNamed(const QString& path);
 
 private:

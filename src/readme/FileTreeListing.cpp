@@ -102,15 +102,20 @@ FileTree::Index firstOfGroup(const FileTree& tree, FileTree::Index index)
 
 } // namespace
 
+std::size_t groupWidthOf(const FileTree& tree, FileTree::Index index, const NameWidth& nameWidth)
+{
+    return groupWidth(tree, firstOfGroup(tree, index), nameWidth);
+}
+
 void writeFileTreeLine(ReadMeBuffer& out, const FileTree& tree, FileTree::Index index, std::string prefix,
-                       const NameWidth& nameWidth)
+                       const NameWidth& nameWidth, std::size_t groupWidth)
 {
     std::vector<FileTree::Index> above;
     for (FileTree::Index item = tree.parent(index); item != FileTree::kNone; item = tree.parent(item))
         above.push_back(item);
     for (auto item = above.rbegin(); item != above.rend(); ++item)
         prefix += tree.nextSibling(*item) != FileTree::kNone ? kPipe : kGap;
-    writeLine(out, prefix, tree[index], groupWidth(tree, firstOfGroup(tree, index), nameWidth), nameWidth);
+    writeLine(out, prefix, tree[index], groupWidth, nameWidth);
 }
 
 // Depth first with an explicit stack of sibling groups, so that the depth of

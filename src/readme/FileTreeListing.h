@@ -21,9 +21,13 @@ class ReadMeBuffer;
 void writeFileTree(ReadMeBuffer& out, const FileTree& tree, std::string prefix, const NameWidth& nameWidth = byteWidth,
                    std::vector<ReadMeSpan>* lines = nullptr);
 
+// The widest name of the item's sibling group, which its dots reach past.
+std::size_t groupWidthOf(const FileTree& tree, FileTree::Index index, const NameWidth& nameWidth = byteWidth);
+
 // The one line writeFileTree writes for the item, alone: its prefix made from
-// the items above it, its dots from its sibling group.
+// the items above it, its dots from its sibling group's width (groupWidthOf,
+// known to the caller that writes several lines of one group).
 void writeFileTreeLine(ReadMeBuffer& out, const FileTree& tree, FileTree::Index index, std::string prefix,
-                       const NameWidth& nameWidth = byteWidth);
+                       const NameWidth& nameWidth, std::size_t groupWidth);
 
 } // namespace pandolin

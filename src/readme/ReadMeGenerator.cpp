@@ -43,7 +43,7 @@ public:
 
     void writeReadMe(std::optional<std::string_view> downloadUrl);
     void writeItem(int item);
-    void writeFileTreeLineOf(FileTree::Index index);
+    void writeFileTreeLineOf(FileTree::Index index, std::optional<std::size_t> groupWidth);
     std::string take() { return m_out.take(); }
     void flush() { m_out.flush(); }
 
@@ -237,11 +237,12 @@ void Generator::writeFileComposition(std::uint32_t indent)
     writeFileTree(m_out, m_project.files, std::string(indent, ' '), m_nameWidth, m_parts);
 }
 
-void Generator::writeFileTreeLineOf(FileTree::Index index)
+void Generator::writeFileTreeLineOf(FileTree::Index index, std::optional<std::size_t> groupWidth)
 {
     const std::uint32_t indent = layout().itemIndent[static_cast<std::size_t>(kItemFileComposition)];
     m_out.requireRoom(indent);
-    writeFileTreeLine(m_out, m_project.files, index, std::string(indent, ' '), m_nameWidth);
+    writeFileTreeLine(m_out, m_project.files, index, std::string(indent, ' '), m_nameWidth,
+                      groupWidth.value_or(groupWidthOf(m_project.files, index, m_nameWidth)));
 }
 
 void Generator::writeClosingBlock(std::string_view downloadUrl)
@@ -333,10 +334,11 @@ PlacedReadMe generatePlacedItem(const Project& project, int item, const ReadMeSt
     return placed;
 }
 
-std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth)
+std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth,
+                                 std::optional<std::size_t> groupWidth)
 {
     Generator generator(project, {}, kMaxReadMeBytes, nameWidth);
-    generator.writeFileTreeLineOf(index);
+    generator.writeFileTreeLineOf(index, groupWidth);
     return generator.take();
 }
 

@@ -79,8 +79,10 @@ PlacedReadMe generatePlacedReadMe(const Project& project, std::optional<std::str
 PlacedReadMe generatePlacedItem(const Project& project, int item, const ReadMeStyle& style = {},
                                 const NameWidth& nameWidth = byteWidth);
 // The line of one file tree item in the file composition item, as
-// generatePlacedReadMe writes it.
-std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth = byteWidth);
+// generatePlacedReadMe writes it; its group's width (groupWidthOf) is
+// measured unless given.
+std::string generateFileTreeLine(const Project& project, FileTree::Index index, const NameWidth& nameWidth = byteWidth,
+                                 std::optional<std::size_t> groupWidth = std::nullopt);
 
 // The same bytes, given to sink piece by piece as they are made, each piece
 // but the last ending in a line feed; only a piece is held at a time. A

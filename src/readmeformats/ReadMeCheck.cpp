@@ -281,4 +281,11 @@ std::vector<ReadMeFinding> checkReadMe(const Project& project, const ReadMeCheck
     return std::move(findings.listed);
 }
 
+std::size_t foundCount(const std::vector<ReadMeFinding>& findings)
+{
+    if (!findings.empty() && findings.back().kind == ReadMeFinding::Kind::More)
+        return findings.size() - 1 + findings.back().more;
+    return findings.size();
+}
+
 } // namespace pandolin

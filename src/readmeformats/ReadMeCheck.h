@@ -52,5 +52,7 @@ constexpr std::size_t kMostFindings = 1000;
 constexpr qsizetype kLongestQuotedRun = 64;
 
 std::vector<ReadMeFinding> checkReadMe(const Project& project, const ReadMeCheckOptions& options = {});
+// How many findings there are, the ones counted and not listed too.
+std::size_t foundCount(const std::vector<ReadMeFinding>& findings);
 
 } // namespace pandolin

@@ -1,6 +1,7 @@
 #include "readmeformats/TextReadMe.h"
 
 #include "encoding/ShiftJis.h"
+#include "readme/FileTreeListing.h"
 
 #include <algorithm>
 #include <utility>
@@ -128,13 +129,19 @@ PlacedReadMe placedTextItem(const Project& project, int item, const ReadMeOutput
     return rewritten(generated, options, false);
 }
 
-PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options)
+PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options,
+                                std::optional<std::size_t> groupWidth)
 {
-    PlacedReadMe generated{generateFileTreeLine(project, index, treeNameWidth(options.encoding)), {}};
+    PlacedReadMe generated{generateFileTreeLine(project, index, treeNameWidth(options.encoding), groupWidth), {}};
     generated.generatedBytes = generated.bytes.size();
     if (writtenAsGenerated(options))
         return generated;
     return rewritten(generated, options, false);
+}
+
+std::size_t treeLineGroupWidth(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options)
+{
+    return groupWidthOf(project.files, index, treeNameWidth(options.encoding));
 }
 
 ReadMeFileStream textReadMeStream(const Project& project, ClosingBlockUrl closingBlockUrl,

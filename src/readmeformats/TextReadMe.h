@@ -14,7 +14,11 @@ PlacedReadMe placedTextReadMe(const Project& project, ClosingBlockUrl closingBlo
 // where the sequence names it, with its place counted from the piece's
 // start, and the line of one file tree item.
 PlacedReadMe placedTextItem(const Project& project, int item, const ReadMeOutputOptions& options);
-PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options);
+PlacedReadMe placedTextTreeLine(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options,
+                                std::optional<std::size_t> groupWidth = std::nullopt);
+// The width the dots of a tree item's line reach past: the same for every
+// item of its sibling group.
+std::size_t treeLineGroupWidth(const Project& project, FileTree::Index index, const ReadMeOutputOptions& options);
 ReadMeFileStream textReadMeStream(const Project& project, ClosingBlockUrl closingBlockUrl,
                                   const ReadMeOutputOptions& options);
 

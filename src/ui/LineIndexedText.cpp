@@ -44,11 +44,36 @@ std::string_view shownPart(std::string_view line, ReadMeEncoding encoding)
 
 LineIndexedText::LineIndexedText() = default;
 
-LineIndexedText::LineIndexedText(std::string_view bytes, ReadMeEncoding encoding) : m_encoding(encoding)
+LineIndexedText::LineIndexedText(std::string_view bytes, ReadMeEncoding encoding, const std::vector<MadeRun>& runs,
+                                 std::shared_ptr<const MadeLines> lines)
+    : m_encoding(encoding)
 {
     if (encoding == ReadMeEncoding::Utf8 && bytes.starts_with(kUtf8ByteOrderMark))
         m_markBytes = kUtf8ByteOrderMark.size();
-    appendBlocks(bytes);
+    std::size_t done = 0;
+    for (const MadeRun& run : runs) {
+        appendBlocks(bytes.substr(done, run.begin - done));
+        auto block = std::make_shared<Block>();
+        block->made = lines;
+        block->madeBytes = run.end - run.begin;
+        block->madeFirst = run.first;
+        block->madeCount = run.count;
+        block->widestLine = run.widest;
+        appendBlock(std::move(block));
+        done = run.end;
+    }
+    appendBlocks(bytes.substr(done));
+}
+
+std::string_view LineIndexedText::Block::line(std::size_t index, std::string& room) const
+{
+    if (made) {
+        room = made->line(madeFirst + index);
+        return room;
+    }
+    const std::size_t start = lineStarts[index];
+    const std::size_t end = index + 1 < lineStarts.size() ? lineStarts[index + 1] : bytes.size();
+    return std::string_view(bytes).substr(start, end - start);
 }
 
 LineIndexedText LineIndexedText::ofText(const QString& text)
@@ -81,8 +106,8 @@ void LineIndexedText::appendBlocks(std::string_view bytes)
 
 void LineIndexedText::appendBlock(std::shared_ptr<const Block> block)
 {
-    m_blockStarts.push_back(m_blockStarts.back() + block->bytes.size());
-    m_blockLines.push_back(m_blockLines.back() + static_cast<qsizetype>(block->lineStarts.size()));
+    m_blockStarts.push_back(m_blockStarts.back() + block->size());
+    m_blockLines.push_back(m_blockLines.back() + static_cast<qsizetype>(block->lineCount()));
     m_widestLine = std::max(m_widestLine, block->widestLine);
     m_blocks.push_back(std::move(block));
 }
@@ -98,12 +123,9 @@ QString LineIndexedText::line(qsizetype number) const
         return {};
     const auto found = std::upper_bound(m_blockLines.begin(), m_blockLines.end(), number);
     const auto blockIndex = static_cast<std::size_t>(found - m_blockLines.begin()) - 1;
-    const Block& block = *m_blocks[blockIndex];
     const auto lineInBlock = static_cast<std::size_t>(number - m_blockLines[blockIndex]);
-    const std::size_t start = block.lineStarts[lineInBlock];
-    const std::size_t end =
-        lineInBlock + 1 < block.lineStarts.size() ? block.lineStarts[lineInBlock + 1] : block.bytes.size();
-    std::string_view line = withoutLineEnd(std::string_view(block.bytes).substr(start, end - start));
+    std::string room;
+    std::string_view line = withoutLineEnd(m_blocks[blockIndex]->line(lineInBlock, room));
     if (number == 0)
         line.remove_prefix(m_markBytes);
     line = shownPart(line, m_encoding);
@@ -129,9 +151,20 @@ std::string LineIndexedText::bytes() const
 {
     std::string all;
     all.reserve(byteCount());
-    for (const auto& block : m_blocks)
-        all += block->bytes;
+    for (const auto& block : m_blocks) {
+        if (!block->made) {
+            all += block->bytes;
+            continue;
+        }
+        for (std::size_t line = 0; line < block->madeCount; ++line)
+            all += block->made->line(block->madeFirst + line);
+    }
     return all;
+}
+
+bool LineIndexedText::isMade(std::size_t offset) const
+{
+    return !m_blocks.empty() && offset < byteCount() && m_blocks[blockAt(offset)]->made;
 }
 
 std::size_t LineIndexedText::blockAt(std::size_t offset) const
@@ -145,6 +178,7 @@ void LineIndexedText::appendBytes(std::string& out, std::size_t from, std::size_
     for (std::size_t index = blockAt(from); from < to; ++index) {
         const std::size_t start = m_blockStarts[index];
         const std::size_t end = std::min(to, m_blockStarts[index + 1]);
+        assert(!m_blocks[index]->made);
         out.append(m_blocks[index]->bytes, from - start, end - from);
         from = end;
     }
@@ -152,7 +186,8 @@ void LineIndexedText::appendBytes(std::string& out, std::size_t from, std::size_
 
 // The blocks each run of replacements lies in are made anew from what is
 // left of them and the replacements; the others are shared.
-LineIndexedText LineIndexedText::replaced(const std::vector<ByteReplacement>& replacements) const
+LineIndexedText LineIndexedText::replaced(const std::vector<ByteReplacement>& replacements,
+                                          std::shared_ptr<const MadeLines> lines) const
 {
     if (replacements.empty())
         return *this;
@@ -171,6 +206,18 @@ LineIndexedText LineIndexedText::replaced(const std::vector<ByteReplacement>& re
         const std::size_t first = blockAt(next->begin);
         for (; block < first; ++block)
             result.appendBlock(m_blocks[block]);
+        if (m_blocks[first]->made) {
+            auto made = std::make_shared<Block>(*m_blocks[first]);
+            made->made = lines;
+            for (; next != replacements.end() && next->begin < m_blockStarts[first + 1]; ++next) {
+                made->madeBytes += next->bytes.size();
+                made->madeBytes -= next->end - next->begin;
+                made->widestLine = std::max(made->widestLine, next->bytes.size());
+            }
+            result.appendBlock(std::move(made));
+            block = first + 1;
+            continue;
+        }
         std::size_t last = first;
         std::string made;
         std::size_t done = m_blockStarts[first];

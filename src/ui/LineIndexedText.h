@@ -14,6 +14,24 @@
 
 namespace pandolin {
 
+// Lines that a text makes when they are asked for rather than holds: each
+// line's bytes with its line end. Read on any thread.
+class MadeLines {
+public:
+    virtual ~MadeLines() = default;
+    virtual std::string line(std::size_t index) const = 0;
+};
+
+// Bytes [begin, end) of a text, which start a line, as count made lines
+// from line first on, each exactly one line, none wider than widest bytes.
+struct MadeRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::size_t widest = 0;
+};
+
 // A ReadMe's bytes, split into lines once where they are made, so that a view
 // can reach any line at once however long the text is. A line is read as
 // text only when it is asked for: the bytes are all that is held. They lie
@@ -22,8 +40,10 @@ namespace pandolin {
 class LineIndexedText {
 public:
     LineIndexedText();
-    // The bytes of a file in the encoding, with any byte-order mark.
-    LineIndexedText(std::string_view bytes, ReadMeEncoding encoding);
+    // The bytes of a file in the encoding, with any byte-order mark; the
+    // runs, in the order of their bytes, are not held but made by lines.
+    LineIndexedText(std::string_view bytes, ReadMeEncoding encoding, const std::vector<MadeRun>& runs = {},
+                    std::shared_ptr<const MadeLines> lines = {});
     // A text to show that is no ReadMe.
     static LineIndexedText ofText(const QString& text);
 
@@ -42,14 +62,27 @@ public:
 
     // The text with the replacements made, which are in the order of their
     // bytes, each starting a line and ending one or the text; the blocks
-    // they do not touch are shared with this text.
-    LineIndexedText replaced(const std::vector<ByteReplacement>& replacements) const;
+    // they do not touch are shared with this text. A replacement among made
+    // lines is one whole line for one, which lines makes from then on.
+    LineIndexedText replaced(const std::vector<ByteReplacement>& replacements,
+                             std::shared_ptr<const MadeLines> lines = {}) const;
+    // Whether the bytes at offset are made lines.
+    bool isMade(std::size_t offset) const;
 
 private:
+    // Bytes of whole lines, or made lines.
     struct Block {
         std::string bytes;
         std::vector<std::uint32_t> lineStarts; // in the block; the first is 0
         std::size_t widestLine = 0;
+        std::shared_ptr<const MadeLines> made;
+        std::size_t madeBytes = 0;
+        std::size_t madeFirst = 0;
+        std::size_t madeCount = 0;
+
+        std::size_t size() const { return made ? madeBytes : bytes.size(); }
+        std::size_t lineCount() const { return made ? madeCount : lineStarts.size(); }
+        std::string_view line(std::size_t index, std::string& room) const;
     };
 
     void appendBlocks(std::string_view bytes);

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <filesystem>
@@ -53,17 +55,58 @@ QString rewritten(const QString& name)
     return QString::fromUtf8("ﾌｧｲﾙ %1 が他のﾌﾟﾛｸﾞﾗﾑで書き換えられました。").arg(name);
 }
 
+// Keeps every thread of the pool busy until it is gone, so that work handed
+// to the pool waits. Painting uses the pool too: nothing may be painted
+// meanwhile.
+class BusyPool {
+public:
+    BusyPool()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        m_threads = pool->maxThreadCount();
+        for (int thread = 0; thread < m_threads; ++thread)
+            pool->start([this] {
+                m_started.release();
+                m_done.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~BusyPool() { m_done.release(m_threads); }
+
+private:
+    int m_threads = 0;
+    QSemaphore m_started;
+    QSemaphore m_done;
+};
+
 } // namespace
 
 class FileWatchTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aChangeBeforeTheWatchHasReadTheFileIsSeen();
     void aHugeSparseFileInThePlaceOfTheProjectIsNeverRead();
     void aFolderRemovedAndMadeAgainIsWatchedAgain();
     void aLinkedFolderSwitchedIsNoticed();
     void aBusyFolderStillShowsTheChangeWithinASecond();
 };
+
+// Another program writes the file just after the window read it, before the
+// watch has read the bytes it takes for the project's own.
+void FileWatchTest::aChangeBeforeTheWatchHasReadTheFileIsSeen()
+{
+    AppFixture fixture;
+    const QString file = fixture.writeProject(QStringLiteral("tool.pdl"), sampleProject());
+    {
+        const BusyPool busy;
+        fixture.start({file});
+        setByCli(fixture, file, "name=Changed");
+    }
+    QVERIFY(fixture.activate());
+    QTRY_VERIFY(noticeText(fixture).startsWith(rewritten(QStringLiteral("tool.pdl"))));
+    QCOMPARE(fixture.doc().project().name, "Tool");
+}
 
 // A 10 GiB file of holes: the window tells at once that it cannot be loaded
 // and reads none of it.

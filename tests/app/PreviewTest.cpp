@@ -541,6 +541,7 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<ReadMeOutputOptions>("options");
     QTest::addColumn<bool>("revised");
+    QTest::addColumn<int>("treeHeadingLines");
     const QStringList revisable{"field",
                                 "field after the tree",
                                 "field gains a line",
@@ -565,7 +566,7 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
         const char* const formatName = format == ReadMeFormat::Markdown ? "Markdown" : "text";
         const ReadMeOutputOptions options{.format = format};
         for (const QString& edit : revisable + remade)
-            QTest::addRow("%s, %s", qPrintable(edit), formatName) << edit << options << revises(edit, options);
+            QTest::addRow("%s, %s", qPrintable(edit), formatName) << edit << options << revises(edit, options) << 0;
     }
     const std::pair<const char*, ReadMeOutputOptions> variants[] = {
         {"UTF-8 with a mark and LF",
@@ -578,9 +579,13 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
         for (const char* edit :
              {"field", "field gains a line", "field emptied", "comment", "history row changed", "author"}) {
             const QString name = QString::fromLatin1(edit);
-            QTest::addRow("%s, %s", edit, variant) << name << options << revises(name, options);
+            QTest::addRow("%s, %s", edit, variant) << name << options << revises(name, options) << 0;
         }
     }
+    // The tree's first line of its own, not the heading's.
+    for (const char* edit : {"comment", "comments of two items", "field after the tree"})
+        QTest::addRow("%s, tree heading on a line of its own", edit)
+            << QString::fromLatin1(edit) << ReadMeOutputOptions{} << true << 1;
 }
 
 void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
@@ -588,6 +593,7 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
     QFETCH(QString, edit);
     QFETCH(ReadMeOutputOptions, options);
     QFETCH(bool, revised);
+    QFETCH(int, treeHeadingLines);
     AppFixture fixture;
     fixture.settings().setReadMeOutputOptions(options);
     // The summary twice, the tree before the name and the history.
@@ -595,6 +601,7 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit()
     project.sequence = LayoutSequence();
     for (const char* code : {"4", "8", "1", "7", "20", "4"})
         project.sequence.insert(-1, code, "");
+    project.layout.itemLines[kItemFileComposition] = std::uint32_t(treeHeadingLines);
     fixture.start({fixture.writeProject(QStringLiteral("sample.pdl"), project)});
     fixture.trigger("ID_VIEW_PREVIEW");
     QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("Tool")));

@@ -125,20 +125,21 @@ void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog_data()
     QTest::addColumn<QByteArray>("unit");
     QTest::addColumn<QStringList>("lastRow");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<qlonglong>("found");
     const QStringList tab{u("注意事項"), QString(), u("ﾀﾌﾞがあります。読む人によって幅が変わります"), QString()};
-    QTest::newRow("ASCII") << QByteArray("a") << tab << 1;
+    QTest::newRow("ASCII") << QByteArray("a") << tab << 1 << 1LL;
     const QString kana = QString(64, QChar(0xFF71)) + u("…");
     const QString plain = QString(64, QChar(0x30A2)) + u("…");
     QTest::newRow("half-width kana")
         << QByteArray("\xB1")
         << QStringList{u("注意事項"), QString(), u("「%1」は半角ｶﾅです。読む人のﾂｰﾙによって表示が変わります").arg(kana),
                        plain}
-        << 2;
+        << 2 << 2LL;
     QTest::newRow("NEC special characters")
         << QByteArray("\x87\x40")
         << QStringList{QString(), QString(), u("ほかに %1 件ありますが、一覧には載せていません").arg((150 << 19) - 999),
                        QString()}
-        << 1001;
+        << 1001 << (150LL << 19) + 1;
 }
 
 void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog()
@@ -146,6 +147,7 @@ void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog()
     QFETCH(QByteArray, unit);
     QFETCH(QStringList, lastRow);
     QFETCH(int, rows);
+    QFETCH(qlonglong, found);
     Project project = cleanProject();
     project.notes = "\t";
     project.notes.reserve((std::size_t{150} << 20) + 1);
@@ -169,6 +171,8 @@ void ReadMeCheckTest::aHugeOneLineNoteOpensTheDialog()
     QCOMPARE(listed, rows);
     QCOMPARE(last, lastRow);
     QCOMPARE(stayedOpen, lastRow[0].isEmpty());
+    QCOMPARE(fixture.window().statusBar()->currentMessage(),
+             u("ReadMeの確認: 読む人のﾂｰﾙによって違って見えるところが %1 か所あります。").arg(found));
     QCOMPARE(fixture.doc().project().notes.size(), project.notes.size());
 }
 

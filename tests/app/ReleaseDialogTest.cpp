@@ -3,6 +3,7 @@
 #include "WhenModalRuns.h"
 
 #include "app/MainWindow.h"
+#include "app/NoticeBar.h"
 #include "document/ProjectDocument.h"
 #include "ui/ReleaseDialog.h"
 #include "QtTestRegistry.h"
@@ -102,6 +103,23 @@ private slots:
         fixture.trigger("ID_EDIT_UNDO");
         QVERIFY(fixture.doc().project() == original);
         QVERIFY(fixture.doc().isModified()); // the file holds the release
+    }
+
+    // The window's own release is no other program's change of the file.
+    void aSavedReleaseIsNotTakenForAnotherProgramsChange()
+    {
+        AppFixture fixture;
+        fixture.start({fixture.writeProject(QStringLiteral("tool.pdl"), projectToRelease())});
+        WhenModalRuns<ReleaseDialog> release([](ReleaseDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_RELEASE_VERSION"), QStringLiteral("2.0"));
+            QTest::mouseClick(publishButton(dialog), Qt::LeftButton);
+        });
+        fixture.trigger("ID_FILE_RELEASE");
+        QVERIFY(release.ran());
+        QVERIFY(!fixture.doc().isModified());
+        // Longer than the watch takes to look at the file and settle.
+        QTest::qWait(1500);
+        QVERIFY(!fixture.find<NoticeBar>("noticeBar")->isVisible());
     }
 
     // An output that cannot be written: the project file and every other

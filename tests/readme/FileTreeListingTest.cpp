@@ -120,7 +120,7 @@ TEST(FileTreeListingTest, ALineMadeAloneIsTheItemsLineInTheListing)
         for (FileTree::Index item = 0; item < static_cast<FileTree::Index>(tree.size()); ++item) {
             SCOPED_TRACE(item);
             ReadMeBuffer alone(1 << 20);
-            writeFileTreeLine(alone, tree, item, "  ", nameWidth);
+            writeFileTreeLine(alone, tree, item, "  ", nameWidth, groupWidthOf(tree, item, nameWidth));
             const ReadMeSpan& line = lines[static_cast<std::size_t>(item)];
             EXPECT_EQ(alone.take(), listed.substr(line.begin, line.end - line.begin));
         }
