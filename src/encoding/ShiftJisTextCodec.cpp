@@ -62,19 +62,19 @@ std::optional<std::string> ShiftJisTextCodec::encode(std::u16string_view text) c
 // character encodes back to its own bytes encodes back whole. Any other text
 // is left to the general judgement, which also weighs what the characters
 // give together.
-std::optional<std::u16string> ShiftJisTextCodec::decodeFaithfully(std::string_view bytes) const
+bool ShiftJisTextCodec::decodeFaithfully(std::string_view bytes, std::u16string& text) const
 {
-    std::u16string text(bytes.size(), u'\0');
+    text.resize(bytes.size());
     std::size_t size = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         const Unit unit = unitAt(bytes, i);
         if (!encodesBack(unit, bytes.substr(i, unit.length)))
-            return ProjectTextCodec::decodeFaithfully(bytes);
+            return ProjectTextCodec::decodeFaithfully(bytes, text);
         text[size++] = unit.character;
         i += unit.length;
     }
     text.resize(size);
-    return text;
+    return true;
 }
 
 } // namespace pandolin

@@ -9,7 +9,7 @@ class ShiftJisTextCodec : public ProjectTextCodec {
 public:
     std::optional<std::u16string> decode(std::string_view bytes) const override;
     std::optional<std::string> encode(std::u16string_view text) const override;
-    std::optional<std::u16string> decodeFaithfully(std::string_view bytes) const override;
+    bool decodeFaithfully(std::string_view bytes, std::u16string& text) const override;
 };
 
 } // namespace pandolin

@@ -14,14 +14,14 @@ constexpr char16_t kLastEscape = 0xDCFF;
 std::u16string escapeEachCharacter(const ProjectTextCodec& codec, std::string_view bytes)
 {
     std::u16string result;
+    std::u16string character;
     for (std::size_t i = 0; i < bytes.size();) {
         std::size_t taken = 0;
         for (const std::size_t length : {1, 2}) {
             if (i + length > bytes.size())
                 break;
-            const auto character = codec.decodeFaithfully(bytes.substr(i, length));
-            if (character && !character->empty()) {
-                result += *character;
+            if (codec.decodeFaithfully(bytes.substr(i, length), character) && !character.empty()) {
+                result += character;
                 taken = length;
                 break;
             }
@@ -64,11 +64,17 @@ void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::
 
 } // namespace
 
+void escapeText(const ProjectTextCodec& codec, std::string_view bytes, std::u16string& text)
+{
+    if (!codec.decodeFaithfully(bytes, text))
+        text = escapeEachCharacter(codec, bytes);
+}
+
 std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes)
 {
-    if (auto whole = codec.decodeFaithfully(bytes))
-        return std::move(*whole);
-    return escapeEachCharacter(codec, bytes);
+    std::u16string text;
+    escapeText(codec, bytes, text);
+    return text;
 }
 
 std::string unescapeText(const ProjectTextCodec& codec, std::u16string_view text)

@@ -17,6 +17,8 @@ namespace pandolin {
 // the lone surrogate U+DC00 + byte, 0x80 to 0xFF. Decoding text never yields
 // lone surrogates itself, so the escapes cannot be mistaken.
 std::u16string escapeText(const ProjectTextCodec& codec, std::string_view bytes);
+// The same into text, whose room is kept for the next one.
+void escapeText(const ProjectTextCodec& codec, std::string_view bytes, std::u16string& text);
 
 // What escapeText made, back to bytes: lone surrogates U+DC80 to U+DCFF
 // become their byte again, everything else is encoded.

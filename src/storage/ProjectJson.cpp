@@ -117,10 +117,12 @@ private:
     // no conversion.
     void writeLine(std::string_view bytes)
     {
-        if (isPrintableAscii(bytes))
+        if (isPrintableAscii(bytes)) {
             m_json.asciiString(bytes);
-        else
-            m_json.string(escapeText(m_codec, bytes));
+            return;
+        }
+        escapeText(m_codec, bytes, m_units);
+        m_json.string(m_units);
     }
 
     void writeText(std::string_view key, std::string_view bytes)
@@ -236,6 +238,7 @@ private:
 
     const ProjectTextCodec& m_codec;
     JsonWriter m_json;
+    std::u16string m_units; // of the text being written
 };
 
 // ---- reading ----

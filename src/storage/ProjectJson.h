@@ -13,10 +13,11 @@ namespace pandolin {
 
 // The largest JSON text import reads, and so the largest export writes: four
 // times the largest project file. A project file of six million one-letter
-// files (45 MB) gives 279 MB of JSON, which import reads in 6 s with a peak
-// of 400 MB; JSON of this limit takes some 1.4 GB. Text escaped byte by byte
-// (\udcXX, \u0001) grows up to six times, so the JSON of a large enough
-// project file would be larger: export refuses it, leaving the old file.
+// files (45 MB) gives 279 MB of JSON. Import reads it a piece at a time, so
+// the project it makes is most of its memory (read whole, that JSON took a
+// peak of 400 MB). Text escaped byte by byte (\udcXX, \u0001) grows up to
+// six times, so the JSON of a large enough project file would be larger:
+// export refuses it, leaving the old file.
 constexpr std::size_t kMaxProjectJsonBytes = std::size_t{1} << 30;
 
 // A project as UTF-8 JSON text, for version control and diffs. It holds

@@ -18,15 +18,16 @@ bool hasLoneSurrogate(std::u16string_view text)
 
 } // namespace
 
-std::optional<std::u16string> ProjectTextCodec::decodeFaithfully(std::string_view bytes) const
+bool ProjectTextCodec::decodeFaithfully(std::string_view bytes, std::u16string& text) const
 {
-    auto text = decode(bytes);
-    if (!text || hasLoneSurrogate(*text))
-        return std::nullopt;
-    const auto encoded = encode(*text);
+    auto decoded = decode(bytes);
+    if (!decoded || hasLoneSurrogate(*decoded))
+        return false;
+    const auto encoded = encode(*decoded);
     if (!encoded || *encoded != bytes)
-        return std::nullopt;
-    return text;
+        return false;
+    text = std::move(*decoded);
+    return true;
 }
 
 } // namespace pandolin

@@ -23,11 +23,12 @@ public:
     // characters.
     virtual std::optional<std::string> encode(std::u16string_view text) const = 0;
 
-    // The characters of bytes when they hold no lone surrogate and encode
-    // back to exactly these bytes; nothing otherwise. This one decodes and
-    // encodes again; a codec that knows its characters one by one may judge
-    // in one pass, giving the same answer.
-    virtual std::optional<std::u16string> decodeFaithfully(std::string_view bytes) const;
+    // Whether bytes are characters that hold no lone surrogate and encode
+    // back to exactly these bytes, and if so those characters, in text
+    // (whose room is kept, for a caller that decodes many texts). This one
+    // decodes and encodes again; a codec that knows its characters one by
+    // one may judge in one pass, giving the same answer.
+    virtual bool decodeFaithfully(std::string_view bytes, std::u16string& text) const;
 };
 
 } // namespace pandolin

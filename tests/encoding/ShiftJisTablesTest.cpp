@@ -127,8 +127,17 @@ TEST(ShiftJisTablesTest, RandomTextsConvertAsTheConverterConvertsThem)
 TEST(ShiftJisTablesTest, FaithfulDecodingInOnePassAgreesWithDecodingAndEncodingAgain)
 {
     const ShiftJisTextCodec codec;
+    // The answer and the characters, with a buffer that held a text before.
+    const auto judged = [](const std::string& bytes, auto judge) {
+        std::u16string text = u"left over";
+        const bool faithful = judge(bytes, text);
+        return std::pair(faithful, faithful ? text : std::u16string());
+    };
     const auto agree = [&](const std::string& bytes) {
-        return codec.decodeFaithfully(bytes) == codec.ProjectTextCodec::decodeFaithfully(bytes);
+        return judged(bytes, [&](const std::string& b, std::u16string& t) { return codec.decodeFaithfully(b, t); }) ==
+               judged(bytes, [&](const std::string& b, std::u16string& t) {
+                   return codec.ProjectTextCodec::decodeFaithfully(b, t);
+               });
     };
     int faithful = 0;
     for (int first = 0; first < 256; ++first) {
@@ -137,7 +146,8 @@ TEST(ShiftJisTablesTest, FaithfulDecodingInOnePassAgreesWithDecodingAndEncodingA
         for (int second = 0; second < 256; ++second) {
             const std::string pair{static_cast<char>(first), static_cast<char>(second)};
             ASSERT_TRUE(agree(pair)) << first << " " << second;
-            faithful += codec.decodeFaithfully(pair) ? 1 : 0;
+            std::u16string text;
+            faithful += codec.decodeFaithfully(pair, text) ? 1 : 0;
         }
     }
     // Neither all nor none: both answers occur.
