@@ -171,8 +171,8 @@ Made madeWhole(const Project& project, const ReadMeRequest& request)
         false};
 }
 
-// On the worker, the rendered Markdown too: laying out a page of a large
-// ReadMe takes seconds. The page goes to the pane's thread.
+// On the worker, the rendered Markdown's page too, where it is small enough
+// for one. The page goes to the pane's thread, which lays it out.
 ReadMePreviewUpdater::Generated generate(std::uint64_t revision, const std::shared_ptr<const Made>& before,
                                          Project project, const ReadMeRequest& request,
                                          const ReadMePreviewPane::PageShape& shape, QThread* paneThread)
@@ -181,8 +181,8 @@ ReadMePreviewUpdater::Generated generate(std::uint64_t revision, const std::shar
     if (!made)
         made = madeWhole(project, request);
     RenderedMarkdown page;
-    if (made->preview == ReadMePreview::RenderedMarkdown) {
-        page = renderedMarkdown(made->text.text(), shape.textFont, shape.codeFont, shape.width);
+    if (made->preview == ReadMePreview::RenderedMarkdown && isRenderedAsAPage(made->text.byteCount())) {
+        page = renderedMarkdown(made->text.text(), shape.textFont, shape.codeFont);
         page.document->moveToThread(paneThread);
     }
     return {revision, std::make_shared<const Made>(std::move(*made)), std::move(page)};
