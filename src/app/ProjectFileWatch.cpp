@@ -51,6 +51,7 @@ void ProjectFileWatch::watch(const QString& path, const std::optional<FileStamp>
     m_seenStamp = look.stamp;
     m_seenKind = look.kind;
     m_ownContent.clear();
+    m_ownContentRead = false;
     m_reportedContent = kOwn;
     keyInBackground(true);
     m_poll.start();
@@ -128,6 +129,7 @@ void ProjectFileWatch::keyed(quint64 generation, bool forOwnContent, const FileC
     if (forOwnContent) {
         const bool own = content.stamp && content.stamp == m_ownStamp;
         m_ownContent = own ? content.key : kOwnUnknown;
+        m_ownContentRead = true;
         if (!own)
             report(content.key);
     } else {

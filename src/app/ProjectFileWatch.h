@@ -37,6 +37,10 @@ public:
     // The file watched, or an empty string when there is none.
     const QString& watchedPath() const { return m_path; }
 
+    // Whether the bytes taken for the project's own have been read: a file
+    // that changed before then and is put back is not known as its own again.
+    bool hasReadOwnContent() const { return m_ownContentRead; }
+
     // Whether a change has been seen and waits for a modal dialog to close.
     bool waitsForDialog() const { return m_waitsForDialog; }
 
@@ -74,6 +78,7 @@ private:
     // Counts the files watched, so that a key of an earlier one is dropped.
     quint64 m_generation = 0;
     bool m_keying = false;
+    bool m_ownContentRead = false;
     bool m_lookAgain = false; // the look changed while a key was made
     bool m_waitsForDialog = false;
 };

@@ -2,6 +2,7 @@
 
 #include "encoding/ShiftJisTables.h"
 #include "storage/Utf16.h"
+#include "storage/Utf8.h"
 
 namespace pandolin {
 
@@ -74,6 +75,29 @@ bool ShiftJisTextCodec::decodeFaithfully(std::string_view bytes, std::u16string&
         i += unit.length;
     }
     text.resize(size);
+    return true;
+}
+
+// No UTF-8 sequence is shorter than the Shift-JIS bytes of its character,
+// so the bytes fit in the room of the text.
+bool ShiftJisTextCodec::encodeUtf8(std::string_view utf8, std::string& bytes) const
+{
+    const auto* const in = reinterpret_cast<const unsigned char*>(utf8.data());
+    bytes.resize(utf8.size());
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Unit unit = firstPlaneUtf8At(in, utf8.size(), i);
+        if (unit.length == 0)
+            return false;
+        const std::uint16_t encoded = kEncoded[unit.unit];
+        if (encoded == kUnencodable)
+            return false;
+        if (encoded >= 0x100)
+            bytes[size++] = static_cast<char>(encoded >> 8);
+        bytes[size++] = static_cast<char>(encoded & 0xFF);
+        i += unit.length;
+    }
+    bytes.resize(size);
     return true;
 }
 

@@ -59,7 +59,10 @@ void appendEncoded(const ProjectTextCodec& codec, std::u16string_view run, std::
     const auto encoded = codec.encode(run);
     if (!encoded)
         failOnUnencodable(codec, run);
-    bytes += *encoded;
+    if (bytes.empty())
+        bytes = std::move(*encoded);
+    else
+        bytes += *encoded;
 }
 
 } // namespace

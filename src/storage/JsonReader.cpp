@@ -1,6 +1,7 @@
 #include "storage/JsonReader.h"
 
 #include "storage/PrintableAscii.h"
+#include "storage/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,9 +17,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isContinuationByte(unsigned char byte)
+bool isWhiteSpace(char c)
 {
-    return (byte & 0xC0) == 0x80;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A byte of a string that stands for itself: ASCII, no quote, no backslash,
+// no control character.
+bool isPlainStringByte(unsigned char byte)
+{
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
 }
 
 void appendUtf16(std::u16string& text, char32_t character)
@@ -97,8 +105,9 @@ void JsonReader::forget()
     const std::string_view gone = m_text.substr(from, m_position - from);
     const std::size_t lastLineFeed = gone.rfind('\n');
     const std::string_view lastLine = lastLineFeed == std::string_view::npos ? gone : gone.substr(lastLineFeed + 1);
-    const auto columns = static_cast<std::size_t>(std::count_if(
-        lastLine.begin(), lastLine.end(), [](char c) { return !isContinuationByte(static_cast<unsigned char>(c)); }));
+    const auto columns = static_cast<std::size_t>(std::count_if(lastLine.begin(), lastLine.end(), [](char c) {
+        return !isUtf8ContinuationByte(static_cast<unsigned char>(c));
+    }));
     if (lastLineFeed != std::string_view::npos) {
         m_forgottenLines += lineFeedsIn(gone);
         m_forgottenColumns = columns;
@@ -123,21 +132,26 @@ void JsonReader::fail(const JsonFault& fault, std::size_t offset) const
         if (byte == '\n') {
             ++line;
             column = 1;
-        } else if (!isContinuationByte(byte)) {
+        } else if (!isUtf8ContinuationByte(byte)) {
             ++column;
         }
     }
     throw JsonError(line, column, fault);
 }
 
+// Steps over the white space in what is read, and reads more only at its end.
 void JsonReader::skipWhiteSpace()
 {
-    while (has(m_position)) {
-        const char c = m_text[m_position];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+    do {
+        const char* const begin = m_text.data();
+        const char* const end = begin + m_text.size();
+        const char* at = begin + m_position;
+        while (at != end && isWhiteSpace(*at))
+            ++at;
+        m_position = static_cast<std::size_t>(at - begin);
+        if (at != end)
             return;
-        ++m_position;
-    }
+    } while (has(m_position));
 }
 
 std::size_t JsonReader::offset()
@@ -307,7 +321,7 @@ char32_t JsonReader::readUtf8Character()
         fail({JsonFault::InvalidUtf8{}}, start);
     }
     for (std::size_t i = 1; i < length; ++i, ++m_position) {
-        if (!has(m_position) || !isContinuationByte(static_cast<unsigned char>(m_text[m_position])))
+        if (!has(m_position) || !isUtf8ContinuationByte(static_cast<unsigned char>(m_text[m_position])))
             fail({JsonFault::InvalidUtf8{}}, start);
         character = (character << 6) | (static_cast<unsigned char>(m_text[m_position]) & 0x3F);
     }
@@ -317,35 +331,56 @@ char32_t JsonReader::readUtf8Character()
 }
 
 // Copies the ASCII that needs no decoding from the current position on in
-// one step, up to a quote, a backslash, a control character or a longer
-// UTF-8 sequence.
+// one step, up to a quote, a backslash, a control character, a longer UTF-8
+// sequence or the end of what is read so far.
 void JsonReader::appendAsciiRun(std::u16string& text)
 {
-    std::size_t end = m_position;
-    while (has(end)) {
-        const auto byte = static_cast<unsigned char>(m_text[end]);
-        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
+    const char* const begin = m_text.data() + m_position;
+    const char* const end = m_text.data() + m_text.size();
+    const char* at = begin;
+    while (at != end && isPlainStringByte(static_cast<unsigned char>(*at)))
+        ++at;
+    text.append(begin, at);
+    m_position += static_cast<std::size_t>(at - begin);
+}
+
+// Decodes the well-formed two- and three-byte sequences (as nearly all of a
+// Japanese text is) from the current position on, as far as what is read so
+// far goes; whether there was one. Anything else is left to
+// readUtf8Character, which judges it and names the fault.
+bool JsonReader::appendUtf8Run(std::u16string& text)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(m_text.data());
+    const std::size_t from = m_position;
+    while (m_position < m_text.size() && bytes[m_position] >= 0x80) {
+        const Utf8Unit character = firstPlaneUtf8At(bytes, m_text.size(), m_position);
+        if (character.length == 0)
             break;
-        ++end;
+        text += character.unit;
+        m_position += character.length;
     }
-    const std::size_t start = text.size();
-    text.resize(start + (end - m_position));
-    for (std::size_t k = start; m_position < end; ++k, ++m_position)
-        text[k] = static_cast<char16_t>(m_text[m_position]);
+    return m_position != from;
 }
 
 std::u16string JsonReader::readString()
 {
+    std::u16string text;
+    readString(text);
+    return text;
+}
+
+void JsonReader::readString(std::u16string& text)
+{
     expect(Kind::String);
     const std::size_t start = m_forgotten + m_position++;
-    std::u16string text;
+    text.clear();
     for (;;) {
         if (!has(m_position))
             fail({JsonFault::EndInsideString{}}, start);
         const auto byte = static_cast<unsigned char>(m_text[m_position]);
         if (byte == '"') {
             ++m_position;
-            return text;
+            return;
         }
         if (byte == '\\') {
             text += static_cast<char16_t>(readEscape());
@@ -353,28 +388,44 @@ std::u16string JsonReader::readString()
             fail({JsonFault::ControlCharacter{}}, m_forgotten + m_position);
         } else if (byte < 0x80) {
             appendAsciiRun(text);
-        } else {
+        } else if (!appendUtf8Run(text)) {
             appendUtf16(text, readUtf8Character());
         }
     }
 }
 
-std::optional<std::string_view> JsonReader::readPlainString()
+// The string at the current position as a view, when isTaken holds for every
+// byte before its closing quote.
+template <typename IsTaken> std::optional<std::string_view> JsonReader::readStringOfBytes(IsTaken isTaken)
 {
     skipWhiteSpace();
     if (!has(m_position) || m_text[m_position] != '"')
         return std::nullopt;
-    for (std::size_t end = m_position + 1; has(end); ++end) {
-        const auto byte = static_cast<unsigned char>(m_text[end]);
-        if (byte == '"') {
-            const std::string_view plain = m_text.substr(m_position + 1, end - m_position - 1);
-            m_position = end + 1;
-            return plain;
+    std::size_t end = m_position + 1;
+    do {
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(m_text.data());
+        for (; end < m_text.size(); ++end) {
+            const unsigned char byte = bytes[end];
+            if (byte == '"') {
+                const std::string_view string = m_text.substr(m_position + 1, end - m_position - 1);
+                m_position = end + 1;
+                return string;
+            }
+            if (!isTaken(byte))
+                return std::nullopt;
         }
-        if (!isPrintableAscii(byte) || byte == '\\')
-            return std::nullopt;
-    }
+    } while (has(end));
     return std::nullopt;
+}
+
+std::optional<std::string_view> JsonReader::readPlainString()
+{
+    return readStringOfBytes([](unsigned char byte) { return isPrintableAscii(byte) && byte != '\\'; });
+}
+
+std::optional<std::string_view> JsonReader::readUnescapedString()
+{
+    return readStringOfBytes([](unsigned char byte) { return byte >= 0x20 && byte != '\\'; });
 }
 
 JsonReader::WholeNumber JsonReader::readWholeNumber()

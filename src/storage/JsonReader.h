@@ -43,10 +43,17 @@ public:
     bool nextElement();
 
     std::u16string readString();
+    // The same into text, whose room is kept for the next one.
+    void readString(std::u16string& text);
     // The string at the current position when it is printable ASCII with no
     // escape (as most are), as a view into the text, and read past it;
     // otherwise nothing, and nothing is read.
     std::optional<std::string_view> readPlainString();
+    // The same for a string with no escape and no control character, its
+    // bytes not yet judged as UTF-8: a caller that cannot take them as they
+    // stand comes back to a mark from before and reads the string with
+    // readString, which judges them and names any fault.
+    std::optional<std::string_view> readUnescapedString();
     // A whole number, as the text has it and as a value; a value beyond
     // +-10^18 (out of every range the caller has) is cut to that bound.
     struct WholeNumber {
@@ -94,6 +101,8 @@ private:
     char32_t readEscape();
     char32_t readUtf8Character();
     void appendAsciiRun(std::u16string& text);
+    bool appendUtf8Run(std::u16string& text);
+    template <typename IsTaken> std::optional<std::string_view> readStringOfBytes(IsTaken isTaken);
     unsigned readHexDigits();
 
     Source m_source;

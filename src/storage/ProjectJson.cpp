@@ -487,16 +487,23 @@ private:
         requireKind(JsonReader::Kind::String, [&](JsonValueKind found) {
             return JsonFault{JsonFault::LineOfWrongKind{fieldOf(key, owner), found}};
         });
-        // Printable ASCII is itself in the project's encoding.
-        if (const auto plain = m_reader.readPlainString())
-            return std::string(*plain);
         const auto offset = m_reader.offset();
-        const auto line = m_reader.readString();
+        const auto start = m_reader.mark();
+        if (const auto unescaped = m_reader.readUnescapedString()) {
+            // Printable ASCII is itself in the project's encoding.
+            if (isPrintableAscii(*unescaped))
+                return std::string(*unescaped);
+            std::string bytes;
+            if (m_codec.encodeUtf8(*unescaped, bytes))
+                return bytes;
+            m_reader.backTo(start);
+        }
+        m_reader.readString(m_line);
         try {
-            return unescapeText(m_codec, line);
+            return unescapeText(m_codec, m_line);
         } catch (const UnencodableText& error) {
             m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character(),
-                                                  lineOfCharacter(line, error.character(), lineNumber)}},
+                                                  lineOfCharacter(m_line, error.character(), lineNumber)}},
                           offset);
         }
     }
@@ -761,6 +768,7 @@ private:
     const ProjectTextCodec& m_codec;
     std::size_t m_jsonBytes;
     JsonLineEnds m_lineEnds;
+    std::u16string m_line; // of the text being read
 };
 
 } // namespace

@@ -30,4 +30,9 @@ bool ProjectTextCodec::decodeFaithfully(std::string_view bytes, std::u16string& 
     return true;
 }
 
+bool ProjectTextCodec::encodeUtf8(std::string_view, std::string&) const
+{
+    return false;
+}
+
 } // namespace pandolin

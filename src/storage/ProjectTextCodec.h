@@ -29,6 +29,14 @@ public:
     // decodes and encodes again; a codec that knows its characters one by
     // one may judge in one pass, giving the same answer.
     virtual bool decodeFaithfully(std::string_view bytes, std::u16string& text) const;
+
+    // The bytes of UTF-8 text, in bytes, when the codec can take it straight:
+    // a faster way to what decoding the UTF-8 and encode() give, for a text
+    // that is well-formed and whose every character the encoding holds.
+    // False for any other text, and whenever the codec has no such way (as
+    // this one): the caller then takes the general way, which also names
+    // what is wrong.
+    virtual bool encodeUtf8(std::string_view utf8, std::string& bytes) const;
 };
 
 } // namespace pandolin

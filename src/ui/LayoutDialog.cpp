@@ -633,11 +633,7 @@ void LayoutDialog::textEdited(QLineEdit* edit)
     m_saveButton->setEnabled(true);
     if (m_showing)
         return;
-    m_showing = true;
-    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
-    m_showing = false;
-    if (!settled.isEmpty())
-        m_prompts.showStatus(this, settled);
+    settleTypedTextAndTell(edit, m_showing, m_prompts, this);
     emit workingLayoutChanged();
 }
 

@@ -58,11 +58,13 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, P
     layout->addWidget(m_buttons);
 
     connect(m_version, &QLineEdit::textChanged, this, [this] {
-        settle(m_version);
+        settleTypedTextAndTell(m_version, m_settling, m_prompts, this);
         showReplacements();
     });
-    connect(m_date, &QLineEdit::textChanged, this, [this] { settle(m_date); });
-    connect(m_text, &QPlainTextEdit::textChanged, this, [this] { settle(m_text); });
+    connect(m_date, &QLineEdit::textChanged, this,
+            [this] { settleTypedTextAndTell(m_date, m_settling, m_prompts, this); });
+    connect(m_text, &QPlainTextEdit::textChanged, this,
+            [this] { settleTypedTextAndTell(m_text, m_settling, m_prompts, this); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
         m_plan = planRelease(m_project, newVersion());
         for (int i = 0; i < m_replacements->count() && i < static_cast<int>(m_plan.replacements.size()); ++i)
@@ -72,18 +74,6 @@ ReleaseDialog::ReleaseDialog(const Project& project, const std::string& today, P
     });
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showReplacements();
-}
-
-// What was typed becomes what the project can hold, on the user's word.
-void ReleaseDialog::settle(QWidget* edit)
-{
-    if (m_settling)
-        return;
-    m_settling = true;
-    const QString settled = settleTypedText(edit, fieldNameOf(edit), &m_prompts, this);
-    m_settling = false;
-    if (!settled.isEmpty())
-        m_prompts.showStatus(this, settled);
 }
 
 NewVersion ReleaseDialog::newVersion() const

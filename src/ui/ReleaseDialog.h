@@ -32,7 +32,6 @@ public:
 private:
     NewVersion newVersion() const;
     void showReplacements();
-    void settle(QWidget* edit);
 
     const Project& m_project;
     Prompts& m_prompts;

@@ -191,6 +191,17 @@ QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompt
     return words.join(QLatin1Char(' '));
 }
 
+void settleTypedTextAndTell(QWidget* edit, bool& settling, Prompts& prompts, QWidget* parent)
+{
+    if (settling)
+        return;
+    settling = true;
+    const QString settled = settleTypedText(edit, fieldNameOf(edit), &prompts, parent);
+    settling = false;
+    if (!settled.isEmpty())
+        prompts.showStatus(parent, settled);
+}
+
 QString fieldNameOf(const QWidget* edit)
 {
     const std::string control = edit->objectName().toStdString();

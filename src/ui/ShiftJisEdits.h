@@ -48,6 +48,10 @@ std::string takeStoredText(const QWidget* edit, const std::string& stored);
 // its own reaction to the edit's change out while this runs. Returns the
 // word for the status bar, empty when nothing needed settling.
 QString settleTypedText(QWidget* edit, const QString& fieldName, Prompts* prompts, QWidget* parent);
+// The same for a dialog's edit as its text changes, with the word in the
+// status bar; the changes that settling makes to the edit itself come while
+// settling is set, and are passed over.
+void settleTypedTextAndTell(QWidget* edit, bool& settling, Prompts& prompts, QWidget* parent);
 
 // The field an edit of the form or a dialog edits, as the catalogue names
 // it in Japanese, else the edit's accessible name.

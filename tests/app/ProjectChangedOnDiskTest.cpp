@@ -307,6 +307,8 @@ void ProjectChangedOnDiskTest::fileThatIsGoneOrNoLongerLoadsIsToldNotReloaded()
     const std::string ownBytes = AppFixture::readBytes(file);
     fixture.start({file});
     const Notice notice = noticeOf(fixture);
+    // Put back later, the bytes are known as the project's own.
+    QTRY_VERIFY(fileWatch(fixture).hasReadOwnContent());
 
     if (removed)
         QVERIFY(QFile::remove(file));

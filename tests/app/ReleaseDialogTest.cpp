@@ -1,10 +1,12 @@
 #include "AppFixture.h"
+#include "CliRunner.h"
 #include "TestText.h"
 #include "WhenModalRuns.h"
 
 #include "app/MainWindow.h"
 #include "app/NoticeBar.h"
 #include "document/ProjectDocument.h"
+#include "system/FileSystemPath.h"
 #include "ui/ReleaseDialog.h"
 #include "QtTestRegistry.h"
 
@@ -120,6 +122,45 @@ private slots:
         // Longer than the watch takes to look at the file and settle.
         QTest::qWait(1500);
         QVERIFY(!fixture.find<NoticeBar>("noticeBar")->isVisible());
+    }
+
+    // A release script on a machine without a profile (CI) writes the same
+    // files as the window, whatever the window's profile says: the outputs,
+    // their choices and the address are the project's.
+    void aReleaseScriptWithoutAProfileWritesWhatTheWindowWrites()
+    {
+        AppFixture fixture;
+        fixture.settings().setDownloadUrl(QStringLiteral("https://profile.example/"));
+        fixture.settings().setReadMeOutputOptions({.format = ReadMeFormat::Markdown, .closingBlock = false});
+        Project project = projectToRelease();
+        ReadMeOutputOptions markdown;
+        markdown.format = ReadMeFormat::Markdown;
+        project.outputs = {{"ReadMe.txt", {}}, {"README.md", markdown}};
+        project.downloadUrl = "https://example.org/tool/";
+        const QString window = fixture.path(QStringLiteral("window"));
+        const QString script = fixture.path(QStringLiteral("script"));
+        QVERIFY(QDir().mkpath(window) && QDir().mkpath(script));
+        fixture.start({fixture.writeProject(QStringLiteral("window/tool.pdl"), project)});
+        fixture.writeProject(QStringLiteral("script/tool.pdl"), project);
+        WhenModalRuns<ReleaseDialog> release([](ReleaseDialog& dialog) {
+            QTest::keyClicks(dialog.findChild<QLineEdit*>("IDC_RELEASE_VERSION"), QStringLiteral("1.10"));
+            dialog.findChild<QPlainTextEdit*>("IDC_RELEASE_TEXT")->setPlainText(QString::fromUtf8("速くしました"));
+            QTest::mouseClick(publishButton(dialog), Qt::LeftButton);
+        });
+        fixture.trigger("ID_FILE_RELEASE");
+        QVERIFY(release.ran());
+
+        const std::filesystem::path scriptFolder = toFileSystemPath(script);
+        const test::CliRun run = test::runCli(scriptFolder, {"release", (scriptFolder / "tool.pdl").string(), "1.10",
+                                                             "--no-profile", "速くしました", "--date", "2024/05/06"});
+        QVERIFY2(run.exitCode == 0, run.err.c_str());
+        for (const char* name : {"tool.pdl", "ReadMe.txt", "README.md"}) {
+            const std::string written = AppFixture::readBytes(window + '/' + QString::fromLatin1(name));
+            QVERIFY2(!written.empty(), name);
+            QVERIFY2(written == AppFixture::readBytes(script + '/' + QString::fromLatin1(name)), name);
+        }
+        QVERIFY(AppFixture::readBytes(window + QStringLiteral("/README.md")).find("https://example.org/tool/") !=
+                std::string::npos);
     }
 
     // An output that cannot be written: the project file and every other

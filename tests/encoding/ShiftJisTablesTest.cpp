@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace pandolin {
 namespace {
@@ -92,6 +93,49 @@ TEST(ShiftJisTablesTest, EveryCodeUnitEncodesAsTheConverterEncodesIt)
             ASSERT_EQ(encoded.bytes, "?");
         }
         ASSERT_EQ(codec.encode(std::u16string(1, static_cast<char16_t>(unit))), expected) << unit;
+    }
+}
+
+// UTF-8 taken straight to Shift-JIS gives what decoding it and encoding
+// give, for every character of the first plane alone and for texts that mix
+// them; anything else (malformed, beyond the first plane) is left to the
+// general way, which names the fault.
+TEST(ShiftJisTablesTest, Utf8EncodesStraightAsDecodingAndEncodingAgain)
+{
+    const ShiftJisTextCodec codec;
+    const auto straight = [&](const std::string& utf8) {
+        std::string bytes = "left over";
+        return codec.encodeUtf8(utf8, bytes) ? std::optional(bytes) : std::nullopt;
+    };
+    const auto throughUtf16 = [&](const std::string& utf8) {
+        // A byte order mark at the start is a character here, as inside a string.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        return codec.encode(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    };
+    int encodable = 0;
+    std::vector<std::string> characters;
+    for (unsigned unit = 0; unit < 0x10000; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        const std::string utf8 = QString(QChar(static_cast<char16_t>(unit))).toStdString();
+        ASSERT_EQ(straight(utf8), throughUtf16(utf8)) << unit;
+        encodable += straight(utf8) ? 1 : 0;
+        characters.push_back(utf8);
+    }
+    EXPECT_GT(encodable, 7000);
+    std::mt19937 random(5);
+    for (int round = 0; round < 20000; ++round) {
+        std::string utf8;
+        for (auto count = random() % 8; count > 0; --count)
+            utf8 += random() % 2 ? characters[random() % 128] : characters[random() % characters.size()];
+        ASSERT_EQ(straight(utf8), throughUtf16(utf8)) << QByteArray::fromStdString(utf8).toHex().constData();
+    }
+    for (const std::string malformed :
+         {"\xC0\x80", "\xC1\xBF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xE3\x81", "\xE3",
+          "\xC3", "\x80", "\xBF\x82\xA0", "\xC3(", "\xE3\x81(", "\xF0\x9F\x98\x80", "\xF5\x80\x80\x80", "\xFF"}) {
+        EXPECT_EQ(straight("\xE3\x81\x82" + malformed + "a"), std::nullopt)
+            << QByteArray::fromStdString(malformed).toHex().constData();
     }
 }
 

@@ -209,5 +209,57 @@ TEST(ProjectJsonRoundTripTest, ACharacterShiftJisCannotHoldIsAnErrorNamingTheFie
     }
 }
 
+// The codec that never takes UTF-8 straight: every text the general way.
+class ThroughUtf16Codec : public ShiftJisTextCodec {
+public:
+    bool encodeUtf8(std::string_view, std::string&) const override { return false; }
+};
+
+// Texts taken straight from the UTF-8 to Shift-JIS read as through UTF-16,
+// and a fault after characters taken is named at the same place.
+TEST(ProjectJsonRoundTripTest, TextsTakenStraightReadAsThroughUtf16)
+{
+    const struct {
+        std::string name;
+        std::string expected; // the name's bytes, or the end of the fault's text
+    } cases[] = {
+        {"パンドリン", "\x83\x70\x83\x93\x83\x68\x83\x8A\x83\x93"},
+        {"あい", "\x82\xA0\x82\xA2"},
+        {"あい\\u3046\\udc81~", "\x82\xA0\x82\xA2\x82\xA4\x81~"},
+        {"ｱｲｳ é ~", "column 11: \"name\" of the project holds the character é (U+00E9), which Shift-JIS cannot hold"},
+        {"あい\xF0\x9F\x98\x80", "column 11: \"name\" of the project holds the character \xF0\x9F\x98\x80 (U+1F600), "
+                                 "which Shift-JIS cannot hold"},
+        {"あい\xE3\x81", "column 14: invalid UTF-8"},
+        {"あい\xE0\x80\x80", "column 14: invalid UTF-8"},
+        {"あい\xED\xA0\x80", "column 14: invalid UTF-8"},
+        {"あい\xC0\x80", "column 14: invalid UTF-8"},
+        {"あい\x80", "column 14: invalid UTF-8"},
+        {"\xE3\x81\x82\xE3\x81", "column 13: invalid UTF-8"},
+        {"あい\tう", "column 14: a control character inside a string must be written as an escape"},
+    };
+    const ThroughUtf16Codec throughUtf16;
+    const std::string json = writeProjectJson(Project{}, kCodec);
+    const std::string nameLine = "\n  \"name\": \"\",";
+    ASSERT_NE(json.find(nameLine), std::string::npos);
+    for (const auto& c : cases) {
+        std::string given = json;
+        given.replace(given.find(nameLine), nameLine.size(), "\n  \"name\": \"" + c.name + "\",");
+        std::string read;
+        try {
+            read = readProjectJson(given, kCodec).name;
+        } catch (const JsonError& error) {
+            read = englishText(error);
+        }
+        EXPECT_TRUE(read.ends_with(c.expected)) << read;
+        std::string general;
+        try {
+            general = readProjectJson(given, throughUtf16).name;
+        } catch (const JsonError& error) {
+            general = englishText(error);
+        }
+        EXPECT_EQ(read, general);
+    }
+}
+
 } // namespace
 } // namespace pandolin
