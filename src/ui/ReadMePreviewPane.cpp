@@ -57,6 +57,7 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
         new QLabel(QString::fromUtf8("Markdownが大きいため、ｻｲﾄと同じ表示ではなくｿｰｽを表示しています。"), this);
     m_whySource->setObjectName(QStringLiteral("previewWhySource"));
     m_whySource->setMargin(kMargin);
+    m_whySource->setWordWrap(true);
     m_whySource->setAutoFillBackground(true);
     m_whySource->hide();
     for (QWidget* widget : std::initializer_list<QWidget*>{this, m_rendered}) {
@@ -107,14 +108,17 @@ void ReadMePreviewPane::showWhySource(bool tooLarge)
     }
     m_showSource->setEnabled(m_markdown && !tooLarge);
     m_whySource->setVisible(tooLarge);
-    setViewportMargins(0, tooLarge ? m_whySource->sizeHint().height() : 0, 0, 0);
     placeWhySource();
 }
 
-// Above the text, in the margin left for it.
+// Above the text, in a margin left for it as high as its lines at the
+// text's width.
 void ReadMePreviewPane::placeWhySource()
 {
-    m_whySource->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), m_whySource->sizeHint().height());
+    const int width = viewport()->width();
+    const int height = m_whySource->isVisibleTo(this) ? m_whySource->heightForWidth(width) : 0;
+    m_whySource->setGeometry(viewport()->x(), frameWidth(), width, height);
+    setViewportMargins(0, height, 0, 0);
 }
 
 void ReadMePreviewPane::markPart(const ReadMePart& part)
