@@ -150,7 +150,7 @@ struct Figures {
 };
 
 // A key typed 220 ms after the last one: how long until the pane shows it,
-// and the longest stall of the window from the key until then.
+// and the longest stall of the window in the pause before the key and until then.
 void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane, const char* what)
 {
     Figures shown;
@@ -159,11 +159,13 @@ void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane, const char* what)
     QTest::keyClick(edit, Qt::Key_End);
     QString typed = edit->text();
     for (int i = 0; i < kKeys; ++i) {
+        // The pause is watched too: what the last key left to the event
+        // loop (a rendered page is laid out there) stalls the window then.
+        StallWatch stall;
+        stall.start();
         pause(kPauseBetweenKeys);
         const char letter = static_cast<char>('a' + i % 26);
         typed += QLatin1Char(letter);
-        StallWatch stall;
-        stall.start();
         QElapsedTimer sinceKey;
         sinceKey.start();
         QTest::keyClick(edit, letter);
@@ -174,7 +176,7 @@ void typeKeys(QLineEdit* edit, ReadMePreviewPane* pane, const char* what)
     }
     keys.print(what);
     shown.print("  ... until the preview shows it");
-    stalls.print("  ... the longest stall of the window meanwhile");
+    stalls.print("  ... the longest stall, from the pause before it");
 }
 
 void refreshesAndMemory(QLineEdit* edit, ReadMePreviewPane* pane, double openMegabytes)

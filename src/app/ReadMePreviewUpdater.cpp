@@ -3,6 +3,7 @@
 #include "document/ProjectDocument.h"
 #include "system/FreedMemory.h"
 #include "wording/JapaneseFaultText.h"
+#include "readmeformats/MarkdownReadMe.h"
 #include "readmeformats/ReadMeFormats.h"
 #include "readmeformats/TextReadMe.h"
 #include "readmeformats/TextReadMeRevision.h"
@@ -28,9 +29,9 @@ bool sameRequest(const ReadMeRequest& one, const ReadMeRequest& other)
     return one.downloadUrl == other.downloadUrl && one.options == other.options;
 }
 
-// The lines of the file tree's listing in a text ReadMe, made from the
-// project (which shares the document's tree) when the pane draws them, so
-// that the pane holds no copy of the listing.
+// The lines of the file tree's listing in a text or Markdown ReadMe, made
+// from the project (which shares the document's tree) when the pane draws
+// them, so that the pane holds no copy of the listing.
 class ListingLines : public MadeLines {
 public:
     ListingLines(Project project, const ReadMeOutputOptions& options)
@@ -47,8 +48,10 @@ public:
         const FileTree::Index parent = m_project.files.parent(item);
         const std::lock_guard lock(m_groupMutex);
         if (!m_group || m_group->parent != parent)
-            m_group = Group{parent, treeLineGroupWidth(m_project, item, m_options)};
-        return placedTextTreeLine(m_project, item, m_options, m_group->width).bytes;
+            m_group = Group{parent, isMarkdown() ? markdownTreeLineGroupWidth(m_project, item)
+                                                 : treeLineGroupWidth(m_project, item, m_options)};
+        return isMarkdown() ? markdownTreeLine(m_project, item, m_group->width)
+                            : placedTextTreeLine(m_project, item, m_options, m_group->width).bytes;
     }
 
 private:
@@ -56,6 +59,8 @@ private:
         FileTree::Index parent;
         std::size_t width;
     };
+
+    bool isMarkdown() const { return m_options.format == ReadMeFormat::Markdown; }
 
     const Project m_project;
     const ReadMeOutputOptions m_options;
@@ -157,22 +162,20 @@ Made madeWhole(const Project& project, const ReadMeRequest& request)
                 false,
                 false};
     }
-    const bool listingMade = request.options.format == ReadMeFormat::Text;
-    return {
-        project,
-        request,
-        LineIndexedText(placed.value().bytes, fileEncoding(request.options),
-                        listingMade ? listingRuns(placed.value().bytes, placed.value().places) : std::vector<MadeRun>{},
-                        std::make_shared<const ListingLines>(project, request.options)),
-        std::make_shared<const ReadMePlaces>(std::move(placed.value().places)),
-        placed.value().generatedBytes,
-        describe(request.options.format).preview,
-        true,
-        false};
+    return {project,
+            request,
+            LineIndexedText(placed.value().bytes, fileEncoding(request.options),
+                            listingRuns(placed.value().bytes, placed.value().places),
+                            std::make_shared<const ListingLines>(project, request.options)),
+            std::make_shared<const ReadMePlaces>(std::move(placed.value().places)),
+            placed.value().generatedBytes,
+            describe(request.options.format).preview,
+            true,
+            false};
 }
 
-// On the worker, the rendered Markdown too: laying out a page of a large
-// ReadMe takes seconds. The page goes to the pane's thread.
+// On the worker, the rendered Markdown's page too, where it is small enough
+// for one. The page goes to the pane's thread, which lays it out.
 ReadMePreviewUpdater::Generated generate(std::uint64_t revision, const std::shared_ptr<const Made>& before,
                                          Project project, const ReadMeRequest& request,
                                          const ReadMePreviewPane::PageShape& shape, QThread* paneThread)
@@ -181,8 +184,8 @@ ReadMePreviewUpdater::Generated generate(std::uint64_t revision, const std::shar
     if (!made)
         made = madeWhole(project, request);
     RenderedMarkdown page;
-    if (made->preview == ReadMePreview::RenderedMarkdown) {
-        page = renderedMarkdown(made->text.text(), shape.textFont, shape.codeFont, shape.width);
+    if (made->preview == ReadMePreview::RenderedMarkdown && isRenderedAsAPage(made->text.byteCount())) {
+        page = renderedMarkdown(made->text.text(), shape.textFont, shape.codeFont);
         page.document->moveToThread(paneThread);
     }
     return {revision, std::make_shared<const Made>(std::move(*made)), std::move(page)};

@@ -424,4 +424,19 @@ void streamMarkdownReadMe(const Project& project, std::optional<std::string_view
     out.flush();
 }
 
+std::string markdownTreeLine(const Project& project, FileTree::Index index, std::size_t groupWidth)
+{
+    ReadMeBuffer line(kMaxReadMeBytes);
+    writeFileTreeLine(line, project.files, index, std::string(), displayColumns, groupWidth);
+    const std::string shiftJis = line.take();
+    std::string utf8(utf8RoomFor(shiftJis.size(), "\n"), '\0');
+    utf8.resize(static_cast<std::size_t>(writeShiftJisAsUtf8(shiftJis, "\n", utf8.data()) - utf8.data()));
+    return utf8;
+}
+
+std::size_t markdownTreeLineGroupWidth(const Project& project, FileTree::Index index)
+{
+    return groupWidthOf(project.files, index, displayColumns);
+}
+
 } // namespace pandolin

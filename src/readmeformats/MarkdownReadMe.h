@@ -35,6 +35,12 @@ std::string markdownReadMe(const Project& project, std::optional<std::string_vie
 // block.
 PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
 
+// The line of the code block that a tree item has in the Markdown, alone
+// (its line feed included), the dots reaching past groupWidth
+// (markdownTreeLineGroupWidth, the same for a sibling group).
+std::string markdownTreeLine(const Project& project, FileTree::Index index, std::size_t groupWidth);
+std::size_t markdownTreeLineGroupWidth(const Project& project, FileTree::Index index);
+
 // The same Markdown, given to sink piece by piece as it is made, each piece
 // but the last ending in a line feed; only a piece is held at a time. A
 // ReadMeTooLarge is thrown after the pieces before it were given.

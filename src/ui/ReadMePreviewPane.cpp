@@ -4,6 +4,7 @@
 #include "ui/SiteLikeMarkdown.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -47,10 +48,17 @@ ReadMePreviewPane::ReadMePreviewPane(QWidget* parent) : QAbstractScrollArea(pare
     m_showSource->setCheckable(true);
     m_showSource->setEnabled(false);
     // The mark is brought into view in the view chosen.
-    connect(m_showSource, &QAction::toggled, this, [this] {
+    connect(m_showSource, &QAction::toggled, this, [this](bool checked) {
+        m_sourceChosen = checked;
         m_scrollToMark = true;
         showRenderedOrSource();
     });
+    m_whySource =
+        new QLabel(QString::fromUtf8("Markdownが大きいため、ｻｲﾄと同じ表示ではなくｿｰｽを表示しています。"), this);
+    m_whySource->setObjectName(QStringLiteral("previewWhySource"));
+    m_whySource->setMargin(kMargin);
+    m_whySource->setAutoFillBackground(true);
+    m_whySource->hide();
     for (QWidget* widget : std::initializer_list<QWidget*>{this, m_rendered}) {
         widget->addAction(m_showSource);
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -64,15 +72,21 @@ void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, std
     m_text = std::move(text);
     m_markdown = preview == ReadMePreview::RenderedMarkdown;
     m_places = std::move(places);
-    m_showSource->setEnabled(m_markdown);
+    const bool tooLarge = m_markdown && !isRenderedAsAPage(m_text.byteCount());
+    showWhySource(tooLarge);
     updateScrollBars();
     viewport()->update();
-    if (m_markdown) {
+    if (m_markdown && !tooLarge) {
         if (!page.document) {
             const PageShape shape = markdownPage();
-            page = renderedMarkdown(m_text.text(), shape.textFont, shape.codeFont, shape.width);
+            page = renderedMarkdown(m_text.text(), shape.textFont, shape.codeFont);
         }
         showPage(std::move(page));
+    } else if (m_page) {
+        m_rendered->setExtraSelections({});
+        m_rendered->setDocument(nullptr);
+        m_renderedLines.clear();
+        m_page.release()->deleteLater();
     }
     showRenderedOrSource();
     emit textChanged();
@@ -80,7 +94,27 @@ void ReadMePreviewPane::setText(LineIndexedText text, ReadMePreview preview, std
 
 ReadMePreviewPane::PageShape ReadMePreviewPane::markdownPage() const
 {
-    return {m_rendered->font(), previewFont(), static_cast<qreal>(m_rendered->viewport()->width())};
+    return {m_rendered->font(), previewFont()};
+}
+
+// Too large for a page, the source is shown and the context menu says so;
+// the user's own choice comes back with a page again.
+void ReadMePreviewPane::showWhySource(bool tooLarge)
+{
+    {
+        const QSignalBlocker keepChoice(m_showSource);
+        m_showSource->setChecked(tooLarge || m_sourceChosen);
+    }
+    m_showSource->setEnabled(m_markdown && !tooLarge);
+    m_whySource->setVisible(tooLarge);
+    setViewportMargins(0, tooLarge ? m_whySource->sizeHint().height() : 0, 0, 0);
+    placeWhySource();
+}
+
+// Above the text, in the margin left for it.
+void ReadMePreviewPane::placeWhySource()
+{
+    m_whySource->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), m_whySource->sizeHint().height());
 }
 
 void ReadMePreviewPane::markPart(const ReadMePart& part)
@@ -258,6 +292,7 @@ void ReadMePreviewPane::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     m_rendered->setGeometry(rect());
+    placeWhySource();
     updateScrollBars();
 }
 

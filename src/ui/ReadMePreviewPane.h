@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QTextBrowser;
 
 namespace pandolin {
@@ -22,7 +23,8 @@ namespace pandolin {
 // are drawn, so a new text of a hundred thousand lines costs the window no
 // more than a short one. A ReadMe whose format is previewed rendered (see
 // ReadMeFormats) is shown as a site renders its Markdown, or as its
-// source while the context menu's choice is on. The part of the ReadMe the
+// source while the context menu's choice is on, or where it is too large
+// to be laid out as a page (with a word saying so). The part of the ReadMe the
 // user is editing is marked wherever it shows, and scrolled into view when
 // it is chosen; it stays marked as the text is renewed.
 class ReadMePreviewPane : public QAbstractScrollArea {
@@ -34,14 +36,13 @@ public:
     // Keeps the scroll position as far as the new text reaches; places say
     // where each layout item lies in the text's lines. A rendered Markdown
     // shows the page given, made off this thread for markdownPage(), or one
-    // made here when none is.
+    // made here when none is; one too large for a page shows its source.
     void setText(LineIndexedText text, ReadMePreview preview = ReadMePreview::Text,
                  std::shared_ptr<const ReadMePlaces> places = {}, RenderedMarkdown page = {});
-    // The fonts and the width a rendered Markdown page is made for.
+    // The fonts a rendered Markdown page is made in.
     struct PageShape {
         QFont textFont;
         QFont codeFont;
-        qreal width;
     };
     PageShape markdownPage() const;
     const LineIndexedText& text() const { return m_text; }
@@ -76,6 +77,8 @@ private:
     void updateScrollBars();
     void showPage(RenderedMarkdown page);
     void showRenderedOrSource();
+    void showWhySource(bool tooLarge);
+    void placeWhySource();
     int lineCountInView() const;
     void showMark();
     void markRendered(const std::vector<ReadMeSpan>& spans);
@@ -92,6 +95,8 @@ private:
     std::vector<LineRange> m_markedLines;
     QTextBrowser* m_rendered;
     QAction* m_showSource;
+    bool m_sourceChosen = false; // the context menu's choice, kept while too large
+    QLabel* m_whySource;
 };
 
 } // namespace pandolin

@@ -1,8 +1,5 @@
 #include "ui/SiteLikeMarkdown.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QRegularExpression>
@@ -11,7 +8,6 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
-#include <QThread>
 
 namespace pandolin {
 namespace {
@@ -202,40 +198,19 @@ void spaceLikeASite(QTextDocument& document, const QFont& codeFont)
     cursor.endEditBlock();
 }
 
-namespace {
-
-// A finished layout announces its size from a timer that it starts then,
-// on this thread. Moved to another thread with the page, the timer would
-// follow only once that thread's event loop runs, and deleting the page
-// before then stops it from the wrong thread; so off the interface thread it
-// runs out here. It runs at once, and a few rounds are plenty.
-void runOutTimers(QObject& layout)
-{
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        return;
-    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
-    constexpr int kRounds = 100;
-    for (int round = 0; events && round < kRounds && !events->registeredTimers(&layout).isEmpty(); ++round)
-        events->processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-} // namespace
-
-} // namespace pandolin
-
-namespace pandolin {
-
-RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont, qreal width)
+RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont)
 {
     RenderedMarkdown page{std::make_unique<QTextDocument>(), {}};
     page.document->setDefaultFont(textFont);
     page.document->setMarkdown(withHardBreaksAsLineSeparators(markdown));
     spaceLikeASite(*page.document, codeFont);
     page.lines = renderedLineRanges(markdown, *page.document);
-    page.document->setTextWidth(width);
-    page.document->documentLayout()->documentSize();
-    runOutTimers(*page.document->documentLayout());
     return page;
+}
+
+bool isRenderedAsAPage(std::size_t markdownBytes)
+{
+    return markdownBytes <= kLargestRenderedMarkdownBytes;
 }
 
 } // namespace pandolin

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTextDocument>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -34,13 +35,22 @@ std::vector<RenderedRange> renderedLineRanges(const QString& markdown, const QTe
 void spaceLikeASite(QTextDocument& document, const QFont& codeFont);
 
 // The page a Markdown ReadMe shows as: the document read from it, spaced
-// like a site's page and laid out at a width, and where each of its lines
-// shows in it. Made on any thread, it is shown by a text edit of that width
-// and font without being laid out again.
+// like a site's page, and where each of its lines shows in it. Made on any
+// thread; it is laid out by the text edit that shows it, which lays out
+// every block again whatever layout the page came with.
 struct RenderedMarkdown {
     std::unique_ptr<QTextDocument> document;
     std::vector<RenderedRange> lines;
 };
-RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont, qreal width);
+RenderedMarkdown renderedMarkdown(const QString& markdown, const QFont& textFont, const QFont& codeFont);
+
+// The text edit lays a page out on the interface thread, between its
+// events, in steps that grow to 200,000 characters (a tenth of a second
+// each) and that start again with each new page. A Markdown ReadMe larger
+// than this (about 1,500 tree items with Japanese names and comments) is
+// shown as its source, so that the window never waits on a page: under it a
+// page is laid out in steps of a few tens of milliseconds.
+constexpr std::size_t kLargestRenderedMarkdownBytes = 256 * 1024;
+bool isRenderedAsAPage(std::size_t markdownBytes);
 
 } // namespace pandolin

@@ -9,10 +9,12 @@
 #include "ui/LayoutDialog.h"
 #include "ui/ReadMePreviewPane.h"
 #include "ui/ShiftJisEdits.h"
+#include "ui/SiteLikeMarkdown.h"
 #include "QtTestRegistry.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,6 +171,7 @@ private slots:
     void markdownIsShownRenderedOrAsItsSource();
     void markdownIsSpacedAsASitePageWithItsTreeInColumns();
     void markdownPageComesToThePaneWithoutTimersOfTheWorker();
+    void markdownTooLargeForAPageShowsItsSourceAndSaysWhy();
     void paneFollowsTheChosenEncoding();
     void paneUsesAFixedPitchJapaneseFont();
     void paneFollowsEveryChange_data();
@@ -361,7 +364,7 @@ private:
     static inline QStringList s_seen;
 };
 
-// A page laid out on the worker leaves no timer of its layout running there:
+// A page made on the worker leaves no timer of its layout running there:
 // Qt warns when the pane's thread stops one, as it does when it deletes a
 // page before the timers have followed it, such as the one of a ReadMe that
 // came back as the program ends.
@@ -386,6 +389,53 @@ void PreviewTest::markdownPageComesToThePaneWithoutTimersOfTheWorker()
         fixture.app().previewUpdater()->workerThread().waitForDone();
     }
     QVERIFY2(warnings.seen().filter(QStringLiteral("QBasicTimer")).isEmpty(), qPrintable(warnings.seen().join('\n')));
+}
+
+// A ReadMe past the size a page is laid out at shows its source, says why,
+// and the context menu shows the source chosen and cannot be changed; under
+// it again, the page and the user's own choice come back.
+void PreviewTest::markdownTooLargeForAPageShowsItsSourceAndSaysWhy()
+{
+    AppFixture fixture;
+    startWithLongPreview(fixture, ReadMeFormat::Markdown);
+    QAction* showSource = pane(fixture)->findChild<QAction*>(QStringLiteral("previewShowSource"));
+    auto* why = pane(fixture)->findChild<QLabel*>(QStringLiteral("previewWhySource"));
+    const auto showsPage = [&] {
+        return rendered(fixture)->isVisible() && !why->isVisible() && showSource->isEnabled() &&
+               !rendered(fixture)->document()->isEmpty();
+    };
+    const auto showsSourceSayingWhy = [&] {
+        return !rendered(fixture)->isVisible() && why->isVisible() && showSource->isChecked() &&
+               !showSource->isEnabled() && rendered(fixture)->document()->isEmpty() &&
+               why->geometry().bottom() < pane(fixture)->viewport()->geometry().top();
+    };
+    QVERIFY(showsPage());
+    const std::string usage = fixture.doc().project().usage;
+    std::string large;
+    while (large.size() <= kLargestRenderedMarkdownBytes)
+        large += "a usage line of the tool\r\n";
+    large += "the last usage line";
+    fixture.doc().typeText(&Project::usage, large, QStringLiteral("usage"));
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("the last usage line")));
+    QVERIFY(pane(fixture)->text().byteCount() > kLargestRenderedMarkdownBytes);
+    QVERIFY(showsSourceSayingWhy());
+    QCOMPARE(why->text(), u("Markdownが大きいため、ｻｲﾄと同じ表示ではなくｿｰｽを表示しています。"));
+    QCOMPARE(pane(fixture)->text().line(0), QStringLiteral("# Tool")); // the source, from its start
+
+    fixture.doc().undo();
+    QTRY_VERIFY(!paneText(fixture).contains(QStringLiteral("the last usage line")));
+    QVERIFY(showsPage());
+    QVERIFY(!showSource->isChecked());
+
+    showSource->trigger();
+    fixture.doc().redo();
+    QTRY_VERIFY(paneText(fixture).contains(QStringLiteral("the last usage line")));
+    QVERIFY(showsSourceSayingWhy());
+    fixture.doc().undo();
+    QTRY_VERIFY(!paneText(fixture).contains(QStringLiteral("the last usage line")));
+    QVERIFY(showSource->isChecked() && showSource->isEnabled() && !why->isVisible());
+    QVERIFY(!rendered(fixture)->isVisible());
+    QCOMPARE(fixture.doc().project().usage, usage);
 }
 
 void PreviewTest::markdownIsShownRenderedOrAsItsSource()
