@@ -84,7 +84,8 @@ bool ShiftJisTextCodec::encodeUtf8(std::string_view utf8, std::string& bytes) co
 {
     const auto* const in = reinterpret_cast<const unsigned char*>(utf8.data());
     bytes.resize(utf8.size());
-    std::size_t size = 0;
+    char* const begin = bytes.data();
+    char* out = begin;
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Unit unit = firstPlaneUtf8At(in, utf8.size(), i);
         if (unit.length == 0)
@@ -93,11 +94,11 @@ bool ShiftJisTextCodec::encodeUtf8(std::string_view utf8, std::string& bytes) co
         if (encoded == kUnencodable)
             return false;
         if (encoded >= 0x100)
-            bytes[size++] = static_cast<char>(encoded >> 8);
-        bytes[size++] = static_cast<char>(encoded & 0xFF);
+            *out++ = static_cast<char>(encoded >> 8);
+        *out++ = static_cast<char>(encoded & 0xFF);
         i += unit.length;
     }
-    bytes.resize(size);
+    bytes.resize(static_cast<std::size_t>(out - begin));
     return true;
 }
 

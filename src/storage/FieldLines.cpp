@@ -3,6 +3,7 @@
 #include "model/LayoutItems.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pandolin {
 namespace {
@@ -39,7 +40,8 @@ bool isMultiLineField(std::string AuthorInfo::*member)
 // A plain loop: find_first_of looks each byte up in the set with a call.
 bool holdsLineEnd(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
 }
 
 std::string withCrLfLineEnds(std::string_view text)

@@ -4,6 +4,7 @@
 #include "storage/Utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace pandolin {
@@ -17,9 +18,31 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool isWhiteSpace(char c)
+// The index of the first quote, backslash or control character from on, or
+// size: eight bytes at a time. In each byte of a word, the high bit of
+// (x - 0x01) & ~x is set when x is 0, and that of (x - 0x20) & ~x when x is
+// below 0x20; a borrow runs only from such a byte to the bytes above it, so
+// the lowest bit set (the first byte, in little-endian order) is a true one.
+std::size_t firstQuoteBackslashOrControl(const unsigned char* bytes, std::size_t from, std::size_t size)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + sizeof(std::uint64_t) <= size; from += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + from, sizeof word);
+            const std::uint64_t quotes = word ^ (kOnes * '"');
+            const std::uint64_t backslashes = word ^ (kOnes * '\\');
+            const std::uint64_t found = (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes) |
+                                         ((word - kOnes * 0x20) & ~word)) &
+                                        kHighBits;
+            if (found != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (from < size && bytes[from] >= 0x20 && bytes[from] != '"' && bytes[from] != '\\')
+        ++from;
+    return from;
 }
 
 // A byte of a string that stands for itself: ASCII, no quote, no backslash,
@@ -140,13 +163,13 @@ void JsonReader::fail(const JsonFault& fault, std::size_t offset) const
 }
 
 // Steps over the white space in what is read, and reads more only at its end.
-void JsonReader::skipWhiteSpace()
+void JsonReader::skipWhiteSpaceRun()
 {
     do {
         const char* const begin = m_text.data();
         const char* const end = begin + m_text.size();
         const char* at = begin + m_position;
-        while (at != end && isWhiteSpace(*at))
+        while (at != end && isJsonWhiteSpace(*at))
             ++at;
         m_position = static_cast<std::size_t>(at - begin);
         if (at != end)
@@ -394,25 +417,23 @@ void JsonReader::readString(std::u16string& text)
     }
 }
 
-// The string at the current position as a view, when isTaken holds for every
-// byte before its closing quote.
-template <typename IsTaken> std::optional<std::string_view> JsonReader::readStringOfBytes(IsTaken isTaken)
+// The string at the current position as a view, when takenUpTo(bytes, from,
+// size) finds its closing quote: it gives the index of the first byte from
+// on that it does not take.
+template <typename TakenUpTo> std::optional<std::string_view> JsonReader::readStringOfBytes(TakenUpTo takenUpTo)
 {
     skipWhiteSpace();
     if (!has(m_position) || m_text[m_position] != '"')
         return std::nullopt;
     std::size_t end = m_position + 1;
     do {
-        const auto* const bytes = reinterpret_cast<const unsigned char*>(m_text.data());
-        for (; end < m_text.size(); ++end) {
-            const unsigned char byte = bytes[end];
-            if (byte == '"') {
-                const std::string_view string = m_text.substr(m_position + 1, end - m_position - 1);
-                m_position = end + 1;
-                return string;
-            }
-            if (!isTaken(byte))
+        end = takenUpTo(reinterpret_cast<const unsigned char*>(m_text.data()), end, m_text.size());
+        if (end < m_text.size()) {
+            if (m_text[end] != '"')
                 return std::nullopt;
+            const std::string_view string = m_text.substr(m_position + 1, end - m_position - 1);
+            m_position = end + 1;
+            return string;
         }
     } while (has(end));
     return std::nullopt;
@@ -420,12 +441,16 @@ template <typename IsTaken> std::optional<std::string_view> JsonReader::readStri
 
 std::optional<std::string_view> JsonReader::readPlainString()
 {
-    return readStringOfBytes([](unsigned char byte) { return isPrintableAscii(byte) && byte != '\\'; });
+    return readStringOfBytes([](const unsigned char* bytes, std::size_t from, std::size_t size) {
+        while (from < size && isPrintableAscii(bytes[from]) && bytes[from] != '"' && bytes[from] != '\\')
+            ++from;
+        return from;
+    });
 }
 
 std::optional<std::string_view> JsonReader::readUnescapedString()
 {
-    return readStringOfBytes([](unsigned char byte) { return byte >= 0x20 && byte != '\\'; });
+    return readStringOfBytes(firstQuoteBackslashOrControl);
 }
 
 JsonReader::WholeNumber JsonReader::readWholeNumber()

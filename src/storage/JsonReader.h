@@ -95,14 +95,21 @@ private:
 
     // Worth a move of the few bytes read ahead.
     static constexpr std::size_t kWorthForgetting = std::size_t{4} << 20;
-    void skipWhiteSpace();
+    void skipWhiteSpace()
+    {
+        if (m_position < m_text.size() && !isJsonWhiteSpace(m_text[m_position]))
+            return;
+        skipWhiteSpaceRun();
+    }
+    static bool isJsonWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    void skipWhiteSpaceRun();
     void expect(Kind kind);
     void expectCharacter(char character, char expectedMark); // the mark: '}', ']' or ':'
     char32_t readEscape();
     char32_t readUtf8Character();
     void appendAsciiRun(std::u16string& text);
     bool appendUtf8Run(std::u16string& text);
-    template <typename IsTaken> std::optional<std::string_view> readStringOfBytes(IsTaken isTaken);
+    template <typename TakenUpTo> std::optional<std::string_view> readStringOfBytes(TakenUpTo takenUpTo);
     unsigned readHexDigits();
 
     Source m_source;

@@ -259,6 +259,13 @@ TEST(ProjectJsonRoundTripTest, TextsTakenStraightReadAsThroughUtf16)
         }
         EXPECT_EQ(read, general);
     }
+    // A control character is never taken straight, wherever it stands.
+    for (std::size_t before = 0; before < 20; ++before) {
+        const std::string name = std::string(before, 'a') + "\x01" + std::string(19 - before, 'b');
+        std::string given = json;
+        given.replace(given.find(nameLine), nameLine.size(), "\n  \"name\": \"" + name + "\",");
+        EXPECT_THROW(readProjectJson(given, kCodec), JsonError) << before;
+    }
 }
 
 } // namespace

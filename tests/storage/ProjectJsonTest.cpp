@@ -256,6 +256,35 @@ TEST(ProjectJsonTest, AProjectReadFromASourceInPiecesIsTheProjectReadWhole)
     }
 }
 
+// A string is scanned several bytes at a time for its end, an escape or a
+// control character: each is found at every place in and across the steps,
+// read whole and from a source in pieces.
+TEST(ProjectJsonTest, TheEndOfAStringAnEscapeAndAControlCharacterAreFoundAtEveryPlace)
+{
+    const std::string json = writeProjectJson(Project{}, kCodec);
+    const std::string nameLine = "\n  \"name\": \"\",";
+    const std::size_t at = json.find(nameLine);
+    ASSERT_NE(at, std::string::npos);
+    const auto withName = [&](const std::string& name) {
+        return std::string(json).replace(at, nameLine.size(), "\n  \"name\": \"" + name + "\",");
+    };
+    for (std::size_t before = 0; before < 20; ++before) {
+        const std::string a(before, 'a');
+        const std::string b(19 - before, 'b');
+        EXPECT_EQ(readProjectJson(withName(a + b), kCodec).name, a + b);
+        EXPECT_EQ(readProjectJson(withName(a + "\\\"" + b), kCodec).name, a + "\"" + b) << before;
+        EXPECT_EQ(readProjectJson(withName(a + "\xC3\xA9" + b), kCodec).name, a + "\xE9" + b) << before;
+        for (const std::size_t piece : {0, 3, 1 << 20}) {
+            for (const char control : {'\t', '\x01', '\x1F'}) {
+                EXPECT_TRUE(errorReading(withName(a + control + b), piece)
+                                .ends_with("column " + std::to_string(12 + before) +
+                                           ": a control character inside a string must be written as an escape"))
+                    << before << " " << piece;
+            }
+        }
+    }
+}
+
 // What is wrong far into a large text is named at the same line and column
 // as when the text is read whole.
 TEST(ProjectJsonTest, AFaultReadFromASourceNamesTheSamePlace)
