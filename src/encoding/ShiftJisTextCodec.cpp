@@ -1,8 +1,12 @@
 #include "encoding/ShiftJisTextCodec.h"
 
 #include "encoding/ShiftJisTables.h"
+#include "storage/PrintableAscii.h"
 #include "storage/Utf16.h"
 #include "storage/Utf8.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace pandolin {
 
@@ -25,6 +29,25 @@ bool encodesBack(const Unit& unit, std::string_view bytes)
     if (unit.length == 1)
         return encoded == first;
     return encoded == (first << 8 | static_cast<unsigned char>(bytes[1]));
+}
+
+// Where the run of printable ASCII from i ends. A word holds only printable
+// ASCII when no byte has its high bit, none is below 0x20 and none is 0x7F.
+std::size_t printableAsciiRunEnd(const unsigned char* bytes, std::size_t i, std::size_t size)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const std::uint64_t deletes = word ^ (kOnes * 0x7F);
+        if ((word & kHighBits) != 0 || (((word - kOnes * 0x20) & ~word) & kHighBits) != 0 ||
+            (((deletes - kOnes) & ~deletes) & kHighBits) != 0)
+            break;
+    }
+    while (i < size && isPrintableAscii(bytes[i]))
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -79,15 +102,24 @@ bool ShiftJisTextCodec::decodeFaithfully(std::string_view bytes, std::u16string&
 }
 
 // No UTF-8 sequence is shorter than the Shift-JIS bytes of its character,
-// so the bytes fit in the room of the text.
+// so the bytes fit in the room of the text. Printable ASCII is itself in
+// Shift-JIS and goes across eight bytes at a time.
 bool ShiftJisTextCodec::encodeUtf8(std::string_view utf8, std::string& bytes) const
 {
     const auto* const in = reinterpret_cast<const unsigned char*>(utf8.data());
-    bytes.resize(utf8.size());
+    const std::size_t size = utf8.size();
+    bytes.resize(size);
     char* const begin = bytes.data();
     char* out = begin;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const Utf8Unit unit = firstPlaneUtf8At(in, utf8.size(), i);
+    for (std::size_t i = 0; i < size;) {
+        if (isPrintableAscii(in[i])) {
+            const std::size_t end = printableAsciiRunEnd(in, i, size);
+            std::memcpy(out, in + i, end - i);
+            out += end - i;
+            i = end;
+            continue;
+        }
+        const Utf8Unit unit = firstPlaneUtf8At(in, size, i);
         if (unit.length == 0)
             return false;
         const std::uint16_t encoded = kEncoded[unit.unit];

@@ -484,6 +484,15 @@ private:
     // from 1; 0 for a text given as one string.
     std::string readLine(std::string_view key, const Owner& owner, std::int64_t lineNumber = 0)
     {
+        std::string text;
+        readLineInto(key, owner, text, lineNumber);
+        return text;
+    }
+
+    // The line into text, which keeps its room. True when the line was taken
+    // as its bytes: those hold no control character, so no line end either.
+    bool readLineInto(std::string_view key, const Owner& owner, std::string& text, std::int64_t lineNumber = 0)
+    {
         requireKind(JsonReader::Kind::String, [&](JsonValueKind found) {
             return JsonFault{JsonFault::LineOfWrongKind{fieldOf(key, owner), found}};
         });
@@ -491,16 +500,18 @@ private:
         const auto start = m_reader.mark();
         if (const auto unescaped = m_reader.readUnescapedString()) {
             // Printable ASCII is itself in the project's encoding.
-            if (isPrintableAscii(*unescaped))
-                return std::string(*unescaped);
-            std::string bytes;
-            if (m_codec.encodeUtf8(*unescaped, bytes))
-                return bytes;
+            if (isPrintableAscii(*unescaped)) {
+                text.assign(*unescaped);
+                return true;
+            }
+            if (m_codec.encodeUtf8(*unescaped, text))
+                return true;
             m_reader.backTo(start);
         }
         m_reader.readString(m_line);
         try {
-            return unescapeText(m_codec, m_line);
+            text = unescapeText(m_codec, m_line);
+            return false;
         } catch (const UnencodableText& error) {
             m_reader.fail({JsonFault::Unencodable{fieldOf(key, owner), error.character(),
                                                   lineOfCharacter(m_line, error.character(), lineNumber)}},
@@ -538,11 +549,17 @@ private:
 
     std::string readOneLine(std::string_view key, const Owner& owner)
     {
-        const auto offset = m_reader.offset();
-        std::string text = readLine(key, owner);
-        if (m_lineEnds == JsonLineEnds::Settled && holdsLineEnd(text))
-            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
+        std::string text;
+        readOneLineInto(key, owner, text);
         return text;
+    }
+
+    void readOneLineInto(std::string_view key, const Owner& owner, std::string& text)
+    {
+        const auto offset = m_reader.offset();
+        const bool takenAsBytes = readLineInto(key, owner, text);
+        if (m_lineEnds == JsonLineEnds::Settled && !takenAsBytes && holdsLineEnd(text))
+            m_reader.fail({JsonFault::LineEndInOneLineText{fieldOf(key, owner)}}, offset);
     }
 
     // A string, or an array of lines joined with CR LF.
@@ -637,12 +654,15 @@ private:
         files.reserve(m_jsonBytes / kShortestFileLine);
         TreeRebuilder rebuilder(files);
         std::int64_t previousLevel = 0;
+        // Kept from file to file: the tree copies the texts.
+        std::string name;
+        std::string comment;
         while (m_reader.nextElement()) {
             const Owner owner{Owner::Kind::File, static_cast<std::int64_t>(files.size()) + 1};
             const std::int64_t maxLevel = std::min(previousLevel + 1, kMaxLevel);
             std::int64_t level = 0;
-            std::string name;
-            std::string comment;
+            name.clear();
+            comment.clear();
             if (!readFileAsWritten(owner, maxLevel, level, name, comment)) {
                 readObject(kFileKeys, owner, [&](std::size_t index) {
                     if (index == kFileLevel)
@@ -678,10 +698,10 @@ private:
         level = readNumber(kFileKeys[kFileLevel], owner, 1, maxLevel);
         if (!valueFollows(R"(, "name": )", Kind::String))
             return leftUnread();
-        name = readOneLine(kFileKeys[kFileName], owner);
+        readOneLineInto(kFileKeys[kFileName], owner, name);
         if (!valueFollows(R"(, "comment": )", Kind::String))
             return leftUnread();
-        comment = readOneLine(kFileKeys[kFileComment], owner);
+        readOneLineInto(kFileKeys[kFileComment], owner, comment);
         if (!m_reader.skipLiteral("}"))
             return leftUnread();
         return true;

@@ -137,6 +137,34 @@ TEST(ShiftJisTablesTest, Utf8EncodesStraightAsDecodingAndEncodingAgain)
         EXPECT_EQ(straight("\xE3\x81\x82" + malformed + "a"), std::nullopt)
             << QByteArray::fromStdString(malformed).toHex().constData();
     }
+    // ASCII goes across by words: runs of every length, ending at every
+    // place of a word, before and after other characters and faults.
+    for (std::size_t before = 0; before < 20; ++before) {
+        for (std::size_t after = 0; after < 20; ++after) {
+            const std::string left(before, 'a' + static_cast<char>(before)), right(after, '~');
+            for (const std::string middle : {"", "\xC3\xA9", "\xE3\x81\x82", "\xEF\xBD\xB1", "\x7F\x01"}) {
+                const std::string utf8 = left + middle + right;
+                ASSERT_EQ(straight(utf8), throughUtf16(utf8)) << before << " " << after;
+            }
+            EXPECT_EQ(straight(left + "\x80" + right), std::nullopt) << before << " " << after;
+            EXPECT_EQ(straight(left + "\xE3\x81" + right), std::nullopt) << before << " " << after;
+        }
+    }
+}
+
+// A string of JSON taken as its bytes holds no control character, and so its
+// Shift-JIS bytes no line end: no other character encodes to CR or LF.
+TEST(ShiftJisTablesTest, OnlyControlCharactersEncodeToALineEnd)
+{
+    const ShiftJisTextCodec codec;
+    for (unsigned unit = 0x20; unit < 0x10000; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        const auto bytes = codec.encode(std::u16string(1, static_cast<char16_t>(unit)));
+        if (bytes) {
+            ASSERT_EQ(bytes->find_first_of("\r\n"), std::string::npos) << unit;
+        }
+    }
 }
 
 // Random texts mostly of real characters with some bytes that are none:
