@@ -18,14 +18,19 @@
 # The Markdown preview, old (the page laid out again by the text browser on
 # the interface thread, whole at every key) and new (a ReadMe past 256 KiB
 # shown as its source, its tree lines made when drawn), side by side:
-#   20,000 items (3.3 MB, shown as its source): a key 10 ms (7–13), was
+#   20,000 items (3.3 MB, shown as its source, made whole): a key 10 ms (7–13), was
 #     1.24 s (1.18–1.27); the longest stall 1.5–1.8 ms (1.2–8.3), was 93–99 ms
 #     (88–132); memory 1.55 x the 39 MB after opening, was 4.1 x
-#   1,000,000 items (152 MB): now a key 0.66–0.69 s (0.58–0.71), the longest
-#     stall 1.6 ms (1.4–8.6), memory 250 MB, 1.62 x the 154 MB after opening
-#     (571 MB, 3.7 x, with the listing held); was the first ReadMe after 80 s,
-#     then the window busy for good (no key shown within 120 s; stopped
-#     after 15 and 40 min in earlier runs)
+#   1,000,000 items (152 MB): the first ReadMe after 80 s, then the window
+#     busy for good (no key shown within 120 s); then made whole at every key
+#     (a key 0.67–0.68 s (0.59–0.75), a file comment 0.66 s (0.64–0.68),
+#     memory 250 MB, 1.62 x); now only the places that changed re-made and
+#     spliced in, as for text: a key 4.2–4.3 ms (3.8–20), a file comment
+#     29–32 ms (18–62), the longest stall 1.3–1.7 ms (1.2–7.9; 33 ms on the
+#     first comment key, which copies the shared tree), memory 218 MB, 1.42 x
+#     the 154 MB after opening
+#   20,000 items: spliced, a key 1.5 ms (1.2–1.7), was 13.9 ms (8.1–15.3);
+#     memory 1.18 x, was 1.54 x
 #   1,500 items (244 KiB, under the bound, rendered): a key 29 ms (28–30),
 #     was 80 ms (78–93), the page no longer laid out twice; the longest stall
 #     15 ms (14–22), as before: the text browser's own layout of the page

@@ -127,14 +127,24 @@ namespace {
 
 using Made = ReadMePreviewUpdater::Made;
 
-// The text ReadMe of the project made from the one before by replacing the
-// places of what changed, where that can be exact.
+std::optional<TextReadMeRevision> revisionOf(const Made& before, const Project& project, const ReadMeRequest& request)
+{
+    switch (request.options.format) {
+    case ReadMeFormat::Text:
+        return revisedTextReadMe(before.project, *before.places, before.generatedBytes, project, request.options);
+    case ReadMeFormat::Markdown:
+        return revisedMarkdownReadMe(before.project, *before.places, before.generatedBytes, project);
+    }
+    return std::nullopt;
+}
+
+// The text or Markdown ReadMe of the project made from the one before by
+// replacing the places of what changed, where that can be exact.
 std::optional<Made> revised(const Made& before, const Project& project, const ReadMeRequest& request)
 {
-    if (!before.isReadMe || request.options.format != ReadMeFormat::Text || !sameRequest(before.request, request))
+    if (!before.isReadMe || !sameRequest(before.request, request))
         return std::nullopt;
-    std::optional<TextReadMeRevision> revision =
-        revisedTextReadMe(before.project, *before.places, before.generatedBytes, project, request.options);
+    std::optional<TextReadMeRevision> revision = revisionOf(before, project, request);
     if (!revision || !keepsMadeLines(before.text, revision->replacements))
         return std::nullopt;
     return Made{
@@ -143,7 +153,7 @@ std::optional<Made> revised(const Made& before, const Project& project, const Re
         before.text.replaced(revision->replacements, std::make_shared<const ListingLines>(project, request.options)),
         std::make_shared<const ReadMePlaces>(std::move(revision->places)),
         revision->generatedBytes,
-        ReadMePreview::Text,
+        before.preview,
         true,
         true};
 }

@@ -413,8 +413,47 @@ PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::str
     MarkdownOutput out(kMaxReadMeBytes);
     writeMarkdown(project, downloadUrl, out, &placed.places);
     placed.bytes = out.take();
+    placed.generatedBytes = placed.bytes.size();
     placeLines(placed.bytes, placed.places);
     return placed;
+}
+
+PlacedReadMe placedMarkdownItem(const Project& project, int item)
+{
+    PlacedReadMe alone;
+    MarkdownOutput out(kMaxReadMeBytes);
+    MarkdownWriter writer(project, out, &alone.places);
+    writer.writeEntry(item);
+    writer.finish();
+    const std::string bytes = out.take();
+    placeLines(bytes, alone.places);
+    std::erase_if(alone.places, [item](const ReadMeItemPlace& place) { return place.item != item; });
+    if (alone.places.empty())
+        return alone;
+    ReadMeItemPlace& place = alone.places.front();
+    const ReadMeSpan start = place.span;
+    const auto fromStart = [&start](ReadMeSpan& span) {
+        span.begin -= start.begin;
+        span.end -= start.begin;
+        span.firstLine -= start.firstLine;
+        span.endLine -= start.firstLine;
+    };
+    for (ReadMeSpan& part : place.parts)
+        fromStart(part);
+    fromStart(place.span);
+    alone.bytes = bytes.substr(start.begin, start.end - start.begin);
+    alone.generatedBytes = alone.bytes.size();
+    return alone;
+}
+
+int markdownTitleItem(const Project& project)
+{
+    return titleItem(project);
+}
+
+bool bearsOnMarkdownFence(std::string_view shiftJis)
+{
+    return longestBacktickRun(shiftJis) + 1 > kShortestFence;
 }
 
 void streamMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl, const ReadMeSink& sink)

@@ -35,6 +35,17 @@ std::string markdownReadMe(const Project& project, std::optional<std::string_vie
 // block.
 PlacedReadMe placedMarkdownReadMe(const Project& project, std::optional<std::string_view> downloadUrl);
 
+// Pieces of that Markdown as placedMarkdownReadMe writes them within the
+// whole: the place of a layout item (the title's line for the item that
+// names the software), with its place counted from the piece's start; no
+// place and no bytes where the item has nothing to show.
+PlacedReadMe placedMarkdownItem(const Project& project, int item);
+// The item whose value names the software in the title, or -1.
+int markdownTitleItem(const Project& project);
+// Whether a name or comment's backticks (Shift-JIS) could make the tree's
+// code fence longer than the shortest one.
+bool bearsOnMarkdownFence(std::string_view shiftJis);
+
 // The line of the code block that a tree item has in the Markdown, alone
 // (its line feed included), the dots reaching past groupWidth
 // (markdownTreeLineGroupWidth, the same for a sibling group).

@@ -1,11 +1,13 @@
 #include "readmeformats/TextReadMeRevision.h"
 
 #include "model/LayoutItems.h"
+#include "readmeformats/MarkdownReadMe.h"
 #include "readmeformats/ReadMeOutputOptions.h"
 #include "readmeformats/TextReadMe.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 
 namespace pandolin {
@@ -153,34 +155,23 @@ private:
     Shift m_shift;
 };
 
-} // namespace
+// How a format makes the pieces a revision puts in.
+struct PieceWriter {
+    std::function<PlacedReadMe(const Project&, int)> item;
+    std::function<PlacedReadMe(const Project&, FileTree::Index)> treeLine;
+};
 
-std::optional<TextReadMeRevision> revisedTextReadMe(const Project& before, const ReadMePlaces& places,
-                                                    std::size_t generatedBytes, const Project& after,
-                                                    const ReadMeOutputOptions& options)
+// The edit's changes where both ReadMes have the same layout and tree, each
+// changed item and file comment re-made by the format's writer; none where
+// that cannot be exact.
+std::optional<TextReadMeRevision> revised(const Project& before, const ReadMePlaces& places, std::size_t generatedBytes,
+                                          const Project& after, const std::map<int, Piece>& items,
+                                          const std::vector<FileTree::Index>& comments, const PieceWriter& write)
 {
-    if (options.compatible || before.layout != after.layout || before.sequence != after.sequence)
-        return std::nullopt;
-    if (layoutItemHeading(before, kItemFileComposition) != layoutItemHeading(after, kItemFileComposition))
-        return std::nullopt;
-    const std::optional<std::vector<FileTree::Index>> comments = changedComments(before.files, after.files);
-    if (!comments)
-        return std::nullopt;
-
-    std::map<int, Piece> items;
-    for (int item = 0; item < kLayoutItemCount; ++item) {
-        if (!itemChanged(before, after, item))
-            continue;
-        if (options.leaveOutEmptyItems &&
-            layoutItemHasNothingToShow(before, item) != layoutItemHasNothingToShow(after, item))
-            return std::nullopt;
-        items.emplace(item, Piece{placedTextItem(before, item, options), placedTextItem(after, item, options)});
-    }
     std::map<std::size_t, Piece> lines;
-    for (const FileTree::Index index : *comments) {
+    for (const FileTree::Index index : comments)
         lines.emplace(static_cast<std::size_t>(index),
-                      Piece{placedTextTreeLine(before, index, options), placedTextTreeLine(after, index, options)});
-    }
+                      Piece{write.treeLine(before, index), write.treeLine(after, index)});
     std::map<std::size_t, const Piece*> lineParts;
     for (const auto& [index, piece] : lines)
         lineParts.emplace(index, &piece);
@@ -206,6 +197,75 @@ std::optional<TextReadMeRevision> revisedTextReadMe(const Project& before, const
     if (result.generatedBytes > kMaxReadMeBytes)
         return std::nullopt;
     return result;
+}
+
+bool sameShape(const Project& before, const Project& after)
+{
+    return before.layout == after.layout && before.sequence == after.sequence &&
+           layoutItemHeading(before, kItemFileComposition) == layoutItemHeading(after, kItemFileComposition);
+}
+
+} // namespace
+
+std::optional<TextReadMeRevision> revisedTextReadMe(const Project& before, const ReadMePlaces& places,
+                                                    std::size_t generatedBytes, const Project& after,
+                                                    const ReadMeOutputOptions& options)
+{
+    if (options.compatible || !sameShape(before, after))
+        return std::nullopt;
+    const std::optional<std::vector<FileTree::Index>> comments = changedComments(before.files, after.files);
+    if (!comments)
+        return std::nullopt;
+
+    std::map<int, Piece> items;
+    for (int item = 0; item < kLayoutItemCount; ++item) {
+        if (!itemChanged(before, after, item))
+            continue;
+        if (options.leaveOutEmptyItems &&
+            layoutItemHasNothingToShow(before, item) != layoutItemHasNothingToShow(after, item))
+            return std::nullopt;
+        items.emplace(item, Piece{placedTextItem(before, item, options), placedTextItem(after, item, options)});
+    }
+    const PieceWriter write{
+        [&options](const Project& project, int item) { return placedTextItem(project, item, options); },
+        [&options](const Project& project, FileTree::Index index) {
+            return placedTextTreeLine(project, index, options);
+        }};
+    return revised(before, places, generatedBytes, after, items, *comments, write);
+}
+
+std::optional<TextReadMeRevision> revisedMarkdownReadMe(const Project& before, const ReadMePlaces& places,
+                                                        std::size_t generatedBytes, const Project& after)
+{
+    if (!sameShape(before, after) || markdownTitleItem(before) != markdownTitleItem(after))
+        return std::nullopt;
+    const std::optional<std::vector<FileTree::Index>> comments = changedComments(before.files, after.files);
+    if (!comments)
+        return std::nullopt;
+    for (const FileTree::Index index : *comments) {
+        if (bearsOnMarkdownFence(before.files[index].comment) || bearsOnMarkdownFence(after.files[index].comment))
+            return std::nullopt;
+    }
+
+    // An item that comes or goes changes the blocks around it (a list, a
+    // thematic break); one with nothing to show either way writes nothing.
+    std::map<int, Piece> items;
+    for (int item = 0; item < kLayoutItemCount; ++item) {
+        if (!itemChanged(before, after, item))
+            continue;
+        Piece piece{placedMarkdownItem(before, item), placedMarkdownItem(after, item)};
+        if (piece.was.places.size() != piece.is.places.size())
+            return std::nullopt;
+        if (!piece.is.places.empty())
+            items.emplace(item, std::move(piece));
+    }
+    const PieceWriter write{
+        placedMarkdownItem, [](const Project& project, FileTree::Index index) {
+            PlacedReadMe line{markdownTreeLine(project, index, markdownTreeLineGroupWidth(project, index)), {}};
+            line.generatedBytes = line.bytes.size();
+            return line;
+        }};
+    return revised(before, places, generatedBytes, after, items, *comments, write);
 }
 
 } // namespace pandolin

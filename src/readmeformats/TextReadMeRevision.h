@@ -43,4 +43,11 @@ std::optional<TextReadMeRevision> revisedTextReadMe(const Project& before, const
                                                     std::size_t generatedBytes, const Project& after,
                                                     const ReadMeOutputOptions& options);
 
+// The same for the Markdown ReadMe, whose pieces the Markdown writer makes:
+// none also where the item that names the software changes, an item comes or
+// goes (Markdown leaves out what has nothing to show), or a changed comment's
+// backticks could change the code block's fence.
+std::optional<TextReadMeRevision> revisedMarkdownReadMe(const Project& before, const ReadMePlaces& places,
+                                                        std::size_t generatedBytes, const Project& after);
+
 } // namespace pandolin

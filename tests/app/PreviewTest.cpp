@@ -584,8 +584,8 @@ void PreviewTest::paneFollowsEveryChange()
 
 // After each kind of edit, once the pane has caught up, it shows the very
 // file that ReadMe出力 writes then, byte for byte. An edit of fields, history
-// rows or file comments replaces only what changed in the text ReadMe; the
-// others, the compatible bytes and Markdown make it whole.
+// rows or file comments replaces only what changed in the text or Markdown
+// ReadMe; the others and the compatible bytes make it whole.
 void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
 {
     QTest::addColumn<QString>("edit");
@@ -606,11 +606,12 @@ void PreviewTest::paneShowsWhatTheReadMeCommandWritesAfterEveryKindOfEdit_data()
                                 "undo",
                                 "redo"};
     const QStringList remade{"tree item removed", "layout", "scan"};
-    // Items that come or go as empty items are left out change the layout.
+    // Items that come or go as empty items are left out change the layout;
+    // Markdown always leaves them out.
     const QStringList itemComesOrGoes{"field emptied", "author"};
     const auto revises = [&](const QString& edit, const ReadMeOutputOptions& options) {
-        return options.format == ReadMeFormat::Text && !options.compatible && revisable.contains(edit) &&
-               !(options.leaveOutEmptyItems && itemComesOrGoes.contains(edit));
+        const bool leftOut = options.leaveOutEmptyItems || options.format == ReadMeFormat::Markdown;
+        return !options.compatible && revisable.contains(edit) && !(leftOut && itemComesOrGoes.contains(edit));
     };
     for (const ReadMeFormat format : {ReadMeFormat::Text, ReadMeFormat::Markdown}) {
         const char* const formatName = format == ReadMeFormat::Markdown ? "Markdown" : "text";
