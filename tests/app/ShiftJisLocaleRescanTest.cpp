@@ -57,6 +57,16 @@ void ShiftJisLocaleRescanTest::rescanFindsTheFolderAndKeepsTheCommentsOfShiftJis
     const test::EnvironmentVariable locale("LC_ALL", "ja_JP.SJIS");
     AppFixture fixture;
     const std::filesystem::path root = toFileSystemPath(fixture.path(QStringLiteral("root")));
+    // The fixture's folder is removed by Qt, which reads names as UTF-8 and
+    // cannot remove these: they go by their bytes, however the test ends.
+    struct RemovedAtEnd {
+        std::filesystem::path path;
+        ~RemovedAtEnd()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } const removed{root};
     const std::string soft = "\x83\x5c\x83\x74\x83\x67";
     const std::string ai = "\x82\xa0\x82\xa2.txt"; // あい
     const std::string ue = "\x82\xa4\x82\xa6.txt"; // うえ
